@@ -1,0 +1,139 @@
+#include "model/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Exact decimal expansion of a double with `precision` fractional digits
+// (std::to_chars is exact and locale-independent).
+std::string FixedDigits(double value, int precision)
+{
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                precision);
+    return std::string(buffer, result.ptr);
+}
+
+// Adds one unit in the last place to a non-negative decimal text like "12.34".
+std::string IncrementLastDigit(std::string digits)
+{
+    for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) {
+        if (digits[i] == '.')
+            continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return "1" + digits;
+}
+
+// True when |value| lies exactly halfway between two texts with `decimals` digits.
+// An exact tie is a dyadic fraction whose expansion ends at digit decimals+1,
+// so an expansion to 80 digits decides it for every tie the helper can meet.
+bool IsExactTie(double magnitude, int decimals)
+{
+    const double scaled = magnitude * std::pow(10.0, decimals);
+    const double fraction = scaled - std::floor(scaled);
+    if (std::fabs(fraction - 0.5) > 1e-6)
+        return false;
+    const std::string exact = FixedDigits(magnitude, 80);
+    const auto point = exact.find('.');
+    const std::string tail = exact.substr(point + 1 + decimals);
+    return tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
+}
+
+} // namespace
+
+QString FormatFixed(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    if (!std::isfinite(value))
+        value = 0.0;
+    const bool negative = std::signbit(value) && value != 0.0;
+    const double magnitude = std::fabs(value);
+    std::string text;
+    if (IsExactTie(magnitude, decimals)) {
+        std::string truncated = FixedDigits(magnitude, 80);
+        truncated.resize(truncated.find('.') + (decimals > 0 ? decimals + 1 : 0));
+        text = IncrementLastDigit(truncated);
+    } else {
+        text = FixedDigits(magnitude, decimals);
+    }
+    // printf writes "-0.00" for tiny negatives; keep that, it is what users saw.
+    if (negative)
+        text.insert(text.begin(), '-');
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double ParseLeadingDouble(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
+        ++i;
+    std::string ascii;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ascii += static_cast<char>(text[i++].unicode());
+    bool anyDigit = false;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        ascii += static_cast<char>(text[i++].unicode());
+        anyDigit = true;
+    }
+    if (i < n && (text[i] == u'.' || text[i] == u',')) {
+        ascii += '.';
+        ++i;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            ascii += static_cast<char>(text[i++].unicode());
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        std::string exponent = "e";
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            exponent += static_cast<char>(text[j++].unicode());
+        bool expDigit = false;
+        while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+            exponent += static_cast<char>(text[j++].unicode());
+            expDigit = true;
+        }
+        if (expDigit)
+            ascii += exponent;
+    }
+    const char* first = ascii.data();
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    const auto result = std::from_chars(first, ascii.data() + ascii.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+int ParseLeadingInt(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    long long value = 0;
+    while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+        value = value * 10 + (text[i++].unicode() - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Locale-independent number text: every fixed-decimal text of the program and
+// every lenient number parse goes through these functions.
+
+#include <QString>
+#include <QStringView>
+
+// Like printf's "%.nf" in the C locale, but an exact tie rounds half away
+// from zero (2.625 -> "2.63", -2.625 -> "-2.63", 4.25 -> "4.3" with one
+// decimal). NaN and infinities give the text of 0. decimals is clamped to 0..15.
+QString FormatFixed(double value, int decimals);
+
+// Reads the number at the start of text the way atof does, but accepts ","
+// as well as "." as the decimal point. Leading blanks are skipped; reading
+// stops at the first character that does not fit. "nan", "inf", hexadecimal
+// forms ("0x1A" reads as 0) and out-of-range values give 0; text without a
+// number gives 0.
+double ParseLeadingDouble(QStringView text);
+
+// Reads the integer at the start of text the way atoi does; values beyond
+// the int range saturate at INT_MIN / INT_MAX.
+int ParseLeadingInt(QStringView text);

@@ -1,0 +1,72 @@
+#include "model/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <climits>
+#include <limits>
+
+namespace {
+
+struct FixedCase
+{
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+TEST(FormatFixed, RoundsExactTiesAwayFromZero)
+{
+    const FixedCase cases[] = {
+        {2.625, 2, "2.63"},   {4.125, 2, "4.13"},  {-2.625, 2, "-2.63"}, {4.25, 1, "4.3"},
+        {0.5, 0, "1"},        {-0.5, 0, "-1"},     {2.5, 0, "3"},        {9.995, 2, "9.99"},
+        {9.9995, 3, "9.999"}, {99.95, 1, "100.0"}, {0.125, 2, "0.13"},   {1.0, 2, "1.00"},
+        {12.034, 3, "12.034"}, {0.0, 1, "0.0"},    {-1.7, 0, "-2"},      {4.8000001, 2, "4.80"},
+        {1e9 + 0.5, 0, "1000000001"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), QString::fromLatin1(c.expected))
+            << c.value << " with " << c.decimals;
+}
+
+TEST(FormatFixed, NonFiniteValuesPrintAsZero)
+{
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2), QStringLiteral("0.00"));
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 1), QStringLiteral("0.0"));
+}
+
+TEST(ParseLeadingDouble, AcceptsCommaAndPointAndRejectsSpecialForms)
+{
+    const struct
+    {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"4,56", 4.56}, {"4.56", 4.56},   {"  -2.5x", -2.5}, {"1.234,5", 1.234}, {"", 0.0},
+        {"abc", 0.0},   {"nan", 0.0},     {"inf", 0.0},      {"-inf", 0.0},      {"0x1A", 0.0},
+        {"1e3", 1000.0}, {"1e999", 0.0},  {",5", 0.5},       {"+7", 7.0},        {"3e", 3.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ParseLeadingDouble(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(ParseLeadingInt, SaturatesInsteadOfOverflowing)
+{
+    EXPECT_EQ(ParseLeadingInt(u"42abc"), 42);
+    EXPECT_EQ(ParseLeadingInt(u" -17"), -17);
+    EXPECT_EQ(ParseLeadingInt(u"99999999999999999999"), INT_MAX);
+    EXPECT_EQ(ParseLeadingInt(u"-99999999999999999999"), INT_MIN);
+    EXPECT_EQ(ParseLeadingInt(u"x"), 0);
+}
+
+TEST(NumberText, IndependentOfTheNumericLocale)
+{
+    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!german)
+        GTEST_SKIP() << "German locale not installed";
+    EXPECT_EQ(FormatFixed(2.625, 2), QStringLiteral("2.63"));
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble(u"4.5"), 4.5);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+} // namespace
