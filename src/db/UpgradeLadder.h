@@ -20,14 +20,6 @@ enum class StructureRule
     Ending,   // the structure pass ends; the data pass still runs
 };
 
-// When a data step sets the version it leads to.
-enum class VersionTiming
-{
-    Never,
-    AfterStep,
-    BeforeStep,
-};
-
 struct UpgradeRung
 {
     // Stored numbers that enter the structure chain here (first, last).
@@ -37,10 +29,11 @@ struct UpgradeRung
     // Stored numbers that enter the data chain here (first, last).
     int dataFrom, dataTo;
     UpgradeStepFn data; // nullptr: nothing to convert
-    // The version the rung leads to and its date.
+    // The version the rung leads to and its date; only the rungs from 1.7 on
+    // write them into the version row.
     const char* version;
     int day, month, year;
-    VersionTiming timing;
+    bool setsVersion;
 };
 
 std::span<const UpgradeRung> UpgradeLadderRungs();

@@ -4,6 +4,8 @@
 #include "platform/DaoException.h"
 #include "platform/DaoStatement.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 namespace
@@ -93,7 +95,6 @@ UpgradeTableRebuild::UpgradeTableRebuild(DaoDatabase& db, QString table)
     if (open < 0 || close < open)
         throw DaoException(SQLITE_ERROR, kSource,
                            QStringLiteral("unreadable definition of ") + m_table);
-    m_head = create.left(open);
     m_items = SplitDefinitions(QStringView(create).mid(open + 1, close - open - 1));
 }
 

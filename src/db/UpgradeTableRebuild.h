@@ -35,6 +35,5 @@ private:
 
     DaoDatabase& m_db;
     QString m_table;
-    QString m_head;
     QStringList m_items;
 };
