@@ -9,9 +9,6 @@
 class CDatei
 {
 public:
-    CDatei() = default;
-    virtual ~CDatei() = default;
-
     void SetFileName(const QString& path) { m_strFileName = path; }
     const QString& GetFileName() const { return m_strFileName; }
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -55,6 +56,28 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+
+// A line of a walk and the flag it came with.
+using WalkStep = std::pair<QString, bool>;
+
+WalkStep Step(const char* line, bool flag)
+{
+    return {QString::fromLatin1(line), flag};
+}
+
+WalkStep First(CDatei& file)
+{
+    bool noLine = false;
+    QString line = file.GetFirstLine(noLine);
+    return {line, noLine};
+}
+
+WalkStep Next(CDatei& file)
+{
+    bool last = false;
+    QString line = file.GetNextLine(last);
+    return {line, last};
+}
 
 class CDateiTest : public ::testing::Test
 {
@@ -160,51 +183,36 @@ TEST_F(CDateiTest, ExistsNamesTheFile)
 TEST_F(CDateiTest, WalkThroughTheLines)
 {
     CDatei file = ThreeLines();
-    bool flag = true;
-    EXPECT_EQ(file.GetFirstLine(flag), QStringLiteral("A"));
-    EXPECT_FALSE(flag);
-    EXPECT_EQ(file.GetNextLine(flag), QStringLiteral("B"));
-    EXPECT_FALSE(flag);
-    EXPECT_EQ(file.GetNextLine(flag), QStringLiteral("C"));
-    EXPECT_TRUE(flag);
-    flag = false;
-    EXPECT_EQ(file.GetNextLine(flag), QString());
-    EXPECT_TRUE(flag);
+    EXPECT_EQ(First(file), Step("A", false));
+    EXPECT_EQ(Next(file), Step("B", false));
+    EXPECT_EQ(Next(file), Step("C", true));
+    EXPECT_EQ(Next(file), Step("", true));
 }
 
 TEST_F(CDateiTest, WalkOfOneLineAndOfNone)
 {
     CDatei one;
     one.AddLine(QStringLiteral("only"));
-    bool flag = true;
-    EXPECT_EQ(one.GetFirstLine(flag), QStringLiteral("only"));
-    EXPECT_FALSE(flag);
-    EXPECT_EQ(one.GetNextLine(flag), QString());
-    EXPECT_TRUE(flag);
+    EXPECT_EQ(First(one), Step("only", false));
+    EXPECT_EQ(Next(one), Step("", true));
 
     CDatei none;
-    flag = false;
-    EXPECT_EQ(none.GetFirstLine(flag), QString());
-    EXPECT_TRUE(flag);
+    EXPECT_EQ(First(none), Step("", true));
+    EXPECT_EQ(Next(none), Step("", true));
 }
 
 TEST_F(CDateiTest, GetLineStartingWithContinuesBehindTheLine)
 {
     CDatei file = ThreeLines();
-    bool last = false;
     EXPECT_EQ(file.GetLineStartingWith(QStringLiteral("B")), QStringLiteral("B"));
-    EXPECT_EQ(file.GetNextLine(last), QStringLiteral("C"));
-    EXPECT_TRUE(last);
+    EXPECT_EQ(Next(file), Step("C", true));
 
     EXPECT_EQ(file.GetLineStartingWith(QStringLiteral("C")), QStringLiteral("C"));
-    last = false;
-    EXPECT_EQ(file.GetNextLine(last), QString());
-    EXPECT_TRUE(last);
+    EXPECT_EQ(Next(file), Step("", true));
 
+    EXPECT_EQ(file.GetLineStartingWith(QStringLiteral("A")), QStringLiteral("A"));
     EXPECT_EQ(file.GetLineStartingWith(QStringLiteral("a")), QString());
-    last = false;
-    EXPECT_EQ(file.GetNextLine(last), QString());
-    EXPECT_TRUE(last);
+    EXPECT_EQ(Next(file), Step("", true));
 }
 
 TEST_F(CDateiTest, GetValueGivesTheRestBehindTheKey)
