@@ -168,6 +168,11 @@ TEST_F(CDateiTest, MissingFileLoadsNothing)
     EXPECT_TRUE(file.Lines().isEmpty());
     EXPECT_FALSE(file.Exists(m_dir.File(QStringLiteral("none.txt"))));
     EXPECT_FALSE(file.Load());
+
+    // A folder is no file.
+    EXPECT_FALSE(file.Exists(m_dir.Path()));
+    EXPECT_FALSE(file.Load());
+    EXPECT_TRUE(file.Lines().isEmpty());
 }
 
 TEST_F(CDateiTest, ExistsNamesTheFile)
