@@ -95,9 +95,8 @@ TEST_F(UpgradeChainTest, EveryOldVersionReachesTheCurrentSchema)
 {
     ASSERT_TRUE(CreateNewDatabase(m_new));
     const QStringList current = SchemaOf(m_new);
-    for (int number = 11; number <= 39; ++number) {
-        if (number == 13)
-            continue;
+    // Entry points where the chains differ; version 1.0 runs them all above.
+    for (const int number : {11, 12, 14, 15, 16, 17, 22, 26, 27, 30, 31, 35, 39}) {
         SCOPED_TRACE(number);
         const QString path = m_dir.File(QStringLiteral("v%1.mdb").arg(number));
         CreateOldDatabase(path, number);

@@ -3,6 +3,7 @@
 #include "db/Schema.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
+#include "platform/DaoTransaction.h"
 
 namespace
 {
@@ -91,6 +92,7 @@ void CreateOldDatabase(const QString& path, int number, const QString& versNr)
 {
     DaoDatabase db;
     db.Create(path);
+    DaoTransaction transaction(db);
     CreateSchema(db);
     for (const AddedColumn& c : kRetyped) {
         if (number < c.since) {
@@ -111,6 +113,7 @@ void CreateOldDatabase(const QString& path, int number, const QString& versNr)
     db.Execute(QStringLiteral("INSERT INTO Version (VersNr, Datum, Bemerkungen) VALUES (?, ?, '')"),
                {versNr, QStringLiteral("2009-10-24T22:00:00Z")});
     db.Execute(QStringLiteral("INSERT INTO Standard DEFAULT VALUES"));
+    transaction.Commit();
 }
 
 void CreateOldDatabase(const QString& path, int number)
