@@ -173,3 +173,22 @@ TEST_F(UpgradeChainTest, AVersionWithoutStepsFailsAndChangesNothing)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(UpgradeChainTest, ExistingColumnsEndTheStructurePassAndTheDataPassCompletes)
+{
+    ASSERT_TRUE(CreateNewDatabase(m_old));
+    RunSql(m_old, "UPDATE Version SET VersNr = '1.7'");
+    ScriptedUpgradeUi ui;
+    CDb db;
+    EXPECT_TRUE(db.Open(m_old));
+    db.Close();
+    ASSERT_EQ(m_messages.Texts().size(), 2);
+    EXPECT_TRUE(m_messages.Texts()[0].contains("duplicate column name: Rautiefe"));
+    EXPECT_EQ(m_messages.Texts()[1], "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;");
+    EXPECT_EQ(Value(m_old, "SELECT VersNr FROM Version"), "4.0");
+}
+
+} // namespace
