@@ -111,19 +111,24 @@ bool CDbUpdate::ExecuteSQL(const QString& sql, const QString& context)
     }
 }
 
-void CDbUpdate::ChangeColumnType(const QString& table, const QString& column, int16_t type)
+void CDbUpdate::ChangeColumnTypes(const QString& table, const QStringList& columns, int16_t type)
 {
     UpgradeTableRebuild rebuild(*m_pDatabase, table);
-    rebuild.SetColumnType(column, QLatin1String(SqlTypeOfField(type)));
-    rebuild.Run();
+    bool changed = false;
+    for (const QString& column : columns)
+        changed |= rebuild.SetColumnType(column, QLatin1String(SqlTypeOfField(type)));
+    if (changed)
+        rebuild.Run();
 }
 
-void CDbUpdate::DropRelationship(const QString& table, const QString& name)
+void CDbUpdate::DropRelationships(const QString& table, const QStringList& names)
 {
     UpgradeTableRebuild rebuild(*m_pDatabase, table);
-    if (!rebuild.DropConstraint(name))
-        return;
-    rebuild.Run();
+    bool dropped = false;
+    for (const QString& name : names)
+        dropped |= rebuild.DropConstraint(name);
+    if (dropped)
+        rebuild.Run();
 }
 
 int CDbUpdate::NextIdAfterLast(const char* table, const char* idColumn)
