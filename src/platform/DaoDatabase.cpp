@@ -46,6 +46,9 @@ void DaoDatabase::OpenFile(const QString& path, bool create)
     }
     m_path = path;
     sqlite3_extended_result_codes(m_db, 1);
+    // A quoted name that matches no column must fail, not become a text.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     try {
         if (sqlite3_db_readonly(m_db, "main") == 1)
             throw DaoException(SQLITE_READONLY, QString::fromUtf8(kSource),
