@@ -131,6 +131,18 @@ void CDbUpdate::DropRelationships(const QString& table, const QStringList& names
         rebuild.Run();
 }
 
+void CDbUpdate::DescribeRequiredField(const QString& name, int16_t type, int32_t size,
+                                      const QString& defaultValue)
+{
+    m_FieldInfo.m_strName = name;
+    m_FieldInfo.m_nType = type;
+    m_FieldInfo.m_lSize = size;
+    m_FieldInfo.m_lAttributes = dbFixedField;
+    m_FieldInfo.m_bRequired = true;
+    m_FieldInfo.m_bAllowZeroLength = false;
+    m_FieldInfo.m_strDefaultValue = defaultValue;
+}
+
 int CDbUpdate::NextIdAfterLast(const char* table, const char* idColumn)
 {
     DaoStatement stmt(m_pDatabase->Handle(),

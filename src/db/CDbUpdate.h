@@ -81,6 +81,10 @@ public:
     void DropRelationships(const QString& table, const QStringList& names);
 
 protected:
+    // Describes a required fixed-size column with its default as the next
+    // column to create.
+    void DescribeRequiredField(const QString& name, int16_t type, int32_t size,
+                               const QString& defaultValue);
     // Next id "last plus one": 0 for an empty table, otherwise the highest
     // id plus 1, so an appended row never collides with a stored one.
     int NextIdAfterLast(const char* table, const char* idColumn);
