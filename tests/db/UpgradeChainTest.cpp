@@ -68,6 +68,17 @@ protected:
 TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
 {
     CreateOldDatabase(m_old, 10);
+    RunSql(m_old, "INSERT INTO Baumassnahme (Baumassnahme_ID, Name) VALUES (1, 'Projekt')");
+    RunSql(m_old, "INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name, Tragschicht_ID, "
+                  "Deckschicht_ID) VALUES (1, 1, 'B1', 2, 5)");
+    RunSql(m_old, "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Teilleistung1_ID, "
+                  "Teilleistung2_ID) VALUES (1, 1, 1, 1, 0), (2, 1, 2, 0, 2)");
+    RunSql(m_old, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES "
+                  "(1, 1, 4, 0), (1, 2, 4, 0), (1, 3, 4, 0), (2, 3, 0, 2), (2, 4, 0, 2)");
+    RunSql(m_old, "INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station) VALUES (1, 1, 0.1), "
+                  "(1, 2, 0.2), (1, 3, 0.3), (1, 4, 0.4)");
+    RunSql(m_old, "INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, LfdNr_bis) "
+                  "VALUES (1, 0, 2, 4)");
     ASSERT_TRUE(CreateNewDatabase(m_new));
     ScriptedUpgradeUi ui;
     CDb db;
@@ -89,6 +100,18 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
                                      {"Gegenpol", "Gegenpol_ID"}, {"Ort", "Ort_ID"}})
         EXPECT_EQ(DumpTable(m_old, table, key), DumpTable(m_new, table, key)) << table;
     EXPECT_EQ(StandardRow(m_old), StandardRow(m_new));
+
+    EXPECT_EQ(Value(m_old, "SELECT group_concat(Aufmassblatt_ID || ':' || LfdNr || ':' || Schicht1 "
+                           "|| ':' || Schicht2, ' ') FROM Messung"),
+              "1:1.0:4.0:0.0 1:2.0:4.0:0.0 1:3.0:4.0:2.0 2:4.0:0.0:2.0");
+    EXPECT_EQ(Value(m_old, "SELECT group_concat(Aufmassblatt_ID || ':' || Teilleistung1 || ':' || "
+                           "Teilleistung2, ' ') FROM Aufmassblatt"),
+              "1:AB:Abi1 2::");
+    EXPECT_EQ(Value(m_old, "SELECT Name || ':' || Tragschicht_ID || ':' || Tragschicht2_ID || ':' || "
+                           "Deckschicht_ID || ':' || Messmethode_ID FROM Bauleistung"),
+              "B1:0:2:5:0");
+    EXPECT_EQ(Value(m_old, "SELECT Station_Anfang || ':' || Station_Ende FROM Abrechnungsbereich"),
+              "0.2:0.4");
 }
 
 TEST_F(UpgradeChainTest, EveryOldVersionReachesTheCurrentSchema)
