@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -114,12 +116,16 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
               "0.2:0.4");
 }
 
-TEST_F(UpgradeChainTest, EveryOldVersionReachesTheCurrentSchema)
+TEST_F(UpgradeChainTest, EveryOldVersionEntersTheLadderAtItsRungAndReachesTheCurrentSchema)
 {
     ASSERT_TRUE(CreateNewDatabase(m_new));
     const QStringList current = SchemaOf(m_new);
-    // Entry points where the chains differ; version 1.0 runs them all above.
-    for (const int number : {11, 12, 14, 15, 16, 17, 22, 26, 27, 30, 31, 35, 39}) {
+    // Entry points where the chains differ, with the first version shown;
+    // version 1.0 runs them all above.
+    const std::pair<int, const char*> cases[] = {
+        {11, "1.2"}, {12, "1.4"}, {14, "1.5"}, {15, "1.7"}, {16, "1.7"}, {17, "1.8"}, {22, "2.3"},
+        {26, "2.7"}, {27, "2.8"}, {30, "3.1"}, {31, "3.2"}, {35, "3.6"}, {39, "4.0"}};
+    for (const auto& [number, first] : cases) {
         SCOPED_TRACE(number);
         const QString path = m_dir.File(QStringLiteral("v%1.mdb").arg(number));
         CreateOldDatabase(path, number);
@@ -130,31 +136,11 @@ TEST_F(UpgradeChainTest, EveryOldVersionReachesTheCurrentSchema)
         EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
         m_messages.Clear();
         EXPECT_EQ(SchemaOf(path), current);
-        EXPECT_EQ(ui.progress.last(), kProgress.last());
+        const auto firstLine = std::find_if(kProgress.begin(), kProgress.end(), [&](const QString& line) {
+            return line.startsWith(QStringLiteral("Update auf Version %1 ").arg(first));
+        });
+        EXPECT_EQ(ui.progress, kProgress.mid(firstLine - kProgress.begin()));
         EXPECT_EQ(Value(path, "SELECT VersNr FROM Version"), "4.0");
-    }
-}
-
-TEST_F(UpgradeChainTest, EntryPointsFollowTheLadder)
-{
-    struct Case
-    {
-        int number;
-        const char* firstProgress;
-    };
-    for (const Case& c : {Case{11, "Update auf Version 1.2 vom 11.10.1999"},
-                          Case{16, "Update auf Version 1.7 vom 25.10.2009"},
-                          Case{17, "Update auf Version 1.8 vom 15.07.2013"},
-                          Case{39, "Update auf Version 4.0 vom 09.09.2020"}}) {
-        SCOPED_TRACE(c.number);
-        const QString path = m_dir.File(QStringLiteral("e%1.mdb").arg(c.number));
-        CreateOldDatabase(path, c.number);
-        ScriptedUpgradeUi ui;
-        CDb db;
-        EXPECT_TRUE(db.Open(path));
-        ASSERT_FALSE(ui.progress.isEmpty());
-        EXPECT_EQ(ui.progress.first(), c.firstProgress);
-        EXPECT_EQ(ui.progress.size(), kProgress.size() - kProgress.indexOf(c.firstProgress));
     }
 }
 

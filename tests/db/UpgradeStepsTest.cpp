@@ -123,12 +123,9 @@ TEST_F(UpgradeStepsTest, SheetsWithTheSameRunningNumbersAreMerged)
     Sql("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Teilleistung1, "
         "Teilleistung2, Teilleistung3, MessType1, MessType2, geaendert_am) VALUES "
         "(10, 1, 1, 'AB', '', '', 1, 0, 5), (11, 1, 2, '', 'Abi', '', 0, 2, 5)");
-    for (int lfd = 1; lfd <= 10; ++lfd) {
-        Sql("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (10, ?, 4.0, 0)",
-            {int32_t{lfd}});
-        Sql("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (11, ?, 0, 3.5)",
-            {int32_t{lfd}});
-    }
+    Sql("WITH RECURSIVE n(lfd) AS (SELECT 1 UNION ALL SELECT lfd + 1 FROM n WHERE lfd < 10) "
+        "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) "
+        "SELECT 10, lfd, 4.0, 0 FROM n UNION ALL SELECT 11, lfd, 0, 3.5 FROM n");
     Upgrade();
     EXPECT_EQ(Get("SELECT COUNT(*) || '|' || MIN(Schicht1) || '|' || MIN(Schicht2) || '|' || "
                   "MAX(Aufmassblatt_ID) FROM Messung"),
