@@ -133,6 +133,21 @@ TEST_F(CDbUpdateTest, ATypeChangeConvertsValuesAndKeepsKeyIndexAndTrigger)
                  DaoException);
 }
 
+TEST_F(CDbUpdateTest, AColumnOfTheTypeAlreadyCostsNoRebuild)
+{
+    TestUpdate update(m_db);
+    const auto rootPage = [this] {
+        DaoStatement stmt(m_db.Handle(), "SELECT rootpage FROM sqlite_master WHERE name = 'Messung'",
+                          "test");
+        return stmt.Step() ? stmt.ColumnInt64(0) : -1;
+    };
+    const int64_t before = rootPage();
+    update.ChangeColumnTypes("Messung", {"LfdNr"}, dbSingle);
+    EXPECT_EQ(rootPage(), before);
+    update.ChangeColumnTypes("Messung", {"LfdNr", "Schicht4"}, dbSingle);
+    EXPECT_NE(rootPage(), before);
+}
+
 TEST_F(CDbUpdateTest, DroppingARelationshipKeepsEverythingElse)
 {
     TestUpdate update(m_db);
