@@ -13,8 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 class AgreeingUi : public UpgradeUi
 {
@@ -40,10 +39,11 @@ QString Fixture(const QTemporaryDir& dir)
                        QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, "
                                       "LfdNr, Teilleistung1_ID) VALUES (?, ?, ?, 1)"),
                        "bench");
-    DaoStatement measurement(db.Handle(),
-                             QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, "
-                                            "Schicht2, Schicht3, Bemerkungen) VALUES (?, ?, 4.5, 0, 3, 'x')"),
-                             "bench");
+    DaoStatement measurement(
+        db.Handle(),
+        QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, "
+                       "Schicht2, Schicht3, Bemerkungen) VALUES (?, ?, 4.5, 0, 3, 'x')"),
+        "bench");
     for (int32_t item = 0; item < 50; ++item) {
         db.Execute(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Name) VALUES (?, 'B')"),
                    {item});

@@ -2,8 +2,7 @@
 
 #include "platform/DaoDatabase.h"
 
-namespace BuiltInRows
-{
+namespace BuiltInRows {
 
 const TpdRow kTpdStB12{1, "TP D-StB 12", "12"};
 
@@ -13,13 +12,15 @@ const ZtvtRow kZtvtStB95{1, "98", "ZTVT - StB 95", 2.5f, 10.0f};
 // ED: 10, 15, 15, 25, 25; AD_GR: 0, 0, 10, 10, 10; AD_KL: 0, 0, 15, 15, -, -, 15; 5.
 const ZtvaLimits kZtva07Limits{10, 15, 15, 25, 25, 0, 0, 10, 10, 10, 0, 0, 15, 15, 0, 0, 15, 5};
 
-static constexpr ZtvaLimits kLW16Limits{0, 15, 0, 15, 15, 0, 0, 0, 10, 10, 0, 0, 0, 10, 0, 0, 10, 10};
+static constexpr ZtvaLimits kLW16Limits{0,  15, 0, 15, 15, 0, 0, 0,  10,
+                                        10, 0,  0, 0,  10, 0, 0, 10, 10};
 static constexpr ZtvaLimits kBEALimits{0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 15, 15, 0, 0};
 
 const ZtvaRow kZtvaStB07{0, "ZTV Asphalt - StB 07", "07", kZtva07Limits, 1};
 const ZtvaRow kZtvaStB07Asphaltoberbau{1, "ZTV Asphalt - StB 07 (Asphaltoberbau)", "07",
                                        kZtva07Limits, 0};
-const ZtvaRow kZtvaStB07Vollgeb{2, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", "13", kZtva07Limits, 1};
+const ZtvaRow kZtvaStB07Vollgeb{2, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", "13", kZtva07Limits,
+                                1};
 const ZtvaRow kZtvaStB0713{3, "ZTV Asphalt - StB 07 / 13", "13", kZtva07Limits, 1};
 const ZtvaRow kZtvaStB0713Vollgeb{4, "ZTV Asphalt - StB 07 / 13 (Vollgeb. Oberbau)", "13",
                                   kZtva07Limits, 1};
@@ -77,16 +78,35 @@ void InsertZtva(DaoDatabase& db, const ZtvaRow& row, int16_t id, int16_t defZtvt
             "AD_KL_DEBIATS, AD_KL_DEATS, AD_KL_DEBI, AD_KL_DE, AD_KL_DE3, AD_KL_DE4, AD_KL_TDS, "
             "vergueteter_ME, def_ZTVT_ID) "
             "VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, QString::fromUtf8(row.vorschrift), QString::fromUtf8(row.fassung), l.ED_DEBIATS,
-         l.ED_DEATS, l.ED_DEBI, l.ED_DE, l.ED_TDS, l.AD_GR_DEBIATS, l.AD_GR_DEATS, l.AD_GR_DEBI,
-         l.AD_GR_DE, l.AD_GR_TDS, l.AD_KL_DEBIATS, l.AD_KL_DEATS, l.AD_KL_DEBI, l.AD_KL_DE,
-         l.AD_KL_DE3, l.AD_KL_DE4, l.AD_KL_TDS, l.vergueteter_ME, defZtvtId});
+        {id,
+         QString::fromUtf8(row.vorschrift),
+         QString::fromUtf8(row.fassung),
+         l.ED_DEBIATS,
+         l.ED_DEATS,
+         l.ED_DEBI,
+         l.ED_DE,
+         l.ED_TDS,
+         l.AD_GR_DEBIATS,
+         l.AD_GR_DEATS,
+         l.AD_GR_DEBI,
+         l.AD_GR_DE,
+         l.AD_GR_TDS,
+         l.AD_KL_DEBIATS,
+         l.AD_KL_DEATS,
+         l.AD_KL_DEBI,
+         l.AD_KL_DE,
+         l.AD_KL_DE3,
+         l.AD_KL_DE4,
+         l.AD_KL_TDS,
+         l.vergueteter_ME,
+         defZtvtId});
 }
 
 void InsertMessmethode(DaoDatabase& db, const NamedRow& row, int16_t id)
 {
-    db.Execute(QStringLiteral("INSERT INTO Messmethode (Messmethode_ID, Messmethode) VALUES (?, ?)"),
-               {id, QString::fromUtf8(row.name)});
+    db.Execute(
+        QStringLiteral("INSERT INTO Messmethode (Messmethode_ID, Messmethode) VALUES (?, ?)"),
+        {id, QString::fromUtf8(row.name)});
 }
 
 void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id)

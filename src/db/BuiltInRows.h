@@ -12,8 +12,7 @@
 
 class DaoDatabase;
 
-namespace BuiltInRows
-{
+namespace BuiltInRows {
 
 struct TpdRow
 {

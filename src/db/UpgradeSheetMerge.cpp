@@ -5,8 +5,7 @@
 
 #include <map>
 
-namespace
-{
+namespace {
 
 const char* const kSource = "UpgradeSheetMerge";
 
@@ -19,35 +18,37 @@ bool IsSet(double value)
 } // namespace
 
 UpgradeSheetMerge::UpgradeSheetMerge(DaoDatabase& db)
-    : m_db(db),
-      m_selectMeasurements(
+    : m_db(db)
+    , m_selectMeasurements(
           db.Handle(),
-          QStringLiteral("SELECT m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, "
-                         "m.Schicht3, m.Schicht4, m.Schicht5 FROM Aufmassblatt a JOIN Messung m ON "
-                         "m.Aufmassblatt_ID = a.Aufmassblatt_ID WHERE a.Bauleistung_ID = ? "
-                         "ORDER BY a.LfdNr, a.Aufmassblatt_ID, m.LfdNr"),
-          kSource),
-      m_selectSheets(db.Handle(),
+          QStringLiteral(
+              "SELECT m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, "
+              "m.Schicht3, m.Schicht4, m.Schicht5 FROM Aufmassblatt a JOIN Messung m ON "
+              "m.Aufmassblatt_ID = a.Aufmassblatt_ID WHERE a.Bauleistung_ID = ? "
+              "ORDER BY a.LfdNr, a.Aufmassblatt_ID, m.LfdNr"),
+          kSource)
+    , m_selectSheets(db.Handle(),
                      QStringLiteral("SELECT Aufmassblatt_ID, Teilleistung1, Teilleistung2, "
                                     "Teilleistung3, MessType1, MessType2, MessType3, MessType4, "
                                     "MessType5 FROM Aufmassblatt WHERE Bauleistung_ID = ?"),
-                     kSource),
-      m_updateMeasurement(db.Handle(),
+                     kSource)
+    , m_updateMeasurement(db.Handle(),
                           QStringLiteral("UPDATE Messung SET Bemerkungen = ?, Schicht1 = ?, "
                                          "Schicht2 = ?, Schicht3 = ?, Schicht4 = ?, Schicht5 = ? "
                                          "WHERE Aufmassblatt_ID = ? AND LfdNr = ?"),
-                          kSource),
-      m_deleteMeasurement(db.Handle(),
-                          QStringLiteral("DELETE FROM Messung WHERE Aufmassblatt_ID = ? AND LfdNr = ?"),
-                          kSource),
-      m_updateSheet(db.Handle(),
-                    QStringLiteral("UPDATE Aufmassblatt SET Teilleistung1 = ?, Teilleistung2 = ?, "
-                                   "Teilleistung3 = ?, MessType1 = ?, MessType2 = ?, MessType3 = ?, "
-                                   "MessType4 = ?, MessType5 = ?, geaendert_am = ? "
-                                   "WHERE Aufmassblatt_ID = ?"),
-                    kSource),
-      m_deleteSheet(db.Handle(), QStringLiteral("DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID = ?"),
-                    kSource)
+                          kSource)
+    , m_deleteMeasurement(
+          db.Handle(),
+          QStringLiteral("DELETE FROM Messung WHERE Aufmassblatt_ID = ? AND LfdNr = ?"), kSource)
+    , m_updateSheet(
+          db.Handle(),
+          QStringLiteral("UPDATE Aufmassblatt SET Teilleistung1 = ?, Teilleistung2 = ?, "
+                         "Teilleistung3 = ?, MessType1 = ?, MessType2 = ?, MessType3 = ?, "
+                         "MessType4 = ?, MessType5 = ?, geaendert_am = ? "
+                         "WHERE Aufmassblatt_ID = ?"),
+          kSource)
+    , m_deleteSheet(db.Handle(),
+                    QStringLiteral("DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID = ?"), kSource)
 {
 }
 
@@ -115,14 +116,17 @@ void UpgradeSheetMerge::MergeWorkItem(int32_t bauleistungId)
         DeleteSheetIfEmpty(m_source);
 }
 
-std::vector<UpgradeSheetMerge::Measurement> UpgradeSheetMerge::LoadMeasurements(int32_t bauleistungId)
+std::vector<UpgradeSheetMerge::Measurement>
+UpgradeSheetMerge::LoadMeasurements(int32_t bauleistungId)
 {
     DaoStatementRun run(m_selectMeasurements);
     m_selectMeasurements.Bind(1, bauleistungId);
     std::vector<Measurement> list;
     while (m_selectMeasurements.Step()) {
         Measurement m{static_cast<int32_t>(m_selectMeasurements.ColumnInt64(0)),
-                      m_selectMeasurements.ColumnDouble(1), m_selectMeasurements.ColumnText(2), {}};
+                      m_selectMeasurements.ColumnDouble(1),
+                      m_selectMeasurements.ColumnText(2),
+                      {}};
         for (int k = 0; k < 5; ++k)
             m.schicht[k] = m_selectMeasurements.ColumnDouble(3 + k);
         list.push_back(std::move(m));
@@ -168,7 +172,7 @@ void UpgradeSheetMerge::MergeSheets(int32_t sheetA, int32_t sheetB)
     const Sheet beforeA = sa;
     const Sheet beforeB = sb;
     const int mask = (sb.teilleistung[0].isEmpty() ? 0 : 1) + (sb.teilleistung[1].isEmpty() ? 0 : 2)
-        + (sb.teilleistung[2].isEmpty() ? 0 : 8);
+                     + (sb.teilleistung[2].isEmpty() ? 0 : 8);
     for (size_t k = 0; k < 3; ++k) {
         if (sb.teilleistung[k].isEmpty())
             continue;

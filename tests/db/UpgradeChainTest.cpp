@@ -14,8 +14,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 const QStringList kProgress{
     "Update auf Version 1.2 vom 11.10.1999", "Update auf Version 1.4 vom 23.06.2000",
@@ -73,14 +72,16 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
     RunSql(m_old, "INSERT INTO Baumassnahme (Baumassnahme_ID, Name) VALUES (1, 'Projekt')");
     RunSql(m_old, "INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name, Tragschicht_ID, "
                   "Deckschicht_ID) VALUES (1, 1, 'B1', 2, 5)");
-    RunSql(m_old, "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Teilleistung1_ID, "
-                  "Teilleistung2_ID) VALUES (1, 1, 1, 1, 0), (2, 1, 2, 0, 2)");
+    RunSql(m_old,
+           "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Teilleistung1_ID, "
+           "Teilleistung2_ID) VALUES (1, 1, 1, 1, 0), (2, 1, 2, 0, 2)");
     RunSql(m_old, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES "
                   "(1, 1, 4, 0), (1, 2, 4, 0), (1, 3, 4, 0), (2, 3, 0, 2), (2, 4, 0, 2)");
     RunSql(m_old, "INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station) VALUES (1, 1, 0.1), "
                   "(1, 2, 0.2), (1, 3, 0.3), (1, 4, 0.4)");
-    RunSql(m_old, "INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, LfdNr_bis) "
-                  "VALUES (1, 0, 2, 4)");
+    RunSql(m_old,
+           "INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, LfdNr_bis) "
+           "VALUES (1, 0, 2, 4)");
     ASSERT_TRUE(CreateNewDatabase(m_new));
     ScriptedUpgradeUi ui;
     CDb db;
@@ -96,10 +97,12 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
     EXPECT_EQ(SchemaOf(m_old), SchemaOf(m_new));
     EXPECT_EQ(Value(m_old, "SELECT VersNr || ' ' || Datum FROM Version"),
               "4.0 2020-09-08T22:00:00Z");
-    for (const auto& [table, key] : {std::pair{"TPD", "TPD_ID"}, {"ZTVT", "ZTVT_ID"},
+    for (const auto& [table, key] : {std::pair{"TPD", "TPD_ID"},
+                                     {"ZTVT", "ZTVT_ID"},
                                      {"ZTV_Asphalt", "ZTV_Asphalt_ID"},
                                      {"Messmethode", "Messmethode_ID"},
-                                     {"Gegenpol", "Gegenpol_ID"}, {"Ort", "Ort_ID"}})
+                                     {"Gegenpol", "Gegenpol_ID"},
+                                     {"Ort", "Ort_ID"}})
         EXPECT_EQ(DumpTable(m_old, table, key), DumpTable(m_new, table, key)) << table;
     EXPECT_EQ(StandardRow(m_old), StandardRow(m_new));
 
@@ -109,8 +112,9 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
     EXPECT_EQ(Value(m_old, "SELECT group_concat(Aufmassblatt_ID || ':' || Teilleistung1 || ':' || "
                            "Teilleistung2, ' ') FROM Aufmassblatt"),
               "1:AB:Abi1 2::");
-    EXPECT_EQ(Value(m_old, "SELECT Name || ':' || Tragschicht_ID || ':' || Tragschicht2_ID || ':' || "
-                           "Deckschicht_ID || ':' || Messmethode_ID FROM Bauleistung"),
+    EXPECT_EQ(Value(m_old,
+                    "SELECT Name || ':' || Tragschicht_ID || ':' || Tragschicht2_ID || ':' || "
+                    "Deckschicht_ID || ':' || Messmethode_ID FROM Bauleistung"),
               "B1:0:2:5:0");
     EXPECT_EQ(Value(m_old, "SELECT Station_Anfang || ':' || Station_Ende FROM Abrechnungsbereich"),
               "0.2:0.4");
@@ -136,9 +140,10 @@ TEST_F(UpgradeChainTest, EveryOldVersionEntersTheLadderAtItsRungAndReachesTheCur
         EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
         m_messages.Clear();
         EXPECT_EQ(SchemaOf(path), current);
-        const auto firstLine = std::find_if(kProgress.begin(), kProgress.end(), [&](const QString& line) {
-            return line.startsWith(QStringLiteral("Update auf Version %1 ").arg(first));
-        });
+        const auto firstLine =
+            std::find_if(kProgress.begin(), kProgress.end(), [&](const QString& line) {
+                return line.startsWith(QStringLiteral("Update auf Version %1 ").arg(first));
+            });
         EXPECT_EQ(ui.progress, kProgress.mid(firstLine - kProgress.begin()));
         EXPECT_EQ(Value(path, "SELECT VersNr FROM Version"), "4.0");
     }
@@ -148,16 +153,18 @@ TEST_F(UpgradeChainTest, AFailingStepLeavesTheFileAsItWas)
 {
     CreateOldDatabase(m_old, 17);
     RunSql(m_old, "INSERT INTO Bauleistung (Bauleistung_ID, Name) VALUES (1, 'A')");
-    RunSql(m_old, "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1)");
+    RunSql(m_old,
+           "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1)");
     RunSql(m_old, "CREATE TRIGGER stop BEFORE UPDATE ON Aufmassblatt BEGIN "
-               "SELECT RAISE(ABORT, 'gesperrt'); END");
+                  "SELECT RAISE(ABORT, 'gesperrt'); END");
     const QByteArray before = FileContent(m_old);
     ScriptedUpgradeUi ui;
     CDb db;
     EXPECT_FALSE(db.Open(m_old));
     db.Close();
     ASSERT_EQ(m_messages.Shown().size(), 3u);
-    EXPECT_TRUE(m_messages.Texts()[0].startsWith("DAO error ")) << m_messages.Texts()[0].toStdString();
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith("DAO error "))
+        << m_messages.Texts()[0].toStdString();
     EXPECT_TRUE(m_messages.Texts()[0].contains("gesperrt"));
     EXPECT_EQ(m_messages.Texts()[1], "Update fehlgeschlagen!");
     EXPECT_EQ(m_messages.Texts()[2], "Fehler bei Update!");
@@ -183,8 +190,7 @@ TEST_F(UpgradeChainTest, AVersionWithoutStepsFailsAndChangesNothing)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 TEST_F(UpgradeChainTest, ExistingColumnsEndTheStructurePassAndTheDataPassCompletes)
 {
@@ -196,7 +202,8 @@ TEST_F(UpgradeChainTest, ExistingColumnsEndTheStructurePassAndTheDataPassComplet
     db.Close();
     ASSERT_EQ(m_messages.Texts().size(), 2);
     EXPECT_TRUE(m_messages.Texts()[0].contains("duplicate column name: Rautiefe"));
-    EXPECT_EQ(m_messages.Texts()[1], "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;");
+    EXPECT_EQ(m_messages.Texts()[1],
+              "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;");
     EXPECT_EQ(Value(m_old, "SELECT VersNr FROM Version"), "4.0");
 }
 
