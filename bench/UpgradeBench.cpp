@@ -91,6 +91,16 @@ void BM_UpgradeFrom17(benchmark::State& state)
 }
 BENCHMARK(BM_UpgradeFrom17)->Unit(benchmark::kMillisecond);
 
+// The statement that made "Messung", so the copy has its key as well.
+QString MessungDefinition(DaoDatabase& db)
+{
+    DaoStatement select(db.Handle(),
+                        QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Messung'"),
+                        "bench");
+    select.Step();
+    return select.ColumnText(0);
+}
+
 void BM_CopyMessungOnce(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -100,7 +110,8 @@ void BM_CopyMessungOnce(benchmark::State& state)
         const QString copy = FreshCopy(dir, fixture);
         DaoDatabase db;
         db.Open(copy);
-        db.Execute(QStringLiteral("CREATE TABLE Kopie AS SELECT * FROM Messung WHERE 0"));
+        db.Execute(MessungDefinition(db).replace(QStringLiteral("\"Messung\""),
+                                                 QStringLiteral("\"Kopie\"")));
         state.ResumeTiming();
         db.Execute(QStringLiteral("INSERT INTO Kopie SELECT * FROM Messung"));
     }
