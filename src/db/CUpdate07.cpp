@@ -375,33 +375,27 @@ int CUpdate07::SetZTVADefZTVT(const QString& vorschrift, int ztvtId)
     return id;
 }
 
-bool CUpdate07::Update33()
+void CUpdate07::AddZTVAUnlessBuiltIn(const BuiltInRows::ZtvaRow& row)
 {
     const bool builtIn = HasRow(
         QStringLiteral(
             "SELECT 1 FROM ZTV_Asphalt WHERE Vorschrift = ? AND COALESCE(eigene_Def, 0) = 0"),
-        {QString::fromUtf8(BuiltInRows::kZtvaLW16.vorschrift)});
+        {QString::fromUtf8(row.vorschrift)});
     if (!builtIn)
         BuiltInRows::InsertZtva(
-            *m_pDatabase, BuiltInRows::kZtvaLW16,
-            static_cast<int16_t>(NextIdAfterLast("ZTV_Asphalt", "ZTV_Asphalt_ID")),
-            BuiltInRows::kZtvaLW16.defZtvtId);
+            *m_pDatabase, row,
+            static_cast<int16_t>(NextIdAfterLast("ZTV_Asphalt", "ZTV_Asphalt_ID")), row.defZtvtId);
+}
+
+bool CUpdate07::Update33()
+{
+    AddZTVAUnlessBuiltIn(BuiltInRows::kZtvaLW16);
     return true;
 }
 
 bool CUpdate07::Update35()
 {
-    return Guarded([this] {
-        const bool builtIn = HasRow(
-            QStringLiteral(
-                "SELECT 1 FROM ZTV_Asphalt WHERE Vorschrift = ? AND COALESCE(eigene_Def, 0) = 0"),
-            {QString::fromUtf8(BuiltInRows::kZtvaBEA.vorschrift)});
-        if (!builtIn)
-            BuiltInRows::InsertZtva(
-                *m_pDatabase, BuiltInRows::kZtvaBEA,
-                static_cast<int16_t>(NextIdAfterLast("ZTV_Asphalt", "ZTV_Asphalt_ID")),
-                BuiltInRows::kZtvaBEA.defZtvtId);
-    });
+    return Guarded([this] { AddZTVAUnlessBuiltIn(BuiltInRows::kZtvaBEA); });
 }
 
 bool CUpdate07::Update40()
