@@ -186,7 +186,7 @@ void CKorvanexDoc::WriteLastSelection() const
 
 bool CKorvanexDoc::SaveDatabase()
 {
-    if (!m_db.IsOpen() || !CWorkingCopy(m_strDbFolder).Save(m_db.m_db.Handle()))
+    if (!CWorkingCopy(m_strDbFolder).Save(m_db.m_db.Handle()))
         return false;
     WriteLastSelection();
     m_db.m_bModified = false;

@@ -96,6 +96,10 @@ bool CWorkingCopy::CreateFromMain() const
 
 bool CWorkingCopy::Save(sqlite3* openDatabase) const
 {
+    if (!openDatabase) {
+        ShowSaveFailed();
+        return false;
+    }
     const QString fresh = NewPath();
     // A journal left by a save cut short would be rolled into the new file.
     if (!RemoveIfPresent(fresh + QStringLiteral("-journal")) || !RemoveIfPresent(fresh)

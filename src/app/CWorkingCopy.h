@@ -26,7 +26,8 @@ public:
 
     // Writes the open database into a new file beside the main file (synced),
     // renames the main file to "old.mdb" and the new file to the main file.
-    // Shows what failed; false leaves the main file as it was.
+    // Shows what failed (also a closed database, nullptr); false leaves the
+    // main file as it was.
     bool Save(sqlite3* openDatabase) const;
 
     // Renames an unusable working copy aside, with the date in its name, so it

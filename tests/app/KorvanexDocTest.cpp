@@ -227,3 +227,16 @@ TEST_F(KorvanexDocTest, FailedSaveLeavesTheMainFileAndTheFlag)
         EXPECT_TRUE(Doc().GetDb()->IsOpen());
     }
 }
+
+TEST_F(KorvanexDocTest, NothingIsSavedFromAClosedDatabase)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    WriteSomething();
+    Doc().GetDb()->Close();
+    const QByteArray before = Bytes(File(QStringLiteral("Korvanex.mdb")));
+    EXPECT_FALSE(Doc().SaveDatabase());
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")});
+    EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+}
