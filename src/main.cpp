@@ -19,8 +19,9 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         CKorvanexApp korvanex;
-        // A refused start (another copy runs, no database) ends normally.
-        if (korvanex.InitInstance())
+        // A refused start (another copy runs, no database) ends normally; a
+        // database error of the start-up is shown like any other.
+        if (CGuardedApplication::DeliverGuarded([&korvanex] { return korvanex.InitInstance(); }))
             result = QApplication::exec();
     }
     SetMessageSink(nullptr);
