@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace {
 
@@ -239,4 +240,14 @@ TEST_F(KorvanexDocTest, NothingIsSavedFromAClosedDatabase)
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")});
     EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+}
+
+TEST_F(KorvanexDocTest, LockLeftByADeadProcessDoesNotBlock)
+{
+    MakeMain();
+    // What a crashed run leaves: the lock file naming a process that is gone.
+    ASSERT_TRUE(WriteFile(File(QStringLiteral("Korvanex.lock")),
+                          "2147483646\nkorvanex\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    EXPECT_TRUE(Doc().OnNewDocument());
+    EXPECT_TRUE(m_messages.Shown().empty());
 }

@@ -3,6 +3,7 @@
 
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,12 +50,16 @@ TEST(SingleInstance, OtherTextOnTheSocketActivatesNothing)
     EXPECT_EQ(activations.count(), 0);
 }
 
-TEST(SingleInstance, SocketLeftByADeadCopyDoesNotBlockTheStart)
+TEST(SingleInstance, FilesLeftByADeadCopyDoNotBlockTheStart)
 {
     TempDir runtime;
-    QFile stale(runtime.File(QStringLiteral("Korvanex Class.socket")));
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    QFile socket(runtime.File(QStringLiteral("Korvanex Class.socket")));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+    QFile lock(runtime.File(QStringLiteral("Korvanex Class.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("2147483646\nkorvanex\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
 
     CSingleInstance first(runtime.Path());
     ASSERT_TRUE(first.Create(QStringLiteral("Korvanex")));
