@@ -8,7 +8,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 
 #include <cstdio>
