@@ -3,11 +3,25 @@
 #include "app/WindowPlacement.h"
 #include "platform/Settings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
 
 const QString kBarSection = QStringLiteral("Bar State");
+
+// A window stored on a screen that is gone would open out of reach.
+QRect ReachableRect(const QRect& stored)
+{
+    if (stored.isValid()) {
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(stored))
+                return stored;
+        }
+    }
+    return WindowPlacement::DefaultRect();
+}
 
 } // namespace
 
@@ -37,7 +51,7 @@ void CPersistentFrame::RestorePlacement()
     statusBar()->setVisible(settings->value(QStringLiteral("StatusBar"), true).toBool());
     settings->endGroup();
 
-    setGeometry(placement.normal);
+    setGeometry(ReachableRect(placement.normal));
     Qt::WindowStates state = Qt::WindowNoState;
     if (placement.max)
         state |= Qt::WindowMaximized;

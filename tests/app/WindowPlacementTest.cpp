@@ -115,3 +115,13 @@ TEST_F(WindowPlacementTest, MaximisedWindowComesBackMaximisedWithItsNormalRectan
     QTest::qWait(10);
     EXPECT_EQ(frame.geometry(), where);
 }
+
+TEST_F(WindowPlacementTest, RectangleOnNoScreenOpensAtTheDefault)
+{
+    for (const char* stored : {"9000 9000 9500 9400", "0500 0400 0010 0010"}) {
+        OpenSettings()->setValue(QStringLiteral("Window size/Rect"), QString::fromLatin1(stored));
+        CPersistentFrame frame;
+        frame.ActivateFrame();
+        EXPECT_EQ(frame.geometry(), WindowPlacement::DefaultRect()) << stored;
+    }
+}
