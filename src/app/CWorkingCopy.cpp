@@ -33,6 +33,17 @@ bool RenameOver(const QString& from, const QString& to)
     return std::rename(Native(from).constData(), Native(to).constData()) == 0;
 }
 
+enum class Kept { Linked, Renamed, Failed };
+
+// Makes the main file also "old.mdb": a hard link keeps the main file in
+// place until the new one replaces it; where links are not to be had, a rename.
+Kept KeepAsOld(const QString& main, const QString& old)
+{
+    if (::link(Native(main).constData(), Native(old).constData()) == 0)
+        return Kept::Linked;
+    return RenameOver(main, old) ? Kept::Renamed : Kept::Failed;
+}
+
 bool RemoveIfPresent(const QString& path)
 {
     return !QFile::exists(path) || QFile::remove(path);
@@ -95,39 +106,41 @@ bool CWorkingCopy::CreateFromMain() const
 
 bool CWorkingCopy::Save(sqlite3* openDatabase) const
 {
-    if (!openDatabase) {
-        ShowSaveFailed();
-        return false;
-    }
-    const QString fresh = NewPath();
-    // A journal left by a save cut short would be rolled into the new file.
-    if (!RemoveIfPresent(fresh + QStringLiteral("-journal")) || !RemoveIfPresent(fresh)
-        || !BackupTo(openDatabase, fresh)) {
-        QFile::remove(fresh);
-        ShowSaveFailed();
-        return false;
-    }
-    const bool hadMain = QFile::exists(MainPath());
-    if (hadMain) {
-        // A missing "old.mdb" is the rule; one that cannot go makes the rename fail.
-        QFile::remove(OldPath());
-        if (!RenameOver(MainPath(), OldPath())) {
-            QFile::remove(fresh);
-            ShowMessage(QStringLiteral("Datei ") + MainPath() + QStringLiteral(" kann nicht umbenannt werden!"),
-                        MsgIcon::Stop);
-            ShowSaveFailed();
-            return false;
-        }
-    }
-    if (!RenameOver(fresh, MainPath())) {
-        if (hadMain)
-            RenameOver(OldPath(), MainPath());
-        QFile::remove(fresh);
+    if (!WriteNewFile(openDatabase) || !ReplaceMainFile()) {
+        QFile::remove(NewPath());
         ShowSaveFailed();
         return false;
     }
     SyncPath(m_folder, true);
     return true;
+}
+
+bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase) const
+{
+    const QString fresh = NewPath();
+    // A journal left by a save cut short would be rolled into the new file.
+    return openDatabase && RemoveIfPresent(fresh + QStringLiteral("-journal")) && RemoveIfPresent(fresh)
+           && BackupTo(openDatabase, fresh);
+}
+
+bool CWorkingCopy::ReplaceMainFile() const
+{
+    Kept kept = Kept::Failed;
+    if (QFile::exists(MainPath())) {
+        // A missing "old.mdb" is the rule; one that cannot go makes keeping fail.
+        QFile::remove(OldPath());
+        kept = KeepAsOld(MainPath(), OldPath());
+        if (kept == Kept::Failed) {
+            ShowMessage(QStringLiteral("Datei ") + MainPath() + QStringLiteral(" kann nicht umbenannt werden!"),
+                        MsgIcon::Stop);
+            return false;
+        }
+    }
+    if (RenameOver(NewPath(), MainPath()))
+        return true;
+    if (kept == Kept::Renamed)
+        RenameOver(OldPath(), MainPath());
+    return false;
 }
 
 QString CWorkingCopy::MoveAside(qint64 now) const

@@ -25,7 +25,8 @@ public:
     bool CreateFromMain() const;
 
     // Writes the open database into a new file beside the main file (synced),
-    // renames the main file to "old.mdb" and the new file to the main file.
+    // keeps the main file as "old.mdb" and renames the new file to the main
+    // file, which thus exists whole at every instant where hard links work.
     // Shows what failed (also a closed database, nullptr); false leaves the
     // main file as it was.
     bool Save(sqlite3* openDatabase) const;
@@ -39,6 +40,11 @@ public:
 
 private:
     QString Path(const QString& name) const;
+    // The backup of the open database as NewPath(); false when it failed.
+    bool WriteNewFile(sqlite3* openDatabase) const;
+    // "old.mdb" and the main file take their new contents; false (the main
+    // file as it was) when that failed.
+    bool ReplaceMainFile() const;
 
     QString m_folder;
 };
