@@ -1,5 +1,7 @@
 // The yardstick of the start-up timing: a bare Qt program that shows an empty
-// main window and ends as soon as it has been shown.
+// main window, prints the time once it has been shown and ends.
+#include "ShownClock.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -9,6 +11,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, &app, [] {
+        PrintShownTime();
+        QCoreApplication::quit();
+    });
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
-// Starts Korvanex on the program folder given as the first argument and ends
-// as soon as the main window has been shown, closing it as the user would.
+// Starts Korvanex on the program folder given as the first argument, prints
+// the time once the main window has been shown and ends. The working copy
+// stays behind; the script removes it before the next start.
+#include "ShownClock.h"
 #include "app/CGuardedApplication.h"
 #include "app/CKorvanexApp.h"
-#include "app/CMainFrame.h"
 
 #include <QTimer>
 
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     CKorvanexApp korvanex(CKorvanexDoc::Folders{programDir, {}});
     if (!korvanex.InitInstance())
         return 1;
-    QTimer::singleShot(0, korvanex.GetMainFrame(), &CMainFrame::close);
+    QTimer::singleShot(0, &app, [] {
+        PrintShownTime();
+        QCoreApplication::quit();
+    });
     return QApplication::exec();
 }

@@ -20,10 +20,18 @@ db="$work/prog/db/Korvanex.mdb"
 "$build/bench/bench_make_database" "$db" 200000
 echo "database: $(du -h "$db" | cut -f1) with 200,000 measurements"
 
-now_us() { echo $(( $(date +%s%N) / 1000 )); }
+now_us() { date +%s%6N; }
 
 # Median of the values on standard input.
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# From the launch of a probe to the time it prints once its window is shown.
+shown_us() {
+    local start shown
+    start=$(now_us)
+    shown=$("$@" 2>/dev/null | tail -n 1)
+    echo $((shown - start))
+}
 
 # Wall time of one run of the command, in microseconds.
 wall_us() {
@@ -39,8 +47,12 @@ repeat() {
     for ((i = 0; i < runs; i++)); do "$@"; done | median
 }
 
-bare() { wall_us "$build/bench/bench_bare_window"; }
-start() { wall_us "$build/bench/bench_startup" "$work/prog/"; }
+bare() { shown_us "$build/bench/bench_bare_window"; }
+# Every start makes its working copy anew, as after a normal end.
+start() {
+    rm -f "$work/prog/db/temp.mdb"
+    shown_us "$build/bench/bench_startup" "$work/prog/"
+}
 save() { "$build/bench/bench_save" "$work/prog/"; }
 copy() {
     rm -f "$work/copy.mdb"
