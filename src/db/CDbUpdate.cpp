@@ -111,19 +111,36 @@ bool CDbUpdate::ExecuteSQL(const QString& sql, const QString& context)
     }
 }
 
-void CDbUpdate::ChangeColumnType(const QString& table, const QString& column, int16_t type)
+void CDbUpdate::ChangeColumnTypes(const QString& table, const QStringList& columns, int16_t type)
 {
     UpgradeTableRebuild rebuild(*m_pDatabase, table);
-    rebuild.SetColumnType(column, QLatin1String(SqlTypeOfField(type)));
-    rebuild.Run();
+    bool changed = false;
+    for (const QString& column : columns)
+        changed |= rebuild.SetColumnType(column, QLatin1String(SqlTypeOfField(type)));
+    if (changed)
+        rebuild.Run();
 }
 
-void CDbUpdate::DropRelationship(const QString& table, const QString& name)
+void CDbUpdate::DropRelationships(const QString& table, const QStringList& names)
 {
     UpgradeTableRebuild rebuild(*m_pDatabase, table);
-    if (!rebuild.DropConstraint(name))
-        return;
-    rebuild.Run();
+    bool dropped = false;
+    for (const QString& name : names)
+        dropped |= rebuild.DropConstraint(name);
+    if (dropped)
+        rebuild.Run();
+}
+
+void CDbUpdate::DescribeRequiredField(const QString& name, int16_t type, int32_t size,
+                                      const QString& defaultValue)
+{
+    m_FieldInfo.m_strName = name;
+    m_FieldInfo.m_nType = type;
+    m_FieldInfo.m_lSize = size;
+    m_FieldInfo.m_lAttributes = dbFixedField;
+    m_FieldInfo.m_bRequired = true;
+    m_FieldInfo.m_bAllowZeroLength = false;
+    m_FieldInfo.m_strDefaultValue = defaultValue;
 }
 
 int CDbUpdate::NextIdAfterLast(const char* table, const char* idColumn)

@@ -8,6 +8,7 @@
 #include "platform/DaoValue.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <span>
@@ -71,13 +72,19 @@ public:
     // context with the code) in a box without icon.
     bool ExecuteSQL(const QString& sql, const QString& context);
 
-    // Gives a column another type, converting its values; throws DaoException.
-    void ChangeColumnType(const QString& table, const QString& column, int16_t type);
-    // Drops a named relationship of a table; one that does not exist counts
-    // as dropped. Throws DaoException.
-    void DropRelationship(const QString& table, const QString& name);
+    // Gives columns another type, converting their values, with one rebuild
+    // of the table; columns of that type already stay as they are. Throws
+    // DaoException.
+    void ChangeColumnTypes(const QString& table, const QStringList& columns, int16_t type);
+    // Drops named relationships of a table with one rebuild; one that does
+    // not exist counts as dropped. Throws DaoException.
+    void DropRelationships(const QString& table, const QStringList& names);
 
 protected:
+    // Describes a required fixed-size column with its default as the next
+    // column to create.
+    void DescribeRequiredField(const QString& name, int16_t type, int32_t size,
+                               const QString& defaultValue);
     // Next id "last plus one": 0 for an empty table, otherwise the highest
     // id plus 1, so an appended row never collides with a stored one.
     int NextIdAfterLast(const char* table, const char* idColumn);

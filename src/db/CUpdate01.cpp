@@ -6,13 +6,7 @@
 
 bool CUpdate01::AddStationFields()
 {
-    m_FieldInfo.m_nType = dbSingle;
-    m_FieldInfo.m_lSize = 4;
-    m_FieldInfo.m_lAttributes = dbFixedField;
-    m_FieldInfo.m_bRequired = true;
-    m_FieldInfo.m_bAllowZeroLength = false;
-    m_FieldInfo.m_strDefaultValue = QStringLiteral("0");
-    m_FieldInfo.m_strName = QStringLiteral("Station_Anfang");
+    DescribeRequiredField(QStringLiteral("Station_Anfang"), dbSingle, 4, QStringLiteral("0"));
     if (!CreateField(QStringLiteral("Abrechnungsbereich")))
         return false;
     m_FieldInfo.m_strName = QStringLiteral("Station_Ende");

@@ -7,13 +7,7 @@
 
 bool CUpdate02::AddEigeneDefField()
 {
-    m_FieldInfo.m_strName = QStringLiteral("eigene_Def");
-    m_FieldInfo.m_nType = dbBoolean;
-    m_FieldInfo.m_lSize = 1;
-    m_FieldInfo.m_lAttributes = dbFixedField;
-    m_FieldInfo.m_bRequired = true;
-    m_FieldInfo.m_bAllowZeroLength = false;
-    m_FieldInfo.m_strDefaultValue = QStringLiteral("FALSE");
+    DescribeRequiredField(QStringLiteral("eigene_Def"), dbBoolean, 1, QStringLiteral("FALSE"));
     return CreateField(QStringLiteral("TPD"));
 }
 

@@ -22,7 +22,9 @@ constexpr DbFieldDef kBauleistung21[] = {{"RautiefeOK", dbBoolean, 0, 0}, {"BlOl
 constexpr DbFieldDef kAufmassblatt21[] = {{"Teilleistung1", dbText, 50, 0},
                                           {"Teilleistung2", dbText, 50, 0},
                                           {"Teilleistung3", dbText, 50, 0}};
-constexpr DbFieldDef kMessung22[] = {{"Schicht4", dbInteger, 0, 0}, {"Schicht5", dbInteger, 0, 0}};
+// Created with the type the step to 2.7 gives them: every run goes on to
+// that step, and so a large "Messung" table is not copied for the change.
+constexpr DbFieldDef kMessung22[] = {{"Schicht4", dbSingle, 0, 0}, {"Schicht5", dbSingle, 0, 0}};
 constexpr DbFieldDef kAufmassblatt22[] = {{"MessType1", dbByte, 0, 0}, {"MessType2", dbByte, 0, 0},
                                           {"MessType3", dbByte, 0, 0}, {"MessType4", dbByte, 0, 0},
                                           {"MessType5", dbByte, 0, 0}};
@@ -88,7 +90,8 @@ bool CUpdate07::CreateNamedField(const char* table, const char* name, int16_t ty
 
 bool CUpdate07::Struct18()
 {
-    return CreateNamedField("Bauleistung", "Rautiefe", dbInteger);
+    // Single precision at once, the type the step to 2.6 gives it.
+    return CreateNamedField("Bauleistung", "Rautiefe", dbSingle);
 }
 
 bool CUpdate07::Struct19()
@@ -133,14 +136,13 @@ bool CUpdate07::Struct25()
 
 bool CUpdate07::Struct26()
 {
-    ChangeColumnType(kBauleistung, QStringLiteral("Rautiefe"), dbSingle);
+    ChangeColumnTypes(kBauleistung, {QStringLiteral("Rautiefe")}, dbSingle);
     return true;
 }
 
 bool CUpdate07::Struct27()
 {
-    ChangeColumnType(kMessung, QStringLiteral("Schicht4"), dbSingle);
-    ChangeColumnType(kMessung, QStringLiteral("Schicht5"), dbSingle);
+    ChangeColumnTypes(kMessung, {QStringLiteral("Schicht4"), QStringLiteral("Schicht5")}, dbSingle);
     return true;
 }
 
@@ -159,9 +161,9 @@ bool CUpdate07::Struct30()
 
 bool CUpdate07::Struct31()
 {
-    DropRelationship(kBauleistung, QStringLiteral("DeckschichtBauleistung"));
-    DropRelationship(kBauleistung, QStringLiteral("BinderschichtBauleistung"));
-    DropRelationship(kBauleistung, QStringLiteral("TragschichtBauleistung"));
+    DropRelationships(kBauleistung, {QStringLiteral("DeckschichtBauleistung"),
+                                     QStringLiteral("BinderschichtBauleistung"),
+                                     QStringLiteral("TragschichtBauleistung")});
     return true;
 }
 

@@ -53,7 +53,10 @@ UpgradeSheetMerge::UpgradeSheetMerge(DaoDatabase& db)
 
 void UpgradeSheetMerge::Run()
 {
-    m_db.Execute(QStringLiteral("UPDATE Messung SET Schicht4 = 0, Schicht5 = 0"));
+    // Rows without values (NULL, read as 0) are left as they are, so a large
+    // table is not rewritten for nothing.
+    m_db.Execute(QStringLiteral(
+        "UPDATE Messung SET Schicht4 = 0, Schicht5 = 0 WHERE Schicht4 <> 0 OR Schicht5 <> 0"));
     std::vector<int32_t> workItems;
     {
         DaoStatement select(m_db.Handle(),

@@ -109,6 +109,8 @@ bool UpgradeTableRebuild::SetColumnType(const QString& column, const QString& sq
         qsizetype rest = 1;
         while (rest < words.size() && !IsConstraintWord(words[rest]))
             ++rest;
+        if (words.mid(1, rest - 1).join(u' ').compare(sqlType, Qt::CaseInsensitive) == 0)
+            return false;
         item = QStringList{words.front(), sqlType}.join(u' ');
         if (rest < words.size())
             item += u' ' + words.mid(rest).join(u' ');

@@ -19,7 +19,8 @@ public:
     // Reads the table's definition; throws DaoException when there is none.
     UpgradeTableRebuild(DaoDatabase& db, QString table);
 
-    // Gives the column the declared type; false when the table has no such column.
+    // Gives the column the declared type; false when the table has no such
+    // column or the column has that type already.
     bool SetColumnType(const QString& column, const QString& sqlType);
     // Removes the table constraint "CONSTRAINT <name> ..."; false when there is none.
     bool DropConstraint(const QString& name);

@@ -116,7 +116,7 @@ TEST_F(CDbUpdateTest, ExecuteSqlShowsTheEngineText)
 TEST_F(CDbUpdateTest, ATypeChangeConvertsValuesAndKeepsKeyIndexAndTrigger)
 {
     TestUpdate update(m_db);
-    update.ChangeColumnType("Messung", "Schicht4", dbSingle);
+    update.ChangeColumnTypes("Messung", {"Schicht4"}, dbSingle);
     EXPECT_EQ(Columns("Messung")[2], "Schicht4 FLOAT 0 0");
     DaoStatement rows(m_db.Handle(),
                       "SELECT LfdNr || '|' || COALESCE(Schicht4, 'NULL') || '|' || typeof(Schicht4) "
@@ -137,12 +137,12 @@ TEST_F(CDbUpdateTest, DroppingARelationshipKeepsEverythingElse)
 {
     TestUpdate update(m_db);
     const QStringList before = Columns("Messung");
-    update.DropRelationship("Messung", "DeckschichtBauleistung");
+    update.DropRelationships("Messung", {"DeckschichtBauleistung"});
     EXPECT_FALSE(Sql("table", "Messung").contains("DeckschichtBauleistung"));
     EXPECT_TRUE(Sql("table", "Messung").contains("CONSTRAINT PrimaryKey PRIMARY KEY"));
     EXPECT_EQ(Columns("Messung"), before);
     const QString table = Sql("table", "Messung");
-    update.DropRelationship("Messung", "DeckschichtBauleistung");
+    update.DropRelationships("Messung", {"DeckschichtBauleistung"});
     EXPECT_EQ(Sql("table", "Messung"), table);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
@@ -156,6 +156,7 @@ TEST_F(CDbUpdateTest, SplittingKeepsNestedAndQuotedCommas)
                                             "CONSTRAINT c CHECK (z IN (1, 2))"}));
     EXPECT_TRUE(rebuild.SetColumnType("x,y", "SMALLINT"));
     EXPECT_EQ(rebuild.Items()[0], "\"x,y\" SMALLINT DEFAULT 'p,q'");
+    EXPECT_FALSE(rebuild.SetColumnType("x,y", "smallint"));
     EXPECT_FALSE(rebuild.SetColumnType("fehlt", "SMALLINT"));
     EXPECT_THROW(UpgradeTableRebuild(m_db, "fehlt"), DaoException);
 }
