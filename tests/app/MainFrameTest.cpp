@@ -189,3 +189,13 @@ TEST_F(MainFrameTest, CtrlSSaves)
     EXPECT_FALSE(Db().m_bModified);
     EXPECT_EQ(CountRows(DbFile(QStringLiteral("Korvanex.mdb")), "Probe"), 1);
 }
+
+TEST_F(MainFrameTest, SecondStartRestoresAMinimisedWindow)
+{
+    Frame().showMinimized();
+    ASSERT_TRUE(Frame().isMinimized());
+    CSingleInstance second(m_dir.File(QStringLiteral("run")));
+    EXPECT_FALSE(second.Create(QStringLiteral("Korvanex")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Frame().isMinimized(); }, 5000));
+    EXPECT_TRUE(Frame().isVisible());
+}
