@@ -157,7 +157,7 @@ TEST_F(UpgradeChainTest, AFailingStepLeavesTheFileAsItWas)
            "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1)");
     RunSql(m_old, "CREATE TRIGGER stop BEFORE UPDATE ON Aufmassblatt BEGIN "
                   "SELECT RAISE(ABORT, 'gesperrt'); END");
-    const QByteArray before = FileContent(m_old);
+    const QByteArray before = FileBytes(m_old);
     ScriptedUpgradeUi ui;
     CDb db;
     EXPECT_FALSE(db.Open(m_old));
@@ -169,7 +169,7 @@ TEST_F(UpgradeChainTest, AFailingStepLeavesTheFileAsItWas)
     EXPECT_EQ(m_messages.Texts()[1], "Update fehlgeschlagen!");
     EXPECT_EQ(m_messages.Texts()[2], "Fehler bei Update!");
     EXPECT_EQ(ui.ended, 1);
-    EXPECT_EQ(FileContent(m_old), before);
+    EXPECT_EQ(FileBytes(m_old), before);
 }
 
 TEST_F(UpgradeChainTest, AVersionWithoutStepsFailsAndChangesNothing)
