@@ -40,6 +40,24 @@ class CTable_Messmethode;
 class CTable_QSNr;
 class CTable_Waehrung;
 class CTable_Ort;
+class CTable_Binderschicht;
+class CTable_Tragschicht;
+class CAG;
+class CAN;
+class CAbrBereich;
+class CAbzugsberechnung;
+class CAufmassblatt;
+class CBLObjekt;
+class CBauleistung;
+class CBaumassnahme;
+class CGeraetetyp;
+class CLZA;
+class COrt;
+class CQSNr;
+class CTPD;
+class CWaehrung;
+class CZTVA;
+class CZTVT;
 
 class CAG;
 class CAN;
@@ -125,10 +143,84 @@ public:
     std::unique_ptr<CTable_QSNr> m_pQSNr;
     std::unique_ptr<CTable_Waehrung> m_pWaehrung;
     std::unique_ptr<CTable_Ort> m_pOrt;
+    // The constant mix tables, walked like the recordsets (in memory).
+    std::unique_ptr<CTable_Binderschicht> m_pBinderschicht;
+    std::unique_ptr<CTable_Tragschicht> m_pTragschicht;
 
     // ---- reads by key and value-list lookups [records] ----
 
+    // Each read fills the record whose key fields the caller set and returns
+    // true; false when the row is missing (the record keeps what it held) or
+    // after showing an engine failure. No read sets m_bModified.
+    // The project with its client's and contractor's address lines.
+    bool GetBaumassnahme(CBaumassnahme& rec);
+    bool GetBauleistung(CBauleistung& rec);
+    bool GetAufmassblatt(CAufmassblatt& rec);
+    // The sheet of rec.Bauleistung_ID at position rec.LfdNr.
+    bool FindAufmassblattByLfdNr(CAufmassblatt& rec);
+    bool GetAbrBereich(CAbrBereich& rec);
+    bool GetAbzugsberechnung(CAbzugsberechnung& rec);
+    // Key: Bauleistung_ID and LfdNr.
+    bool GetObjekt(CBLObjekt& rec);
+    bool GetTPD(CTPD& rec);
+    bool GetZTVT(CZTVT& rec);
+    // The fixed means are set to the regulation's values again.
+    bool GetZTVA(CZTVA& rec);
+
+    // Value lists: a missing row is no error. The record is cleared first; a
+    // negative id gives the cleared record without a lookup.
+    bool GetAG(CAG& rec, int16_t id);
+    bool GetAN(CAN& rec, int16_t id);
+    // Empties the device texts first; a negative id means no device.
+    bool GetGeraetetyp(CGeraetetyp& rec, int16_t id);
+    // The text of the row with the record's id; empty when there is none.
+    bool GetLZA(CLZA& rec);
+    bool GetQSNr(CQSNr& rec);
+    bool GetWaehrung(CWaehrung& rec);
+    // The name of the row; the empty text when missing or on a failure.
+    QString GetMessmethodeName(int16_t id);
+    // A stored "<leer>" reads as a single blank.
+    QString GetGegenpolName(int16_t id);
+
+    // Mix names from the constant tables; an unknown id gives the empty name.
+    bool GetBinderschichtName(int id, QString& name) const;
+    bool GetDeckschichtName(int id, QString& name) const;
+    bool GetTragschichtName(int id, QString& name, int& kind) const;
+    // 1 none, 2 asphalt base course, 3 base-and-surface course; 0 outside.
+    int GetTragschichtKind(int id) const;
+
+    // Number of sheets of the work item; 0 after showing an engine failure.
+    int GetAufmassblattCount(int32_t bauleistungId);
+
     // ---- defaults and places [records] ----
+
+    // Reads the [Standard] row into m_Standard, m_bMittel and m_bEinzel and,
+    // once per run, finds or adds the blank QA number (m_nLeerQSNrID).
+    // Throws DaoException (Open reports it).
+    void ReadStandard();
+    // Writes m_Standard and the deduction defaults when they differ from the
+    // row, then takes the written values as the cached ones; sets
+    // m_bModified only when it wrote. An engine failure is shown.
+    void WriteStandard();
+    // The name of the default evaluation place; empty when there is none.
+    QString GetStandardOrtAuswertung();
+
+    // The print switches of the measurement sheet, kept in the defaults:
+    // without letterhead ("Ausdruck ohne Kopf") and without the signature
+    // lines ("Ausdruck ohne AG/AN").
+    bool GetOhneKopf() const { return m_Standard.Aufm_AG; }
+    void SetOhneKopf(bool on) { m_Standard.Aufm_AG = on; }
+    bool GetOhneAGAN() const { return m_Standard.Aufm_AN; }
+    void SetOhneAGAN(bool on) { m_Standard.Aufm_AN = on; }
+
+    // Places. GetOrt fills the name (empty when missing; a negative id
+    // becomes 0). UpdateOrt writes a changed name. All set m_bModified only
+    // after a write; false when the row is missing or the engine failed
+    // (shown).
+    bool GetOrt(COrt& rec);
+    bool UpdateOrt(const COrt& rec);
+    bool DeleteOrt(int32_t id);
+    bool AddOrt(const COrt& rec);
 
     // ---- work-item lists [writes] ----
 
