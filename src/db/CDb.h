@@ -5,6 +5,7 @@
 // own db/CDb<Family>.cpp. Record operations return false after showing an
 // engine failure; they never let a DaoException escape.
 
+#include "evaluation/MesspunktList.h"
 #include "model/BLObjektList.h"
 #include "model/StandardData.h"
 #include "platform/DaoDatabase.h"
@@ -225,6 +226,23 @@ public:
 
     // The objects of the current work item, in station order.
     BLObjektList m_Objekte;
+    // The measuring points of the current work item, by running number.
+    MesspunktList m_Messpunkte;
+
+    // Loads the points of the work item; the measurements of the current
+    // sheet are merged in only with the flag.
+    void LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet);
+    // Loads the points of the sheet's work item without the sheet's own
+    // measurements, as the running numbers of a sheet to be stored need.
+    void LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt);
+    // Loads the points the current sheet measured, for its printout.
+    void LoadAufmassblattValues();
+    // The loaded point with the record's LfdNr; without acceptEmpty a point
+    // without thicknesses does not count.
+    bool FindMesspunktByLfdNr(CMesspunkt& punkt, bool acceptEmpty) const;
+    int GetMesspunktCount() const;
+    // Entry i; an index outside the list gives a cleared point.
+    void GetMesspunktAt(int index, CMesspunkt& punkt) const;
 
     // Appends the [Objekt] rows of the work item and sorts the list by
     // station, numbering it 1..n. An engine failure is shown.

@@ -8,9 +8,40 @@
 #include "db/CTable_LZA.h"
 #include "db/CTable_Messpunkt.h"
 #include "db/CTable_Objekt.h"
+#include "model/CAufmassblatt.h"
 #include "model/LZAList.h"
 
 #include <vector>
+
+void CDb::LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet)
+{
+    m_Messpunkte.Load(*this, bauleistungId, m_nAufmassblattID, withCurrentSheet);
+}
+
+void CDb::LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt)
+{
+    m_Messpunkte.Load(*this, blatt.Bauleistung_ID, blatt.Aufmassblatt_ID, false);
+}
+
+void CDb::LoadAufmassblattValues()
+{
+    m_Messpunkte.LoadForSheet(*this, m_nAufmassblattID);
+}
+
+bool CDb::FindMesspunktByLfdNr(CMesspunkt& punkt, bool acceptEmpty) const
+{
+    return m_Messpunkte.FindByLfdNr(punkt.LfdNr, punkt, acceptEmpty);
+}
+
+int CDb::GetMesspunktCount() const
+{
+    return m_Messpunkte.GetCount();
+}
+
+void CDb::GetMesspunktAt(int index, CMesspunkt& punkt) const
+{
+    m_Messpunkte.GetAt(index, punkt);
+}
 
 void CDb::LoadObjekte(int32_t bauleistungId)
 {
