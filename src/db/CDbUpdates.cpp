@@ -9,6 +9,10 @@
 #include "db/CTable_Bauleistung.h"
 #include "db/CTable_Baumassnahme.h"
 #include "db/CTable_Messung.h"
+#include "evaluation/CMessung.h"
+#include "model/CAufmassblatt.h"
+#include "model/CBauleistung.h"
+#include "model/CBaumassnahme.h"
 #include "platform/Clock.h"
 
 using namespace ColumnPairs;
