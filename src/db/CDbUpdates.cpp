@@ -203,12 +203,5 @@ bool CDb::UpdateBaumassnahme(const CBaumassnahme& rec)
 
 bool CDb::UpdateAufmassblatt(const CAufmassblatt& rec, bool force)
 {
-    const Aufmassblatt_Data& data = rec;
-    return CDbRowOps::Update(
-        *this, *m_pAufmassblatt, {rec.Aufmassblatt_ID},
-        [&](CTable_Aufmassblatt& rs) { return !force && rs.m_Row == data; },
-        [&](CTable_Aufmassblatt& rs) {
-            rs.m_Row = data;
-            rs.m_Row.geaendert_am = CurrentTime();
-        });
+    return m_pAufmassblatt->UpdateIfChanged(rec, m_bModified, force);
 }
