@@ -23,6 +23,7 @@
 #include "db/CTable_Waehrung.h"
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
+#include "model/StringHelpers.h"
 #include "platform/DaoException.h"
 #include "platform/MessageBox.h"
 
@@ -33,16 +34,6 @@ namespace {
 template <typename T> void Make(std::unique_ptr<T>& member, DaoDatabase& db)
 {
     member = std::make_unique<T>(db);
-}
-
-// The text of an engine failure while opening: the engine's description, or
-// the context with the code when the engine gave none.
-QString OpenErrorText(const DaoException& e)
-{
-    const QString text = e.Description().isEmpty()
-        ? QStringLiteral("Fehler: in Tabelle oder Index: Error %1").arg(e.Code(), 0, 16)
-        : e.Description();
-    return text + QStringLiteral("\nBitte diese Meldung dem Hersteller mitteilen!");
 }
 
 } // namespace
@@ -75,7 +66,8 @@ bool CDb::Open(const QString& path)
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();
-        ShowMessage(OpenErrorText(e));
+        ShowMessage(GetExceptionText(e, QStringLiteral("Fehler: in Tabelle oder Index"))
+                    + QStringLiteral("\nBitte diese Meldung dem Hersteller mitteilen!"));
         return false;
     } catch (const std::bad_alloc&) {
         Close();

@@ -245,6 +245,13 @@ bool DaoRecordset::Seek(const std::vector<DaoValue>& key)
     return false;
 }
 
+bool DaoRecordset::SeekPrimaryKey(const std::vector<DaoValue>& key)
+{
+    if (m_index != QLatin1String("PrimaryKey"))
+        SetCurrentIndex(QStringLiteral("PrimaryKey"));
+    return Seek(key);
+}
+
 void DaoRecordset::DynasetMove(std::ptrdiff_t from, int step)
 {
     const auto size = static_cast<std::ptrdiff_t>(m_keyset.size());

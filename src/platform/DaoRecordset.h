@@ -53,6 +53,8 @@ public:
     // key values (one per column, in key order). False when there is none;
     // then there is no current row.
     bool Seek(const std::vector<DaoValue>& key);
+    // Seek on "PrimaryKey", making it the current index first if need be.
+    bool SeekPrimaryKey(const std::vector<DaoValue>& key);
 
     void MoveFirst();
     void MoveNext();
