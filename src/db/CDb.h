@@ -5,6 +5,7 @@
 // own db/CDb<Family>.cpp. Record operations return false after showing an
 // engine failure; they never let a DaoException escape.
 
+#include "evaluation/MesspunktList.h"
 #include "model/BLObjektList.h"
 #include "model/StandardData.h"
 #include "platform/DaoDatabase.h"
@@ -118,6 +119,9 @@ public:
     bool m_bSortAbrBerAsc = true;
     bool m_bSortAufmassblattAsc = true;
     bool m_bAbzugVorschau = false;
+    // The measuring points of the current work item (and sheet), loaded by
+    // the work-item lists and the evaluation.
+    MesspunktList m_Messpunkte;
 
     std::unique_ptr<CTable_Baumassnahme> m_pBaumassnahme;
     std::unique_ptr<CTable_Bauleistung> m_pBauleistung;
