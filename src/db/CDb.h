@@ -119,6 +119,9 @@ public:
     bool m_bSortAbrBerAsc = true;
     bool m_bSortAufmassblattAsc = true;
     bool m_bAbzugVorschau = false;
+    // The measuring points of the current work item (and sheet), loaded by
+    // the work-item lists and the evaluation.
+    MesspunktList m_Messpunkte;
 
     std::unique_ptr<CTable_Baumassnahme> m_pBaumassnahme;
     std::unique_ptr<CTable_Bauleistung> m_pBauleistung;
@@ -366,13 +369,13 @@ public:
     // else -1 becomes the highest id + 1 (written back into the record);
     // their created and changed dates are now in the row (a sheet's also in
     // the record, with a LastKalDate of 0 taken from the newest sheet).
-    bool AddQSNr(CQSNr& rec);
-    bool AddMessmethode(CMessmethode& rec);
-    bool AddGeraetetyp(CGeraetetyp& rec);
-    bool AddGegenpol(CGegenpol& rec);
-    bool AddLZA(CLZA& rec);
-    bool AddAN(CAN& rec);
-    bool AddAG(CAG& rec);
+    bool AddQSNr(const CQSNr& rec);
+    bool AddMessmethode(const CMessmethode& rec);
+    bool AddGeraetetyp(const CGeraetetyp& rec);
+    bool AddGegenpol(const CGegenpol& rec);
+    bool AddLZA(const CLZA& rec);
+    bool AddAN(const CAN& rec);
+    bool AddAG(const CAG& rec);
     bool AddTPD(CTPD& rec);
     bool AddZTVT(CZTVT& rec);
     bool AddZTVA(CZTVA& rec);
@@ -380,10 +383,10 @@ public:
     bool AddBauleistung(CBauleistung& rec);
     bool AddAbrBereich(CAbrBereich& rec);
     bool AddAufmassblatt(CAufmassblatt& rec);
-    bool AddObjekt(CBLObjekt& rec);
-    bool AddMesspunkt(CMesspunkt& rec);
-    bool AddMessung(CMessung& rec);
-    bool AddAbzugsberechnung(CAbzugsberechnung& rec);
+    bool AddObjekt(const CBLObjekt& rec);
+    bool AddMesspunkt(const CMesspunkt& rec);
+    bool AddMessung(const CMessung& rec);
+    bool AddAbzugsberechnung(const CAbzugsberechnung& rec);
 
     // ---- running numbers [writes] ----
 

@@ -5,10 +5,10 @@
 #include "db/CDb.h"
 #include "db/CDbRowOps.h"
 #include "db/CDbTransaction.h"
-#include "db/CTable_LZA.h"
 #include "db/CTable_Messpunkt.h"
 #include "db/CTable_Objekt.h"
 #include "model/CAufmassblatt.h"
+#include "model/CLZA.h"
 #include "model/LZAList.h"
 
 #include <vector>
@@ -136,14 +136,10 @@ bool CDb::SaveObjekte()
 void CDb::FillLZAList(int16_t lzaId, LZAList& list)
 {
     list.clear();
-    QString scheme;
-    try {
-        if (m_pLZA->Seek({lzaId}))
-            scheme = m_pLZA->LZA;
-    } catch (const DaoException& error) {
-        ShowDaoError(error);
-    }
-    for (const QString& name : scheme.split(QLatin1Char(';')))
+    CLZA scheme;
+    scheme.LZA_ID = lzaId;
+    GetLZA(scheme);
+    for (const QString& name : scheme.LZA.split(QLatin1Char(';')))
         list.append(name.trimmed());
 }
 

@@ -74,15 +74,15 @@ void DaoRecordset::OpenTable()
     m_handle = m_db.Handle();
     m_columns = DescribeColumns();
     // Preparing the row read checks that the table and every column exist.
-    m_byRowid = Prepare(QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid = ?")
-                            .arg(SelectList(), Quoted(QString::fromUtf8(TableName()))));
+    m_selectSql = QStringLiteral("SELECT %1, rowid FROM %2")
+                      .arg(SelectList(), Quoted(QString::fromUtf8(TableName())));
+    m_byRowid = Prepare(m_selectSql + QStringLiteral(" WHERE rowid = ?"));
     m_open = true;
 }
 
 void DaoRecordset::Open()
 {
     OpenTable();
-    PrepareIndexStatements();
 }
 
 void DaoRecordset::OpenDynaset(const char* filter, const std::vector<DaoValue>& values,
@@ -115,8 +115,8 @@ void DaoRecordset::Close()
     m_keyPositions.clear();
     for (DaoStatement* stmt : {&m_byRowid, &m_insert, &m_update, &m_delete, &m_count})
         *stmt = DaoStatement();
-    for (LazyStatement* lazy : {&m_seek, &m_first, &m_last, &m_next})
-        *lazy = LazyStatement();
+    for (DaoStatement& stmt : m_indexStatements)
+        stmt = DaoStatement();
     m_keyset.clear();
     m_setPos = -1;
     m_editMode = EditMode::None;
@@ -145,7 +145,8 @@ void DaoRecordset::SetCurrentIndex(const QString& index)
     m_index = index;
     m_keyColumns = columns;
     m_keyPositions = positions;
-    PrepareIndexStatements();
+    for (DaoStatement& stmt : m_indexStatements)
+        stmt = DaoStatement();
     NoCurrentRow();
     m_positioned = false;
 }
@@ -160,13 +161,10 @@ QString DaoRecordset::OrderBy(bool descending) const
     return QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", ")) + QStringLiteral(" LIMIT 1");
 }
 
-void DaoRecordset::PrepareIndexStatements()
+QString DaoRecordset::IndexSql(IndexQuery query) const
 {
     // Rows are walked in (key columns, rowid) order, so rows with equal keys
-    // of a non-unique index keep a fixed order too. The statements are
-    // prepared on first use: opening reads nothing it does not need.
-    const QString select = QStringLiteral("SELECT %1, rowid FROM %2")
-                               .arg(SelectList(), Quoted(QString::fromUtf8(TableName())));
+    // of a non-unique index keep a fixed order too.
     QStringList keyTerms;
     QStringList equalTerms;
     for (const QString& column : m_keyColumns) {
@@ -174,29 +172,34 @@ void DaoRecordset::PrepareIndexStatements()
         equalTerms.append(Quoted(column) + QStringLiteral(" = ?"));
     }
     keyTerms.append(QStringLiteral("rowid"));
-    QStringList placeholders;
-    for (qsizetype i = 0; i < keyTerms.size(); ++i)
-        placeholders.append(QStringLiteral("?"));
-    m_first = LazyStatement{select + OrderBy(false), {}};
-    m_last = LazyStatement{select + OrderBy(true), {}};
-    m_next = LazyStatement{select
-                           + QStringLiteral(" WHERE (%1) > (%2)")
-                                 .arg(keyTerms.join(QLatin1String(", ")),
-                                      placeholders.join(QLatin1String(", ")))
-                           + OrderBy(false),
-                           {}};
-    m_seek = LazyStatement{equalTerms.isEmpty()
-                               ? QString()
-                               : select + QStringLiteral(" WHERE ")
-                                   + equalTerms.join(QLatin1String(" AND ")) + OrderBy(false),
-                           {}};
+    switch (query) {
+    case IndexQuery::Seek:
+        return m_selectSql + QStringLiteral(" WHERE ") + equalTerms.join(QLatin1String(" AND "))
+            + OrderBy(false);
+    case IndexQuery::Last:
+        return m_selectSql + OrderBy(true);
+    case IndexQuery::Next: {
+        QStringList placeholders;
+        for (qsizetype i = 0; i < keyTerms.size(); ++i)
+            placeholders.append(QStringLiteral("?"));
+        return m_selectSql
+            + QStringLiteral(" WHERE (%1) > (%2)")
+                  .arg(keyTerms.join(QLatin1String(", ")), placeholders.join(QLatin1String(", ")))
+            + OrderBy(false);
+    }
+    case IndexQuery::First:
+    case IndexQuery::Count:
+        break;
+    }
+    return m_selectSql + OrderBy(false);
 }
 
-DaoStatement& DaoRecordset::Ready(LazyStatement& lazy)
+DaoStatement& DaoRecordset::IndexStatement(IndexQuery query)
 {
-    if (!lazy.stmt.IsPrepared())
-        lazy.stmt = Prepare(lazy.sql);
-    return lazy.stmt;
+    DaoStatement& stmt = m_indexStatements[static_cast<int>(query)];
+    if (!stmt.IsPrepared())
+        stmt = Prepare(IndexSql(query));
+    return stmt;
 }
 
 void DaoRecordset::NoCurrentRow()
@@ -230,12 +233,12 @@ bool DaoRecordset::LoadRowid(DaoBookmark rowid)
 bool DaoRecordset::Seek(const std::vector<DaoValue>& key)
 {
     CheckOpen();
-    if (m_dynaset || m_seek.sql.isEmpty())
+    if (m_dynaset || m_keyColumns.isEmpty())
         Fail(kNotSupported, QStringLiteral("Operation is not supported for this type of object."));
     if (key.size() != m_keyPositions.size())
         Fail(kNotSupported, QStringLiteral("Wrong number of key values for index '%1'.").arg(m_index));
     m_editMode = EditMode::None;
-    DaoStatement& seek = Ready(m_seek);
+    DaoStatement& seek = IndexStatement(IndexQuery::Seek);
     for (size_t i = 0; i < key.size(); ++i)
         seek.Bind(static_cast<int>(i) + 1, key[i]);
     if (LoadFrom(seek))
@@ -278,7 +281,7 @@ void DaoRecordset::MoveFirst()
         m_bof = m_keyset.empty() || !m_current;
         return;
     }
-    if (!LoadFrom(Ready(m_first))) {
+    if (!LoadFrom(IndexStatement(IndexQuery::First))) {
         NoCurrentRow();
         m_positioned = false;
         m_eof = m_bof = true;
@@ -294,7 +297,7 @@ void DaoRecordset::MoveLast()
         m_eof = !m_current;
         return;
     }
-    if (!LoadFrom(Ready(m_last))) {
+    if (!LoadFrom(IndexStatement(IndexQuery::Last))) {
         NoCurrentRow();
         m_positioned = false;
         m_eof = m_bof = true;
@@ -311,7 +314,7 @@ void DaoRecordset::MoveNext()
         DynasetMove(m_setPos + 1, 1);
         return;
     }
-    DaoStatement& next = Ready(m_next);
+    DaoStatement& next = IndexStatement(IndexQuery::Next);
     int param = 1;
     for (const DaoValue& value : m_key)
         next.Bind(param++, value);

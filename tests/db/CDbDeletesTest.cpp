@@ -110,6 +110,7 @@ TEST_F(CDbDeletesTest, FailureInTheMiddleLeavesDatabaseUnchanged)
 
 TEST_F(CDbDeletesTest, SingleRowDelete)
 {
+    Sql(QStringLiteral("DELETE FROM QSNr"));
     CQSNr qs;
     qs.QSNr_ID = 3;
     ASSERT_TRUE(m_db.AddQSNr(qs));
