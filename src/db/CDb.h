@@ -198,8 +198,10 @@ public:
     // ---- defaults and places [records] ----
 
     // Reads the [Standard] row into m_Standard, m_bMittel and m_bEinzel and,
-    // once per run, finds or adds the blank QA number (m_nLeerQSNrID).
-    // Throws DaoException (Open reports it).
+    // once per run, finds or adds the blank QA number (m_nLeerQSNrID); that
+    // repair leaves m_bModified as it was. Open calls it on the first open
+    // only, so the save cycle keeps switches toggled since. Throws
+    // DaoException (Open reports it).
     void ReadStandard();
     // Writes m_Standard and the deduction defaults when they differ from the
     // row, then takes the written values as the cached ones; sets
@@ -229,8 +231,6 @@ public:
 
     // The objects of the current work item, in station order.
     BLObjektList m_Objekte;
-    // The measuring points of the current work item, by running number.
-    MesspunktList m_Messpunkte;
 
     // Loads the points of the work item; the measurements of the current
     // sheet are merged in only with the flag.
@@ -411,6 +411,7 @@ public:
 
 private:
     bool m_bOpen = false;
+    bool m_bStandardRead = false;
 
     // Open steps; they throw DaoException, which Open reports.
     void CreateRecordsets();
