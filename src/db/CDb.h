@@ -165,6 +165,11 @@ public:
     bool GetAbzugsberechnung(CAbzugsberechnung& rec);
     // Key: Bauleistung_ID and LfdNr.
     bool GetObjekt(CBLObjekt& rec);
+    bool GetMesspunkt(CMesspunkt& rec);
+    // Key: Aufmassblatt_ID and LfdNr. The station and position come from the
+    // measuring point of the same LfdNr of the work item; false when that
+    // point is missing.
+    bool GetMessung(CMessung& rec, int32_t bauleistungId);
     bool GetTPD(CTPD& rec);
     bool GetZTVT(CZTVT& rec);
     // The fixed means are set to the regulation's values again.
