@@ -1,9 +1,10 @@
 // The database stand-in: opening files, table-type walks and seeks in index
 // order, dynasets with bound filters, writes, bookmarks and transactions.
 
+#include "platform/DaoRecordset.h"
+#include "platform/DaoStatement.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoException.h"
-#include "platform/DaoRecordset.h"
 #include "platform/DaoTransaction.h"
 #include "support/TempDir.h"
 
@@ -50,7 +51,8 @@ protected:
     {
         m_db.Create(Path());
         m_db.Execute(QStringLiteral(
-            "CREATE TABLE \"Punkt\" (\"Id\" INTEGER NOT NULL, \"Nr\" FLOAT NOT NULL, \"Name\" TEXT, "
+            "CREATE TABLE \"Punkt\" (\"Id\" INTEGER NOT NULL, \"Nr\" FLOAT NOT NULL, \"Name\" "
+            "TEXT, "
             "\"Flag\" BOOLEAN, \"Hoehe\" DOUBLE, \"Gruppe\" SMALLINT, \"Art\" TINYINT, "
             "PRIMARY KEY (\"Id\", \"Nr\"))"));
         m_db.Execute(QStringLiteral("CREATE INDEX \"SecondaryKey\" ON \"Punkt\" (\"Gruppe\")"));
@@ -127,6 +129,17 @@ TEST_F(DaoRecordsetTest, TheFileIsHeldExclusivelyUntilClosed)
     m_db.Close();
     other.Open(Path());
     EXPECT_TRUE(other.IsOpen());
+}
+
+TEST_F(DaoRecordsetTest, WritesGoThroughARollbackJournalSyncedToDisk)
+{
+    // A crash at any instant leaves a valid file with no side file to copy.
+    DaoStatement journal(m_db.Handle(), QStringLiteral("PRAGMA journal_mode"), "test");
+    ASSERT_TRUE(journal.Step());
+    EXPECT_EQ(journal.ColumnText(0), QStringLiteral("delete"));
+    DaoStatement synchronous(m_db.Handle(), QStringLiteral("PRAGMA synchronous"), "test");
+    ASSERT_TRUE(synchronous.Step());
+    EXPECT_EQ(synchronous.ColumnInt64(0), 2); // FULL
 }
 
 TEST_F(DaoRecordsetTest, WalksInKeyOrderWithFloatRunningNumbers)
