@@ -14,7 +14,11 @@
 class ScriptedUpgradeUi : public UpgradeUi
 {
 public:
-    explicit ScriptedUpgradeUi(bool answerYes = true) : m_answerYes(answerYes) { SetUpgradeUi(this); }
+    explicit ScriptedUpgradeUi(bool answerYes = true)
+        : m_answerYes(answerYes)
+    {
+        SetUpgradeUi(this);
+    }
     ~ScriptedUpgradeUi() override { SetUpgradeUi(nullptr); }
     ScriptedUpgradeUi(const ScriptedUpgradeUi&) = delete;
     ScriptedUpgradeUi& operator=(const ScriptedUpgradeUi&) = delete;
