@@ -7,6 +7,7 @@
 #include "db/CTable_Aufmassblatt.h"
 #include "db/CTable_Bauleistung.h"
 #include "db/CTable_Baumassnahme.h"
+#include "db/CTable_Binderschicht.h"
 #include "db/CTable_Gegenpol.h"
 #include "db/CTable_Geraetetyp.h"
 #include "db/CTable_LZA.h"
@@ -20,6 +21,7 @@
 #include "db/CTable_TL2.h"
 #include "db/CTable_TL3.h"
 #include "db/CTable_TPD.h"
+#include "db/CTable_Tragschicht.h"
 #include "db/CTable_Waehrung.h"
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
@@ -63,6 +65,8 @@ bool CDb::Open(const QString& path)
         }
         CreateRecordsets();
         OpenRecordsets();
+        if (!m_bStandardRead)
+            ReadStandard();
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();
@@ -92,6 +96,8 @@ void CDb::CreateRecordsets()
     Make(m_pZTVA, m_db);
     Make(m_pZTVT, m_db);
     Make(m_pTPD, m_db);
+    m_pBinderschicht = std::make_unique<CTable_Binderschicht>();
+    m_pTragschicht = std::make_unique<CTable_Tragschicht>();
     Make(m_pTL1, m_db);
     Make(m_pTL2, m_db);
     Make(m_pTL3, m_db);
@@ -140,6 +146,8 @@ void CDb::ReleaseRecordsets()
     m_pZTVA.reset();
     m_pZTVT.reset();
     m_pTPD.reset();
+    m_pBinderschicht.reset();
+    m_pTragschicht.reset();
     m_pTL1.reset();
     m_pTL2.reset();
     m_pTL3.reset();
