@@ -65,6 +65,7 @@ const std::array<NamedRow, 10> kGegenpole{{
 }};
 
 const NamedRow kOrt{0, "Ort"};
+const NamedRow kLeerQSNr{0, " "};
 
 QDateTime VersionDate(int day, int month, int year)
 {
@@ -137,6 +138,12 @@ void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id)
 void InsertOrt(DaoDatabase& db, const NamedRow& row, int16_t id)
 {
     db.Execute(QStringLiteral("INSERT INTO Ort (Ort_ID, Ort) VALUES (?, ?)"),
+               {id, QString::fromUtf8(row.name)});
+}
+
+void InsertQSNr(DaoDatabase& db, const NamedRow& row, int16_t id)
+{
+    db.Execute(QStringLiteral("INSERT INTO QSNr (QSNr_ID, QSNr) VALUES (?, ?)"),
                {id, QString::fromUtf8(row.name)});
 }
 

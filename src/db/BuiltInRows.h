@@ -83,6 +83,11 @@ extern const std::array<NamedRow, 10> kGegenpole;
 // The default place.
 extern const NamedRow kOrt;
 
+// The blank QA number that work items get by default. The upgrade does not add
+// it; the first opening of a database does. A new database carries it from the
+// start, so opening an untouched new database writes nothing.
+extern const NamedRow kLeerQSNr;
+
 // Currency the defaults row names.
 constexpr uint8_t kStandardWaehrungsId = 1;
 
@@ -103,5 +108,6 @@ void InsertZtva(DaoDatabase& db, const ZtvaRow& row, int16_t id, int16_t defZtvt
 void InsertMessmethode(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertOrt(DaoDatabase& db, const NamedRow& row, int16_t id);
+void InsertQSNr(DaoDatabase& db, const NamedRow& row, int16_t id);
 
 } // namespace BuiltInRows

@@ -100,7 +100,8 @@ TEST_F(NewDatabaseTest, HoldsTheBuiltInValueListsAndDefaults)
     for (const char* field : {"Messmethode_ID=0;", "OrtAufmassblatt_ID=0;", "OrtAuswertung_ID=0;",
                               "Waehrungs_ID=1;", "Aufm_AG=0;", "Ausw_AN=0;", "SpAuswertung=0;"})
         EXPECT_TRUE(standard[0].contains(field)) << field;
-    for (const char* table : {"Baumassnahme", "Bauleistung", "Aufmassblatt", "Messung", "QSNr",
+    EXPECT_EQ(DumpTable(m_path, "QSNr", "QSNr_ID"), QStringList{"QSNr= ;QSNr_ID=0"});
+    for (const char* table : {"Baumassnahme", "Bauleistung", "Aufmassblatt", "Messung",
                               "Auftraggeber", "Waehrung", "Lage_zur_Achse"})
         EXPECT_TRUE(DumpTable(m_path, table, "rowid").isEmpty()) << table;
 }
