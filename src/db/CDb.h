@@ -229,6 +229,23 @@ public:
 
     // The objects of the current work item, in station order.
     BLObjektList m_Objekte;
+    // The measuring points of the current work item, by running number.
+    MesspunktList m_Messpunkte;
+
+    // Loads the points of the work item; the measurements of the current
+    // sheet are merged in only with the flag.
+    void LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet);
+    // Loads the points of the sheet's work item without the sheet's own
+    // measurements, as the running numbers of a sheet to be stored need.
+    void LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt);
+    // Loads the points the current sheet measured, for its printout.
+    void LoadAufmassblattValues();
+    // The loaded point with the record's LfdNr; without acceptEmpty a point
+    // without thicknesses does not count.
+    bool FindMesspunktByLfdNr(CMesspunkt& punkt, bool acceptEmpty) const;
+    int GetMesspunktCount() const;
+    // Entry i; an index outside the list gives a cleared point.
+    void GetMesspunktAt(int index, CMesspunkt& punkt) const;
 
     // Appends the [Objekt] rows of the work item and sorts the list by
     // station, numbering it 1..n. An engine failure is shown.
@@ -352,13 +369,13 @@ public:
     // else -1 becomes the highest id + 1 (written back into the record);
     // their created and changed dates are now in the row (a sheet's also in
     // the record, with a LastKalDate of 0 taken from the newest sheet).
-    bool AddQSNr(CQSNr& rec);
-    bool AddMessmethode(CMessmethode& rec);
-    bool AddGeraetetyp(CGeraetetyp& rec);
-    bool AddGegenpol(CGegenpol& rec);
-    bool AddLZA(CLZA& rec);
-    bool AddAN(CAN& rec);
-    bool AddAG(CAG& rec);
+    bool AddQSNr(const CQSNr& rec);
+    bool AddMessmethode(const CMessmethode& rec);
+    bool AddGeraetetyp(const CGeraetetyp& rec);
+    bool AddGegenpol(const CGegenpol& rec);
+    bool AddLZA(const CLZA& rec);
+    bool AddAN(const CAN& rec);
+    bool AddAG(const CAG& rec);
     bool AddTPD(CTPD& rec);
     bool AddZTVT(CZTVT& rec);
     bool AddZTVA(CZTVA& rec);
@@ -366,10 +383,10 @@ public:
     bool AddBauleistung(CBauleistung& rec);
     bool AddAbrBereich(CAbrBereich& rec);
     bool AddAufmassblatt(CAufmassblatt& rec);
-    bool AddObjekt(CBLObjekt& rec);
-    bool AddMesspunkt(CMesspunkt& rec);
-    bool AddMessung(CMessung& rec);
-    bool AddAbzugsberechnung(CAbzugsberechnung& rec);
+    bool AddObjekt(const CBLObjekt& rec);
+    bool AddMesspunkt(const CMesspunkt& rec);
+    bool AddMessung(const CMessung& rec);
+    bool AddAbzugsberechnung(const CAbzugsberechnung& rec);
 
     // ---- running numbers [writes] ----
 

@@ -10,11 +10,15 @@
 #include "db/CTable_Bauleistung.h"
 #include "db/CTable_Baumassnahme.h"
 #include "db/CTable_Messung.h"
+#include "evaluation/CMessung.h"
+#include "model/CAufmassblatt.h"
+#include "model/CBauleistung.h"
+#include "model/CBaumassnahme.h"
 #include "platform/Clock.h"
 
 using namespace ColumnPairs;
 
-bool CDb::AddQSNr(CQSNr& rec)
+bool CDb::AddQSNr(const CQSNr& rec)
 {
     return CDbRowOps::Add(*this, *m_pQSNr, [&](CTable_QSNr& row) {
         row.QSNr_ID = rec.QSNr_ID;
@@ -22,7 +26,7 @@ bool CDb::AddQSNr(CQSNr& rec)
     });
 }
 
-bool CDb::AddMessmethode(CMessmethode& rec)
+bool CDb::AddMessmethode(const CMessmethode& rec)
 {
     return CDbRowOps::Add(*this, *m_pMessmethode, [&](CTable_Messmethode& row) {
         row.Messmethode_ID = rec.Messmethode_ID;
@@ -30,7 +34,7 @@ bool CDb::AddMessmethode(CMessmethode& rec)
     });
 }
 
-bool CDb::AddGeraetetyp(CGeraetetyp& rec)
+bool CDb::AddGeraetetyp(const CGeraetetyp& rec)
 {
     return CDbRowOps::Add(*this, *m_pGeraetetyp, [&](CTable_Geraetetyp& row) {
         row.Geraetetyp_ID = rec.Geraetetyp_ID;
@@ -38,7 +42,7 @@ bool CDb::AddGeraetetyp(CGeraetetyp& rec)
     });
 }
 
-bool CDb::AddGegenpol(CGegenpol& rec)
+bool CDb::AddGegenpol(const CGegenpol& rec)
 {
     return CDbRowOps::Add(*this, *m_pGegenpol, [&](CTable_Gegenpol& row) {
         row.Gegenpol_ID = rec.Gegenpol_ID;
@@ -46,7 +50,7 @@ bool CDb::AddGegenpol(CGegenpol& rec)
     });
 }
 
-bool CDb::AddLZA(CLZA& rec)
+bool CDb::AddLZA(const CLZA& rec)
 {
     return CDbRowOps::Add(*this, *m_pLZA, [&](CTable_LZA& row) {
         row.LZA_ID = rec.LZA_ID;
@@ -54,7 +58,7 @@ bool CDb::AddLZA(CLZA& rec)
     });
 }
 
-bool CDb::AddAN(CAN& rec)
+bool CDb::AddAN(const CAN& rec)
 {
     return CDbRowOps::Add(*this, *m_pAN, [&](CTable_AN& row) {
         row.Auftragnehmer_ID = rec.Auftragnehmer_ID;
@@ -62,7 +66,7 @@ bool CDb::AddAN(CAN& rec)
     });
 }
 
-bool CDb::AddAG(CAG& rec)
+bool CDb::AddAG(const CAG& rec)
 {
     return CDbRowOps::Add(*this, *m_pAG, [&](CTable_AG& row) {
         row.Auftraggeber_ID = rec.Auftraggeber_ID;
@@ -163,12 +167,12 @@ bool CDb::AddAufmassblatt(CAufmassblatt& rec)
         [&](CTable_Aufmassblatt& rs) { rs.m_Row = rec; });
 }
 
-bool CDb::AddObjekt(CBLObjekt& rec)
+bool CDb::AddObjekt(const CBLObjekt& rec)
 {
     return CDbRowOps::Add(*this, *m_pObjekt, [&](CTable_Objekt& row) { Objekt(row, rec, Copy{}); });
 }
 
-bool CDb::AddMesspunkt(CMesspunkt& rec)
+bool CDb::AddMesspunkt(const CMesspunkt& rec)
 {
     return CDbRowOps::Add(*this, *m_pMesspunkt, [&](CTable_Messpunkt& rs) {
         rs.m_Row.Bauleistung_ID = rec.Bauleistung_ID;
@@ -177,12 +181,12 @@ bool CDb::AddMesspunkt(CMesspunkt& rec)
     });
 }
 
-bool CDb::AddMessung(CMessung& rec)
+bool CDb::AddMessung(const CMessung& rec)
 {
     return CDbRowOps::Add(*this, *m_pMessung, [&](CTable_Messung& rs) { rs.m_Row = rec; });
 }
 
-bool CDb::AddAbzugsberechnung(CAbzugsberechnung& rec)
+bool CDb::AddAbzugsberechnung(const CAbzugsberechnung& rec)
 {
     return CDbRowOps::Add(*this, *m_pAbzugsberechnung,
                           [&](CTable_Abzugsberechnung& row) { Abzugsberechnung(row, rec, Copy{}); });

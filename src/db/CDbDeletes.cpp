@@ -82,11 +82,7 @@ void RemoveWorkItem(CDb& db, int32_t workItemId)
 template <class Cascade>
 bool DeleteCascade(CDb& db, DaoRecordset& parent, Cascade cascade)
 {
-    bool found = false;
-    const bool kept = RunInTransaction(db, [&] {
-        found = cascade();
-        return found;
-    });
+    const bool kept = RunInTransaction(db, cascade);
     CDbRowOps::MoveFirstQuietly(parent);
     if (!kept)
         return false;
@@ -153,12 +149,18 @@ bool CDb::DeleteAbrBer(int32_t id)
 
 bool CDb::DeleteMessung(int32_t aufmassblattId, float lfdNr)
 {
-    return CDbRowOps::DeleteOne(*this, *m_pMessung, {aufmassblattId, lfdNr});
+    if (!m_pMessung->DeleteByKey(aufmassblattId, lfdNr))
+        return false;
+    m_bModified = true;
+    return true;
 }
 
 bool CDb::DeleteMesspunkt(int32_t bauleistungId, float lfdNr)
 {
-    return CDbRowOps::DeleteOne(*this, *m_pMesspunkt, {bauleistungId, lfdNr});
+    if (!m_pMesspunkt->DeleteByKey(bauleistungId, lfdNr))
+        return false;
+    m_bModified = true;
+    return true;
 }
 
 bool CDb::DeleteAufmassblatt(int32_t id)

@@ -5,12 +5,43 @@
 #include "db/CDb.h"
 #include "db/CDbRowOps.h"
 #include "db/CDbTransaction.h"
-#include "db/CTable_LZA.h"
 #include "db/CTable_Messpunkt.h"
 #include "db/CTable_Objekt.h"
+#include "model/CAufmassblatt.h"
+#include "model/CLZA.h"
 #include "model/LZAList.h"
 
 #include <vector>
+
+void CDb::LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet)
+{
+    m_Messpunkte.Load(*this, bauleistungId, m_nAufmassblattID, withCurrentSheet);
+}
+
+void CDb::LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt)
+{
+    m_Messpunkte.Load(*this, blatt.Bauleistung_ID, blatt.Aufmassblatt_ID, false);
+}
+
+void CDb::LoadAufmassblattValues()
+{
+    m_Messpunkte.LoadForSheet(*this, m_nAufmassblattID);
+}
+
+bool CDb::FindMesspunktByLfdNr(CMesspunkt& punkt, bool acceptEmpty) const
+{
+    return m_Messpunkte.FindByLfdNr(punkt.LfdNr, punkt, acceptEmpty);
+}
+
+int CDb::GetMesspunktCount() const
+{
+    return m_Messpunkte.GetCount();
+}
+
+void CDb::GetMesspunktAt(int index, CMesspunkt& punkt) const
+{
+    m_Messpunkte.GetAt(index, punkt);
+}
 
 void CDb::LoadObjekte(int32_t bauleistungId)
 {
@@ -105,14 +136,10 @@ bool CDb::SaveObjekte()
 void CDb::FillLZAList(int16_t lzaId, LZAList& list)
 {
     list.clear();
-    QString scheme;
-    try {
-        if (m_pLZA->Seek({lzaId}))
-            scheme = m_pLZA->LZA;
-    } catch (const DaoException& error) {
-        ShowDaoError(error);
-    }
-    for (const QString& name : scheme.split(QLatin1Char(';')))
+    CLZA scheme;
+    scheme.LZA_ID = lzaId;
+    GetLZA(scheme);
+    for (const QString& name : scheme.LZA.split(QLatin1Char(';')))
         list.append(name.trimmed());
 }
 

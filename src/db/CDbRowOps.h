@@ -32,55 +32,66 @@ inline void MoveFirstQuietly(DaoRecordset& rs)
     }
 }
 
-// Seeks the row by key; when same(rs) says it already equals the record,
-// succeeds without writing. Otherwise edits it, lets write(rs) fill it,
-// stores it and marks the database modified. False when the row is missing,
-// the recordset cannot be written or the engine fails (shown).
-template <class Table, class Same, class Write>
-bool Update(CDb& db, Table& rs, const std::vector<DaoValue>& key, Same same, Write write)
+enum class RowResult { Refused, Unchanged, Written };
+
+// Runs the steps of one row write: an engine failure is shown and gives
+// false with nothing pending; a write marks the database modified; a refusal
+// (row missing, recordset not writable) gives false without a message.
+template <class Steps>
+bool Write(CDb& db, DaoRecordset& rs, Steps steps)
 {
+    RowResult result = RowResult::Refused;
     try {
-        if (!rs.Seek(key) || !rs.CanUpdate())
-            return false;
-        if (same(rs))
-            return true;
-        rs.Edit();
-        write(rs);
-        rs.Update();
+        result = steps();
     } catch (const DaoException& error) {
         CancelQuietly(rs);
         ShowDaoError(error);
         return false;
     }
-    db.m_bModified = true;
-    return true;
+    if (result == RowResult::Written)
+        db.m_bModified = true;
+    return result != RowResult::Refused;
 }
 
-// Adds a row that write(rs) fills, stands on it and marks the database
-// modified. prepare(rs) runs first (the id rules look at the last row);
-// false when the recordset cannot be written or the engine fails (shown).
-template <class Table, class Prepare, class Write>
-bool Add(CDb& db, Table& rs, Prepare prepare, Write write)
+// Seeks the row by key; when same(rs) says it already equals the record,
+// succeeds without writing. Otherwise edits it, lets write(rs) fill it and
+// stores it. False when the row is missing, the recordset cannot be written
+// or the engine fails (shown).
+template <class Table, class Same, class Fill>
+bool Update(CDb& db, Table& rs, const std::vector<DaoValue>& key, Same same, Fill write)
 {
-    try {
+    return Write(db, rs, [&] {
+        if (!rs.Seek(key) || !rs.CanUpdate())
+            return RowResult::Refused;
+        if (same(rs))
+            return RowResult::Unchanged;
+        rs.Edit();
+        write(rs);
+        rs.Update();
+        return RowResult::Written;
+    });
+}
+
+// Adds a row that write(rs) fills and stands on it. prepare(rs) runs first
+// (the id rules look at the last row); false when the recordset cannot be
+// written or the engine fails (shown).
+template <class Table, class Prepare, class Fill>
+bool Add(CDb& db, Table& rs, Prepare prepare, Fill write)
+{
+    return Write(db, rs, [&] {
         if (!rs.CanUpdate())
-            return false;
+            return RowResult::Refused;
         prepare(rs);
         rs.AddNew();
         write(rs);
         rs.Update();
         rs.SetBookmark(rs.GetLastModifiedBookmark());
-    } catch (const DaoException& error) {
-        CancelQuietly(rs);
-        ShowDaoError(error);
-        return false;
-    }
-    db.m_bModified = true;
-    return true;
+        return RowResult::Written;
+    });
 }
 
-template <class Table, class Write>
-bool Add(CDb& db, Table& rs, Write write)
+template <class Table, class Fill>
+bool Add(CDb& db, Table& rs, Fill write)
 {
     return Add(db, rs, [](Table&) {}, write);
 }

@@ -9,6 +9,10 @@
 #include "db/CTable_Bauleistung.h"
 #include "db/CTable_Baumassnahme.h"
 #include "db/CTable_Messung.h"
+#include "evaluation/CMessung.h"
+#include "model/CAufmassblatt.h"
+#include "model/CBauleistung.h"
+#include "model/CBaumassnahme.h"
 #include "platform/Clock.h"
 
 using namespace ColumnPairs;
@@ -199,12 +203,5 @@ bool CDb::UpdateBaumassnahme(const CBaumassnahme& rec)
 
 bool CDb::UpdateAufmassblatt(const CAufmassblatt& rec, bool force)
 {
-    const Aufmassblatt_Data& data = rec;
-    return CDbRowOps::Update(
-        *this, *m_pAufmassblatt, {rec.Aufmassblatt_ID},
-        [&](CTable_Aufmassblatt& rs) { return !force && rs.m_Row == data; },
-        [&](CTable_Aufmassblatt& rs) {
-            rs.m_Row = data;
-            rs.m_Row.geaendert_am = CurrentTime();
-        });
+    return m_pAufmassblatt->UpdateIfChanged(rec, m_bModified, force);
 }

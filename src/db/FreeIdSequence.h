@@ -3,6 +3,7 @@
 // after another: the used ids are read once, so storing many records costs
 // no second pass over the table per record.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
