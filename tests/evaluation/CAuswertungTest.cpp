@@ -1,15 +1,19 @@
 #include "evaluation/CAuswertung.h"
 
 #include "db/CDb.h"
+#include "db/CTable_AbrBer.h"
 #include "db/CTable_Objekt.h"
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
 #include "evaluation/CAusgleich.h"
+#include "platform/DaoTransaction.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "EvaluationRows.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -40,6 +44,8 @@ protected:
         m_bl.Station_Anfang = 1.0f;
         m_bl.Station_Ende = 1.25f;
         m_db.m_nBauleistungID = kBL;
+        // One transaction for the fixture rows keeps the test fast.
+        m_inserts.emplace(m_db.m_db);
     }
 
     void AddZTVA(const Regel& r, float edDe = 10, float vergueteterME = 10)
@@ -104,6 +110,8 @@ protected:
     void Evaluate()
     {
         InsertBauleistung(m_db.m_db, m_bl);
+        m_inserts->Commit();
+        m_inserts.reset();
         m_a.Calculate(m_db);
     }
 
@@ -111,6 +119,7 @@ protected:
     TestDatabase m_file;
     CDb m_db;
     Bauleistung_Data m_bl;
+    std::optional<DaoTransaction> m_inserts;
     CAuswertung m_a;
     int16_t m_objekte = 0;
 };
@@ -248,6 +257,27 @@ TEST_F(AuswertungTest, RangeAndLength)
     Evaluate();
     EXPECT_EQ(m_a.m_strBereich, "1,000 - 1,250");
     EXPECT_EQ(m_a.m_strLaenge, "250");
+}
+
+TEST_F(AuswertungTest, RangeOfABillingArea)
+{
+    UseZtvAsphalt07();
+    m_bl.Deckschicht_ID = kDeckschichtAB;
+    m_bl.Soll_Deckschicht = 4.0f;
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.2f, 0, 0, 0, 0}, {4.4f, 0, 0, 0, 0}});
+    InsertRow<CTable_AbrBer>(m_db.m_db, [](CTable_AbrBer& t) {
+        t.Bauleistung_ID = kBL;
+        t.AbrBer_ID = 0;
+        t.Station_Anfang = 1.1f;
+        t.Station_Ende = 1.2f;
+    });
+    Evaluate();
+    m_a.m_nAbrBerID = 0;
+    m_a.SelectRange(1, 2);
+    EXPECT_EQ(m_a.m_strBereich, "1,100 - 1,200");
+    EXPECT_EQ(m_a.m_strLaenge, "100");
+    EXPECT_EQ(m_a.m_strMittel[kSpalteDeckschicht], "4.30");
+    EXPECT_EQ(m_a.m_nMesszeilen, 2);
 }
 
 TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
