@@ -286,7 +286,9 @@ void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
     if (m_pDb)
         ausgleich.LoadFromBauleistung(*m_pDb);
 
-    auto ad = [&](int slot) { return FormatPositive(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD, 2); };
+    auto ad = [&](int slot) {
+        return FormatPositive(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD, 2);
+    };
     if (!b.GetTragschicht1Material().isEmpty())
         m_strAbrDicke[kSpalteTragschicht1] = ad(CAusgleich::kTragschicht1);
     if (!b.GetTragschicht2Material().isEmpty())
@@ -357,7 +359,8 @@ void CAuswertung::BuildRows()
             z.SetReplaced(kSpalteDeckschicht, punkt.m_fDeckschicht);
         z.ComputeBinderDeck(b.HasDeckschicht(), m_strGrenzEinzel[kSpalteDecke]);
         z.ComputeTotal();
-        z.m_bUnterGrenze[kSpalteGesamt] = z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
+        z.m_bUnterGrenze[kSpalteGesamt] =
+            z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
         z.m_strBemerkung = punkt.Bemerkungen;
         m_Zeilen.push_back(z);
     }

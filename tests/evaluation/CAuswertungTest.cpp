@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV BEA", ""}, 0,
                    "gemäß ZTVT - StB 95 (Fassung: 98) und ZTV BEA"},
         HeaderCase{{"ZTVT - StB 95", "94"}, {"ZTV Asphalt", "94"}, 2,
-                   "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) und Anforderungen gemäß LSA"},
+                   "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) "
+                   "und Anforderungen gemäß LSA"},
         HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV Asphalt - StB 07", "07"}, 1,
                    "ZTV Asphalt - StB 07 (Fassung: 07) und Anforderungen gemäß SH"},
         HeaderCase{{"ZTVT - StB 95", "98"}, {"Eigene", "07", true}, 3,
