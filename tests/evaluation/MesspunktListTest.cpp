@@ -248,6 +248,24 @@ TEST_F(MesspunktListDb, StoreKeepsAreasAndRemarkOfThePoint)
 
     EXPECT_TRUE(it.Delete(2, 9));
     EXPECT_FALSE(m_db.ReadMesspunktRow(1, 9, stored));
+    EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join("\n").toStdString();
+}
+
+TEST_F(MesspunktListDb, StoreAddsAMissingPoint)
+{
+    CMessungIterator it(m_db, 1);
+    CMessung m;
+    m.Aufmassblatt_ID = 4;
+    m.LfdNr = 12.5f;
+    m.m_fStation = 0.125f;
+    bool added = false;
+    EXPECT_TRUE(it.Store(m, added));
+    EXPECT_TRUE(added);
+    Messpunkt_Data stored;
+    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 12.5f, stored));
+    EXPECT_EQ(stored.Station, 0.125f);
+    EXPECT_EQ(stored.Flaeche_TS, 0.0f);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 } // namespace
