@@ -71,6 +71,15 @@ TEST(CAuswSpalte, TypeCodesOfTheReports)
     }
 }
 
+TEST(FormatMittel, RoundsAHalfHundredthUp)
+{
+    EXPECT_EQ(FormatMittel(4.1249995), "4.13");
+    EXPECT_EQ(FormatMittel(4.1249), "4.12");
+    EXPECT_EQ(FormatMittel(4.125), "4.13");
+    EXPECT_EQ(FormatMittel(12.5 / 3), "4.17");
+    EXPECT_EQ(FormatMittel(4.0), "4.00");
+}
+
 TEST(CAuswertung, ResetEmptiesTextsAndRange)
 {
     CAuswertung a = Labelled();
