@@ -229,8 +229,6 @@ public:
 
     // The objects of the current work item, in station order.
     BLObjektList m_Objekte;
-    // The measuring points of the current work item, by running number.
-    MesspunktList m_Messpunkte;
 
     // Loads the points of the work item; the measurements of the current
     // sheet are merged in only with the flag.
