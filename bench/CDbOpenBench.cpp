@@ -71,7 +71,8 @@ QStringList TableNames()
     DaoDatabase db;
     db.Open(DatabasePath());
     DaoStatement names(db.Handle(),
-                       QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"), "bench");
+                       QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'"),
+                       "bench");
     QStringList tables;
     while (names.Step())
         tables.append(names.ColumnText(0));

@@ -112,12 +112,14 @@ void CDb::CreateRecordsets()
 
 std::vector<DaoRecordset*> CDb::TableRecordsets() const
 {
-    return {m_pBaumassnahme.get(), m_pBauleistung.get(), m_pAufmassblatt.get(), m_pAG.get(),
-            m_pAN.get(),           m_pObjekt.get(),      m_pLZA.get(),          m_pMesspunkt.get(),
-            m_pMessung.get(),      m_pZTVA.get(),        m_pZTVT.get(),         m_pTPD.get(),
-            m_pTL1.get(),          m_pTL2.get(),         m_pTL3.get(),          m_pGegenpol.get(),
-            m_pGeraetetyp.get(),   m_pMessmethode.get(), m_pAbrBer.get(),       m_pAbzugsberechnung.get(),
-            m_pQSNr.get(),         m_pWaehrung.get(),    m_pOrt.get()};
+    return {m_pBaumassnahme.get(), m_pBauleistung.get(), m_pAufmassblatt.get(),
+            m_pAG.get(),           m_pAN.get(),          m_pObjekt.get(),
+            m_pLZA.get(),          m_pMesspunkt.get(),   m_pMessung.get(),
+            m_pZTVA.get(),         m_pZTVT.get(),        m_pTPD.get(),
+            m_pTL1.get(),          m_pTL2.get(),         m_pTL3.get(),
+            m_pGegenpol.get(),     m_pGeraetetyp.get(),  m_pMessmethode.get(),
+            m_pAbrBer.get(),       m_pAbzugsberechnung.get(), m_pQSNr.get(),
+            m_pWaehrung.get(),     m_pOrt.get()};
 }
 
 void CDb::OpenRecordsets()

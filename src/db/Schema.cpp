@@ -1,9 +1,9 @@
 #include "db/Schema.h"
 
-#include "db/CTable_AbrBer.h"
-#include "db/CTable_Abzugsberechnung.h"
 #include "db/CTable_AG.h"
 #include "db/CTable_AN.h"
+#include "db/CTable_AbrBer.h"
+#include "db/CTable_Abzugsberechnung.h"
 #include "db/CTable_Aufmassblatt.h"
 #include "db/CTable_Bauleistung.h"
 #include "db/CTable_Baumassnahme.h"
@@ -86,7 +86,8 @@ QString CreateTableSql(TableKey& table)
     QStringList definitions;
     for (const DaoColumn& column : table.recordset->DescribeColumns()) {
         const QString name = QString::fromUtf8(column.name);
-        QString definition = Quoted(name) + QLatin1Char(' ') + QString::fromUtf8(SqlTypeName(column.type));
+        QString definition
+            = Quoted(name) + QLatin1Char(' ') + QString::fromUtf8(SqlTypeName(column.type));
         if (table.primaryKey.contains(name))
             definition += QStringLiteral(" NOT NULL");
         definitions.append(definition);

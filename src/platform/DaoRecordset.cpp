@@ -90,7 +90,8 @@ void DaoRecordset::OpenDynaset(const char* filter, const std::vector<DaoValue>& 
 {
     OpenTable();
     m_dynaset = true;
-    QString sql = QStringLiteral("SELECT rowid FROM %1").arg(Quoted(QString::fromUtf8(TableName())));
+    QString sql
+        = QStringLiteral("SELECT rowid FROM %1").arg(Quoted(QString::fromUtf8(TableName())));
     if (filter && *filter)
         sql += QStringLiteral(" WHERE ") + QString::fromUtf8(filter);
     sql += QStringLiteral(" ORDER BY ");
@@ -158,7 +159,8 @@ QString DaoRecordset::OrderBy(bool descending) const
     for (const QString& column : m_keyColumns)
         terms.append(Quoted(column) + direction);
     terms.append(QStringLiteral("rowid") + direction);
-    return QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", ")) + QStringLiteral(" LIMIT 1");
+    return QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", "))
+           + QStringLiteral(" LIMIT 1");
 }
 
 QString DaoRecordset::IndexSql(IndexQuery query) const
@@ -175,7 +177,7 @@ QString DaoRecordset::IndexSql(IndexQuery query) const
     switch (query) {
     case IndexQuery::Seek:
         return m_selectSql + QStringLiteral(" WHERE ") + equalTerms.join(QLatin1String(" AND "))
-            + OrderBy(false);
+               + OrderBy(false);
     case IndexQuery::Last:
         return m_selectSql + OrderBy(true);
     case IndexQuery::Next: {
@@ -183,9 +185,10 @@ QString DaoRecordset::IndexSql(IndexQuery query) const
         for (qsizetype i = 0; i < keyTerms.size(); ++i)
             placeholders.append(QStringLiteral("?"));
         return m_selectSql
-            + QStringLiteral(" WHERE (%1) > (%2)")
-                  .arg(keyTerms.join(QLatin1String(", ")), placeholders.join(QLatin1String(", ")))
-            + OrderBy(false);
+               + QStringLiteral(" WHERE (%1) > (%2)")
+                     .arg(keyTerms.join(QLatin1String(", ")),
+                          placeholders.join(QLatin1String(", ")))
+               + OrderBy(false);
     }
     case IndexQuery::First:
     case IndexQuery::Count:
@@ -236,7 +239,8 @@ bool DaoRecordset::Seek(const std::vector<DaoValue>& key)
     if (m_dynaset || m_keyColumns.isEmpty())
         Fail(kNotSupported, QStringLiteral("Operation is not supported for this type of object."));
     if (key.size() != m_keyPositions.size())
-        Fail(kNotSupported, QStringLiteral("Wrong number of key values for index '%1'.").arg(m_index));
+        Fail(kNotSupported,
+             QStringLiteral("Wrong number of key values for index '%1'.").arg(m_index));
     m_editMode = EditMode::None;
     DaoStatement& seek = IndexStatement(IndexQuery::Seek);
     for (size_t i = 0; i < key.size(); ++i)
@@ -255,53 +259,46 @@ bool DaoRecordset::SeekPrimaryKey(const std::vector<DaoValue>& key)
     return Seek(key);
 }
 
-void DaoRecordset::DynasetMove(std::ptrdiff_t from, int step)
+bool DaoRecordset::DynasetMove(std::ptrdiff_t from, int step)
 {
     const auto size = static_cast<std::ptrdiff_t>(m_keyset.size());
     for (std::ptrdiff_t pos = from; pos >= 0 && pos < size; pos += step) {
         // A row deleted since the set was taken is passed over.
         if (LoadRowid(m_keyset[static_cast<size_t>(pos)])) {
             m_setPos = pos;
-            return;
+            return true;
         }
     }
-    NoCurrentRow();
-    m_positioned = false;
     m_setPos = step > 0 ? size : -1;
-    m_eof = step > 0 || size == 0;
-    m_bof = step < 0 || size == 0;
+    return false;
+}
+
+void DaoRecordset::MoveToEnd(bool last)
+{
+    CheckOpen();
+    m_editMode = EditMode::None;
+    bool found = false;
+    if (m_dynaset) {
+        const auto lastPos = static_cast<std::ptrdiff_t>(m_keyset.size()) - 1;
+        found = last ? DynasetMove(lastPos, -1) : DynasetMove(0, 1);
+    } else {
+        found = LoadFrom(IndexStatement(last ? IndexQuery::Last : IndexQuery::First));
+    }
+    if (!found) {
+        NoCurrentRow();
+        m_positioned = false;
+        m_eof = m_bof = true;
+    }
 }
 
 void DaoRecordset::MoveFirst()
 {
-    CheckOpen();
-    m_editMode = EditMode::None;
-    if (m_dynaset) {
-        DynasetMove(0, 1);
-        m_bof = m_keyset.empty() || !m_current;
-        return;
-    }
-    if (!LoadFrom(IndexStatement(IndexQuery::First))) {
-        NoCurrentRow();
-        m_positioned = false;
-        m_eof = m_bof = true;
-    }
+    MoveToEnd(false);
 }
 
 void DaoRecordset::MoveLast()
 {
-    CheckOpen();
-    m_editMode = EditMode::None;
-    if (m_dynaset) {
-        DynasetMove(static_cast<std::ptrdiff_t>(m_keyset.size()) - 1, -1);
-        m_eof = !m_current;
-        return;
-    }
-    if (!LoadFrom(IndexStatement(IndexQuery::Last))) {
-        NoCurrentRow();
-        m_positioned = false;
-        m_eof = m_bof = true;
-    }
+    MoveToEnd(true);
 }
 
 void DaoRecordset::MoveNext()
@@ -311,7 +308,11 @@ void DaoRecordset::MoveNext()
         Fail(kNoCurrentRecord, QStringLiteral("No current record."));
     m_editMode = EditMode::None;
     if (m_dynaset) {
-        DynasetMove(m_setPos + 1, 1);
+        if (!DynasetMove(m_setPos + 1, 1)) {
+            NoCurrentRow();
+            m_positioned = false;
+            m_eof = true;
+        }
         return;
     }
     DaoStatement& next = IndexStatement(IndexQuery::Next);
@@ -332,8 +333,8 @@ int64_t DaoRecordset::GetRecordCount()
     if (m_dynaset)
         return static_cast<int64_t>(m_keyset.size());
     if (!m_count.IsPrepared())
-        m_count = Prepare(QStringLiteral("SELECT count(*) FROM %1")
-                              .arg(Quoted(QString::fromUtf8(TableName()))));
+        m_count = Prepare(
+            QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(QString::fromUtf8(TableName()))));
     DaoStatementRun run(m_count);
     return m_count.Step() ? m_count.ColumnInt64(0) : 0;
 }

@@ -105,7 +105,9 @@ private:
     bool LoadFrom(DaoStatement& stmt);
     bool LoadRowid(DaoBookmark rowid);
     void NoCurrentRow();
-    void DynasetMove(std::ptrdiff_t from, int step);
+    // Stands on the first live row from position from in direction step.
+    bool DynasetMove(std::ptrdiff_t from, int step);
+    void MoveToEnd(bool last);
     void Write(DaoStatement& stmt, bool withRowid);
     [[noreturn]] void Fail(int code, const QString& description) const;
 

@@ -16,14 +16,15 @@ namespace {
 struct ExpectedTable
 {
     const char* name;
-    const char* columns; // "name:Type" separated by blanks, in exchange order
+    const char* columns;    // "name:Type" separated by blanks, in exchange order
     const char* primaryKey; // key columns separated by blanks
 };
 
 // Types: L Long, S Short, F Single, D Double, B Bool, Y Byte, T Text, DT Date.
 const ExpectedTable kTables[] = {
     {"Baumassnahme",
-     "Baumassnahme_ID:L Auftraggeber_ID:S Auftragnehmer_ID:S OZ1:T OZ2:T OZ3:T OZ4:T OZ5:T Name:T "
+     "Baumassnahme_ID:L Auftraggeber_ID:S Auftragnehmer_ID:S OZ1:T OZ2:T OZ3:T OZ4:T OZ5:T "
+     "Name:T "
      "angelegt_am:L geaendert_am:L Bemerkungen:T Kostenstelle:T",
      "Baumassnahme_ID"},
     {"Bauleistung",
@@ -31,11 +32,14 @@ const ExpectedTable kTables[] = {
      "OZ1:T OZ2:T OZ3:T OZ4:T OZ5:T ZTVT_ID:S ZTV_Asphalt_ID:S TPD_ID:S LZA_ID:S Name:T "
      "ProfilNr:B PlusNotation:B Station_Anfang:F Station_Ende:F Soll_Deckschicht:F Soll_Abi2:F "
      "Soll_Abi1:F Soll_Tragschicht:F Auswertungsort:T Auswertungsdatum:L angelegt_am:L "
-     "geaendert_am:L Bemerkungen:T Binderschicht_ID:S Deckschicht_ID:S Tragschicht_ID:S QSNr_ID:S "
+     "geaendert_am:L Bemerkungen:T Binderschicht_ID:S Deckschicht_ID:S Tragschicht_ID:S "
+     "QSNr_ID:S "
      "AD_Abi1:F AD_Abi2:F AD_Deckschicht:F AD_Tragschicht:F Station_Abstand:S GrossesBaulos:B "
      "BaulosTyp:S BaulosM2:F autom_Berechnung:B Gegenpol_ID:S Geraetetyp_ID:S AD_Bemerk1:T "
-     "AD_Bemerk2:T AD_Bemerk3:T AD_Bemerk4:T AD_Bemerk5:T AD_Bemerk6:T AD_Bemerk7:T AD_Bemerk8:T "
-     "AD_Datum:L AD_Ort:T AB_ohne_LfdNr:B AD_Bemerk10:T AD_Bemerk11:T AD_Bemerk12:T AD_Bemerk9:T "
+     "AD_Bemerk2:T AD_Bemerk3:T AD_Bemerk4:T AD_Bemerk5:T AD_Bemerk6:T AD_Bemerk7:T "
+     "AD_Bemerk8:T "
+     "AD_Datum:L AD_Ort:T AB_ohne_LfdNr:B AD_Bemerk10:T AD_Bemerk11:T AD_Bemerk12:T "
+     "AD_Bemerk9:T "
      "AD_OB1:F AD_OB2:F Ausgleich_nur1Schicht:B DeckSchicht48:B SpAuswertung:L Ist_OB1:F "
      "Ist_OB2:F Name_OB1:T Name_OB2:T Soll_OB1:F Soll_OB2:F Messmethode_ID:S Rautiefe:F "
      "RautiefeOK:B BlOld:S Tragschicht2_ID:S Fundschicht_ID:S AD_Tragschicht2:F AD_Fundchicht:F "
@@ -47,7 +51,8 @@ const ExpectedTable kTables[] = {
      "Station_Anfang:F Station_Ende:F",
      "AbrBer_ID"},
     {"Objekt",
-     "Bauleistung_ID:L Station_Anfang:F Station_Ende:F LZA:T Messwerte_erfassen:B LfdNr:S Name:T",
+     "Bauleistung_ID:L Station_Anfang:F Station_Ende:F LZA:T Messwerte_erfassen:B LfdNr:S "
+     "Name:T",
      "Bauleistung_ID LfdNr"},
     {"Messpunkt",
      "Bauleistung_ID:L LfdNr:F Station:F LZA:T Flaeche_BS:F Flaeche_Decke:F Flaeche_DS:F "
@@ -57,7 +62,8 @@ const ExpectedTable kTables[] = {
      "Aufmassblatt_ID:L Bauleistung_ID:L LfdNr:S Station_Anfang:F Station_Ende:F Ort:T "
      "aufgestellt_am:L angelegt_am:L geaendert_am:L Bemerkungen:T Teilleistung1_ID:S "
      "Teilleistung2_ID:S Teilleistung3_ID:S PruefOK:B LastKalDate:L Teilleistung1:T "
-     "Teilleistung2:T Teilleistung3:T MessType1:Y MessType2:Y MessType3:Y MessType4:Y MessType5:Y "
+     "Teilleistung2:T Teilleistung3:T MessType1:Y MessType2:Y MessType3:Y MessType4:Y "
+     "MessType5:Y "
      "GeraeteTyp_ID:S Gegenpol1:S Gegenpol2:S Gegenpol3:S Gegenpol4:S Gegenpol5:S",
      "Aufmassblatt_ID"},
     {"Messung",
@@ -98,7 +104,8 @@ const ExpectedTable kTables[] = {
      "AG_ID:S AN_ID:S ZTVA_ID:S ZTVT_ID:S TPD_ID:S Gegenpol_ID:S Geraetetyp_ID:S QSNr_ID:S "
      "Ausgleich_nur1Schicht:B DeckSchicht48:B SpAuswertung:L Grosses_Baulos:B BaulosTyp:S "
      "BaulosM2:F Flags:L Teilflaeche_berechnen:B Waehrungs_ID:Y Einzel_BS:B Einzel_Decke:B "
-     "Einzel_DS:B Einzel_Gesamt:B Einzel_TS:B Mittel_BS:B Mittel_Decke:B Mittel_DS:B Mittel_TS:B "
+     "Einzel_DS:B Einzel_Gesamt:B Einzel_TS:B Mittel_BS:B Mittel_Decke:B Mittel_DS:B "
+     "Mittel_TS:B "
      "EP_berechnen:B Messmethode_ID:S OrtAuswertung_ID:S OrtAufmassblatt_ID:S Aufm_AG:B "
      "Aufm_AN:B Ausw_AG:B Ausw_AN:B",
      ""},
@@ -108,9 +115,9 @@ const ExpectedTable kTables[] = {
 // The declared SQL type of each engine type.
 QString SqlType(const QString& code)
 {
-    static const QHash<QString, QString> types = {
-        {"L", "INTEGER"}, {"S", "SMALLINT"}, {"F", "FLOAT"},   {"D", "DOUBLE"},
-        {"B", "BOOLEAN"}, {"Y", "TINYINT"},  {"T", "TEXT"},    {"DT", "DATETIME"}};
+    static const QHash<QString, QString> types
+        = {{"L", "INTEGER"}, {"S", "SMALLINT"}, {"F", "FLOAT"}, {"D", "DOUBLE"},
+           {"B", "BOOLEAN"}, {"Y", "TINYINT"},  {"T", "TEXT"},  {"DT", "DATETIME"}};
     return types.value(code, QStringLiteral("?") + code);
 }
 
@@ -171,17 +178,20 @@ TEST_F(SchemaTest, EveryTableHasItsColumnsTypesAndKeyInOrder)
             const QString type = SqlType(column.section(QLatin1Char(':'), 1));
             expected.append(QStringLiteral("%1|%2|%3").arg(name, type).arg(keys.indexOf(name) + 1));
         }
-        EXPECT_EQ(Rows(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid"),
-                       QString::fromUtf8(table.name)),
-                  expected);
+        EXPECT_EQ(
+            Rows(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid"),
+                 QString::fromUtf8(table.name)),
+            expected);
     }
 }
 
 TEST_F(SchemaTest, ColumnCountsAreThoseOfTheLargeTables)
 {
-    const std::pair<const char*, int> counts[] = {
-        {"Bauleistung", 81}, {"Aufmassblatt", 29}, {"Messung", 14},
-        {"Abzugsberechnung", 39}, {"Standard", 34}};
+    const std::pair<const char*, int> counts[] = {{"Bauleistung", 81},
+                                                  {"Aufmassblatt", 29},
+                                                  {"Messung", 14},
+                                                  {"Abzugsberechnung", 39},
+                                                  {"Standard", 34}};
     for (const auto& [table, count] : counts)
         EXPECT_EQ(Rows(QStringLiteral("SELECT name, '', '' FROM pragma_table_info(?1)"),
                        QString::fromUtf8(table))
@@ -196,14 +206,16 @@ TEST_F(SchemaTest, SecondaryKeyOfSheetsIsNonUniqueOverWorkItemAndPosition)
                                   "WHERE origin = 'c'"),
                    QStringLiteral("Aufmassblatt")),
               QStringList{QStringLiteral("SecondaryKey|0|")});
-    EXPECT_EQ(Rows(QStringLiteral("SELECT name, seqno, '' FROM pragma_index_info(?1) ORDER BY seqno"),
-                   QStringLiteral("SecondaryKey")),
-              (QStringList{QStringLiteral("Bauleistung_ID|0|"), QStringLiteral("LfdNr|1|")}));
+    EXPECT_EQ(
+        Rows(QStringLiteral("SELECT name, seqno, '' FROM pragma_index_info(?1) ORDER BY seqno"),
+             QStringLiteral("SecondaryKey")),
+        (QStringList{QStringLiteral("Bauleistung_ID|0|"), QStringLiteral("LfdNr|1|")}));
 }
 
 TEST_F(SchemaTest, KeysAreUniqueAndRequired)
 {
-    m_db.Execute(QStringLiteral("INSERT INTO \"Messung\" (\"Aufmassblatt_ID\", \"LfdNr\") VALUES (1, 12.5)"));
+    m_db.Execute(QStringLiteral(
+        "INSERT INTO \"Messung\" (\"Aufmassblatt_ID\", \"LfdNr\") VALUES (1, 12.5)"));
     EXPECT_THROW(m_db.Execute(QStringLiteral(
                      "INSERT INTO \"Messung\" (\"Aufmassblatt_ID\", \"LfdNr\") VALUES (1, 12.5)")),
                  DaoException);

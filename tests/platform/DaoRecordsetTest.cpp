@@ -1,9 +1,9 @@
 // The database stand-in: opening files, table-type walks and seeks in index
 // order, dynasets with bound filters, writes, bookmarks and transactions.
 
+#include "platform/DaoRecordset.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoException.h"
-#include "platform/DaoRecordset.h"
 #include "platform/DaoTransaction.h"
 #include "support/TempDir.h"
 
@@ -50,7 +50,8 @@ protected:
     {
         m_db.Create(Path());
         m_db.Execute(QStringLiteral(
-            "CREATE TABLE \"Punkt\" (\"Id\" INTEGER NOT NULL, \"Nr\" FLOAT NOT NULL, \"Name\" TEXT, "
+            "CREATE TABLE \"Punkt\" (\"Id\" INTEGER NOT NULL, \"Nr\" FLOAT NOT NULL, \"Name\" "
+            "TEXT, "
             "\"Flag\" BOOLEAN, \"Hoehe\" DOUBLE, \"Gruppe\" SMALLINT, \"Art\" TINYINT, "
             "PRIMARY KEY (\"Id\", \"Nr\"))"));
         m_db.Execute(QStringLiteral("CREATE INDEX \"SecondaryKey\" ON \"Punkt\" (\"Gruppe\")"));
