@@ -1,10 +1,15 @@
 #include "model/CAufmassblatt.h"
 
 #include "db/CDb.h"
+#include "db/CTable_Aufmassblatt.h"
 #include "model/CBauleistung.h"
 #include "model/CGeraetetyp.h"
 #include "model/CKonvert.h"
 #include "model/Messsystematik.h"
+#include "model/StringHelpers.h"
+#include "platform/DaoException.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +44,23 @@ template <typename T> int CompareValue(T a, T b)
     if (a < b)
         return -1;
     return b < a ? 1 : 0;
+}
+
+// The highest running number among the sheets of the work item; 0 when it
+// has none or after showing an engine failure.
+int HighestLfdNr(CDb& db, int32_t bauleistungID)
+{
+    try {
+        CTable_Aufmassblatt sheets(db.m_db);
+        sheets.OpenForBauleistung(bauleistungID);
+        int highest = 0;
+        for (; !sheets.IsEOF(); sheets.MoveNext())
+            highest = std::max<int>(highest, sheets.m_Row.LfdNr);
+        return highest;
+    } catch (const DaoException& e) {
+        ShowDaoError(e);
+        return 0;
+    }
 }
 
 } // namespace
@@ -145,4 +167,27 @@ bool CAufmassblatt::ComesBefore(const CAufmassblatt& other) const
         if (order != 0)
             return order < 0;
     return !(other.Aufmassblatt_ID < Aufmassblatt_ID);
+}
+
+int16_t CAufmassblatt::GetSortPosition(CDb& db, int32_t bauleistungID)
+{
+    // Walks down from the highest running number rather than from the sheet
+    // count: after a delete the numbers have gaps, and starting at the count
+    // would give the new sheet a number another sheet still holds. Missing
+    // numbers are skipped, so no sheet is compared or written unread.
+    for (int b = HighestLfdNr(db, bauleistungID); b >= 1; --b) {
+        CAufmassblatt other;
+        other.Bauleistung_ID = bauleistungID;
+        other.LfdNr = static_cast<int16_t>(b);
+        if (!db.FindAufmassblattByLfdNr(other))
+            continue;
+        if (!ComesBefore(other)) {
+            LfdNr = static_cast<int16_t>(b + 1);
+            return LfdNr;
+        }
+        other.LfdNr = static_cast<int16_t>(b + 1);
+        db.m_pAufmassblatt->UpdateIfChanged(other, db.m_bModified, false);
+    }
+    LfdNr = 1;
+    return LfdNr;
 }

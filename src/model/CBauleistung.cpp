@@ -15,6 +15,7 @@
 #include "model/NumberText.h"
 #include "model/StringHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
