@@ -71,6 +71,13 @@ protected:
         });
     }
 
+    // ZTV Asphalt-StB 07 (not named separately) with an unnamed ZTV T row.
+    void UseZtvAsphalt07()
+    {
+        AddZTVT({"ZTVT", ""});
+        AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    }
+
     void AddObjekt(float von, float bis, bool messen, const QString& name)
     {
         InsertRow<CTable_Objekt>(m_db.m_db, [&](CTable_Objekt& t) {
@@ -108,38 +115,45 @@ protected:
     int16_t m_objekte = 0;
 };
 
-TEST_F(AuswertungTest, HeaderNamesBothRegulationsWithTheirVersions)
+struct HeaderCase
 {
-    AddZTVT({"ZTVT - StB 95", "98"});
-    AddZTVA({"ZTV BEA", ""});
+    Regel ztvt;
+    Regel ztva;
+    int spAuswertung;
+    const char* expected;
+};
+
+class AuswertungHeaderTest : public AuswertungTest,
+                             public ::testing::WithParamInterface<HeaderCase>
+{
+};
+
+TEST_P(AuswertungHeaderTest, NamesTheRegulationsWithTheirVersions)
+{
+    const HeaderCase& c = GetParam();
+    AddZTVT(c.ztvt);
+    AddZTVA(c.ztva);
+    m_bl.SpAuswertung = c.spAuswertung;
     Evaluate();
-    EXPECT_EQ(m_a.m_strVorschriften, "gemäß ZTVT - StB 95 (Fassung: 98) und ZTV BEA");
+    EXPECT_EQ(m_a.m_strVorschriften, QString::fromUtf8(c.expected));
 }
 
-TEST_F(AuswertungTest, HeaderWithOneVersionForBoth)
-{
-    AddZTVT({"ZTVT - StB 95", "94"});
-    AddZTVA({"ZTV Asphalt", "94"});
-    m_bl.SpAuswertung = 2;
-    Evaluate();
-    EXPECT_EQ(m_a.m_strVorschriften,
-              "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) und Anforderungen gemäß LSA");
-}
-
-TEST_F(AuswertungTest, HeaderOfZtvAsphalt07StandsAlone)
-{
-    AddZTVT({"ZTVT - StB 95", "98"});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.SpAuswertung = 1;
-    Evaluate();
-    EXPECT_EQ(m_a.m_strVorschriften,
-              "ZTV Asphalt - StB 07 (Fassung: 07) und Anforderungen gemäß SH");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AuswertungHeaderTest,
+    ::testing::Values(
+        HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV BEA", ""}, 0,
+                   "gemäß ZTVT - StB 95 (Fassung: 98) und ZTV BEA"},
+        HeaderCase{{"ZTVT - StB 95", "94"}, {"ZTV Asphalt", "94"}, 2,
+                   "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) und Anforderungen gemäß LSA"},
+        HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV Asphalt - StB 07", "07"}, 1,
+                   "ZTV Asphalt - StB 07 (Fassung: 07) und Anforderungen gemäß SH"},
+        HeaderCase{{"ZTVT - StB 95", "98"}, {"Eigene", "07", true}, 3,
+                   "gemäß ZTVT - StB 95 (Fassung: 98) und Eigene (Fassung: 07) und Anforderungen "
+                   "gemäß Autobahn GmbH"}));
 
 TEST_F(AuswertungTest, SurfaceCourseLimits)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     m_bl.Soll_Deckschicht = 4.0f;
     Evaluate();
@@ -154,8 +168,7 @@ TEST_F(AuswertungTest, SurfaceCourseLimits)
 
 TEST_F(AuswertungTest, PorousAsphaltUsesItsFixedTolerances)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtPA11;
     m_bl.Soll_Deckschicht = 4.0f;
     m_bl.Baulos.GrossesBaulos = true;
@@ -186,8 +199,7 @@ TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
 
 TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     m_bl.Binderschicht_ID = 3;
     m_bl.Tragschicht_ID = kTragschichtATS;
@@ -209,8 +221,7 @@ TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
 
 TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     m_bl.Soll_Deckschicht = 4.0f;
     std::vector<std::array<float, 5>> werte(6, {4.1f, 0, 0, 0, 0});
@@ -231,8 +242,7 @@ TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)
 
 TEST_F(AuswertungTest, RangeAndLength)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     AddMeasurements({{4.0f, 0, 0, 0, 0}});
     Evaluate();
@@ -242,8 +252,7 @@ TEST_F(AuswertungTest, RangeAndLength)
 
 TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     m_bl.ProfilNr = true;
     AddMeasurements({{4.0f, 0, 0, 0, 0}});
@@ -255,8 +264,7 @@ TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
 
 TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     m_bl.Soll_Deckschicht = 4.0f;
     m_bl.Tragschicht_ID = kTragschichtATS;
@@ -286,8 +294,7 @@ TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 
 TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     AddObjekt(1.005f, 1.015f, false, "Brücke");
     AddObjekt(1.025f, 1.1f, true, "Ortsdurchfahrt");
@@ -339,8 +346,7 @@ TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
 
 TEST_F(AuswertungTest, TargetOfZeroGivesNoLimitsAndNoInfinity)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtAB;
     m_bl.Binderschicht_ID = 3;
     AddMeasurements({{4.0f, 8.0f, 0, 0, 0}});
