@@ -111,12 +111,16 @@ protected:
     }
 
     // One sheet 1 with masks 1, 3, 11, 15, 31; a point and measurement per value set.
-    void AddMeasurements(const std::vector<std::array<float, 5>>& werte, float firstStation = 1.0f)
+    // Without stations the points lie 10 m apart from km 1.0.
+    void AddMeasurements(const std::vector<std::array<float, 5>>& werte,
+                         const std::vector<float>& stations = {})
     {
         InsertAufmassblatt(m_db.m_db, MakeSheet(1, kBL));
         for (size_t i = 0; i < werte.size(); ++i) {
             const auto lfdNr = static_cast<float>(i + 1);
-            InsertMesspunkt(m_db.m_db, kBL, lfdNr, firstStation + 0.01f * static_cast<float>(i));
+            const float station =
+                i < stations.size() ? stations[i] : 1.0f + 0.01f * static_cast<float>(i);
+            InsertMesspunkt(m_db.m_db, kBL, lfdNr, station);
             InsertMessung(m_db.m_db, 1, lfdNr, werte[i]);
         }
     }
@@ -295,6 +299,24 @@ TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
     EXPECT_EQ(m_a.m_strBereich, "");
     EXPECT_EQ(m_a.m_strLaenge, "");
     EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "1");
+}
+
+TEST_F(AuswertungTest, RepeatedStationsShowTheDittoMark)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    m_bl.PlusNotation = true;
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+                    {0.1f, 0.1f, 0.12f});
+    Evaluate();
+    ASSERT_EQ(m_a.GetRowCount(), 3);
+    EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "0 + 100");
+    EXPECT_EQ(m_a.m_Zeilen[1].m_strStation, "\"");
+    EXPECT_EQ(m_a.m_Zeilen[2].m_strStation, "0 + 120");
+    EXPECT_EQ(m_a.FindLastMeasuredRow(1), 0);
+    EXPECT_EQ(m_a.FindLastMeasuredRow(2), 2);
+    EXPECT_EQ(m_a.CountFilled(2), 2); // surface course; the third row has no value
+    EXPECT_EQ(m_a.m_nAnzahl[2], 2);
 }
 
 TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
