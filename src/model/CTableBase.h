@@ -7,6 +7,14 @@
 class CTableBase
 {
 public:
+    // A row of the surface- and binder-course tables.
+    struct GrainRow
+    {
+        int id;
+        const char* name;
+        int grain; // maximum grain size, mm
+    };
+
     virtual ~CTableBase() = default;
 
     // Position 0 with the end flag cleared; the current row is not loaded.
@@ -35,6 +43,25 @@ protected:
     // Loads the id and name of an existing row into the cursor.
     virtual void LoadRow(int index) = 0;
     void SetCurrent(int id, const QString& name);
+    template <typename Row> void SetCurrent(const Row& row)
+    {
+        SetCurrent(row.id, QString::fromLatin1(row.name));
+    }
+
+    // The row with the id in a constant table; nullptr when none has it.
+    template <typename Rows> static const auto* FindRowById(const Rows& rows, int id)
+    {
+        for (const auto& row : rows)
+            if (row.id == id)
+                return &row;
+        return static_cast<const typename Rows::value_type*>(nullptr);
+    }
+    // Name of the row with the id; the empty text when none has it.
+    template <typename Rows> static QString NameById(const Rows& rows, int id)
+    {
+        const auto* row = FindRowById(rows, id);
+        return row ? QString::fromLatin1(row->name) : QString();
+    }
 
 private:
     int m_nPosition = 0;
