@@ -34,7 +34,6 @@
 #include "model/CZTVA.h"
 #include "model/CZTVT.h"
 
-#include <type_traits>
 
 namespace ColumnPairs {
 
@@ -247,13 +246,6 @@ bool AllEqual(Row& row, const Rec& rec, List list)
     Compare compare;
     list(row, rec, compare);
     return compare.same;
-}
-
-// Copies every column of the list from the record.
-template <class Row, class Rec, class List>
-void CopyAll(Row& row, const Rec& rec, List list)
-{
-    list(row, rec, Copy{});
 }
 
 } // namespace ColumnPairs
