@@ -34,7 +34,6 @@
 #include "model/CZTVA.h"
 #include "model/CZTVT.h"
 
-
 namespace ColumnPairs {
 
 template <class F> void QSNr(CTable_QSNr& row, const CQSNr& rec, F&& f)
