@@ -65,7 +65,8 @@ bool CDb::Open(const QString& path)
         }
         CreateRecordsets();
         OpenRecordsets();
-        ReadStandard();
+        if (!m_bStandardRead)
+            ReadStandard();
         // After a save the lists of the kept work item come back.
         LoadMesspunkte(m_nBauleistungID, false);
         ReloadObjekte(m_nBauleistungID);

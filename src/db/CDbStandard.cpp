@@ -31,11 +31,18 @@ Standard_Data RowToWrite(const Standard_Data& cached, const bool (&mittel)[6],
     return row;
 }
 
-void CancelQuietly(DaoRecordset& recordset)
+// Writes the pending edit or addition; a failed write is cancelled, so the
+// recordset stays usable, and the failure goes on to the caller.
+void UpdateOrCancel(DaoRecordset& recordset)
 {
     try {
-        recordset.CancelUpdate();
+        recordset.Update();
     } catch (const DaoException&) {
+        try {
+            recordset.CancelUpdate();
+        } catch (const DaoException&) {
+        }
+        throw;
     }
 }
 
@@ -62,10 +69,15 @@ void CDb::ReadStandard()
         m_bEinzel[5] = row.Einzel_TS;
     }
     standard.Close();
+    m_bStandardRead = true;
     if (m_nLeerQSNrID == -1) {
+        // Adding the blank number is housekeeping, not a change of the
+        // user's: it must not make closing ask to save.
+        const bool modified = m_bModified;
         CQSNr blank;
         blank.QSNr = QStringLiteral(" ");
         m_nLeerQSNrID = static_cast<int16_t>(FindOrAddQSNr(blank));
+        m_bModified = modified;
     }
 }
 
@@ -87,12 +99,7 @@ void CDb::WriteStandard()
         else
             standard.Edit();
         standard.m_Row = wanted;
-        try {
-            standard.Update();
-        } catch (const DaoException&) {
-            CancelQuietly(standard);
-            throw;
-        }
+        UpdateOrCancel(standard);
         m_Standard = wanted;
         m_bModified = true;
     } catch (const DaoException& e) {
@@ -135,12 +142,7 @@ bool CDb::UpdateOrt(const COrt& rec)
             return true;
         m_pOrt->Edit();
         m_pOrt->Ort = rec.Ort;
-        try {
-            m_pOrt->Update();
-        } catch (const DaoException&) {
-            CancelQuietly(*m_pOrt);
-            throw;
-        }
+        UpdateOrCancel(*m_pOrt);
         m_bModified = true;
         return true;
     });
@@ -164,12 +166,7 @@ bool CDb::AddOrt(const COrt& rec)
         m_pOrt->AddNew();
         m_pOrt->Ort_ID = rec.Ort_ID;
         m_pOrt->Ort = rec.Ort;
-        try {
-            m_pOrt->Update();
-        } catch (const DaoException&) {
-            CancelQuietly(*m_pOrt);
-            throw;
-        }
+        UpdateOrCancel(*m_pOrt);
         m_pOrt->SetBookmark(m_pOrt->GetLastModifiedBookmark());
         m_bModified = true;
         return true;
