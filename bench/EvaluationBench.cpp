@@ -79,8 +79,8 @@ struct Fixture
             const auto lfdNr = static_cast<float>(i + 1);
             InsertMesspunkt(d, kBL, lfdNr, static_cast<float>(i) / 100.0f, QStringLiteral("mi"));
             const float ds = 3.5f + static_cast<float>(i % 15) / 10.0f;
-            InsertMessung(d, i / perSheet + 1, lfdNr,
-                          {ds, ds + 4.0f, ds + 12.0f, ds + 22.0f, i % 50 == 0 ? -1.0f : ds + 30.0f});
+            const float fs = i % 50 == 0 ? -1.0f : ds + 30.0f;
+            InsertMessung(d, i / perSheet + 1, lfdNr, {ds, ds + 4.0f, ds + 12.0f, ds + 22.0f, fs});
         }
         transaction.Commit();
         db.m_nBauleistungID = kBL;

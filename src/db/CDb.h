@@ -233,6 +233,9 @@ public:
 
     // The objects of the current work item, in station order.
     BLObjektList m_Objekte;
+    // The measuring points of the current work item (and sheet), loaded by
+    // the work-item lists and the evaluation.
+    MesspunktList m_Messpunkte;
 
     // Loads the points of the work item; the measurements of the current
     // sheet are merged in only with the flag.

@@ -1,15 +1,19 @@
 #include "evaluation/CAuswertung.h"
 
 #include "db/CDb.h"
+#include "db/CTable_AbrBer.h"
 #include "db/CTable_Objekt.h"
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
 #include "evaluation/CAusgleich.h"
+#include "platform/DaoTransaction.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "EvaluationRows.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -40,6 +44,8 @@ protected:
         m_bl.Station_Anfang = 1.0f;
         m_bl.Station_Ende = 1.25f;
         m_db.m_nBauleistungID = kBL;
+        // One transaction for the fixture rows keeps the test fast.
+        m_inserts.emplace(m_db.m_db);
     }
 
     void AddZTVA(const Regel& r, float edDe = 10, float vergueteterME = 10)
@@ -101,9 +107,21 @@ protected:
         }
     }
 
+    // Requirement texts and limits of one column: single value, then mean.
+    void ExpectLimits(int col, const char* text1, const char* limit1, const char* text2,
+                      const char* limit2)
+    {
+        EXPECT_EQ(m_a.m_strAnforderung[col], QString::fromUtf8(text1)) << "column " << col;
+        EXPECT_EQ(m_a.m_strGrenzEinzel[col], QString::fromUtf8(limit1)) << "column " << col;
+        EXPECT_EQ(m_a.m_strAnforderung2[col], QString::fromUtf8(text2)) << "column " << col;
+        EXPECT_EQ(m_a.m_strGrenzMittel[col], QString::fromUtf8(limit2)) << "column " << col;
+    }
+
     void Evaluate()
     {
         InsertBauleistung(m_db.m_db, m_bl);
+        m_inserts->Commit();
+        m_inserts.reset();
         m_a.Calculate(m_db);
     }
 
@@ -111,6 +129,7 @@ protected:
     TestDatabase m_file;
     CDb m_db;
     Bauleistung_Data m_bl;
+    std::optional<DaoTransaction> m_inserts;
     CAuswertung m_a;
     int16_t m_objekte = 0;
 };
@@ -144,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV BEA", ""}, 0,
                    "gemäß ZTVT - StB 95 (Fassung: 98) und ZTV BEA"},
         HeaderCase{{"ZTVT - StB 95", "94"}, {"ZTV Asphalt", "94"}, 2,
-                   "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) und Anforderungen gemäß LSA"},
+                   "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) "
+                   "und Anforderungen gemäß LSA"},
         HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV Asphalt - StB 07", "07"}, 1,
                    "ZTV Asphalt - StB 07 (Fassung: 07) und Anforderungen gemäß SH"},
         HeaderCase{{"ZTVT - StB 95", "98"}, {"Eigene", "07", true}, 3,
@@ -158,12 +178,10 @@ TEST_F(AuswertungTest, SurfaceCourseLimits)
     m_bl.Soll_Deckschicht = 4.0f;
     Evaluate();
     EXPECT_EQ(m_a.m_strSD[kSpalteDeckschicht], "4.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDeckschicht], "0.90 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteDeckschicht], "3.60");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteDeckschicht], "0.92 x SD"); // small Baulos, AD_KL_DE 8
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteDeckschicht], "3.68");
+    // Small Baulos: the mean takes AD_KL_DE 8.
+    ExpectLimits(kSpalteDeckschicht, "0.90 x SD", "3.60", "0.92 x SD", "3.68");
     EXPECT_EQ(m_a.m_strSD[kSpalteBinderschicht], "");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteBinderschicht], "");
+    ExpectLimits(kSpalteBinderschicht, "", "", "", "");
 }
 
 TEST_F(AuswertungTest, PorousAsphaltUsesItsFixedTolerances)
@@ -173,10 +191,7 @@ TEST_F(AuswertungTest, PorousAsphaltUsesItsFixedTolerances)
     m_bl.Soll_Deckschicht = 4.0f;
     m_bl.Baulos.GrossesBaulos = true;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDeckschicht], "0.85 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteDeckschicht], "3.40");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteDeckschicht], "0.90 x SD");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteDeckschicht], "3.60");
+    ExpectLimits(kSpalteDeckschicht, "0.85 x SD", "3.40", "0.90 x SD", "3.60");
 }
 
 TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
@@ -188,13 +203,10 @@ TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
     m_bl.Tragschicht_ID = kTragschichtATS;
     m_bl.Soll_Tragschicht = 10.0f;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteTragschicht1], "SD - 1.5");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteTragschicht1], "8.50");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteTragschicht1], "1.00 x SD");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteTragschicht1], "10.00");
+    ExpectLimits(kSpalteTragschicht1, "SD - 1.5", "8.50", "1.00 x SD", "10.00");
     EXPECT_EQ(m_a.m_strSD[kSpalteGesamt], "14.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteGesamt], "0.88 x SD"); // no binder: ED_DEATS 12
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteGesamt], "12.32");
+    // No binder course: ED_DEATS 12; AD_KL_DEATS 0 gives no mean limit.
+    ExpectLimits(kSpalteGesamt, "0.88 x SD", "12.32", "", "");
 }
 
 TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
@@ -208,15 +220,10 @@ TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
     m_bl.Soll_Tragschicht = 10.0f;
     m_bl.Flags = 8;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteBinderschicht], "0.75 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteBinderschicht], "3.00");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteBinderschicht], "");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteGesamt], "0.85 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteGesamt], "15.30");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteGesamt], "");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteGesamt], "");
+    ExpectLimits(kSpalteBinderschicht, "0.75 x SD", "3.00", "", "");
+    ExpectLimits(kSpalteGesamt, "0.85 x SD", "15.30", "", "");
     EXPECT_EQ(m_a.m_strSD[kSpalteDecke], "8.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDecke], "0.90 x SD");
+    ExpectLimits(kSpalteDecke, "0.90 x SD", "7.20", "", "8.00");
 }
 
 TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)
@@ -248,6 +255,27 @@ TEST_F(AuswertungTest, RangeAndLength)
     Evaluate();
     EXPECT_EQ(m_a.m_strBereich, "1,000 - 1,250");
     EXPECT_EQ(m_a.m_strLaenge, "250");
+}
+
+TEST_F(AuswertungTest, RangeOfABillingArea)
+{
+    UseZtvAsphalt07();
+    m_bl.Deckschicht_ID = kDeckschichtAB;
+    m_bl.Soll_Deckschicht = 4.0f;
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.2f, 0, 0, 0, 0}, {4.4f, 0, 0, 0, 0}});
+    InsertRow<CTable_AbrBer>(m_db.m_db, [](CTable_AbrBer& t) {
+        t.Bauleistung_ID = kBL;
+        t.AbrBer_ID = 0;
+        t.Station_Anfang = 1.1f;
+        t.Station_Ende = 1.2f;
+    });
+    Evaluate();
+    m_a.m_nAbrBerID = 0;
+    m_a.SelectRange(1, 2);
+    EXPECT_EQ(m_a.m_strBereich, "1,100 - 1,200");
+    EXPECT_EQ(m_a.m_strLaenge, "100");
+    EXPECT_EQ(m_a.m_strMittel[kSpalteDeckschicht], "4.30");
+    EXPECT_EQ(m_a.m_nMesszeilen, 2);
 }
 
 TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
