@@ -25,10 +25,6 @@ void TestDatabase::CreateFile(const QString& path)
     version.Datum = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     version.Update();
 
-    // The blank QA number that every opened database holds; without it the
-    // first open would add it and count as a change.
-    db.Execute(QStringLiteral("INSERT INTO QSNr (QSNr_ID, QSNr) VALUES (0, ' ')"));
-
     CTable_Standard standard(db);
     standard.Open();
     standard.AddNew();
