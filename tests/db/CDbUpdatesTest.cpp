@@ -1,12 +1,12 @@
 #include "db/WritesFixture.h"
 
 #include "evaluation/CMessung.h"
+#include "model/CAG.h"
 #include "model/CAbrBereich.h"
 #include "model/CAbzugsberechnung.h"
 #include "model/CBauleistung.h"
-#include "model/CQSNr.h"
-#include "model/CAG.h"
 #include "model/CGeraetetyp.h"
+#include "model/CQSNr.h"
 #include "model/CZTVA.h"
 #include "model/CZTVT.h"
 
