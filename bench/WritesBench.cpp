@@ -1,9 +1,9 @@
 // Storing the measurements and points of a sheet or an imported archive goes
 // through CDb's adds (the arrays) or its updates and adds (the measurement
-// iterator of the sheet view). Goals for both: 1,000 measurements with their points take at
-// most three times as long as the same rows inserted with one prepared
-// statement each in one transaction (BM_PlainInsert), and 10,000 at most
-// twelve times as long as 1,000 (no work that grows with the square).
+// iterator of the sheet view). Goals for both: 1,000 measurements with their
+// points take at most three times as long as the same rows inserted with one
+// prepared statement each in one transaction (BM_PlainInsert), and 10,000 at
+// most twelve times as long as 1,000 (no work that grows with the square).
 #include "db/CDb.h"
 #include "db/CDbTransaction.h"
 #include "evaluation/CMessungIterator.h"
