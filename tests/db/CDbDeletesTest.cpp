@@ -123,4 +123,12 @@ TEST_F(CDbDeletesTest, SingleRowDelete)
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
+TEST_F(CDbDeletesTest, AreaIdBeyondItsColumnIsNotCutDown)
+{
+    Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID) VALUES (0, 1)"));
+    EXPECT_FALSE(m_db.DeleteAbrBer(65537));
+    EXPECT_EQ(Count(QStringLiteral("Abrechnungsbereich")), 1);
+    EXPECT_TRUE(m_db.DeleteAbrBer(1));
+}
+
 } // namespace
