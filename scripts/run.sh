@@ -4,4 +4,4 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 korvanex_install_packages
 korvanex_build
-exec "$KORVANEX_BUILD/src/korvanex" "$@"
+exec "$KORVANEX_BUILD/bin/korvanex" "$@"

@@ -1,15 +1,14 @@
 // Korvanex: quality control of asphalt pavement thickness.
 
-#include <QApplication>
-#include <QMainWindow>
+#include "app/CGuardedApplication.h"
+#include "app/CKorvanexApp.h"
+#include "platform/QtMessageBox.h"
 
 #include <clocale>
 
-#include "platform/QtMessageBox.h"
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    CGuardedApplication app(argc, argv);
     // Numbers in files, the database and reports never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Lorvent GmbH"));
@@ -17,11 +16,14 @@ int main(int argc, char* argv[])
 
     QtMessageBox messageBoxes;
     SetMessageSink(&messageBoxes);
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvanex"));
-    window.show();
-    const int result = QApplication::exec();
+    int result = 0;
+    {
+        CKorvanexApp korvanex;
+        // A refused start (another copy runs, no database) ends normally; a
+        // database error of the start-up is shown like any other.
+        if (CGuardedApplication::DeliverGuarded([&korvanex] { return korvanex.InitInstance(); }))
+            result = QApplication::exec();
+    }
     SetMessageSink(nullptr);
     return result;
 }

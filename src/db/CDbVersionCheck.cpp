@@ -1,16 +1,24 @@
-// The schema version check inside CDb::Open: the current schema "4.0" opens,
-// anything else fails.
+// The schema version check inside CDb::Open: the current schema opens, an
+// older one is upgraded when the user agrees (which counts as a change to
+// save), anything else fails.
 
 #include "db/CDb.h"
 
-#include "db/CTable_Version.h"
+#include "db/SchemaVersion.h"
+#include "db/UpgradeUi.h"
 
 CDb::VersionCheck CDb::CheckSchemaVersion()
 {
-    CTable_Version version(m_db);
-    version.Open();
-    version.MoveFirst();
-    if (version.IsEOF())
-        return VersionCheck::Failed;
-    return version.VersNr == QLatin1String("4.0") ? VersionCheck::Current : VersionCheck::Failed;
+    switch (CheckSchema(m_db, CurrentUpgradeUi())) {
+    case SchemaCheck::Current:
+        return VersionCheck::Current;
+    case SchemaCheck::Upgraded:
+        m_bModified = true;
+        return VersionCheck::Current;
+    case SchemaCheck::Declined:
+        return VersionCheck::Declined;
+    case SchemaCheck::Failed:
+        break;
+    }
+    return VersionCheck::Failed;
 }

@@ -1,0 +1,210 @@
+#include "app/CMainFrame.h"
+
+#include "app/CCommandActions.h"
+#include "app/CKorvanexDoc.h"
+#include "app/CViewBase.h"
+#include "app/CWaitCursor.h"
+#include "app/ViewFactory.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+
+CMainFrame::CMainFrame(CKorvanexDoc& doc)
+    : m_doc(doc)
+    , m_pCommands(new CCommandActions(this))
+    , m_pToolBar(new QToolBar(QStringLiteral("Symbolleiste"), this))
+    , m_pViews(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowTitle(QStringLiteral("Korvanex"));
+    m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_pCommands->FillToolBar(*m_pToolBar);
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    statusBar()->addWidget(new QLabel(QStringLiteral("Bereit"), statusBar()));
+    setCentralWidget(m_pViews);
+
+    m_pViewAuswahl = CreateView(ViewType::Auswahl, m_pViews);
+    m_pViews->addWidget(m_pViewAuswahl);
+    ShowMenuBar(ViewType::Auswahl);
+
+    connect(m_pCommands, &CCommandActions::Triggered, this, &CMainFrame::RouteCommand);
+    connect(m_pCommands, &CCommandActions::MenuAboutToShow, this, &CMainFrame::UpdateCommandStates);
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+CViewBase* CMainFrame::GetView(int viewType) const
+{
+    switch (viewType) {
+    case ViewType::Auswertung: return m_pViewAuswertung;
+    case ViewType::Aufmass: return m_pViewAufmass2;
+    default: return m_pViewAuswahl;
+    }
+}
+
+CViewBase* CMainFrame::GetActiveView() const
+{
+    return GetView(m_nViewType);
+}
+
+void CMainFrame::CreateOtherViews()
+{
+    m_pViewAufmass2 = CreateView(ViewType::Aufmass, m_pViews);
+    m_pViewAuswertung = CreateView(ViewType::Auswertung, m_pViews);
+    m_pViews->addWidget(m_pViewAufmass2);
+    m_pViews->addWidget(m_pViewAuswertung);
+}
+
+void CMainFrame::SwitchView(int viewType)
+{
+    if (viewType == m_nViewType)
+        return;
+    const bool created = !m_pViewAufmass2 && !m_pViewAuswertung;
+    if (created)
+        CreateOtherViews();
+    m_nViewType = viewType;
+    CViewBase* view = GetActiveView();
+    m_pViews->setCurrentWidget(view);
+    if (created) {
+        m_pViewAufmass2->OnInitialUpdate();
+        m_pViewAuswertung->OnInitialUpdate();
+    }
+    view->OnShowView();
+    ShowMenuBar(view->GetViewType());
+    UpdateCommandStates();
+}
+
+void CMainFrame::ShowMenuBar(int viewType)
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (QMenu* menu : m_pCommands->MenuBar(viewType))
+        bar->addMenu(menu);
+}
+
+void CMainFrame::AppendCommandTarget(CommandTarget* target)
+{
+    m_routeTail.push_back(target);
+    UpdateCommandStates();
+}
+
+CommandTarget* CMainFrame::FindHandler(CommandId id, CommandState& state)
+{
+    std::vector<CommandTarget*> route{GetActiveView(), this};
+    route.insert(route.end(), m_routeTail.begin(), m_routeTail.end());
+    for (CommandTarget* target : route) {
+        if (target->UpdateCommand(id, state))
+            return target;
+    }
+    return nullptr;
+}
+
+void CMainFrame::RouteCommand(CommandId id)
+{
+    CommandState state;
+    // The state is asked again: a key may come before the entries were updated.
+    if (CommandTarget* target = FindHandler(id, state); target && state.enabled)
+        target->RunCommand(id);
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (const auto& [id, actions] : m_pCommands->All()) {
+        CommandState state;
+        const bool handled = FindHandler(id, state) != nullptr;
+        for (QAction* action : actions) {
+            action->setEnabled(handled && state.enabled);
+            action->setCheckable(state.checked.has_value());
+            action->setChecked(state.checked.value_or(false));
+        }
+    }
+}
+
+bool CMainFrame::UpdateCommand(CommandId id, CommandState& state)
+{
+    switch (id) {
+    case CommandId::Save:
+    case CommandId::Exit:
+        return true;
+    case CommandId::Hauptmenue:
+        state.enabled = m_nViewType != ViewType::Auswahl;
+        return true;
+    case CommandId::ToggleToolBar:
+        state.checked = !m_pToolBar->isHidden();
+        return true;
+    case CommandId::ToggleStatusBar:
+        state.checked = !statusBar()->isHidden();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::RunCommand(CommandId id)
+{
+    switch (id) {
+    case CommandId::Save:
+        SaveDatabase();
+        break;
+    case CommandId::Exit:
+        close();
+        break;
+    case CommandId::Hauptmenue:
+        GetActiveView()->ReturnToMain();
+        break;
+    case CommandId::ToggleToolBar:
+        m_pToolBar->setHidden(!m_pToolBar->isHidden());
+        break;
+    case CommandId::ToggleStatusBar:
+        statusBar()->setHidden(!statusBar()->isHidden());
+        break;
+    default:
+        break;
+    }
+}
+
+bool CMainFrame::SaveDatabase()
+{
+    CWaitCursor wait;
+    return m_doc.SaveDatabase();
+}
+
+bool CMainFrame::QueryClose()
+{
+    if (m_nViewType != ViewType::Auswahl) {
+        // From the sheet or evaluation view closing only leads back.
+        GetActiveView()->ReturnToMain();
+        return false;
+    }
+    if (!m_doc.IsModified())
+        return true;
+    switch (ShowMessage(QString::fromUtf8("Änderungen speichern?"), MsgIcon::Question,
+                        MsgButtons::YesNoCancel)) {
+    case MsgAnswer::Yes:
+        // A failed save keeps the program open, so nothing unsaved is thrown away.
+        return SaveDatabase();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!QueryClose()) {
+        event->ignore();
+        return;
+    }
+    StorePlacement();
+    m_doc.OnCloseDocument();
+    event->accept();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The files of the database folder: the main file "Korvanex.mdb", the working
+// copy "temp.mdb" the program works on, and "old.mdb", the main file as it was
+// before the last save. Makes the working copy and writes it back on save so
+// that the main file is whole at every instant.
+
+#include <QString>
+
+struct sqlite3;
+
+class CWorkingCopy
+{
+public:
+    explicit CWorkingCopy(QString folder);
+
+    QString MainPath() const;
+    QString TempPath() const;
+    QString OldPath() const;
+    // The file a save writes before it becomes the main file.
+    QString NewPath() const;
+
+    // Copies the main file to the working copy through a side file, synced;
+    // false when the copy fails (nothing is left behind then) or the working
+    // copy exists already.
+    bool CreateFromMain() const;
+
+    // Writes the open database into a new file beside the main file (synced),
+    // keeps the main file as "old.mdb" and renames the new file to the main
+    // file, which thus exists whole at every instant where hard links work.
+    // Shows what failed (also a closed database, nullptr); false leaves the
+    // main file as it was.
+    bool Save(sqlite3* openDatabase) const;
+
+    // Renames an unusable working copy aside, with the date in its name, so it
+    // can be rescued; the new path, or empty when the rename failed.
+    QString MoveAside(qint64 now) const;
+
+    // Deletes the working copy; shows a message when that fails.
+    bool RemoveWorkingCopy() const;
+
+private:
+    QString Path(const QString& name) const;
+    // The backup of the open database as NewPath(); false when it failed.
+    bool WriteNewFile(sqlite3* openDatabase) const;
+    // "old.mdb" and the main file take their new contents; false (the main
+    // file as it was) when that failed.
+    bool ReplaceMainFile() const;
+
+    QString m_folder;
+};

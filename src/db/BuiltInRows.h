@@ -1,0 +1,110 @@
+#pragma once
+// The rows every database carries from the start: regulations with their
+// limit values, counter-poles, measuring methods, the default place, the
+// defaults row and the version row. A new database writes them with the ids
+// given here; the upgrade steps add the same rows with the ids their own
+// rules give, which on a database without user rows are these same ids.
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class DaoDatabase;
+
+namespace BuiltInRows
+{
+
+struct TpdRow
+{
+    int16_t id;
+    const char* vorschrift;
+    const char* fassung;
+};
+
+struct ZtvtRow
+{
+    int16_t id;
+    const char* fassung;
+    const char* vorschrift;
+    float edAts;
+    float adAts;
+};
+
+// The eighteen limit values of a ZTV Asphalt regulation, in column order.
+struct ZtvaLimits
+{
+    float ED_DEBIATS, ED_DEATS, ED_DEBI, ED_DE, ED_TDS;
+    float AD_GR_DEBIATS, AD_GR_DEATS, AD_GR_DEBI, AD_GR_DE, AD_GR_TDS;
+    float AD_KL_DEBIATS, AD_KL_DEATS, AD_KL_DEBI, AD_KL_DE, AD_KL_DE3, AD_KL_DE4, AD_KL_TDS;
+    float vergueteter_ME;
+};
+
+struct ZtvaRow
+{
+    int16_t id;
+    const char* vorschrift;
+    const char* fassung;
+    ZtvaLimits limits;
+    int16_t defZtvtId;
+};
+
+struct NamedRow
+{
+    int16_t id;
+    const char* name;
+};
+
+// TP D
+extern const TpdRow kTpdStB12;
+
+// ZTV T, in id order
+extern const ZtvtRow kZtvtStB95Asphaltoberbau;
+extern const ZtvtRow kZtvtStB95;
+
+// ZTV Asphalt, in id order
+extern const ZtvaRow kZtvaStB07;
+extern const ZtvaRow kZtvaStB07Asphaltoberbau;
+extern const ZtvaRow kZtvaStB07Vollgeb;
+extern const ZtvaRow kZtvaStB0713;
+extern const ZtvaRow kZtvaStB0713Vollgeb;
+extern const ZtvaRow kZtvaLW16;
+extern const ZtvaRow kZtvaBEA;
+
+// Limits of the 2007 edition, shared by the rows of 2007 and 2013.
+extern const ZtvaLimits kZtva07Limits;
+
+// Measuring methods, in the order the upgrade adds them.
+extern const NamedRow kMessmethodeElektromagnetisch;
+extern const NamedRow kMessmethodeWirbelstrom;
+extern const NamedRow kMessmethodePulsInduktion;
+extern const NamedRow kMessmethodeNivellement;
+
+// The ten built-in counter-poles, in the order the upgrade adds them.
+extern const std::array<NamedRow, 10> kGegenpole;
+
+// The default place.
+extern const NamedRow kOrt;
+
+// Currency the defaults row names.
+constexpr uint8_t kStandardWaehrungsId = 1;
+
+// The current schema version and the date of its version row.
+constexpr const char* kCurrentVersion = "4.0";
+constexpr int kCurrentVersionDay = 9;
+constexpr int kCurrentVersionMonth = 9;
+constexpr int kCurrentVersionYear = 2020;
+
+// Midnight of the given day in local time: the date of a version row.
+QDateTime VersionDate(int day, int month, int year);
+
+// Writers of the rows above with the id the caller chose (the new database
+// takes the ids above, the upgrade its own next ids). Throw DaoException.
+void InsertTpd(DaoDatabase& db, const TpdRow& row, int16_t id);
+void InsertZtvt(DaoDatabase& db, const ZtvtRow& row, int16_t id);
+void InsertZtva(DaoDatabase& db, const ZtvaRow& row, int16_t id, int16_t defZtvtId);
+void InsertMessmethode(DaoDatabase& db, const NamedRow& row, int16_t id);
+void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id);
+void InsertOrt(DaoDatabase& db, const NamedRow& row, int16_t id);
+
+} // namespace BuiltInRows

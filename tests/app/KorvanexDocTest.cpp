@@ -1,0 +1,253 @@
+#include "AppFixture.h"
+
+#include "app/CKorvanexDoc.h"
+#include "db/NewDatabase.h"
+#include "support/FixedClock.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSysInfo>
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+class KorvanexDocTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        OpenSettings()->clear();
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+    }
+    QString Program() const { return m_dir.File(QStringLiteral("prog")); }
+    QString Folder() const { return m_dir.File(QStringLiteral("prog/db")); }
+    QString File(const QString& name) const { return Folder() + QLatin1Char('/') + name; }
+    CKorvanexDoc& Doc()
+    {
+        if (!m_doc)
+            m_doc = std::make_unique<CKorvanexDoc>(
+                CKorvanexDoc::Folders{Program(), m_dir.File(QStringLiteral("user"))});
+        return *m_doc;
+    }
+    void MakeMain() { ASSERT_TRUE(CreateNewDatabase(File(QStringLiteral("Korvanex.mdb")))); }
+    void WriteSomething()
+    {
+        Exec(Doc().GetDb()->m_db.Handle(), "CREATE TABLE IF NOT EXISTS Probe(x INTEGER); INSERT INTO Probe VALUES(1)");
+        Doc().GetDb()->m_bModified = true;
+    }
+
+    TempDir m_dir;
+    ScriptedMessages m_messages;
+    std::unique_ptr<CKorvanexDoc> m_doc;
+};
+
+} // namespace
+
+TEST_F(KorvanexDocTest, OnlyTheMainFileGivesACopyThatIsNotModified)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(Doc().m_strDbFolder, Folder());
+    EXPECT_TRUE(QFile::exists(File(QStringLiteral("temp.mdb"))));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().GetDb()->IsOpen());
+    Doc().GetDb()->Close();
+    EXPECT_EQ(Bytes(File(QStringLiteral("temp.mdb"))), Bytes(File(QStringLiteral("Korvanex.mdb"))));
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(KorvanexDocTest, LeftoverWorkingCopyIsReusedAndCountsAsModified)
+{
+    MakeMain();
+    ASSERT_TRUE(CreateNewDatabase(File(QStringLiteral("temp.mdb"))));
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(File(QStringLiteral("temp.mdb"))).constData(), &db);
+        Exec(db, "CREATE TABLE Probe(x INTEGER); INSERT INTO Probe VALUES(7)");
+        sqlite3_close(db);
+    }
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_TRUE(Doc().IsModified());
+    Doc().GetDb()->Close();
+    EXPECT_EQ(CountRows(File(QStringLiteral("temp.mdb")), "Probe"), 1);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(KorvanexDocTest, FirstStartCreatesANewDatabase)
+{
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_TRUE(QFile::exists(File(QStringLiteral("Korvanex.mdb"))));
+    EXPECT_TRUE(QFile::exists(File(QStringLiteral("temp.mdb"))));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(KorvanexDocTest, ConfiguredFolderIsUsedWhenWritable)
+{
+    const QString other = m_dir.File(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(WriteFile(Program() + QStringLiteral("/cfg.dat"), "db-pfad: " + other.toUtf8() + "\r\n"));
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(Doc().m_strDbFolder, other);
+    EXPECT_TRUE(QFile::exists(other + QStringLiteral("/temp.mdb")));
+}
+
+TEST_F(KorvanexDocTest, UnwritableConfiguredFolderIsReportedAndTheDefaultUsed)
+{
+    // A folder below a plain file cannot be written, not even by root.
+    ASSERT_TRUE(WriteFile(m_dir.File(QStringLiteral("plain")), "x"));
+    const QString bad = m_dir.File(QStringLiteral("plain/db"));
+    ASSERT_TRUE(WriteFile(Program() + QStringLiteral("/cfg.dat"), "db-pfad:" + bad.toUtf8() + "\r\n"));
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(Doc().m_strDbFolder, Folder());
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_EQ(m_messages.Shown()[0].text, QStringLiteral("Fehler bein schreiben im das Verzeichnis: ") + bad);
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+}
+
+TEST_F(KorvanexDocTest, ProgramFolderThatCannotBeWrittenFallsBackToTheUserFolder)
+{
+    m_doc = std::make_unique<CKorvanexDoc>(CKorvanexDoc::Folders{
+        m_dir.File(QStringLiteral("plain-file/prog")), m_dir.File(QStringLiteral("user"))});
+    ASSERT_TRUE(WriteFile(m_dir.File(QStringLiteral("plain-file")), "x"));
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(Doc().m_strDbFolder, m_dir.File(QStringLiteral("user/db")));
+    EXPECT_TRUE(QFile::exists(m_dir.File(QStringLiteral("user/db/Korvanex.mdb"))));
+}
+
+TEST_F(KorvanexDocTest, FolderHeldByALiveProcessEndsTheStart)
+{
+    MakeMain();
+    QLockFile other(File(QStringLiteral("Korvanex.lock")));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_FALSE(Doc().OnNewDocument());
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_EQ(m_messages.Shown()[0].text,
+              QStringLiteral("Auf die Datenbank:\n") + File(QStringLiteral("Korvanex.mdb"))
+                  + QString::fromUtf8("\ngreift zurzeit ein anderer Benutzer zu\n\nDie Anwendung kann deshalb "
+                                      "nicht geöffnet werden !\nVersuchen Sie es bitte zu einem späteren "
+                                      "Zeitpunkt erneut !\n"));
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Stop);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("temp.mdb"))));
+}
+
+TEST_F(KorvanexDocTest, BrokenLeftoverWorkingCopyIsKeptAsideAndAFreshOneUsed)
+{
+    MakeMain();
+    ASSERT_TRUE(WriteFile(File(QStringLiteral("temp.mdb")), "no database at all"));
+    FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_FALSE(Doc().IsModified());
+    const QString rescued = File(QStringLiteral("temp_2025-12-12_17-00-00.mdb"));
+    EXPECT_EQ(Bytes(rescued), QByteArray("no database at all"));
+    ASSERT_FALSE(m_messages.Texts().isEmpty());
+    EXPECT_TRUE(m_messages.Texts().last().contains(rescued));
+    Doc().GetDb()->Close();
+    EXPECT_EQ(Bytes(File(QStringLiteral("temp.mdb"))), Bytes(File(QStringLiteral("Korvanex.mdb"))));
+}
+
+TEST_F(KorvanexDocTest, LastSelectionComesFromTheSettings)
+{
+    MakeMain();
+    {
+        auto settings = OpenSettings();
+        settings->setValue(QStringLiteral("Last Selection/BM_ID"), 3);
+        settings->setValue(QStringLiteral("Last Selection/BL_ID"), 5);
+    }
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(Doc().GetDb()->m_nBaumassnahmeID, 3);
+    EXPECT_EQ(Doc().GetDb()->m_nBauleistungID, 5);
+    EXPECT_EQ(Doc().GetDb()->m_nAufmassblattID, -1);
+}
+
+TEST_F(KorvanexDocTest, SavingTwiceKeepsTheFirstSavedStateAsOld)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    WriteSomething();
+    Doc().GetDb()->m_nBaumassnahmeID = 4;
+    Doc().GetDb()->m_nBauleistungID = 9;
+    Doc().GetDb()->m_nAufmassblattID = 2;
+    ASSERT_TRUE(Doc().SaveDatabase());
+    EXPECT_FALSE(Doc().IsModified());
+    WriteSomething();
+    ASSERT_TRUE(Doc().SaveDatabase());
+
+    EXPECT_EQ(CountRows(File(QStringLiteral("old.mdb")), "Probe"), 1);
+    EXPECT_EQ(CountRows(File(QStringLiteral("Korvanex.mdb")), "Probe"), 2);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("new.mdb"))));
+    auto settings = OpenSettings();
+    EXPECT_EQ(settings->value(QStringLiteral("Last Selection/BM_ID")).toInt(), 4);
+    EXPECT_EQ(settings->value(QStringLiteral("Last Selection/BL_ID")).toInt(), 9);
+    EXPECT_EQ(settings->value(QStringLiteral("Last Selection/AB_ID")).toInt(), 2);
+    EXPECT_TRUE(m_messages.Shown().empty());
+    EXPECT_TRUE(Doc().GetDb()->IsOpen());
+}
+
+// A folder in the way of a file makes the file operation fail, even for root.
+TEST_F(KorvanexDocTest, FailedSaveLeavesTheMainFileAndTheFlag)
+{
+    struct Case
+    {
+        const char* blocked;
+        bool renameMessage;
+    };
+    for (const Case c : {Case{"new.mdb", false}, Case{"old.mdb", true}}) {
+        SCOPED_TRACE(c.blocked);
+        m_doc.reset();
+        m_messages.Clear();
+        QDir(Folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Folder() + QLatin1Char('/') + c.blocked + QStringLiteral("/inside")));
+        MakeMain();
+        const QByteArray before = Bytes(File(QStringLiteral("Korvanex.mdb")));
+        ASSERT_TRUE(Doc().OnNewDocument());
+        WriteSomething();
+
+        EXPECT_FALSE(Doc().SaveDatabase());
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+        QStringList expected;
+        if (c.renameMessage)
+            expected << QStringLiteral("Datei ") + File(QStringLiteral("Korvanex.mdb"))
+                            + QStringLiteral(" kann nicht umbenannt werden!");
+        expected << QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n");
+        EXPECT_EQ(m_messages.Texts(), expected);
+        EXPECT_EQ(m_messages.Shown().back().icon, MsgIcon::Stop);
+        EXPECT_TRUE(Doc().GetDb()->IsOpen());
+    }
+}
+
+TEST_F(KorvanexDocTest, NothingIsSavedFromAClosedDatabase)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    WriteSomething();
+    Doc().GetDb()->Close();
+    const QByteArray before = Bytes(File(QStringLiteral("Korvanex.mdb")));
+    EXPECT_FALSE(Doc().SaveDatabase());
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")});
+    EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+}
+
+TEST_F(KorvanexDocTest, LockLeftByADeadProcessDoesNotBlock)
+{
+    MakeMain();
+    // What a crashed run leaves: the lock file naming a process that is gone.
+    ASSERT_TRUE(WriteFile(File(QStringLiteral("Korvanex.lock")),
+                          "2147483646\nkorvanex\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    EXPECT_TRUE(Doc().OnNewDocument());
+    EXPECT_TRUE(m_messages.Shown().empty());
+}

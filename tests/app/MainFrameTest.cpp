@@ -1,0 +1,201 @@
+#include "AppFixture.h"
+
+#include "app/CCommandActions.h"
+#include "app/CViewBase.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// The entries of a menu as "text", "-" for a separator, submenus as
+// "title>" followed by their entries and "<".
+void Flatten(const QMenu* menu, QStringList& out)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            out << QStringLiteral("-");
+        } else if (action->menu()) {
+            out << action->text() + QLatin1Char('>');
+            Flatten(action->menu(), out);
+            out << QStringLiteral("<");
+        } else {
+            out << action->text();
+        }
+    }
+}
+
+QStringList MenuBarTexts(CMainFrame& frame)
+{
+    QStringList out;
+    for (const QAction* action : frame.menuBar()->actions()) {
+        out << QStringLiteral("[") + action->text() + QStringLiteral("]");
+        Flatten(action->menu(), out);
+    }
+    return out;
+}
+
+QStringList Expected(std::initializer_list<const char*> texts)
+{
+    QStringList out;
+    for (const char* text : texts)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+class MainFrameTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+    }
+    QAction* Action(CommandId id) { return Frame().Commands().Action(id); }
+};
+
+// Handles one command, to show that what plugs into the route is asked.
+class OneCommand : public CommandTarget
+{
+public:
+    explicit OneCommand(CommandId id) : m_id(id) {}
+    bool UpdateCommand(CommandId id, CommandState&) override { return id == m_id; }
+    void RunCommand(CommandId) override { ++m_runs; }
+    int m_runs = 0;
+
+private:
+    CommandId m_id;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, StartsOnTheSelectionViewWithItsTitle)
+{
+    EXPECT_EQ(Frame().GetViewType(), 1);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Korvanex 2.6.18 - Auswahl"));
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(MainFrameTest, SelectionMenu)
+{
+    EXPECT_EQ(MenuBarTexts(Frame()),
+              Expected({"[&Datei]", "S&peichern\tStrg+S", "-", "Baumaßnahme e&xportieren...",
+                        "Baumaßnahme &importieren...", "Nivellement im&portieren", "-", "&Drucken...\tStrg+P",
+                        "Sei&tenansicht", "Drucker&einrichtung...", "-", "&Beenden",
+                        "[&Ansicht]", "Auswertung der Dickenmessung", "Auswertung der Quer- und Längsneigung", "-",
+                        "&Symbolleiste", "S&tatusleiste",
+                        "[&Wertelisten]", "Auftrag&geber...", "Auftrag&nehmer...", "&Vorschriften>", "ZTV&T...",
+                        "ZTV &Asphalt, LW, BEA", "&TPD...", "<", "&Lage zur Achse...", "&Messgerät>",
+                        "&Gerätetyp...", "Gegen&pol...", "&Messmethode...", "<", "&QS-Nr...",
+                        "&Ortsbezeichnung Aufmaßblatt",
+                        "[&Optionen]", "&Standardwerte vorgeben...",
+                        "[&?]", "Inf&o über Korvanex..."}));
+}
+
+TEST_F(MainFrameTest, EvaluationAndSheetMenus)
+{
+    m_app->SwitchView(3, FormatWindowTitle(QStringLiteral("Auswertung")));
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Korvanex 2.6.18 - Auswertung"));
+    const QStringList datei = Expected({"[&Datei]", "S&peichern\tStrg+S", "-", "&Drucken...\tStrg+P",
+                                        "Sei&tenansicht", "Drucker&einrichtung...", "-", "&Beenden",
+                                        "[&Ansicht]", "&Hauptmenü", "-", "&Symbolleiste", "S&tatusleiste"});
+    EXPECT_EQ(MenuBarTexts(Frame()),
+              datei + Expected({"[Einfügen]", "Bemerkungen", "Ort, Datum",
+                                "[Bereichsauswahl]", "Gesamter Bereich", "Auswahl eines Abrechnungsbereichs...",
+                                "[Extras]", "Mehr-, Minderdicken Ausgleichsberechnung", "Abzugsberechnung", "-",
+                                "Ausdruck ohne Aufgestellt AN", "Ausdruck ohne Geprüft AG", "-",
+                                "Problemwerte farblich markieren\tAlt+Shift+F", "-",
+                                "Textdatei für MS-Excel erstellen", "Daten in die Zwischenablage Kopieren",
+                                "[&?]", "Inf&o über Korvanex..."}));
+    m_app->SwitchView(4);
+    EXPECT_EQ(MenuBarTexts(Frame()),
+              datei + Expected({"[Extras]", "Ausdruck ohne Kopf", "Ausdruck ohne AG/AN", "-",
+                                "Vorgabe \"Station\"", "Vorgabe \"Lage zur Achse\"",
+                                "[&?]", "Inf&o über Korvanex..."}));
+}
+
+TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
+{
+    struct Case
+    {
+        int view;
+        bool hauptmenue;
+    };
+    for (const Case c : {Case{1, false}, Case{3, true}, Case{4, true}, Case{1, false}}) {
+        m_app->SwitchView(c.view);
+        SCOPED_TRACE(c.view);
+        EXPECT_EQ(Frame().GetViewType(), c.view);
+        EXPECT_TRUE(Action(CommandId::Save)->isEnabled());
+        EXPECT_EQ(Action(CommandId::Save)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        EXPECT_EQ(Action(CommandId::Hauptmenue)->isEnabled(), c.hauptmenue);
+        EXPECT_TRUE(Action(CommandId::PrintSetup)->isEnabled());
+        EXPECT_TRUE(Action(CommandId::ToggleToolBar)->isChecked());
+        // Nobody handles these until their views and editors exist.
+        EXPECT_FALSE(Action(CommandId::Print)->isEnabled());
+        EXPECT_FALSE(Action(CommandId::EditAuftraggeber)->isEnabled());
+        EXPECT_FALSE(Action(CommandId::About)->isEnabled());
+    }
+}
+
+TEST_F(MainFrameTest, CommandOnTheRouteIsEnabledAndRun)
+{
+    OneCommand editor(CommandId::EditAuftraggeber);
+    Frame().AppendCommandTarget(&editor);
+    EXPECT_TRUE(Action(CommandId::EditAuftraggeber)->isEnabled());
+    Action(CommandId::EditAuftraggeber)->trigger();
+    EXPECT_EQ(editor.m_runs, 1);
+    Frame().RouteCommand(CommandId::EditAuftragnehmer);
+    EXPECT_EQ(editor.m_runs, 1);
+}
+
+TEST_F(MainFrameTest, ToolBarButtonsInOrder)
+{
+    QStringList texts;
+    for (const QAction* action : Frame().ToolBar()->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->iconText());
+    EXPECT_EQ(texts, Expected({"Speichern", "Seitenansicht", "Daten Kopieren", "|", "Auftraggeber bearbeiten",
+                               "Auftragnehmer bearbeiten", "|", "Auswertung anzeigen", "|", "Abzugsberechnung",
+                               "Mehr-, Minderdicken Ausgleichsberechnung", "|", "Info"}));
+    EXPECT_EQ(Action(CommandId::Save)->statusTip(), QStringLiteral("Speichert alle Daten. "));
+}
+
+TEST_F(MainFrameTest, HauptmenueLeadsBackToTheSelection)
+{
+    m_app->SwitchView(4);
+    Action(CommandId::Hauptmenue)->trigger();
+    EXPECT_EQ(Frame().GetViewType(), 1);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Korvanex 2.6.18 - Auswahl"));
+    EXPECT_FALSE(Action(CommandId::Hauptmenue)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ToggleBars)
+{
+    Action(CommandId::ToggleToolBar)->trigger();
+    EXPECT_TRUE(Frame().ToolBar()->isHidden());
+    EXPECT_FALSE(Action(CommandId::ToggleToolBar)->isChecked());
+    Action(CommandId::ToggleStatusBar)->trigger();
+    EXPECT_FALSE(Action(CommandId::ToggleStatusBar)->isChecked());
+}
+
+TEST_F(MainFrameTest, CtrlSSaves)
+{
+    WriteSomething();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Db().m_bModified);
+    EXPECT_EQ(CountRows(DbFile(QStringLiteral("Korvanex.mdb")), "Probe"), 1);
+}
+
+TEST_F(MainFrameTest, SecondStartRestoresAMinimisedWindow)
+{
+    Frame().showMinimized();
+    ASSERT_TRUE(Frame().isMinimized());
+    CSingleInstance second(m_dir.File(QStringLiteral("run")));
+    EXPECT_FALSE(second.Create(QStringLiteral("Korvanex")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Frame().isMinimized(); }, 5000));
+    EXPECT_TRUE(Frame().isVisible());
+}

@@ -1,0 +1,194 @@
+#include "UpgradeTestSupport.h"
+
+#include "db/CDb.h"
+#include "db/CTable_Standard.h"
+#include "db/NewDatabase.h"
+#include "platform/DaoDatabase.h"
+#include "platform/DaoStatement.h"
+#include "support/OldDatabase.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableDump.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QStringList kProgress{
+    "Update auf Version 1.2 vom 11.10.1999", "Update auf Version 1.4 vom 23.06.2000",
+    "Update auf Version 1.5 vom 14.05.2006", "Update auf Version 1.7 vom 25.10.2009",
+    "Update auf Version 1.8 vom 15.07.2013", "Update auf Version 1.9 vom 15.08.2013",
+    "Update auf Version 2.0 vom 20.08.2013", "Update auf Version 2.1 vom 14.10.2013",
+    "Update auf Version 2.2 vom 04.11.2013", "Update auf Version 2.3 vom 20.11.2013",
+    "Update auf Version 2.4 vom 03.02.2014", "Update auf Version 2.5 vom 31.03.2014",
+    "Update auf Version 2.6 vom 22.04.2014", "Update auf Version 2.7 vom 22.05.2014",
+    "Update auf Version 2.8 vom 08.10.2014", "Update auf Version 2.9 vom 09.04.2015",
+    "Update auf Version 3.0 vom 21.06.2016", "Update auf Version 3.1 vom 15.08.2016",
+    "Update auf Version 3.2 vom 19.01.2017", "Update auf Version 3.3 vom 19.04.2017",
+    "Update auf Version 3.4 vom 23.08.2017", "Update auf Version 3.5 vom 05.09.2018",
+    "Update auf Version 3.6 vom 05.08.2019", "Update auf Version 3.7 vom 14.02.2020",
+    "Update auf Version 3.8 vom 20.07.2020", "Update auf Version 4.0 vom 09.09.2020"};
+
+// "table:column type" of every column, sorted, and the "sql" of the indexes.
+QStringList SchemaOf(const QString& path)
+{
+    DaoDatabase db;
+    db.Open(path);
+    DaoStatement stmt(db.Handle(),
+                      "SELECT m.name || ':' || p.name || ' ' || p.type || ' pk' || p.pk "
+                      "FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+                      "WHERE m.type = 'table' ORDER BY 1",
+                      "test");
+    QStringList columns;
+    while (stmt.Step())
+        columns.append(stmt.ColumnText(0));
+    return columns;
+}
+
+Standard_Data StandardRow(const QString& path)
+{
+    DaoDatabase db;
+    db.Open(path);
+    CTable_Standard standard(db);
+    standard.Open();
+    standard.MoveFirst();
+    return standard.m_Row;
+}
+
+class UpgradeChainTest : public ::testing::Test
+{
+protected:
+    TempDir m_dir;
+    QString m_old = m_dir.File("temp.mdb");
+    QString m_new = m_dir.File("Korvanex.mdb");
+    ScriptedMessages m_messages;
+};
+
+TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
+{
+    CreateOldDatabase(m_old, 10);
+    ASSERT_TRUE(CreateNewDatabase(m_new));
+    ScriptedUpgradeUi ui;
+    CDb db;
+    ASSERT_TRUE(db.Open(m_old));
+    EXPECT_TRUE(db.m_bModified);
+    db.Close();
+    EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
+    EXPECT_EQ(ui.questions, 1);
+    EXPECT_EQ(ui.started, 1);
+    EXPECT_EQ(ui.ended, 1);
+    EXPECT_EQ(ui.progress, kProgress);
+
+    EXPECT_EQ(SchemaOf(m_old), SchemaOf(m_new));
+    EXPECT_EQ(Value(m_old, "SELECT VersNr || ' ' || Datum FROM Version"),
+              "4.0 2020-09-08T22:00:00Z");
+    for (const auto& [table, key] : {std::pair{"TPD", "TPD_ID"}, {"ZTVT", "ZTVT_ID"},
+                                     {"ZTV_Asphalt", "ZTV_Asphalt_ID"},
+                                     {"Messmethode", "Messmethode_ID"},
+                                     {"Gegenpol", "Gegenpol_ID"}, {"Ort", "Ort_ID"}})
+        EXPECT_EQ(DumpTable(m_old, table, key), DumpTable(m_new, table, key)) << table;
+    EXPECT_EQ(StandardRow(m_old), StandardRow(m_new));
+}
+
+TEST_F(UpgradeChainTest, EveryOldVersionReachesTheCurrentSchema)
+{
+    ASSERT_TRUE(CreateNewDatabase(m_new));
+    const QStringList current = SchemaOf(m_new);
+    // Entry points where the chains differ; version 1.0 runs them all above.
+    for (const int number : {11, 12, 14, 15, 16, 17, 22, 26, 27, 30, 31, 35, 39}) {
+        SCOPED_TRACE(number);
+        const QString path = m_dir.File(QStringLiteral("v%1.mdb").arg(number));
+        CreateOldDatabase(path, number);
+        ScriptedUpgradeUi ui;
+        CDb db;
+        EXPECT_TRUE(db.Open(path));
+        db.Close();
+        EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
+        m_messages.Clear();
+        EXPECT_EQ(SchemaOf(path), current);
+        EXPECT_EQ(ui.progress.last(), kProgress.last());
+        EXPECT_EQ(Value(path, "SELECT VersNr FROM Version"), "4.0");
+    }
+}
+
+TEST_F(UpgradeChainTest, EntryPointsFollowTheLadder)
+{
+    struct Case
+    {
+        int number;
+        const char* firstProgress;
+    };
+    for (const Case& c : {Case{11, "Update auf Version 1.2 vom 11.10.1999"},
+                          Case{16, "Update auf Version 1.7 vom 25.10.2009"},
+                          Case{17, "Update auf Version 1.8 vom 15.07.2013"},
+                          Case{39, "Update auf Version 4.0 vom 09.09.2020"}}) {
+        SCOPED_TRACE(c.number);
+        const QString path = m_dir.File(QStringLiteral("e%1.mdb").arg(c.number));
+        CreateOldDatabase(path, c.number);
+        ScriptedUpgradeUi ui;
+        CDb db;
+        EXPECT_TRUE(db.Open(path));
+        ASSERT_FALSE(ui.progress.isEmpty());
+        EXPECT_EQ(ui.progress.first(), c.firstProgress);
+        EXPECT_EQ(ui.progress.size(), kProgress.size() - kProgress.indexOf(c.firstProgress));
+    }
+}
+
+TEST_F(UpgradeChainTest, AFailingStepLeavesTheFileAsItWas)
+{
+    CreateOldDatabase(m_old, 17);
+    RunSql(m_old, "INSERT INTO Bauleistung (Bauleistung_ID, Name) VALUES (1, 'A')");
+    RunSql(m_old, "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1)");
+    RunSql(m_old, "CREATE TRIGGER stop BEFORE UPDATE ON Aufmassblatt BEGIN "
+               "SELECT RAISE(ABORT, 'gesperrt'); END");
+    const QByteArray before = FileContent(m_old);
+    ScriptedUpgradeUi ui;
+    CDb db;
+    EXPECT_FALSE(db.Open(m_old));
+    db.Close();
+    ASSERT_EQ(m_messages.Shown().size(), 3u);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith("DAO error ")) << m_messages.Texts()[0].toStdString();
+    EXPECT_TRUE(m_messages.Texts()[0].contains("gesperrt"));
+    EXPECT_EQ(m_messages.Texts()[1], "Update fehlgeschlagen!");
+    EXPECT_EQ(m_messages.Texts()[2], "Fehler bei Update!");
+    EXPECT_EQ(ui.ended, 1);
+    EXPECT_EQ(FileContent(m_old), before);
+}
+
+TEST_F(UpgradeChainTest, AVersionWithoutStepsFailsAndChangesNothing)
+{
+    CreateOldDatabase(m_old, 13);
+    const QByteArray before = FileBytes(m_old);
+    ScriptedUpgradeUi ui;
+    CDb db;
+    EXPECT_FALSE(db.Open(m_old));
+    db.Close();
+    EXPECT_EQ(ui.questions, 1);
+    ASSERT_EQ(m_messages.Texts().size(), 3);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith("Konnte folgende Felder nicht erstellen:"));
+    EXPECT_TRUE(m_messages.Texts()[0].contains("TPD:eigene_Def;"));
+    EXPECT_EQ(m_messages.Texts()[1], "Update fehlgeschlagen!");
+    EXPECT_EQ(FileBytes(m_old), before);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(UpgradeChainTest, ExistingColumnsEndTheStructurePassAndTheDataPassCompletes)
+{
+    ASSERT_TRUE(CreateNewDatabase(m_old));
+    RunSql(m_old, "UPDATE Version SET VersNr = '1.7'");
+    ScriptedUpgradeUi ui;
+    CDb db;
+    EXPECT_TRUE(db.Open(m_old));
+    db.Close();
+    ASSERT_EQ(m_messages.Texts().size(), 2);
+    EXPECT_TRUE(m_messages.Texts()[0].contains("duplicate column name: Rautiefe"));
+    EXPECT_EQ(m_messages.Texts()[1], "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;");
+    EXPECT_EQ(Value(m_old, "SELECT VersNr FROM Version"), "4.0");
+}
+
+} // namespace
