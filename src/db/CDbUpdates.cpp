@@ -27,11 +27,7 @@ bool UpdateByPairs(CDb& db, Table& rs, const std::vector<DaoValue>& key, const R
 {
     return CDbRowOps::Update(
         db, rs, key,
-        [&](Table& row) {
-            Compare compare;
-            pairs(row, rec, compare);
-            return compare.same;
-        },
+        [&](Table& row) { return AllEqual(row, rec, pairs); },
         [&](Table& row) {
             pairs(row, rec, Copy{});
             after(row);

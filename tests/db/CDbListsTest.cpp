@@ -121,3 +121,19 @@ TEST_F(CDbListsTest, PointRowUpdateSaysWhetherItWrote)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CDbListsTest, ReopeningLoadsTheListsOfTheCurrentWorkItem)
+{
+    Sql(QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Station_Anfang) VALUES (6, 1, 2), (6, 2, 1)"));
+    Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr) VALUES (6, 1), (6, 2), (6, 3)"));
+    m_db.m_nBauleistungID = 6;
+    m_db.Close();
+    EXPECT_EQ(m_db.GetObjektCount(), 0);
+    ASSERT_TRUE(m_db.Open(m_file.Path()));
+    EXPECT_EQ(m_db.GetObjektCount(), 2);
+    EXPECT_EQ(m_db.GetMesspunktCount(), 3);
+}
+
+} // namespace

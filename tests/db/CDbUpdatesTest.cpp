@@ -1,11 +1,12 @@
 #include "db/WritesFixture.h"
 
 #include "evaluation/CMessung.h"
-#include "model/CAbrBereich.h"
-#include "model/CBauleistung.h"
-#include "model/CQSNr.h"
 #include "model/CAG.h"
+#include "model/CAbrBereich.h"
+#include "model/CAbzugsberechnung.h"
+#include "model/CBauleistung.h"
 #include "model/CGeraetetyp.h"
+#include "model/CQSNr.h"
 #include "model/CZTVA.h"
 #include "model/CZTVT.h"
 
@@ -156,6 +157,9 @@ TEST_F(CDbValueListUpdateTest, OnlyADifferenceWrites)
     ASSERT_TRUE(m_db.AddAG(ag));
     CZTVT ztvt;
     ASSERT_TRUE(m_db.AddZTVT(ztvt));
+    CAbzugsberechnung abzug;
+    abzug.Bauleistung_ID = 5;
+    ASSERT_TRUE(m_db.AddAbzugsberechnung(abzug));
 
     struct Case
     {
@@ -170,6 +174,13 @@ TEST_F(CDbValueListUpdateTest, OnlyADifferenceWrites)
         {"client case", [&] { CAG a = ag; a.AG1 = QStringLiteral("LAND"); return m_db.UpdateAG(a); }, true},
         {"regulation unchanged", [&] { return m_db.UpdateZTVT(ztvt); }, false},
         {"regulation tolerance", [&] { CZTVT z = ztvt; z.AD_ATS = 5; return m_db.UpdateZTVT(z); }, true},
+        {"deduction unchanged", [&] { return m_db.UpdateAbzugsberechnung(abzug); }, false},
+        {"deduction mean slot without column",
+         [&] { CAbzugsberechnung a = abzug; a.m_bMittel[4] = true; return m_db.UpdateAbzugsberechnung(a); },
+         false},
+        {"deduction single value of base course 2",
+         [&] { CAbzugsberechnung a = abzug; a.m_bEinzel[5] = true; return m_db.UpdateAbzugsberechnung(a); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
