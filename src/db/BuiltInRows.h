@@ -12,8 +12,7 @@
 
 class DaoDatabase;
 
-namespace BuiltInRows
-{
+namespace BuiltInRows {
 
 struct TpdRow
 {
@@ -34,10 +33,11 @@ struct ZtvtRow
 // The eighteen limit values of a ZTV Asphalt regulation, in column order.
 struct ZtvaLimits
 {
-    float ED_DEBIATS, ED_DEATS, ED_DEBI, ED_DE, ED_TDS;
-    float AD_GR_DEBIATS, AD_GR_DEATS, AD_GR_DEBI, AD_GR_DE, AD_GR_TDS;
-    float AD_KL_DEBIATS, AD_KL_DEATS, AD_KL_DEBI, AD_KL_DE, AD_KL_DE3, AD_KL_DE4, AD_KL_TDS;
-    float vergueteter_ME;
+    float ED_DEBIATS = 0, ED_DEATS = 0, ED_DEBI = 0, ED_DE = 0, ED_TDS = 0;
+    float AD_GR_DEBIATS = 0, AD_GR_DEATS = 0, AD_GR_DEBI = 0, AD_GR_DE = 0, AD_GR_TDS = 0;
+    float AD_KL_DEBIATS = 0, AD_KL_DEATS = 0, AD_KL_DEBI = 0, AD_KL_DE = 0, AD_KL_DE3 = 0,
+          AD_KL_DE4 = 0, AD_KL_TDS = 0;
+    float vergueteter_ME = 0;
 };
 
 struct ZtvaRow
@@ -70,9 +70,6 @@ extern const ZtvaRow kZtvaStB0713;
 extern const ZtvaRow kZtvaStB0713Vollgeb;
 extern const ZtvaRow kZtvaLW16;
 extern const ZtvaRow kZtvaBEA;
-
-// Limits of the 2007 edition, shared by the rows of 2007 and 2013.
-extern const ZtvaLimits kZtva07Limits;
 
 // Measuring methods, in the order the upgrade adds them.
 extern const NamedRow kMessmethodeElektromagnetisch;

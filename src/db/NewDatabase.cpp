@@ -13,8 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace
-{
+namespace {
 
 void WriteStandardRow(DaoDatabase& db)
 {
