@@ -1,18 +1,20 @@
 // Storing the measurements and points of a sheet or an imported archive goes
-// through CDb's adds. Goals: 1,000 measurements with their points take at
-// most three times as long as the same rows inserted with one prepared
-// statement each in one transaction (BM_PlainInsert), and 10,000 at most
-// twelve times as long as 1,000 (no work that grows with the square).
+// through CDb's adds (the arrays) or its updates and adds (the measurement
+// iterator of the sheet view). Goals for both: 1,000 measurements with their
+// points take at most three times as long as the same rows inserted with one
+// prepared statement each in one transaction (BM_PlainInsert), and 10,000 at
+// most twelve times as long as 1,000 (no work that grows with the square).
 #include "db/CDb.h"
-#include "db/Schema.h"
+#include "db/CDbTransaction.h"
+#include "evaluation/CMessungIterator.h"
 #include "evaluation/CMessung.h"
 #include "model/CArrayME.h"
 #include "model/CArrayMpkt.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "support/TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,25 +23,6 @@ namespace {
 
 constexpr int32_t kSheet = 1;
 constexpr int32_t kWorkItem = 1;
-
-// A fresh database file with the current schema in its own folder.
-class BenchDatabase
-{
-public:
-    BenchDatabase() : m_path(m_dir.filePath(QStringLiteral("temp.mdb")))
-    {
-        DaoDatabase db;
-        db.Create(m_path);
-        CreateSchema(db);
-        db.Execute(QStringLiteral("INSERT INTO Version (VersNr) VALUES ('4.0')"));
-        db.Execute(QStringLiteral("INSERT INTO Standard (AG_ID) VALUES (0)"));
-    }
-    const QString& Path() const { return m_path; }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_path;
-};
 
 CMessung Measurement(int i)
 {
@@ -68,7 +51,7 @@ void BM_PlainInsert(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto file = std::make_unique<BenchDatabase>();
+        auto file = std::make_unique<TestDatabase>();
         DaoDatabase db;
         db.Open(file->Path());
         state.ResumeTiming();
@@ -123,7 +106,7 @@ void BM_StoreThroughCDb(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto file = std::make_unique<BenchDatabase>();
+        auto file = std::make_unique<TestDatabase>();
         auto db = std::make_unique<CDb>();
         db->Open(file->Path());
         CArrayME measurements;
@@ -145,6 +128,44 @@ void BM_StoreThroughCDb(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_StoreThroughCDb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The sheet view's way: each row is first offered as an update, which finds
+// nothing for a new sheet, and then added with its point.
+void BM_StoreThroughIterator(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto file = std::make_unique<TestDatabase>();
+        auto db = std::make_unique<CDb>();
+        db->Open(file->Path());
+        std::vector<CMessung> rows;
+        for (int i = 0; i < n; ++i) {
+            CMessung m = Measurement(i);
+            m.m_fStation = static_cast<float>(i) * 0.02f;
+            m.m_strLZA = QStringLiteral("mi");
+            rows.push_back(m);
+        }
+        state.ResumeTiming();
+        bool stored = RunInTransaction(*db, [&] {
+            CMessungIterator iterator(*db, kWorkItem);
+            bool added = false;
+            for (const CMessung& m : rows) {
+                if (!iterator.Store(m, added))
+                    return false;
+            }
+            return true;
+        });
+        state.PauseTiming();
+        if (!stored)
+            state.SkipWithError("store failed");
+        db.reset();
+        file.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StoreThroughIterator)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

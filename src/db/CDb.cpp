@@ -67,6 +67,9 @@ bool CDb::Open(const QString& path)
         OpenRecordsets();
         if (!m_bStandardRead)
             ReadStandard();
+        // After a save the lists of the kept work item come back.
+        LoadMesspunkte(m_nBauleistungID, false);
+        ReloadObjekte(m_nBauleistungID);
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();
@@ -165,6 +168,7 @@ void CDb::Close()
 {
     // Every recordset is released once: its member is cleared with it, so a
     // second Close, or one after a failed Open, finds nothing to release.
+    ClearObjekte();
     ReleaseRecordsets();
     m_bOpen = false;
     m_db.Close();

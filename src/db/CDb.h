@@ -119,9 +119,6 @@ public:
     bool m_bSortAbrBerAsc = true;
     bool m_bSortAufmassblattAsc = true;
     bool m_bAbzugVorschau = false;
-    // The measuring points of the current work item (and sheet), loaded by
-    // the work-item lists and the evaluation.
-    MesspunktList m_Messpunkte;
 
     std::unique_ptr<CTable_Baumassnahme> m_pBaumassnahme;
     std::unique_ptr<CTable_Bauleistung> m_pBauleistung;
@@ -236,6 +233,9 @@ public:
 
     // The objects of the current work item, in station order.
     BLObjektList m_Objekte;
+    // The measuring points of the current work item (and sheet), loaded by
+    // the work-item lists and the evaluation.
+    MesspunktList m_Messpunkte;
 
     // Loads the points of the work item; the measurements of the current
     // sheet are merged in only with the flag.

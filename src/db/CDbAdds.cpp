@@ -174,7 +174,7 @@ bool CDb::AddObjekt(const CBLObjekt& rec)
 
 bool CDb::AddMesspunkt(const CMesspunkt& rec)
 {
-    return CDbRowOps::Add(*this, *m_pMesspunkt, [&](CTable_Messpunkt& rs) {
+    return CDbRowOps::AddBulk(*this, *m_pMesspunkt, [&](CTable_Messpunkt& rs) {
         rs.m_Row.Bauleistung_ID = rec.Bauleistung_ID;
         rs.m_Row.LfdNr = rec.LfdNr;
         Messpunkt(rs.m_Row, rec, Copy{});
@@ -183,7 +183,7 @@ bool CDb::AddMesspunkt(const CMesspunkt& rec)
 
 bool CDb::AddMessung(const CMessung& rec)
 {
-    return CDbRowOps::Add(*this, *m_pMessung, [&](CTable_Messung& rs) { rs.m_Row = rec; });
+    return CDbRowOps::AddBulk(*this, *m_pMessung, [&](CTable_Messung& rs) { rs.m_Row = rec; });
 }
 
 bool CDb::AddAbzugsberechnung(const CAbzugsberechnung& rec)

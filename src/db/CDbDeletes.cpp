@@ -144,7 +144,7 @@ bool CDb::DeleteZTVA(int32_t id)
 
 bool CDb::DeleteAbrBer(int32_t id)
 {
-    return CDbRowOps::DeleteOne(*this, *m_pAbrBer, {static_cast<int16_t>(id)});
+    return CDbRowOps::DeleteOne(*this, *m_pAbrBer, {id});
 }
 
 bool CDb::DeleteMessung(int32_t aufmassblattId, float lfdNr)

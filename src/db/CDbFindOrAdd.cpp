@@ -46,15 +46,6 @@ int FindOrAdd(Table& rs, IdOf idOf, Matches matches, Id& recordId, AddFn add)
     return -1;
 }
 
-// Whether the row's columns of the list equal the record's fields.
-template <class Row, class Rec, class Pairs>
-bool Matches(Row& row, const Rec& rec, Pairs pairs)
-{
-    Compare compare;
-    pairs(row, rec, compare);
-    return compare.same;
-}
-
 template <class Rows>
 int FindMixId(const Rows& rows, const QString& name)
 {
@@ -71,7 +62,7 @@ int CDb::FindOrAddQSNr(CQSNr& rec)
 {
     return FindOrAdd(
         *m_pQSNr, [](CTable_QSNr& r) { return r.QSNr_ID; },
-        [&](CTable_QSNr& r) { return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { QSNr(a, b, f); }); },
+        [&](CTable_QSNr& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { QSNr(a, b, f); }); },
         rec.QSNr_ID, [&] { return AddQSNr(rec); });
 }
 
@@ -83,7 +74,7 @@ int CDb::FindOrAddGeraetetyp(CGeraetetyp& rec)
     return FindOrAdd(
         *m_pGeraetetyp, [](CTable_Geraetetyp& r) { return r.Geraetetyp_ID; },
         [&](CTable_Geraetetyp& r) {
-            return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { GeraetIdentity(a, b, f); });
+            return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { GeraetIdentity(a, b, f); });
         },
         rec.Geraetetyp_ID, [&] { return AddGeraetetyp(rec); });
 }
@@ -93,7 +84,7 @@ int CDb::FindOrAddMessmethode(CMessmethode& rec)
     return FindOrAdd(
         *m_pMessmethode, [](CTable_Messmethode& r) { return r.Messmethode_ID; },
         [&](CTable_Messmethode& r) {
-            return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { Messmethode(a, b, f); });
+            return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { Messmethode(a, b, f); });
         },
         rec.Messmethode_ID, [&] { return AddMessmethode(rec); });
 }
@@ -103,7 +94,7 @@ int CDb::FindOrAddGegenpol(CGegenpol& rec)
     return FindOrAdd(
         *m_pGegenpol, [](CTable_Gegenpol& r) { return r.Gegenpol_ID; },
         [&](CTable_Gegenpol& r) {
-            return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { Gegenpol(a, b, f); });
+            return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { Gegenpol(a, b, f); });
         },
         rec.Gegenpol_ID, [&] { return AddGegenpol(rec); });
 }
@@ -112,7 +103,7 @@ int CDb::FindOrAddLZA(CLZA& rec)
 {
     return FindOrAdd(
         *m_pLZA, [](CTable_LZA& r) { return r.LZA_ID; },
-        [&](CTable_LZA& r) { return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { LZA(a, b, f); }); },
+        [&](CTable_LZA& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { LZA(a, b, f); }); },
         rec.LZA_ID, [&] { return AddLZA(rec); });
 }
 
@@ -120,7 +111,7 @@ int CDb::FindOrAddAN(CAN& rec)
 {
     return FindOrAdd(
         *m_pAN, [](CTable_AN& r) { return r.Auftragnehmer_ID; },
-        [&](CTable_AN& r) { return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { AN(a, b, f); }); },
+        [&](CTable_AN& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { AN(a, b, f); }); },
         rec.Auftragnehmer_ID, [&] { return AddAN(rec); });
 }
 
@@ -128,7 +119,7 @@ int CDb::FindOrAddAG(CAG& rec)
 {
     return FindOrAdd(
         *m_pAG, [](CTable_AG& r) { return r.Auftraggeber_ID; },
-        [&](CTable_AG& r) { return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { AG(a, b, f); }); },
+        [&](CTable_AG& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { AG(a, b, f); }); },
         rec.Auftraggeber_ID, [&] { return AddAG(rec); });
 }
 
@@ -145,7 +136,7 @@ int CDb::FindOrAddZTVT(CZTVT& rec)
 {
     return FindOrAdd(
         *m_pZTVT, [](CTable_ZTVT& r) { return r.ZTVT_ID; },
-        [&](CTable_ZTVT& r) { return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVT(a, b, f); }); },
+        [&](CTable_ZTVT& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVT(a, b, f); }); },
         rec.ZTVT_ID, [&] { return AddZTVT(rec); });
 }
 
@@ -153,7 +144,7 @@ int CDb::FindOrAddZTVA(CZTVA& rec)
 {
     return FindOrAdd(
         *m_pZTVA, [](CTable_ZTVA& r) { return r.ZTV_Asphalt_ID; },
-        [&](CTable_ZTVA& r) { return Matches(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVA(a, b, f); }); },
+        [&](CTable_ZTVA& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVA(a, b, f); }); },
         rec.ZTV_Asphalt_ID, [&] { return AddZTVA(rec); });
 }
 

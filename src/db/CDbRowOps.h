@@ -72,11 +72,13 @@ bool Update(CDb& db, Table& rs, const std::vector<DaoValue>& key, Same same, Fil
     });
 }
 
-// Adds a row that write(rs) fills and stands on it. prepare(rs) runs first
-// (the id rules look at the last row); false when the recordset cannot be
-// written or the engine fails (shown).
+// Adds a row that write(rs) fills. prepare(rs) runs first (the id rules
+// look at the last row). With standOnNew the recordset then stands on the
+// new row; the rows that come by the thousand (measurements, points) leave
+// it where it was, which spares a read per row. False when the recordset
+// cannot be written or the engine fails (shown).
 template <class Table, class Prepare, class Fill>
-bool Add(CDb& db, Table& rs, Prepare prepare, Fill write)
+bool Add(CDb& db, Table& rs, Prepare prepare, Fill write, bool standOnNew = true)
 {
     return Write(db, rs, [&] {
         if (!rs.CanUpdate())
@@ -85,7 +87,8 @@ bool Add(CDb& db, Table& rs, Prepare prepare, Fill write)
         rs.AddNew();
         write(rs);
         rs.Update();
-        rs.SetBookmark(rs.GetLastModifiedBookmark());
+        if (standOnNew)
+            rs.SetBookmark(rs.GetLastModifiedBookmark());
         return RowResult::Written;
     });
 }
@@ -94,6 +97,12 @@ template <class Table, class Fill>
 bool Add(CDb& db, Table& rs, Fill write)
 {
     return Add(db, rs, [](Table&) {}, write);
+}
+
+template <class Table, class Fill>
+bool AddBulk(CDb& db, Table& rs, Fill write)
+{
+    return Add(db, rs, [](Table&) {}, write, false);
 }
 
 // The id rule of the adds that number their rows: in an empty table the

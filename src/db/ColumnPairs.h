@@ -34,8 +34,6 @@
 #include "model/CZTVA.h"
 #include "model/CZTVT.h"
 
-#include <type_traits>
-
 namespace ColumnPairs {
 
 template <class F> void QSNr(CTable_QSNr& row, const CQSNr& rec, F&& f)
@@ -247,13 +245,6 @@ bool AllEqual(Row& row, const Rec& rec, List list)
     Compare compare;
     list(row, rec, compare);
     return compare.same;
-}
-
-// Copies every column of the list from the record.
-template <class Row, class Rec, class List>
-void CopyAll(Row& row, const Rec& rec, List list)
-{
-    list(row, rec, Copy{});
 }
 
 } // namespace ColumnPairs

@@ -31,6 +31,17 @@ constexpr LayerCode kLayerCodes[] = {
 
 } // namespace
 
+QString FormatMittel(double mean)
+{
+    const QString text = FormatFixed(mean, 2);
+    // A mean just below a half hundredth comes from binary noise in the sum
+    // of one-decimal values; it rounds up as the decimal sum would.
+    const double cut = mean - LocaleAtof(text);
+    if (cut > 0.004999 && cut < 0.005)
+        return FormatFixed(mean + 0.0001, 2);
+    return text;
+}
+
 CAuswertung::CAuswertung()
 {
     Reset();
@@ -286,7 +297,9 @@ void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
     if (m_pDb)
         ausgleich.LoadFromBauleistung(*m_pDb);
 
-    auto ad = [&](int slot) { return FormatPositive(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD, 2); };
+    auto ad = [&](int slot) {
+        return FormatPositive(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD, 2);
+    };
     if (!b.GetTragschicht1Material().isEmpty())
         m_strAbrDicke[kSpalteTragschicht1] = ad(CAusgleich::kTragschicht1);
     if (!b.GetTragschicht2Material().isEmpty())
@@ -357,7 +370,8 @@ void CAuswertung::BuildRows()
             z.SetReplaced(kSpalteDeckschicht, punkt.m_fDeckschicht);
         z.ComputeBinderDeck(b.HasDeckschicht(), m_strGrenzEinzel[kSpalteDecke]);
         z.ComputeTotal();
-        z.m_bUnterGrenze[kSpalteGesamt] = z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
+        z.m_bUnterGrenze[kSpalteGesamt] =
+            z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
         z.m_strBemerkung = punkt.Bemerkungen;
         m_Zeilen.push_back(z);
     }
@@ -433,13 +447,7 @@ void CAuswertung::ComputeSums()
         if (k == 0)
             continue;
         m_strSumme[c] = FormatFixed(sum, 2);
-        const double mean = sum / k;
-        m_strMittel[c] = FormatFixed(mean, 2);
-        // A mean just below a half hundredth comes from binary noise in the
-        // sum of one-decimal values; it rounds up as the decimal sum would.
-        const double cut = mean - LocaleAtof(m_strMittel[c]);
-        if (cut > 0.004999 && cut < 0.005)
-            m_strMittel[c] = FormatFixed(mean + 0.0001, 2);
+        m_strMittel[c] = FormatMittel(sum / k);
     }
     m_strSumme[kSpalteAbi2].clear();
     m_strMittel[kSpalteAbi2].clear();

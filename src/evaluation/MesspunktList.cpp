@@ -171,10 +171,12 @@ void MesspunktList::GetAt(int index, CMesspunkt& punkt) const
     punkt.Clear();
 }
 
-const CMesspunkt* MesspunktList::FindAtStation(int32_t bauleistungID, const CMesspunkt& punkt) const
+const CMesspunkt* MesspunktList::FindAtStation(int32_t bauleistungID,
+                                               const CMesspunkt& punkt) const
 {
     const auto it = std::find_if(m_points.begin(), m_points.end(), [&](const CMesspunkt& p) {
-        return p.Bauleistung_ID == bauleistungID && p.Station == punkt.Station && p.LZA == punkt.LZA;
+        return p.Bauleistung_ID == bauleistungID && p.Station == punkt.Station
+               && p.LZA == punkt.LZA;
     });
     return it == m_points.end() ? nullptr : &*it;
 }

@@ -1,5 +1,6 @@
 #include "db/WritesFixture.h"
 
+#include "db/CDbTransaction.h"
 #include "model/CBauleistung.h"
 #include "model/CQSNr.h"
 
@@ -121,6 +122,29 @@ TEST_F(CDbDeletesTest, SingleRowDelete)
     EXPECT_TRUE(m_db.m_bModified);
     EXPECT_EQ(Count(QStringLiteral("QSNr")), 0);
     EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(CDbDeletesTest, AreaIdBeyondItsColumnIsNotCutDown)
+{
+    Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID) VALUES (0, 1)"));
+    EXPECT_FALSE(m_db.DeleteAbrBer(65537));
+    EXPECT_EQ(Count(QStringLiteral("Abrechnungsbereich")), 1);
+    EXPECT_TRUE(m_db.DeleteAbrBer(1));
+}
+
+TEST_F(CDbDeletesTest, CascadeInsideALargerWriteGoesWithIt)
+{
+    FillWorkItem(0, 0, 0);
+    const QString before = Dump();
+    EXPECT_FALSE(RunInTransaction(m_db, [&] {
+        EXPECT_TRUE(m_db.DeleteBauleistung(0));
+        return false;
+    }));
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+
+    EXPECT_TRUE(RunInTransaction(m_db, [&] { return m_db.DeleteBauleistung(0); }));
+    EXPECT_EQ(RowsOfWorkItem(0), 0);
 }
 
 } // namespace

@@ -1,15 +1,19 @@
 #include "evaluation/CAuswertung.h"
 
 #include "db/CDb.h"
+#include "db/CTable_AbrBer.h"
 #include "db/CTable_Objekt.h"
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
 #include "evaluation/CAusgleich.h"
+#include "platform/DaoTransaction.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "EvaluationRows.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -40,6 +44,8 @@ protected:
         m_bl.Station_Anfang = 1.0f;
         m_bl.Station_Ende = 1.25f;
         m_db.m_nBauleistungID = kBL;
+        // One transaction for the fixture rows keeps the test fast.
+        m_inserts.emplace(m_db.m_db);
     }
 
     void AddZTVA(const Regel& r, float edDe = 10, float vergueteterME = 10)
@@ -71,6 +77,27 @@ protected:
         });
     }
 
+    // Surface course "AB" with its target thickness (0: no target).
+    void WithDeckschicht(float sd)
+    {
+        m_bl.Deckschicht_ID = kDeckschichtAB;
+        m_bl.Soll_Deckschicht = sd;
+    }
+
+    // Base course 1 of an asphalt base-course mix with its target thickness.
+    void WithTragschicht1(float sd)
+    {
+        m_bl.Tragschicht_ID = kTragschichtATS;
+        m_bl.Soll_Tragschicht = sd;
+    }
+
+    // ZTV Asphalt-StB 07 (not named separately) with an unnamed ZTV T row.
+    void UseZtvAsphalt07()
+    {
+        AddZTVT({"ZTVT", ""});
+        AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    }
+
     void AddObjekt(float von, float bis, bool messen, const QString& name)
     {
         InsertRow<CTable_Objekt>(m_db.m_db, [&](CTable_Objekt& t) {
@@ -84,19 +111,35 @@ protected:
     }
 
     // One sheet 1 with masks 1, 3, 11, 15, 31; a point and measurement per value set.
-    void AddMeasurements(const std::vector<std::array<float, 5>>& werte, float firstStation = 1.0f)
+    // Without stations the points lie 10 m apart from km 1.0.
+    void AddMeasurements(const std::vector<std::array<float, 5>>& werte,
+                         const std::vector<float>& stations = {})
     {
         InsertAufmassblatt(m_db.m_db, MakeSheet(1, kBL));
         for (size_t i = 0; i < werte.size(); ++i) {
             const auto lfdNr = static_cast<float>(i + 1);
-            InsertMesspunkt(m_db.m_db, kBL, lfdNr, firstStation + 0.01f * static_cast<float>(i));
+            const float station =
+                i < stations.size() ? stations[i] : 1.0f + 0.01f * static_cast<float>(i);
+            InsertMesspunkt(m_db.m_db, kBL, lfdNr, station);
             InsertMessung(m_db.m_db, 1, lfdNr, werte[i]);
         }
+    }
+
+    // Requirement texts and limits of one column: single value, then mean.
+    void ExpectLimits(int col, const char* text1, const char* limit1, const char* text2,
+                      const char* limit2)
+    {
+        EXPECT_EQ(m_a.m_strAnforderung[col], QString::fromUtf8(text1)) << "column " << col;
+        EXPECT_EQ(m_a.m_strGrenzEinzel[col], QString::fromUtf8(limit1)) << "column " << col;
+        EXPECT_EQ(m_a.m_strAnforderung2[col], QString::fromUtf8(text2)) << "column " << col;
+        EXPECT_EQ(m_a.m_strGrenzMittel[col], QString::fromUtf8(limit2)) << "column " << col;
     }
 
     void Evaluate()
     {
         InsertBauleistung(m_db.m_db, m_bl);
+        m_inserts->Commit();
+        m_inserts.reset();
         m_a.Calculate(m_db);
     }
 
@@ -104,115 +147,102 @@ protected:
     TestDatabase m_file;
     CDb m_db;
     Bauleistung_Data m_bl;
+    std::optional<DaoTransaction> m_inserts;
     CAuswertung m_a;
     int16_t m_objekte = 0;
 };
 
-TEST_F(AuswertungTest, HeaderNamesBothRegulationsWithTheirVersions)
+struct HeaderCase
 {
-    AddZTVT({"ZTVT - StB 95", "98"});
-    AddZTVA({"ZTV BEA", ""});
+    Regel ztvt;
+    Regel ztva;
+    int spAuswertung;
+    const char* expected;
+};
+
+class AuswertungHeaderTest : public AuswertungTest,
+                             public ::testing::WithParamInterface<HeaderCase>
+{
+};
+
+TEST_P(AuswertungHeaderTest, NamesTheRegulationsWithTheirVersions)
+{
+    const HeaderCase& c = GetParam();
+    AddZTVT(c.ztvt);
+    AddZTVA(c.ztva);
+    m_bl.SpAuswertung = c.spAuswertung;
     Evaluate();
-    EXPECT_EQ(m_a.m_strVorschriften, "gemäß ZTVT - StB 95 (Fassung: 98) und ZTV BEA");
+    EXPECT_EQ(m_a.m_strVorschriften, QString::fromUtf8(c.expected));
 }
 
-TEST_F(AuswertungTest, HeaderWithOneVersionForBoth)
-{
-    AddZTVT({"ZTVT - StB 95", "94"});
-    AddZTVA({"ZTV Asphalt", "94"});
-    m_bl.SpAuswertung = 2;
-    Evaluate();
-    EXPECT_EQ(m_a.m_strVorschriften,
-              "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) und Anforderungen gemäß LSA");
-}
-
-TEST_F(AuswertungTest, HeaderOfZtvAsphalt07StandsAlone)
-{
-    AddZTVT({"ZTVT - StB 95", "98"});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.SpAuswertung = 1;
-    Evaluate();
-    EXPECT_EQ(m_a.m_strVorschriften,
-              "ZTV Asphalt - StB 07 (Fassung: 07) und Anforderungen gemäß SH");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AuswertungHeaderTest,
+    ::testing::Values(
+        HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV BEA", ""}, 0,
+                   "gemäß ZTVT - StB 95 (Fassung: 98) und ZTV BEA"},
+        HeaderCase{{"ZTVT - StB 95", "94"}, {"ZTV Asphalt", "94"}, 2,
+                   "gemäß ZTVT - StB 95 und ZTV Asphalt (Fassungen: 94) "
+                   "und Anforderungen gemäß LSA"},
+        HeaderCase{{"ZTVT - StB 95", "98"}, {"ZTV Asphalt - StB 07", "07"}, 1,
+                   "ZTV Asphalt - StB 07 (Fassung: 07) und Anforderungen gemäß SH"},
+        HeaderCase{{"ZTVT - StB 95", "98"}, {"Eigene", "07", true}, 3,
+                   "gemäß ZTVT - StB 95 (Fassung: 98) und Eigene (Fassung: 07) und Anforderungen "
+                   "gemäß Autobahn GmbH"}));
 
 TEST_F(AuswertungTest, SurfaceCourseLimits)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
     Evaluate();
     EXPECT_EQ(m_a.m_strSD[kSpalteDeckschicht], "4.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDeckschicht], "0.90 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteDeckschicht], "3.60");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteDeckschicht], "0.92 x SD"); // small Baulos, AD_KL_DE 8
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteDeckschicht], "3.68");
+    // Small Baulos: the mean takes AD_KL_DE 8.
+    ExpectLimits(kSpalteDeckschicht, "0.90 x SD", "3.60", "0.92 x SD", "3.68");
     EXPECT_EQ(m_a.m_strSD[kSpalteBinderschicht], "");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteBinderschicht], "");
+    ExpectLimits(kSpalteBinderschicht, "", "", "", "");
 }
 
 TEST_F(AuswertungTest, PorousAsphaltUsesItsFixedTolerances)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    UseZtvAsphalt07();
     m_bl.Deckschicht_ID = kDeckschichtPA11;
     m_bl.Soll_Deckschicht = 4.0f;
     m_bl.Baulos.GrossesBaulos = true;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDeckschicht], "0.85 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteDeckschicht], "3.40");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteDeckschicht], "0.90 x SD");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteDeckschicht], "3.60");
+    ExpectLimits(kSpalteDeckschicht, "0.85 x SD", "3.40", "0.90 x SD", "3.60");
 }
 
 TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
 {
     AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 0.0f);
     AddZTVA({"ZTV BEA", ""});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteTragschicht1], "SD - 1.5");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteTragschicht1], "8.50");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteTragschicht1], "1.00 x SD");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteTragschicht1], "10.00");
+    ExpectLimits(kSpalteTragschicht1, "SD - 1.5", "8.50", "1.00 x SD", "10.00");
     EXPECT_EQ(m_a.m_strSD[kSpalteGesamt], "14.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteGesamt], "0.88 x SD"); // no binder: ED_DEATS 12
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteGesamt], "12.32");
+    // No binder course: ED_DEATS 12; AD_KL_DEATS 0 gives no mean limit.
+    ExpectLimits(kSpalteGesamt, "0.88 x SD", "12.32", "", "");
 }
 
 TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     m_bl.Binderschicht_ID = 3;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Deckschicht = 4.0f;
     m_bl.Soll_Abi1 = 4.0f;
-    m_bl.Soll_Tragschicht = 10.0f;
     m_bl.Flags = 8;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteBinderschicht], "0.75 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteBinderschicht], "3.00");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteBinderschicht], "");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteGesamt], "0.85 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteGesamt], "15.30");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteGesamt], "");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteGesamt], "");
+    ExpectLimits(kSpalteBinderschicht, "0.75 x SD", "3.00", "", "");
+    ExpectLimits(kSpalteGesamt, "0.85 x SD", "15.30", "", "");
     EXPECT_EQ(m_a.m_strSD[kSpalteDecke], "8.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDecke], "0.90 x SD");
+    ExpectLimits(kSpalteDecke, "0.90 x SD", "7.20", "", "8.00");
 }
 
 TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
     std::vector<std::array<float, 5>> werte(6, {4.1f, 0, 0, 0, 0});
     werte.push_back({4.2f, 0, 0, 0, 0});
     werte.push_back({4.2f, 0, 0, 0, 0});
@@ -231,20 +261,38 @@ TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)
 
 TEST_F(AuswertungTest, RangeAndLength)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    UseZtvAsphalt07();
+    WithDeckschicht(0.0f);
     AddMeasurements({{4.0f, 0, 0, 0, 0}});
     Evaluate();
     EXPECT_EQ(m_a.m_strBereich, "1,000 - 1,250");
     EXPECT_EQ(m_a.m_strLaenge, "250");
 }
 
+TEST_F(AuswertungTest, RangeOfABillingArea)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.2f, 0, 0, 0, 0}, {4.4f, 0, 0, 0, 0}});
+    InsertRow<CTable_AbrBer>(m_db.m_db, [](CTable_AbrBer& t) {
+        t.Bauleistung_ID = kBL;
+        t.AbrBer_ID = 0;
+        t.Station_Anfang = 1.1f;
+        t.Station_Ende = 1.2f;
+    });
+    Evaluate();
+    m_a.m_nAbrBerID = 0;
+    m_a.SelectRange(1, 2);
+    EXPECT_EQ(m_a.m_strBereich, "1,100 - 1,200");
+    EXPECT_EQ(m_a.m_strLaenge, "100");
+    EXPECT_EQ(m_a.m_strMittel[kSpalteDeckschicht], "4.30");
+    EXPECT_EQ(m_a.m_nMesszeilen, 2);
+}
+
 TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    UseZtvAsphalt07();
+    WithDeckschicht(0.0f);
     m_bl.ProfilNr = true;
     AddMeasurements({{4.0f, 0, 0, 0, 0}});
     Evaluate();
@@ -253,14 +301,29 @@ TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
     EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "1");
 }
 
+TEST_F(AuswertungTest, RepeatedStationsShowTheDittoMark)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    m_bl.PlusNotation = true;
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+                    {0.1f, 0.1f, 0.12f});
+    Evaluate();
+    ASSERT_EQ(m_a.GetRowCount(), 3);
+    EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "0 + 100");
+    EXPECT_EQ(m_a.m_Zeilen[1].m_strStation, "\"");
+    EXPECT_EQ(m_a.m_Zeilen[2].m_strStation, "0 + 120");
+    EXPECT_EQ(m_a.FindLastMeasuredRow(1), 0);
+    EXPECT_EQ(m_a.FindLastMeasuredRow(2), 2);
+    EXPECT_EQ(m_a.CountFilled(2), 2); // surface course; the third row has no value
+    EXPECT_EQ(m_a.m_nAnzahl[2], 2);
+}
+
 TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     m_bl.RautiefeOK = true;
     m_bl.Rautiefe = 3.0f;
     m_bl.SpAuswertung = 1;
@@ -286,9 +349,8 @@ TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 
 TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    UseZtvAsphalt07();
+    WithDeckschicht(0.0f);
     AddObjekt(1.005f, 1.015f, false, "Brücke");
     AddObjekt(1.025f, 1.1f, true, "Ortsdurchfahrt");
     AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}, {4.2f, 0, 0, 0, 0},
@@ -305,10 +367,8 @@ TEST_F(AuswertungTest, FivePercentRuleOfLsa)
 {
     AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
     AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     m_bl.SpAuswertung = 2;
     // Masks 1, 3, 11, 15, 31: base course 1 = series 4 - series 3.
     std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
@@ -326,9 +386,8 @@ TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
 {
     AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
     AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    WithDeckschicht(0.0f);
+    WithTragschicht1(10.0f);
     m_bl.SpAuswertung = 2;
     std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
     werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
@@ -339,9 +398,8 @@ TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
 
 TEST_F(AuswertungTest, TargetOfZeroGivesNoLimitsAndNoInfinity)
 {
-    AddZTVT({"ZTVT", ""});
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    UseZtvAsphalt07();
+    WithDeckschicht(0.0f);
     m_bl.Binderschicht_ID = 3;
     AddMeasurements({{4.0f, 8.0f, 0, 0, 0}});
     Evaluate();
@@ -365,12 +423,10 @@ protected:
     {
         AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
         AddZTVA({"ZTV Asphalt - StB 07", "07"}, 10, 10);
-        m_bl.Deckschicht_ID = kDeckschichtAB;
+        WithDeckschicht(4.0f);
+        WithTragschicht1(10.0f);
         m_bl.Binderschicht_ID = 3;
-        m_bl.Tragschicht_ID = kTragschichtATS;
-        m_bl.Soll_Deckschicht = 4.0f;
         m_bl.Soll_Abi1 = 4.0f;
-        m_bl.Soll_Tragschicht = 10.0f;
         m_bl.autom_Berechnung = true;
         m_bl.Ausgleich_nur1Schicht = nurEineSchicht;
         m_bl.AD_Ort = "Kiel";

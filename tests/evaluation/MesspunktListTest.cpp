@@ -4,6 +4,7 @@
 #include "evaluation/CMessungIterator.h"
 #include "model/CBauleistung.h"
 #include "model/CKonvert.h"
+#include "platform/DaoTransaction.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "EvaluationRows.h"
@@ -122,6 +123,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_db.Open(m_file.Path()));
+        DaoTransaction inserts(m_db.m_db);
         Bauleistung_Data bl;
         bl.Bauleistung_ID = 1;
         bl.Deckschicht_ID = 1;
@@ -136,6 +138,7 @@ protected:
         InsertMessung(m_db.m_db, 2, 2, {4.0f, 8.5f, 0, 0, 0});
         InsertMessung(m_db.m_db, 2, 1, {4.0f, 9.0f, 0, 0, 0});
         InsertMessung(m_db.m_db, 2, 7, {4.0f, 9.0f, 0, 0, 0}); // no point 7
+        inserts.Commit();
         m_db.m_nBauleistungID = 1;
     }
 
@@ -245,6 +248,24 @@ TEST_F(MesspunktListDb, StoreKeepsAreasAndRemarkOfThePoint)
 
     EXPECT_TRUE(it.Delete(2, 9));
     EXPECT_FALSE(m_db.ReadMesspunktRow(1, 9, stored));
+    EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join("\n").toStdString();
+}
+
+TEST_F(MesspunktListDb, StoreAddsAMissingPoint)
+{
+    CMessungIterator it(m_db, 1);
+    CMessung m;
+    m.Aufmassblatt_ID = 4;
+    m.LfdNr = 12.5f;
+    m.m_fStation = 0.125f;
+    bool added = false;
+    EXPECT_TRUE(it.Store(m, added));
+    EXPECT_TRUE(added);
+    Messpunkt_Data stored;
+    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 12.5f, stored));
+    EXPECT_EQ(stored.Station, 0.125f);
+    EXPECT_EQ(stored.Flaeche_TS, 0.0f);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 } // namespace

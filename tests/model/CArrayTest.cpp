@@ -3,6 +3,7 @@
 #include "evaluation/CMessung.h"
 #include "model/CArrayAB.h"
 #include "model/CArrayBL.h"
+#include "model/CArrayMITPkt.h"
 #include "model/CArrayME.h"
 #include "model/CArrayMpkt.h"
 
@@ -147,6 +148,24 @@ TEST(CArrayMETest, FindUpdateAndPositionIndex)
     EXPECT_EQ(a.GetAt(0).Schicht2, 8);
     m.LfdNr = 5;
     EXPECT_FALSE(a.Update(m));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CArrayMITPktTest, GivesNothingOutsideTheRange)
+{
+    CArrayMITPktOf<QString> a;
+    a.Add(QStringLiteral("1 km 20 m"));
+    a.Add(QStringLiteral("1 km 40 m"));
+    EXPECT_EQ(a.GetSize(), 2);
+    EXPECT_EQ(a.GetAt(-1), nullptr);
+    EXPECT_EQ(a.GetAt(2), nullptr);
+    ASSERT_NE(a.GetAt(1), nullptr);
+    EXPECT_EQ(*a.GetAt(1), QStringLiteral("1 km 40 m"));
+    a.RemoveAll();
+    EXPECT_EQ(a.GetAt(0), nullptr);
 }
 
 } // namespace
