@@ -1,0 +1,51 @@
+#pragma once
+// The objects of one work item in memory, kept in ascending order of their
+// start station with the running numbers 1..n; positions are array indexes.
+
+#include "model/CBLObjekt.h"
+
+#include <vector>
+
+class BLObjektList
+{
+public:
+    int GetSize() const { return static_cast<int>(m_items.size()); }
+    bool IsEmpty() const { return m_items.empty(); }
+    // Element at a position 0..size-1 (checked by the caller).
+    const CBLObjekt& GetAt(int index) const { return m_items[static_cast<size_t>(index)]; }
+    std::vector<CBLObjekt>::const_iterator begin() const { return m_items.begin(); }
+    std::vector<CBLObjekt>::const_iterator end() const { return m_items.end(); }
+
+    void Add(const CBLObjekt& objekt) { m_items.push_back(objekt); }
+    void RemoveAll() { m_items.clear(); }
+
+    // Stable sort by ascending Station_Anfang, then LfdNr := position + 1.
+    void Sort();
+
+    // First object with Station_Anfang <= station <= Station_Ende.
+    bool FindContaining(float station, CBLObjekt& objekt) const;
+    // First object with Station_Anfang <= station < Station_Ende.
+    bool FindAt(float station, CBLObjekt& objekt) const;
+    // First object after `position` (-1: from the start) whose start is not
+    // above the station; `position` becomes its index.
+    bool FindNextFrom(float station, int& position, CBLObjekt& objekt) const;
+    // As FindNextFrom, and the object's start lies within from..to (a sheet's
+    // station range, both ends included).
+    bool FindNextInRange(float station, float from, float to, int& position,
+                         CBLObjekt& objekt) const;
+    // Number of objects whose start lies within from..to, both included.
+    int CountInRange(float from, float to) const;
+
+    // Copies the element with the argument's LfdNr into the argument.
+    bool GetByLfdNr(CBLObjekt& objekt) const;
+    // Copies the argument over the element with its LfdNr; sorts again when
+    // the start station changed.
+    bool UpdateByLfdNr(const CBLObjekt& objekt);
+    // Removes the element; the others keep their running numbers.
+    bool RemoveByLfdNr(int lfdNr);
+
+private:
+    std::vector<CBLObjekt>::iterator FindLfdNr(int lfdNr);
+
+    std::vector<CBLObjekt> m_items;
+};

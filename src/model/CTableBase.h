@@ -1,0 +1,45 @@
+#pragma once
+// Cursor over one of the constant mix tables, walked like a table recordset:
+// MoveFirst, then while !IsEOF() use the current id and name, MoveNext.
+
+#include <QString>
+
+class CTableBase
+{
+public:
+    virtual ~CTableBase() = default;
+
+    // Position 0 with the end flag cleared; the current row is not loaded.
+    void Open();
+    // There is only one order; any index name is accepted.
+    void SetCurrentIndex(const QString& indexName);
+
+    // Loads row `index`; outside the table the end flag is set and the
+    // previous row stays current.
+    bool SetPosition(int index);
+    bool MoveTo(int index) { return SetPosition(index); }
+    void MoveFirst();
+    void MoveNext() { SetPosition(m_nPosition + 1); }
+    bool IsEOF() const { return m_bEOF; }
+
+    int GetPosition() const { return m_nPosition; }
+    int GetRowCount() const { return m_nRowCount; }
+    int GetCurrentID() const { return m_nID; }
+    const QString& GetCurrentName() const { return m_strName; }
+
+protected:
+    explicit CTableBase(int rowCount);
+    CTableBase(const CTableBase&) = default;
+    CTableBase& operator=(const CTableBase&) = default;
+
+    // Loads the id and name of an existing row into the cursor.
+    virtual void LoadRow(int index) = 0;
+    void SetCurrent(int id, const QString& name);
+
+private:
+    int m_nPosition = 0;
+    int m_nRowCount;
+    bool m_bEOF = false;
+    QString m_strName;
+    int m_nID = 0;
+};

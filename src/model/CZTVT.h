@@ -1,0 +1,26 @@
+#pragma once
+// One ZTV T-StB regulation row with its tolerances for asphalt base courses:
+// ED_ATS for single values (cm below SD) and AD_ATS for the mean (% below SD).
+
+#include <QString>
+#include <cstdint>
+
+class CZTVT
+{
+public:
+    int32_t ZTVT_ID = -1;
+    QString Vorschrift;
+    QString Fassung;
+    bool eigene_Def = false;
+    float ED_ATS = 0;
+    float AD_ATS = 0;
+
+    // Tolerance of single values, cm.
+    double GetTolerance() const { return ED_ATS; }
+    // "SD - 1.5".
+    QString SdText() const;
+    // Factor of SD that the mean must reach: (100 - AD_ATS) / 100.
+    double GetFactor() const;
+    // That factor as "0.95 x SD", also "1.00 x SD" for no tolerance.
+    QString FactorText() const;
+};
