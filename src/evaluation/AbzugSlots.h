@@ -2,6 +2,8 @@
 // The deduction slots and the evaluation columns they read. Deductions are held,
 // computed and printed in this slot order everywhere.
 
+#include "evaluation/CAuswertungszeile.h"
+
 #include <array>
 
 enum AbzugSlot : int {
@@ -15,13 +17,11 @@ enum AbzugSlot : int {
 
 inline constexpr int kAbzugSlots = 6;
 
-// Number of layer columns of an evaluation and the second binder layer's
-// column, which only ever adds to the binder course.
-inline constexpr int kAuswSpalten = 8;
-inline constexpr int kSpalteAbi2 = 2;
-
 // Evaluation column whose value and texts a slot takes (binder: column 1 alone).
-inline constexpr std::array<int, kAbzugSlots> kSlotSpalte = {0, 1, 3, 4, 5, 6};
+inline constexpr std::array<int, kAbzugSlots> kSlotSpalte = {
+    kSpalteTragschicht1, kSpalteBinderschicht, kSpalteDeckschicht,
+    kSpalteDecke,        kSpalteGesamt,        kSpalteTragschicht2,
+};
 
 inline constexpr bool IsAbzugSlot(int slot)
 {

@@ -1,0 +1,81 @@
+#pragma once
+// Mean-value compensation: a layer whose mean falls short of its target
+// thickness (SD) takes the excess of the layers above it; the result is the
+// billing thickness (AD) of each layer, with the capped excess and the
+// compensation steps written as texts for the billing-thickness sheet.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// One layer of the compensation, all thicknesses in cm.
+struct AusgleichSchicht
+{
+    double m_dSD = 0.0;     // target thickness
+    double m_dIst = 0.0;    // mean of the evaluated range
+    double m_dMinder = 0.0; // deficit
+    double m_dMehr = 0.0;   // excess
+    double m_dAD = 0.0;     // billing thickness
+    uint8_t m_bVorhanden = 0;    // the layer exists
+    uint8_t m_bAusgeglichen = 0; // the layer received compensation
+
+    // Deficit not yet made up by compensation.
+    double RestMinder() const;
+    // Excess not yet given away.
+    double RestMehr() const;
+};
+
+// A further layer of the superstructure with a free name.
+struct AusgleichZusatz
+{
+    double m_dSoll = 0.0;
+    double m_dIst = 0.0;
+    double m_dMinder = 0.0;
+    double m_dMehr = 0.0;
+    double m_dAD = 0.0;
+};
+
+class CAusgleich
+{
+public:
+    // Slots of m_Schicht.
+    enum Slot : int {
+        kDeckschicht = 0,
+        kBinderschicht = 1,
+        kTragschicht1 = 2,
+        kTragschicht2 = 3,
+        kFundationsschicht = 4,
+    };
+    static constexpr int kMaxTexte = 12;
+
+    std::array<AusgleichSchicht, 5> m_Schicht;
+    AusgleichZusatz m_OB2;
+    AusgleichZusatz m_OB1;
+    QString m_strNameOB2;
+    QString m_strNameOB1;
+    QStringList m_strText; // at most kMaxTexte lines
+    QString m_strOrt;
+    qint64 m_nDatum = 0;
+    double m_dFaktor = 1.0; // paid share of the surface course's excess
+
+    CAusgleich() = default;
+
+    void Reset();
+    // Deficit and excess of every layer from SD and mean.
+    void ComputeDifferences();
+    // Compensation downwards and the caps of the excess; with `nurEineSchicht`
+    // a layer gives only to the layer right below it.
+    void Compute(bool nurEineSchicht);
+    // Moves excess of `giver` to the deficit of `receiver`. Codes are those
+    // of the evaluation columns: giver 1 binder, 3 surface, 7 foundation,
+    // else base course 2; receiver 0 base course 1, 1 binder, 6 base course 2,
+    // 7 foundation, else base course 1.
+    void Compensate(int giver, int receiver);
+    // Appends a line; a thirteenth line is dropped.
+    void AddText(const QString& text);
+
+private:
+    void CapExcess(int slot, const QString& name, double cap);
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Texts of measured values and layer thicknesses: how a value is shown in
+// the sheet grid and how a typed cell is read.
+
+#include <QString>
+#include <QStringView>
+
+// "%.1f" for a value above 0, "#" for a missing value (exactly -1), and the
+// empty text for 0 (not measured) and any other negative value.
+QString FormatThickness(double value);
+
+// The value of a typed grid cell: "#" is missing (-1); any other text is read
+// as a number with "," or "." as decimal point (unreadable text reads as 0),
+// cut to one decimal without rounding (4,59 gives 4.5), and a negative value
+// becomes 0. A non-empty text sets `entered`; an empty one leaves it as it is.
+float ParseMesswert(QStringView text, bool& entered);
