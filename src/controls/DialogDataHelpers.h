@@ -1,0 +1,26 @@
+#pragma once
+// Data exchange between dialog members and combo boxes whose items carry
+// record ids as item data, and showing or enabling named dialog items.
+// saveAndValidate true moves the control's state into the value, false the
+// value into the control.
+
+#include <QString>
+
+#include <cstdint>
+
+class QComboBox;
+class QWidget;
+
+// Saving: the selected item's data (as int) becomes the value; with no
+// selection the value stays. Loading: selects the first item whose data
+// equals the value; with no such item the selection stays as it was.
+void DDX_CBItemData(bool saveAndValidate, QComboBox* combo, int& value);
+void DDX_CBItemDataShort(bool saveAndValidate, QComboBox* combo, int16_t& value);
+
+// The selection index itself (-1 for none).
+void DDX_CBIndex(bool saveAndValidate, QComboBox* combo, int& index);
+
+// Show or hide, enable or disable the child named `name` of `dialog`; nothing
+// happens when there is no such child. A disabled item is also out of the tab order.
+void ShowDlgItem(QWidget* dialog, const QString& name, bool show);
+void EnableDlgItem(QWidget* dialog, const QString& name, bool enable);

@@ -1,0 +1,182 @@
+#include "db/CDb.h"
+
+#include "db/CTable_AbrBer.h"
+#include "db/CTable_Abzugsberechnung.h"
+#include "db/CTable_AG.h"
+#include "db/CTable_AN.h"
+#include "db/CTable_Aufmassblatt.h"
+#include "db/CTable_Bauleistung.h"
+#include "db/CTable_Baumassnahme.h"
+#include "db/CTable_Gegenpol.h"
+#include "db/CTable_Geraetetyp.h"
+#include "db/CTable_LZA.h"
+#include "db/CTable_Messmethode.h"
+#include "db/CTable_Messpunkt.h"
+#include "db/CTable_Messung.h"
+#include "db/CTable_Objekt.h"
+#include "db/CTable_Ort.h"
+#include "db/CTable_QSNr.h"
+#include "db/CTable_TL1.h"
+#include "db/CTable_TL2.h"
+#include "db/CTable_TL3.h"
+#include "db/CTable_TPD.h"
+#include "db/CTable_Waehrung.h"
+#include "db/CTable_ZTVA.h"
+#include "db/CTable_ZTVT.h"
+#include "platform/DaoException.h"
+#include "platform/MessageBox.h"
+
+#include <new>
+
+namespace {
+
+template <typename T> void Make(std::unique_ptr<T>& member, DaoDatabase& db)
+{
+    member = std::make_unique<T>(db);
+}
+
+// The text of an engine failure while opening: the engine's description, or
+// the context with the code when the engine gave none.
+QString OpenErrorText(const DaoException& e)
+{
+    const QString text = e.Description().isEmpty()
+        ? QStringLiteral("Fehler: in Tabelle oder Index: Error %1").arg(e.Code(), 0, 16)
+        : e.Description();
+    return text + QStringLiteral("\nBitte diese Meldung dem Hersteller mitteilen!");
+}
+
+} // namespace
+
+CDb::CDb() = default;
+
+CDb::~CDb()
+{
+    Close();
+}
+
+bool CDb::Open(const QString& path)
+{
+    Close();
+    try {
+        m_db.Open(path);
+        switch (CheckSchemaVersion()) {
+        case VersionCheck::Current:
+            break;
+        case VersionCheck::Failed:
+            ShowMessage(QStringLiteral("Fehler bei Update!"), MsgIcon::Stop);
+            Close();
+            return false;
+        case VersionCheck::Declined:
+            Close();
+            return false;
+        }
+        CreateRecordsets();
+        OpenRecordsets();
+    } catch (const DaoException& e) {
+        // Nothing half open stays behind, so the file is not left locked.
+        Close();
+        ShowMessage(OpenErrorText(e));
+        return false;
+    } catch (const std::bad_alloc&) {
+        Close();
+        ShowMessage(QStringLiteral("Nicht genügend Arbeitsspeicher!"), MsgIcon::Stop);
+        return false;
+    }
+    m_bOpen = true;
+    return true;
+}
+
+void CDb::CreateRecordsets()
+{
+    Make(m_pBaumassnahme, m_db);
+    Make(m_pBauleistung, m_db);
+    Make(m_pAufmassblatt, m_db);
+    Make(m_pAG, m_db);
+    Make(m_pAN, m_db);
+    Make(m_pObjekt, m_db);
+    Make(m_pLZA, m_db);
+    Make(m_pMesspunkt, m_db);
+    Make(m_pMessung, m_db);
+    Make(m_pZTVA, m_db);
+    Make(m_pZTVT, m_db);
+    Make(m_pTPD, m_db);
+    Make(m_pTL1, m_db);
+    Make(m_pTL2, m_db);
+    Make(m_pTL3, m_db);
+    Make(m_pGegenpol, m_db);
+    Make(m_pGeraetetyp, m_db);
+    Make(m_pMessmethode, m_db);
+    Make(m_pAbrBer, m_db);
+    Make(m_pAbzugsberechnung, m_db);
+    Make(m_pQSNr, m_db);
+    Make(m_pWaehrung, m_db);
+    Make(m_pOrt, m_db);
+}
+
+std::vector<DaoRecordset*> CDb::TableRecordsets() const
+{
+    return {m_pBaumassnahme.get(), m_pBauleistung.get(), m_pAufmassblatt.get(), m_pAG.get(),
+            m_pAN.get(),           m_pObjekt.get(),      m_pLZA.get(),          m_pMesspunkt.get(),
+            m_pMessung.get(),      m_pZTVA.get(),        m_pZTVT.get(),         m_pTPD.get(),
+            m_pTL1.get(),          m_pTL2.get(),         m_pTL3.get(),          m_pGegenpol.get(),
+            m_pGeraetetyp.get(),   m_pMessmethode.get(), m_pAbrBer.get(),       m_pAbzugsberechnung.get(),
+            m_pQSNr.get(),         m_pWaehrung.get(),    m_pOrt.get()};
+}
+
+void CDb::OpenRecordsets()
+{
+    const std::vector<DaoRecordset*> recordsets = TableRecordsets();
+    for (DaoRecordset* recordset : recordsets)
+        recordset->Open();
+    for (DaoRecordset* recordset : recordsets)
+        recordset->SetCurrentIndex(QStringLiteral("PrimaryKey"));
+}
+
+void CDb::ReleaseRecordsets()
+{
+    m_pBaumassnahme.reset();
+    m_pBauleistung.reset();
+    m_pAufmassblatt.reset();
+    m_pAG.reset();
+    m_pAN.reset();
+    m_pObjekt.reset();
+    m_pLZA.reset();
+    m_pMesspunkt.reset();
+    m_pMessung.reset();
+    m_pZTVA.reset();
+    m_pZTVT.reset();
+    m_pTPD.reset();
+    m_pTL1.reset();
+    m_pTL2.reset();
+    m_pTL3.reset();
+    m_pGegenpol.reset();
+    m_pGeraetetyp.reset();
+    m_pMessmethode.reset();
+    m_pAbrBer.reset();
+    m_pAbzugsberechnung.reset();
+    m_pQSNr.reset();
+    m_pWaehrung.reset();
+    m_pOrt.reset();
+}
+
+void CDb::Close()
+{
+    // Every recordset is released once: its member is cleared with it, so a
+    // second Close, or one after a failed Open, finds nothing to release.
+    ReleaseRecordsets();
+    m_bOpen = false;
+    m_db.Close();
+}
+
+bool CDb::OpenZTVT()
+{
+    Make(m_pZTVT, m_db);
+    m_pZTVT->Open();
+    m_pZTVT->SetCurrentIndex(QStringLiteral("PrimaryKey"));
+    return true;
+}
+
+void CDb::CloseZTVT()
+{
+    m_pZTVT.reset();
+}

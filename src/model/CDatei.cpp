@@ -1,0 +1,127 @@
+#include "model/CDatei.h"
+
+#include "model/Windows1252.h"
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+bool CDatei::Exists(const QString& path)
+{
+    m_strFileName = path;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+bool CDatei::Load()
+{
+    RemoveAll();
+    QFile file(m_strFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line(bytes.constData() + start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        m_lines.append(FromWindows1252(line));
+        start = end + 1;
+    }
+    while (!m_lines.isEmpty() && m_lines.constLast().isEmpty())
+        m_lines.removeLast();
+    return true;
+}
+
+bool CDatei::LoadFile(const QString& path)
+{
+    m_strFileName = path;
+    return Load();
+}
+
+bool CDatei::Save() const
+{
+    QByteArray content;
+    for (const QString& line : m_lines) {
+        content += ToWindows1252(line);
+        content += "\r\n";
+    }
+    QSaveFile file(m_strFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // QSaveFile::commit() overlooks a short write and a failed final flush
+    // (a full disk), so both are checked here; the old file then stays.
+    if (file.write(content) != content.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void CDatei::RemoveAll()
+{
+    m_lines.clear();
+    m_pos = kNoLine;
+}
+
+QString CDatei::GetFirstLine(bool& noLine)
+{
+    noLine = m_lines.isEmpty();
+    if (noLine) {
+        m_pos = kNoLine;
+        return {};
+    }
+    m_pos = m_lines.size() > 1 ? 1 : kNoLine;
+    return m_lines.constFirst();
+}
+
+QString CDatei::GetNextLine(bool& last)
+{
+    if (m_pos == kNoLine) {
+        last = true;
+        return {};
+    }
+    const QString line = m_lines.at(m_pos);
+    ++m_pos;
+    last = m_pos >= m_lines.size();
+    if (last)
+        m_pos = kNoLine;
+    return line;
+}
+
+qsizetype CDatei::FindLineStartingWith(const QString& prefix)
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (m_lines.at(i).startsWith(prefix)) {
+            m_pos = i + 1 < m_lines.size() ? i + 1 : kNoLine;
+            return i;
+        }
+    }
+    m_pos = kNoLine;
+    return kNoLine;
+}
+
+QString CDatei::GetLineStartingWith(const QString& prefix)
+{
+    const qsizetype found = FindLineStartingWith(prefix);
+    return found == kNoLine ? QString() : m_lines.at(found);
+}
+
+QString CDatei::GetValue(const QString& key)
+{
+    const qsizetype found = FindLineStartingWith(key);
+    return found == kNoLine ? QString() : m_lines.at(found).mid(key.size());
+}
+
+bool CDatei::Delete() const
+{
+    if (QFile::remove(m_strFileName))
+        return true;
+    ShowMessage(QStringLiteral("Datei kann nicht gelöscht werden!"), MsgIcon::Stop);
+    return false;
+}

@@ -1,0 +1,131 @@
+#include "model/CKonvert.h"
+
+#include "model/NumberText.h"
+#include "platform/Clock.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// 1 January 2000, 00:00 UTC.
+constexpr qint64 kUnsetDate = 946684800;
+
+int TruncateToInt(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double truncated = std::trunc(static_cast<double>(value));
+    return static_cast<int>(std::clamp(truncated, static_cast<double>(INT_MIN),
+                                       static_cast<double>(INT_MAX)));
+}
+
+// A float as "%f" of formatted input would read it, but out-of-range values
+// read as 0 like every other number the program cannot use.
+float ReadFloat(QStringView text)
+{
+    const double value = ParseLeadingDouble(text);
+    if (std::fabs(value) > FLT_MAX)
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+QString FixedInNotation(float value, int type, int decimals)
+{
+    QString text = FormatFixed(static_cast<double>(value), std::clamp(decimals, 1, 3));
+    text.replace(u'.', type == CKonvert::DecimalComma ? QStringLiteral(",")
+                                                       : QStringLiteral(" + "));
+    return text;
+}
+
+int ScaleSaturated(int value, int factor)
+{
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) * factor,
+                                                  INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+QString CKonvert::FloatToText(float value, int type, int decimals)
+{
+    if (type == WholeNumber)
+        return QString::number(TruncateToInt(value));
+    return FixedInNotation(value, type, decimals);
+}
+
+void CKonvert::NormalizeNumber(QString& text, int type, int decimals)
+{
+    if (type == WholeNumber) {
+        text = QString::number(ParseLeadingInt(text));
+        return;
+    }
+    CleanNumber(text);
+    text = FixedInNotation(ReadFloat(text), type, decimals);
+}
+
+void CKonvert::CleanNumber(QString& text)
+{
+    text.replace(u',', u'.');
+    text.replace(u'+', u'.');
+    text.remove(u'(');
+    text.remove(u')');
+    text.remove(u' ');
+    const qsizetype point = text.indexOf(u'.');
+    if (point > 0 && text.size() - point - 1 == 2)
+        text.insert(point + 1, u'0');
+}
+
+void CKonvert::CommaToDot(QString& text)
+{
+    text.replace(u',', u'.');
+}
+
+QString CKonvert::TimeToDateText(qint64 seconds)
+{
+    if (seconds == 0)
+        seconds = kUnsetDate;
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime)
+        .date()
+        .toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void CKonvert::PointsToHimetric(int& size)
+{
+    size = ScaleSaturated(size, 36);
+}
+
+void CKonvert::PointsToLometric(int& size)
+{
+    size = ScaleSaturated(size, 3);
+}
+
+QString CKonvert::Escape(QString text)
+{
+    text.replace(u'\n', ESC_LF.toString());
+    text.replace(u'\r', ESC_CR.toString());
+    text.replace(u'\t', ESC_TAB.toString());
+    text.replace(u';', ESC_SK.toString());
+    return text;
+}
+
+void CKonvert::EscapeInPlace(QString& text)
+{
+    text = Escape(std::move(text));
+}
+
+void CKonvert::Unescape(QString& text)
+{
+    text.replace(ESC_LF.toString(), QStringLiteral("\n"));
+    text.replace(ESC_CR.toString(), QStringLiteral("\r"));
+    text.replace(ESC_TAB.toString(), QStringLiteral("\t"));
+    text.replace(ESC_SK.toString(), QStringLiteral(";"));
+}
+
+qint64 GetCurrentTimeAsLong()
+{
+    return CurrentTime();
+}

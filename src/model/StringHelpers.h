@@ -1,0 +1,55 @@
+#pragma once
+// Shared text helpers: numbers typed with a decimal comma or point, numbers
+// written with the user's decimal separator, and the texts through which a
+// failed database-engine call reaches the user.
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+class DaoException;
+
+// Reads a typed or imported number: "," and "." both count as the decimal
+// point, reading stops at the first character that does not fit ("2,5 cm"
+// gives 2.5, "1.234,5" gives 1.234). Text without a number, "nan", "inf" and
+// hexadecimal forms give 0.
+double LocaleAtof(QStringView text);
+
+// Reads a whole number like atoi (leading blanks, one sign, digits); beyond
+// the int range it saturates.
+int LocaleAtoi(QStringView text);
+
+// The user's decimal separator from the system locale, read once per run.
+QChar UserDecimalSeparator();
+
+// Makes UserDecimalSeparator() give `separator` (tests); a null QChar goes
+// back to the system locale.
+void SetUserDecimalSeparator(QChar separator);
+
+// Every "." and "," becomes the user's decimal separator, up to the first tab
+// or letter: the numbers at the start of a report cell follow the user's
+// settings, a following text such as "a.b" stays as it is.
+QString ToLocaleDecimal(QString text);
+
+// The same over the whole text.
+QString ToLocaleDecimalAll(QString text);
+
+// The value with `precision` decimals; the empty text when it is not above 0.
+QString FormatPositive(double value, int precision);
+
+// Trims the text, reads it ("," ";" and "." as decimal point) and rewrites it
+// with `precision` decimals; returns the value read. A blank text becomes
+// empty and gives 0.
+double TextToDouble(QString& text, int precision);
+
+// Like TextToDouble, but a value below `minimum` empties the text and gives
+// the minimum. Without `keep` the text is read as 0.
+double TextToDoubleMin(QString& text, int precision, bool keep, double minimum);
+
+// Shows "DAO error <code>, SOURCE = <source>, DESCR = <description>" in a
+// message box with an OK button and no icon.
+void ShowDaoError(const DaoException& error);
+
+// The engine's description of the failure; without one "<context>: Error <code
+// in lower-case hexadecimal>".
+QString GetExceptionText(const DaoException& error, const QString& context);

@@ -1,0 +1,147 @@
+#pragma once
+// A recordset on one table, bound through the subclass's DoFieldExchange.
+// Table-type: walks the table in the order of its current index and seeks by
+// key values. Dynaset: the rows that match a filter with bound values, in a
+// sort order fixed by code; the set of rows is taken at open, and rows added
+// through the dynaset are appended. Each move re-reads its row from the
+// database, so nothing is cached across writes. Statements are prepared once
+// per recordset and reused. Every failure throws DaoException.
+
+#include "platform/DaoFieldExchange.h"
+#include "platform/DaoStatement.h"
+#include "platform/DaoValue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class DaoDatabase;
+struct sqlite3;
+
+// Identifies a row of a recordset for SetBookmark.
+using DaoBookmark = int64_t;
+
+class DaoRecordset
+{
+public:
+    explicit DaoRecordset(DaoDatabase& db);
+    virtual ~DaoRecordset();
+    DaoRecordset(const DaoRecordset&) = delete;
+    DaoRecordset& operator=(const DaoRecordset&) = delete;
+
+    // The table the recordset binds.
+    virtual const char* TableName() const = 0;
+
+    // Opens the table as a table-type recordset without reading a row;
+    // fails when the table or one of the bound columns is missing.
+    void Open();
+    // Opens the rows where filter holds (SQL text from code with ?
+    // placeholders for values), ordered by sort (column list from code; empty
+    // means table order), and stands on the first row.
+    void OpenDynaset(const char* filter = "", const std::vector<DaoValue>& values = {},
+                     const char* sort = "");
+    void Close();
+    bool IsOpen() const { return m_open; }
+    bool IsDynaset() const { return m_dynaset; }
+
+    // "PrimaryKey" or the name of another index of the table (table-type only).
+    void SetCurrentIndex(const QString& index);
+    const QString& GetCurrentIndex() const { return m_index; }
+    // Seek "=": stands on the first row whose current-index columns equal the
+    // key values (one per column, in key order). False when there is none;
+    // then there is no current row.
+    bool Seek(const std::vector<DaoValue>& key);
+
+    void MoveFirst();
+    void MoveNext();
+    void MoveLast();
+    bool IsEOF() const { return m_eof; }
+    bool IsBOF() const { return m_bof; }
+    // Rows in the table (table-type) or in the set (dynaset).
+    int64_t GetRecordCount();
+
+    // AddNew leaves the bound members as they are; the caller fills them.
+    virtual void AddNew();
+    void Edit();
+    // Writes the pending addition or edit. After an addition the current row
+    // stays the one that was current before; GetLastModifiedBookmark finds
+    // the new one.
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    bool CanUpdate() const;
+
+    DaoBookmark GetBookmark() const;
+    void SetBookmark(DaoBookmark bookmark);
+    DaoBookmark GetLastModifiedBookmark() const;
+
+    // The bound columns in exchange order.
+    std::vector<DaoColumn> DescribeColumns();
+
+protected:
+    virtual void DoFieldExchange(DaoFieldExchange& fx) = 0;
+
+private:
+    enum class EditMode { None, Edit, Add };
+
+    // A statement whose text is known and which is prepared on first use.
+    struct LazyStatement
+    {
+        QString sql;
+        DaoStatement stmt;
+    };
+
+    void CheckOpen() const;
+    void CheckCurrent() const;
+    void OpenTable();
+    DaoStatement Prepare(const QString& sql);
+    QString SelectList() const;
+    QString Quoted(const QString& name) const;
+    QString OrderBy(bool descending) const;
+    void PrepareIndexStatements();
+    DaoStatement& Ready(LazyStatement& lazy);
+    // Runs stmt (bound) and loads its row; false when it gave none.
+    bool LoadFrom(DaoStatement& stmt);
+    bool LoadRowid(DaoBookmark rowid);
+    void NoCurrentRow();
+    void DynasetMove(std::ptrdiff_t from, int step);
+    void Write(DaoStatement& stmt, bool withRowid);
+    [[noreturn]] void Fail(int code, const QString& description) const;
+
+    DaoDatabase& m_db;
+    sqlite3* m_handle = nullptr;
+    bool m_open = false;
+    bool m_dynaset = false;
+    std::vector<DaoColumn> m_columns;
+
+    QString m_index;
+    QStringList m_keyColumns;
+    std::vector<int> m_keyPositions;
+
+    DaoStatement m_byRowid;
+    LazyStatement m_seek;
+    LazyStatement m_first;
+    LazyStatement m_last;
+    LazyStatement m_next;
+    DaoStatement m_insert;
+    DaoStatement m_update;
+    DaoStatement m_delete;
+    DaoStatement m_count;
+
+    // The current position: the row id and the key values of the row last
+    // stood on (kept after a delete, so MoveNext goes on from there).
+    bool m_positioned = false;
+    bool m_current = false;
+    DaoBookmark m_rowid = 0;
+    std::vector<DaoValue> m_key;
+    bool m_eof = true;
+    bool m_bof = true;
+
+    std::vector<DaoBookmark> m_keyset;
+    std::ptrdiff_t m_setPos = -1;
+
+    EditMode m_editMode = EditMode::None;
+    DaoBookmark m_lastModified = -1;
+};
