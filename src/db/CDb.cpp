@@ -7,6 +7,7 @@
 #include "db/CTable_Aufmassblatt.h"
 #include "db/CTable_Bauleistung.h"
 #include "db/CTable_Baumassnahme.h"
+#include "db/CTable_Binderschicht.h"
 #include "db/CTable_Gegenpol.h"
 #include "db/CTable_Geraetetyp.h"
 #include "db/CTable_LZA.h"
@@ -20,9 +21,11 @@
 #include "db/CTable_TL2.h"
 #include "db/CTable_TL3.h"
 #include "db/CTable_TPD.h"
+#include "db/CTable_Tragschicht.h"
 #include "db/CTable_Waehrung.h"
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
+#include "model/StringHelpers.h"
 #include "platform/DaoException.h"
 #include "platform/MessageBox.h"
 
@@ -33,16 +36,6 @@ namespace {
 template <typename T> void Make(std::unique_ptr<T>& member, DaoDatabase& db)
 {
     member = std::make_unique<T>(db);
-}
-
-// The text of an engine failure while opening: the engine's description, or
-// the context with the code when the engine gave none.
-QString OpenErrorText(const DaoException& e)
-{
-    const QString text = e.Description().isEmpty()
-        ? QStringLiteral("Fehler: in Tabelle oder Index: Error %1").arg(e.Code(), 0, 16)
-        : e.Description();
-    return text + QStringLiteral("\nBitte diese Meldung dem Hersteller mitteilen!");
 }
 
 } // namespace
@@ -72,10 +65,12 @@ bool CDb::Open(const QString& path)
         }
         CreateRecordsets();
         OpenRecordsets();
+        ReadStandard();
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();
-        ShowMessage(OpenErrorText(e));
+        ShowMessage(GetExceptionText(e, QStringLiteral("Fehler: in Tabelle oder Index"))
+                    + QStringLiteral("\nBitte diese Meldung dem Hersteller mitteilen!"));
         return false;
     } catch (const std::bad_alloc&) {
         Close();
@@ -100,6 +95,8 @@ void CDb::CreateRecordsets()
     Make(m_pZTVA, m_db);
     Make(m_pZTVT, m_db);
     Make(m_pTPD, m_db);
+    m_pBinderschicht = std::make_unique<CTable_Binderschicht>();
+    m_pTragschicht = std::make_unique<CTable_Tragschicht>();
     Make(m_pTL1, m_db);
     Make(m_pTL2, m_db);
     Make(m_pTL3, m_db);
@@ -115,12 +112,14 @@ void CDb::CreateRecordsets()
 
 std::vector<DaoRecordset*> CDb::TableRecordsets() const
 {
-    return {m_pBaumassnahme.get(), m_pBauleistung.get(), m_pAufmassblatt.get(), m_pAG.get(),
-            m_pAN.get(),           m_pObjekt.get(),      m_pLZA.get(),          m_pMesspunkt.get(),
-            m_pMessung.get(),      m_pZTVA.get(),        m_pZTVT.get(),         m_pTPD.get(),
-            m_pTL1.get(),          m_pTL2.get(),         m_pTL3.get(),          m_pGegenpol.get(),
-            m_pGeraetetyp.get(),   m_pMessmethode.get(), m_pAbrBer.get(),       m_pAbzugsberechnung.get(),
-            m_pQSNr.get(),         m_pWaehrung.get(),    m_pOrt.get()};
+    return {m_pBaumassnahme.get(), m_pBauleistung.get(), m_pAufmassblatt.get(),
+            m_pAG.get(),           m_pAN.get(),          m_pObjekt.get(),
+            m_pLZA.get(),          m_pMesspunkt.get(),   m_pMessung.get(),
+            m_pZTVA.get(),         m_pZTVT.get(),        m_pTPD.get(),
+            m_pTL1.get(),          m_pTL2.get(),         m_pTL3.get(),
+            m_pGegenpol.get(),     m_pGeraetetyp.get(),  m_pMessmethode.get(),
+            m_pAbrBer.get(),       m_pAbzugsberechnung.get(), m_pQSNr.get(),
+            m_pWaehrung.get(),     m_pOrt.get()};
 }
 
 void CDb::OpenRecordsets()
@@ -146,6 +145,8 @@ void CDb::ReleaseRecordsets()
     m_pZTVA.reset();
     m_pZTVT.reset();
     m_pTPD.reset();
+    m_pBinderschicht.reset();
+    m_pTragschicht.reset();
     m_pTL1.reset();
     m_pTL2.reset();
     m_pTL3.reset();

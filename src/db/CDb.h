@@ -5,6 +5,8 @@
 // own db/CDb<Family>.cpp. Record operations return false after showing an
 // engine failure; they never let a DaoException escape.
 
+#include "evaluation/MesspunktList.h"
+#include "model/BLObjektList.h"
 #include "model/StandardData.h"
 #include "platform/DaoDatabase.h"
 
@@ -38,6 +40,45 @@ class CTable_Messmethode;
 class CTable_QSNr;
 class CTable_Waehrung;
 class CTable_Ort;
+class CTable_Binderschicht;
+class CTable_Tragschicht;
+class CAG;
+class CAN;
+class CAbrBereich;
+class CAbzugsberechnung;
+class CAufmassblatt;
+class CBLObjekt;
+class CBauleistung;
+class CBaumassnahme;
+class CGeraetetyp;
+class CLZA;
+class COrt;
+class CQSNr;
+class CTPD;
+class CWaehrung;
+class CZTVA;
+class CZTVT;
+
+class CAG;
+class CAN;
+class CAbrBereich;
+class CAbzugsberechnung;
+class CAufmassblatt;
+class CBLObjekt;
+class CBauleistung;
+class CBaumassnahme;
+class CGegenpol;
+class CGeraetetyp;
+class CLZA;
+class CMessmethode;
+class CMesspunkt;
+class CMessung;
+class CQSNr;
+class CTPD;
+class CZTVA;
+class CZTVT;
+class LZAList;
+struct Messpunkt_Data;
 
 class CDb
 {
@@ -102,22 +143,260 @@ public:
     std::unique_ptr<CTable_QSNr> m_pQSNr;
     std::unique_ptr<CTable_Waehrung> m_pWaehrung;
     std::unique_ptr<CTable_Ort> m_pOrt;
+    // The constant mix tables, walked like the recordsets (in memory).
+    std::unique_ptr<CTable_Binderschicht> m_pBinderschicht;
+    std::unique_ptr<CTable_Tragschicht> m_pTragschicht;
 
     // ---- reads by key and value-list lookups [records] ----
 
+    // Each read fills the record whose key fields the caller set and returns
+    // true; false when the row is missing (the record keeps what it held) or
+    // after showing an engine failure. No read sets m_bModified.
+    // The project with its client's and contractor's address lines.
+    bool GetBaumassnahme(CBaumassnahme& rec);
+    bool GetBauleistung(CBauleistung& rec);
+    bool GetAufmassblatt(CAufmassblatt& rec);
+    // The sheet of rec.Bauleistung_ID at position rec.LfdNr.
+    bool FindAufmassblattByLfdNr(CAufmassblatt& rec);
+    bool GetAbrBereich(CAbrBereich& rec);
+    bool GetAbzugsberechnung(CAbzugsberechnung& rec);
+    // Key: Bauleistung_ID and LfdNr.
+    bool GetObjekt(CBLObjekt& rec);
+    bool GetTPD(CTPD& rec);
+    bool GetZTVT(CZTVT& rec);
+    // The fixed means are set to the regulation's values again.
+    bool GetZTVA(CZTVA& rec);
+
+    // Value lists: a missing row is no error. The record is cleared first; a
+    // negative id gives the cleared record without a lookup.
+    bool GetAG(CAG& rec, int16_t id);
+    bool GetAN(CAN& rec, int16_t id);
+    // Empties the device texts first; a negative id means no device.
+    bool GetGeraetetyp(CGeraetetyp& rec, int16_t id);
+    // The text of the row with the record's id; empty when there is none.
+    bool GetLZA(CLZA& rec);
+    bool GetQSNr(CQSNr& rec);
+    bool GetWaehrung(CWaehrung& rec);
+    // The name of the row; the empty text when missing or on a failure.
+    QString GetMessmethodeName(int16_t id);
+    // A stored "<leer>" reads as a single blank.
+    QString GetGegenpolName(int16_t id);
+
+    // Mix names from the constant tables; an unknown id gives the empty name.
+    bool GetBinderschichtName(int id, QString& name) const;
+    bool GetDeckschichtName(int id, QString& name) const;
+    bool GetTragschichtName(int id, QString& name, int& kind) const;
+    // 1 none, 2 asphalt base course, 3 base-and-surface course; 0 outside.
+    int GetTragschichtKind(int id) const;
+
+    // Number of sheets of the work item; 0 after showing an engine failure.
+    int GetAufmassblattCount(int32_t bauleistungId);
+
     // ---- defaults and places [records] ----
+
+    // Reads the [Standard] row into m_Standard, m_bMittel and m_bEinzel and,
+    // once per run, finds or adds the blank QA number (m_nLeerQSNrID).
+    // Throws DaoException (Open reports it).
+    void ReadStandard();
+    // Writes m_Standard and the deduction defaults when they differ from the
+    // row, then takes the written values as the cached ones; sets
+    // m_bModified only when it wrote. An engine failure is shown.
+    void WriteStandard();
+    // The name of the default evaluation place; empty when there is none.
+    QString GetStandardOrtAuswertung();
+
+    // The print switches of the measurement sheet, kept in the defaults:
+    // without letterhead ("Ausdruck ohne Kopf") and without the signature
+    // lines ("Ausdruck ohne AG/AN").
+    bool GetOhneKopf() const { return m_Standard.Aufm_AG; }
+    void SetOhneKopf(bool on) { m_Standard.Aufm_AG = on; }
+    bool GetOhneAGAN() const { return m_Standard.Aufm_AN; }
+    void SetOhneAGAN(bool on) { m_Standard.Aufm_AN = on; }
+
+    // Places. GetOrt fills the name (empty when missing; a negative id
+    // becomes 0). UpdateOrt writes a changed name. All set m_bModified only
+    // after a write; false when the row is missing or the engine failed
+    // (shown).
+    bool GetOrt(COrt& rec);
+    bool UpdateOrt(const COrt& rec);
+    bool DeleteOrt(int32_t id);
+    bool AddOrt(const COrt& rec);
 
     // ---- work-item lists [writes] ----
 
+    // The objects of the current work item, in station order.
+    BLObjektList m_Objekte;
+    // The measuring points of the current work item, by running number.
+    MesspunktList m_Messpunkte;
+
+    // Loads the points of the work item; the measurements of the current
+    // sheet are merged in only with the flag.
+    void LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet);
+    // Loads the points of the sheet's work item without the sheet's own
+    // measurements, as the running numbers of a sheet to be stored need.
+    void LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt);
+    // Loads the points the current sheet measured, for its printout.
+    void LoadAufmassblattValues();
+    // The loaded point with the record's LfdNr; without acceptEmpty a point
+    // without thicknesses does not count.
+    bool FindMesspunktByLfdNr(CMesspunkt& punkt, bool acceptEmpty) const;
+    int GetMesspunktCount() const;
+    // Entry i; an index outside the list gives a cleared point.
+    void GetMesspunktAt(int index, CMesspunkt& punkt) const;
+
+    // Appends the [Objekt] rows of the work item and sorts the list by
+    // station, numbering it 1..n. An engine failure is shown.
+    void LoadObjekte(int32_t bauleistungId);
+    void ClearObjekte();
+    void ReloadObjekte(int32_t bauleistungId);
+    int GetObjektCount() const;
+    // The index must be below the count.
+    void GetObjektAt(int index, CBLObjekt& objekt) const;
+    // Copies the entry with the record's LfdNr into the record.
+    bool FindObjekt(CBLObjekt& objekt) const;
+    // Replaces the entry with the record's LfdNr; sorts and renumbers when
+    // the start station changed.
+    bool UpdateObjektInList(const CBLObjekt& objekt);
+    // Removes the entry; the others keep their numbers.
+    bool RemoveObjekt(int16_t lfdNr);
+    // Appends a copy, sorts by start station and renumbers 1..n.
+    void AppendObjekt(const CBLObjekt& objekt);
+    // Replaces the [Objekt] rows of the current work item by the list
+    // (LfdNr 1..n, also in the list), in one transaction; sets the modified
+    // flag. False (nothing changed) when the engine fails (shown).
+    bool SaveObjekte();
+
+    // Splits the scheme's text at ";" into trimmed position names; a scheme
+    // that no row has gives one empty name.
+    void FillLZAList(int16_t lzaId, LZAList& list);
+
+    // [Messpunkt] rows for the measurement iterator.
+    bool AddMesspunktRow(const Messpunkt_Data& row);
+    // True when the row exists (written or unchanged); a write sets both
+    // the modified flag and changed.
+    bool UpdateMesspunktRow(const Messpunkt_Data& row, bool& changed);
+    bool ReadMesspunktRow(int32_t bauleistungId, float lfdNr, Messpunkt_Data& row);
+
     // ---- find-or-add [writes] ----
+
+    // Each returns the id of the first row (in id order) whose compared
+    // texts and values equal the record's, or adds the record under the
+    // smallest id from 0 upward that no row uses; the id also goes into the
+    // record. -1 when the add or the engine failed (shown).
+    int FindOrAddQSNr(CQSNr& rec);
+    // An empty type is stored and searched as " ".
+    int FindOrAddGeraetetyp(CGeraetetyp& rec);
+    int FindOrAddMessmethode(CMessmethode& rec);
+    int FindOrAddGegenpol(CGegenpol& rec);
+    int FindOrAddLZA(CLZA& rec);
+    int FindOrAddAN(CAN& rec);
+    int FindOrAddAG(CAG& rec);
+    int FindOrAddTPD(CTPD& rec);
+    int FindOrAddZTVT(CZTVT& rec);
+    int FindOrAddZTVA(CZTVA& rec);
+
+    // The first [ZTVT] row with this regulation name; -1 when none.
+    int FindZTVT(const QString& vorschrift);
+    // The currency with this name; 0 when none.
+    uint8_t FindWaehrung(const QString& name);
+    // The mix with this name in the constant tables; 0 when none.
+    int16_t FindTragschicht(const QString& name);
+    int16_t FindBinderschicht(const QString& name);
+    int FindDeckschicht(const QString& name);
 
     // ---- updates [writes] ----
 
+    // Each writes the record into the row with its key when a compared
+    // column differs and then sets m_bModified; an unchanged record is
+    // success without a write. False when the row is missing or the engine
+    // failed (shown). Projects, work items, billing areas and sheets get
+    // geaendert_am = now in the stored row only.
+    bool UpdateQSNr(const CQSNr& rec);
+    bool UpdateGeraetetyp(const CGeraetetyp& rec);
+    bool UpdateMessmethode(const CMessmethode& rec);
+    bool UpdateGegenpol(const CGegenpol& rec);
+    bool UpdateLZA(const CLZA& rec);
+    bool UpdateAN(const CAN& rec);
+    bool UpdateAG(const CAG& rec);
+    bool UpdateTPD(CTPD rec);
+    bool UpdateZTVT(CZTVT rec);
+    // def_ZTVT_ID is written along but alone is no change.
+    bool UpdateZTVA(CZTVA rec);
+    bool UpdateAbzugsberechnung(const CAbzugsberechnung& rec);
+    bool UpdateAbrBer(const CAbrBereich& rec);
+    // Compares and writes the series values and the remark only; a write
+    // also sets changed.
+    bool UpdateMessung(CMessung rec, bool& changed);
+    bool UpdateMesspunkt(CMesspunkt rec);
+    bool UpdateBauleistung(const CBauleistung& rec);
+    bool UpdateBaumassnahme(const CBaumassnahme& rec);
+    // With force the sheet is written even when it equals the row.
+    bool UpdateAufmassblatt(const CAufmassblatt& rec, bool force);
+
     // ---- deletes [writes] ----
+
+    // Each removes the row with the id and sets m_bModified; false when it
+    // is missing or the engine failed (shown). A sheet, work item or project
+    // takes everything that hangs on it, in one transaction: a sheet its
+    // measurements and the points no other sheet measures; a work item its
+    // sheets, measurements, points, objects, billing areas and deduction
+    // parameters; a project its work items with all of that.
+    bool DeleteQSNr(int32_t id);
+    bool DeleteMessmethode(int32_t id);
+    bool DeleteGeraetetyp(int32_t id);
+    bool DeleteGegenpol(int32_t id);
+    bool DeleteLZA(int32_t id);
+    bool DeleteAN(int32_t id);
+    bool DeleteAG(int32_t id);
+    bool DeleteTPD(int32_t id);
+    bool DeleteZTVT(int32_t id);
+    bool DeleteZTVA(int32_t id);
+    bool DeleteAbrBer(int32_t id);
+    bool DeleteMessung(int32_t aufmassblattId, float lfdNr);
+    bool DeleteMesspunkt(int32_t bauleistungId, float lfdNr);
+    bool DeleteAufmassblatt(int32_t id);
+    bool DeleteBauleistung(int32_t id);
+    bool DeleteBaumassnahme(int32_t id);
 
     // ---- adds [writes] ----
 
+    // Each stores the record as a new row and sets m_bModified; false when
+    // the engine failed (shown), a duplicate key included. Projects, work
+    // items, billing areas, sheets and regulations get 0 in an empty table,
+    // else -1 becomes the highest id + 1 (written back into the record);
+    // their created and changed dates are now in the row (a sheet's also in
+    // the record, with a LastKalDate of 0 taken from the newest sheet).
+    bool AddQSNr(const CQSNr& rec);
+    bool AddMessmethode(const CMessmethode& rec);
+    bool AddGeraetetyp(const CGeraetetyp& rec);
+    bool AddGegenpol(const CGegenpol& rec);
+    bool AddLZA(const CLZA& rec);
+    bool AddAN(const CAN& rec);
+    bool AddAG(const CAG& rec);
+    bool AddTPD(CTPD& rec);
+    bool AddZTVT(CZTVT& rec);
+    bool AddZTVA(CZTVA& rec);
+    bool AddBaumassnahme(CBaumassnahme& rec);
+    bool AddBauleistung(CBauleistung& rec);
+    bool AddAbrBereich(CAbrBereich& rec);
+    bool AddAufmassblatt(CAufmassblatt& rec);
+    bool AddObjekt(const CBLObjekt& rec);
+    bool AddMesspunkt(const CMesspunkt& rec);
+    bool AddMessung(const CMessung& rec);
+    bool AddAbzugsberechnung(const CAbzugsberechnung& rec);
+
     // ---- running numbers [writes] ----
+
+    // The first running number for `count` rows of the sheet (from the
+    // loaded point list: after the run of the sheets before it, a whole
+    // number), after moving the numbers of the other sheets' measurements
+    // and of the work item's points up where the run would reach them.
+    // -1 when that move failed (shown, nothing moved).
+    float InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count);
+    // Moves the numbers from start on up so that count numbers from start
+    // are free, in one transaction; the modified flag is left to the
+    // caller's writes. False when the engine failed (shown, nothing moved).
+    bool ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start, int count);
 
     // ---- upgrade support [upgrade] ----
 

@@ -26,7 +26,8 @@ bool CDbPfad::ReadFrom(const QString& configFile)
     m_strPath = config.GetValue(kKey).trimmed();
     if (m_strPath.isEmpty())
         return false;
-    if (m_strPath.endsWith(u'\\') || m_strPath.endsWith(u'/'))
+    // One trailing separator goes; the root folder "/" stays itself.
+    if (m_strPath.size() > 1 && (m_strPath.endsWith(u'\\') || m_strPath.endsWith(u'/')))
         m_strPath.chop(1);
     if (!CanWriteFolder(ToWindows1252(config.Lines().join(QStringLiteral("\r\n")))))
         m_bWriteError = true;

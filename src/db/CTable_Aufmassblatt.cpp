@@ -1,5 +1,8 @@
 #include "db/CTable_Aufmassblatt.h"
 
+#include "db/TableRowOperations.h"
+#include "platform/Clock.h"
+
 CTable_Aufmassblatt::CTable_Aufmassblatt(DaoDatabase& db) : DaoRecordset(db) {}
 
 void CTable_Aufmassblatt::DoFieldExchange(DaoFieldExchange& fx)
@@ -33,4 +36,34 @@ void CTable_Aufmassblatt::DoFieldExchange(DaoFieldExchange& fx)
     fx.Field("Gegenpol3", m_Row.Gegenpol3);
     fx.Field("Gegenpol4", m_Row.Gegenpol4);
     fx.Field("Gegenpol5", m_Row.Gegenpol5);
+}
+
+void CTable_Aufmassblatt::OpenForBauleistung(int32_t bauleistungId)
+{
+    OpenDynaset("Bauleistung_ID = ?", {bauleistungId}, "Aufmassblatt_ID");
+}
+
+bool CTable_Aufmassblatt::DeleteByID(int32_t aufmassblattId)
+{
+    return DeleteRowByKey(*this, {aufmassblattId});
+}
+
+bool CTable_Aufmassblatt::UpdateIfChanged(const Aufmassblatt_Data& sheet, bool& modified,
+                                          bool force)
+{
+    return WriteRowByKey(*this, {sheet.Aufmassblatt_ID}, [&] {
+        if (!force && m_Row == sheet)
+            return true;
+        Edit();
+        m_Row = sheet;
+        m_Row.geaendert_am = CurrentTime();
+        Update();
+        modified = true;
+        return true;
+    });
+}
+
+bool CTable_Aufmassblatt::ReadByID(Aufmassblatt_Data& sheet)
+{
+    return ReadRowByKey(*this, {sheet.Aufmassblatt_ID}, [&] { sheet = m_Row; });
 }

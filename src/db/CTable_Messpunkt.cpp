@@ -1,5 +1,7 @@
 #include "db/CTable_Messpunkt.h"
 
+#include "db/TableRowOperations.h"
+
 CTable_Messpunkt::CTable_Messpunkt(DaoDatabase& db) : DaoRecordset(db) {}
 
 void CTable_Messpunkt::DoFieldExchange(DaoFieldExchange& fx)
@@ -15,4 +17,44 @@ void CTable_Messpunkt::DoFieldExchange(DaoFieldExchange& fx)
     fx.Field("Flaeche_TS", m_Row.Flaeche_TS);
     fx.Field("Flaeche_TS2", m_Row.Flaeche_TS2);
     fx.Field("Bemerkungen", m_Row.Bemerkungen);
+}
+
+bool CTable_Messpunkt::DeleteByKey(int32_t bauleistungId, float lfdNr)
+{
+    return DeleteRowByKey(*this, {bauleistungId, lfdNr});
+}
+
+bool CTable_Messpunkt::ReadByKey(int32_t bauleistungId, float lfdNr, Messpunkt_Data& point)
+{
+    return ReadRowByKey(*this, {bauleistungId, lfdNr}, [&] { point = m_Row; });
+}
+
+bool CTable_Messpunkt::UpdateIfChanged(const Messpunkt_Data& point, bool& modified)
+{
+    return WriteRowByKey(*this, {point.Bauleistung_ID, point.LfdNr}, [&] {
+        if (m_Row == point)
+            return true;
+        Edit();
+        m_Row = point;
+        Update();
+        modified = true;
+        return true;
+    });
+}
+
+bool CTable_Messpunkt::AddRow(const Messpunkt_Data& point, bool& modified)
+{
+    try {
+        if (!CanUpdate())
+            return false;
+        AddNew();
+        m_Row = point;
+        Update();
+        SetBookmark(GetLastModifiedBookmark());
+        modified = true;
+        return true;
+    } catch (const DaoException& e) {
+        ShowDaoError(e);
+        return false;
+    }
 }

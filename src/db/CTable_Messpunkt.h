@@ -5,12 +5,24 @@
 #include "model/MesspunktData.h"
 #include "platform/DaoRecordset.h"
 
+#include <cstdint>
+
 class CTable_Messpunkt : public DaoRecordset
 {
 public:
     explicit CTable_Messpunkt(DaoDatabase& db);
 
     const char* TableName() const override { return "Messpunkt"; }
+
+    // Row operations by key (work item, running number). They return false
+    // for a missing key (no message) and after showing an engine failure;
+    // modified is set after a write.
+    bool DeleteByKey(int32_t bauleistungId, float lfdNr);
+    bool ReadByKey(int32_t bauleistungId, float lfdNr, Messpunkt_Data& point);
+    // Writes the point into the row with its key when a column differs.
+    bool UpdateIfChanged(const Messpunkt_Data& point, bool& modified);
+    // Appends the point as a new row, which becomes the current row.
+    bool AddRow(const Messpunkt_Data& point, bool& modified);
 
     Messpunkt_Data m_Row;
 

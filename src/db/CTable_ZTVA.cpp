@@ -28,3 +28,18 @@ void CTable_ZTVA::DoFieldExchange(DaoFieldExchange& fx)
     fx.Field("vergueteter_ME", vergueteter_ME);
     fx.Field("def_ZTVT_ID", def_ZTVT_ID);
 }
+
+void CTable_ZTVA::AddNew()
+{
+    DaoRecordset::AddNew();
+    ZTV_Asphalt_ID = 0;
+    Vorschrift.clear();
+    Fassung.clear();
+    eigene_Def = false;
+    for (float* limit : {&ED_DEBIATS, &ED_DEATS, &ED_DEBI, &ED_DE, &ED_TDS, &AD_GR_DEBIATS,
+                         &AD_GR_DEATS, &AD_GR_DEBI, &AD_GR_DE, &AD_GR_TDS, &AD_KL_DEBIATS,
+                         &AD_KL_DEATS, &AD_KL_DEBI, &AD_KL_DE, &AD_KL_DE3, &AD_KL_DE4, &AD_KL_TDS,
+                         &vergueteter_ME})
+        *limit = 0;
+    def_ZTVT_ID = -1;
+}

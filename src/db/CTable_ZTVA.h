@@ -15,6 +15,10 @@ public:
 
     const char* TableName() const override { return "ZTV_Asphalt"; }
 
+    // Starts a new row: id 0, empty texts, not user-defined, all limits 0
+    // and no ZTV T row.
+    void AddNew() override;
+
     int16_t ZTV_Asphalt_ID = 0;
     QString Vorschrift;
     QString Fassung;
@@ -37,7 +41,7 @@ public:
     float AD_KL_DE4 = 0;
     float AD_KL_TDS = 0;
     float vergueteter_ME = 0;
-    int16_t def_ZTVT_ID = 0;
+    int16_t def_ZTVT_ID = -1; // -1 = no ZTV T row
 
 protected:
     void DoFieldExchange(DaoFieldExchange& fx) override;

@@ -1,6 +1,8 @@
 #include "evaluation/CAusgleich.h"
 
+#include "db/CDb.h"
 #include "evaluation/CAuswertungszeile.h"
+#include "model/CBauleistung.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
@@ -167,4 +169,39 @@ void CAusgleich::CapExcess(int slot, const QString& name, double cap)
     AddText(name + QStringLiteral(": ") + Cm(s.m_dAD - cap)
             + QStringLiteral(" cm nicht vergüteter Mehreinbau"));
     s.m_dAD = cap;
+}
+
+bool CAusgleich::LoadFromBauleistung(CDb& db)
+{
+    CBauleistung b;
+    b.Bauleistung_ID = db.m_nBauleistungID;
+    if (!db.GetBauleistung(b))
+        return false;
+    // LSA always compensates over all layers.
+    const bool nurEineSchicht = b.Ausgleich_nur1Schicht && !b.IsLSA();
+    if (b.autom_Berechnung) {
+        Compute(nurEineSchicht);
+    } else {
+        m_Schicht[kTragschicht1].m_dAD = b.AD_Tragschicht;
+        m_Schicht[kTragschicht2].m_dAD = b.AD_Tragschicht2;
+        m_Schicht[kBinderschicht].m_dAD = b.AD_Abi1;
+        m_Schicht[kDeckschicht].m_dAD = b.AD_Deckschicht;
+        m_Schicht[kFundationsschicht].m_dAD = b.AD_Fundchicht;
+        m_OB2.m_dSoll = b.Soll_OB2;
+        m_OB2.m_dIst = b.Ist_OB2;
+        m_OB2.m_dAD = b.AD_OB2;
+        m_OB1.m_dSoll = b.Soll_OB1;
+        m_OB1.m_dIst = b.Ist_OB1;
+        m_OB1.m_dAD = b.AD_OB1;
+        m_strNameOB2 = b.Name_OB2;
+        m_strNameOB1 = b.Name_OB1;
+        m_strText = {b.AD_Bemerk1, b.AD_Bemerk2, b.AD_Bemerk3,  b.AD_Bemerk4,
+                     b.AD_Bemerk5, b.AD_Bemerk6, b.AD_Bemerk7,  b.AD_Bemerk8,
+                     b.AD_Bemerk9, b.AD_Bemerk10, b.AD_Bemerk11, b.AD_Bemerk12};
+        while (!m_strText.isEmpty() && m_strText.last().isEmpty())
+            m_strText.removeLast();
+    }
+    m_strOrt = b.AD_Ort;
+    m_nDatum = b.AD_Datum;
+    return true;
 }

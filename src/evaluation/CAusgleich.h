@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+class CDb;
+
 // One layer of the compensation, all thicknesses in cm.
 struct AusgleichSchicht
 {
@@ -65,6 +67,10 @@ public:
     void Reset();
     // Deficit and excess of every layer from SD and mean.
     void ComputeDifferences();
+    // Billing thicknesses of the current work item: computed when it has
+    // automatic computation, else its stored values. False when the work
+    // item cannot be read; nothing is changed then.
+    bool LoadFromBauleistung(CDb& db);
     // Compensation downwards and the caps of the excess; with `nurEineSchicht`
     // a layer gives only to the layer right below it.
     void Compute(bool nurEineSchicht);

@@ -1,5 +1,6 @@
 #include "model/CZTVA.h"
 
+#include "model/CBauleistung.h"
 #include "model/SdFactor.h"
 
 void CZTVA::RestoreFixedMeans()
@@ -7,6 +8,13 @@ void CZTVA::RestoreFixedMeans()
     AD_GR_PA = 10;
     AD_TDS_NurTS2 = 25;
     AD_KL_PA = 15;
+}
+
+void CZTVA::SetBauleistung(const CBauleistung& bauleistung)
+{
+    m_bGrossesBaulos = bauleistung.Baulos.GrossesBaulos;
+    m_bPA = bauleistung.IsPA();
+    m_bNurTS2 = bauleistung.IsNurTragschicht2();
 }
 
 bool CZTVA::IsZTVAsphalt() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+class CBauleistung;
+
 class CZTVA
 {
 public:
@@ -50,6 +52,9 @@ public:
     // The regulation's own values for the fixed tolerances, restored after
     // a read (the porous-asphalt single value keeps what it held).
     void RestoreFixedMeans();
+    // Takes the Baulos size and the porous-asphalt and base-course-2-only
+    // cases from the work item.
+    void SetBauleistung(const CBauleistung& bauleistung);
 
     bool IsZTVAsphalt() const;
     // Whether the regulation is named on its own in the evaluation header.

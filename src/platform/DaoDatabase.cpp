@@ -46,6 +46,9 @@ void DaoDatabase::OpenFile(const QString& path, bool create)
     }
     m_path = path;
     sqlite3_extended_result_codes(m_db, 1);
+    // A quoted name that matches no column must fail, not become a text.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     try {
         if (sqlite3_db_readonly(m_db, "main") == 1)
             throw DaoException(SQLITE_READONLY, QString::fromUtf8(kSource),
@@ -73,7 +76,8 @@ void DaoDatabase::Close()
 {
     m_tableExists = DaoStatement();
     m_columnExists = DaoStatement();
-    m_primaryKey = DaoStatement();
+    m_primaryKeys.clear();
+    m_primaryKeysRead = false;
     m_indexColumns = DaoStatement();
     if (m_db) {
         // Statements of recordsets not yet closed keep the handle alive until
@@ -89,6 +93,8 @@ void DaoDatabase::Execute(const QString& sql, const std::vector<DaoValue>& value
     if (!m_db)
         throw DaoException(SQLITE_MISUSE, QString::fromUtf8(kSource),
                            QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    m_primaryKeys.clear();
+    m_primaryKeysRead = false;
     DaoStatement stmt(m_db, sql, kSource);
     for (size_t i = 0; i < values.size(); ++i)
         stmt.Bind(static_cast<int>(i) + 1, values[i]);
@@ -131,13 +137,25 @@ bool DaoDatabase::ColumnExists(const QString& table, const QString& column)
     return !ListNames(stmt, {table, column}).isEmpty();
 }
 
+void DaoDatabase::ReadPrimaryKeys()
+{
+    DaoStatement stmt(m_db,
+                      QStringLiteral("SELECT m.name, p.name FROM sqlite_schema AS m, "
+                                     "pragma_table_info(m.name) AS p "
+                                     "WHERE m.type = 'table' AND p.pk > 0 ORDER BY m.name, p.pk"),
+                      kSource);
+    while (stmt.Step())
+        m_primaryKeys[stmt.ColumnText(0)].append(stmt.ColumnText(1));
+    m_primaryKeysRead = true;
+}
+
 QStringList DaoDatabase::IndexColumns(const QString& table, const QString& index)
 {
     QStringList columns;
     if (index == QLatin1String("PrimaryKey")) {
-        DaoStatement& stmt = Cached(
-            m_primaryKey, "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk");
-        columns = ListNames(stmt, {table});
+        if (!m_primaryKeysRead)
+            ReadPrimaryKeys();
+        columns = m_primaryKeys.value(table);
     } else {
         DaoStatement& stmt =
             Cached(m_indexColumns, "SELECT ii.name FROM pragma_index_list(?1) AS il, "

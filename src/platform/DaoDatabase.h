@@ -8,6 +8,7 @@
 #include "platform/DaoValue.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -49,12 +50,16 @@ private:
     void OpenFile(const QString& path, bool create);
     void TakeExclusiveLock();
     DaoStatement& Cached(DaoStatement& stmt, const char* sql);
+    void ReadPrimaryKeys();
     QStringList ListNames(DaoStatement& stmt, const std::vector<DaoValue>& values);
 
     sqlite3* m_db = nullptr;
     QString m_path;
     DaoStatement m_tableExists;
     DaoStatement m_columnExists;
-    DaoStatement m_primaryKey;
+    // Primary-key columns of every table, read in one query when first asked
+    // and dropped whenever Execute may have changed the schema.
+    QHash<QString, QStringList> m_primaryKeys;
+    bool m_primaryKeysRead = false;
     DaoStatement m_indexColumns;
 };

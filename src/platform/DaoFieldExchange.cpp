@@ -23,27 +23,33 @@ template <typename T> T Saturate(int64_t value)
 const char* SqlTypeName(DaoType type)
 {
     switch (type) {
-    case DaoType::Long: return "INTEGER";
-    case DaoType::Short: return "SMALLINT";
-    case DaoType::Single: return "FLOAT";
-    case DaoType::Double: return "DOUBLE";
-    case DaoType::Bool: return "BOOLEAN";
-    case DaoType::Byte: return "TINYINT";
-    case DaoType::Text: return "TEXT";
-    case DaoType::Date: return "DATETIME";
+    case DaoType::Long:
+        return "INTEGER";
+    case DaoType::Short:
+        return "SMALLINT";
+    case DaoType::Single:
+        return "FLOAT";
+    case DaoType::Double:
+        return "DOUBLE";
+    case DaoType::Bool:
+        return "BOOLEAN";
+    case DaoType::Byte:
+        return "TINYINT";
+    case DaoType::Text:
+        return "TEXT";
+    case DaoType::Date:
+        return "DATETIME";
     }
     return "TEXT";
 }
 
 DaoFieldExchange::DaoFieldExchange(std::vector<DaoColumn>& columns)
     : m_op(Op::Describe), m_columns(&columns)
-{
-}
+{}
 
 DaoFieldExchange::DaoFieldExchange(DaoStatement& stmt, bool load, int firstParam)
     : m_op(load ? Op::Load : Op::Bind), m_stmt(&stmt), m_index(load ? 0 : firstParam)
-{
-}
+{}
 
 int DaoFieldExchange::Next(const char* name, DaoType type)
 {
@@ -54,90 +60,84 @@ int DaoFieldExchange::Next(const char* name, DaoType type)
     return m_index++;
 }
 
-int64_t DaoFieldExchange::LoadInt(int column) const
+template <typename T, typename Load, typename Bind>
+void DaoFieldExchange::Exchange(const char* name, DaoType type, T& value, Load load, Bind bind)
 {
-    return m_stmt->ColumnInt64(column);
+    const int i = Next(name, type);
+    if (m_op == Op::Load)
+        value = load(i);
+    else if (m_op == Op::Bind)
+        m_stmt->Bind(i, bind(value));
 }
 
 void DaoFieldExchange::Field(const char* name, int32_t& value)
 {
-    const int i = Next(name, DaoType::Long);
-    if (m_op == Op::Load)
-        value = Saturate<int32_t>(LoadInt(i));
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value);
+    Exchange(
+        name, DaoType::Long, value,
+        [this](int i) { return Saturate<int32_t>(m_stmt->ColumnInt64(i)); },
+        [](int32_t v) { return DaoValue(v); });
 }
 
 void DaoFieldExchange::Field(const char* name, qint64& value)
 {
-    const int i = Next(name, DaoType::Long);
-    if (m_op == Op::Load)
-        value = LoadInt(i);
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value);
+    Exchange(
+        name, DaoType::Long, value, [this](int i) { return m_stmt->ColumnInt64(i); },
+        [](qint64 v) { return DaoValue(v); });
 }
 
 void DaoFieldExchange::Field(const char* name, int16_t& value)
 {
-    const int i = Next(name, DaoType::Short);
-    if (m_op == Op::Load)
-        value = Saturate<int16_t>(LoadInt(i));
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value);
+    Exchange(
+        name, DaoType::Short, value,
+        [this](int i) { return Saturate<int16_t>(m_stmt->ColumnInt64(i)); },
+        [](int16_t v) { return DaoValue(v); });
 }
 
 void DaoFieldExchange::Field(const char* name, float& value)
 {
-    const int i = Next(name, DaoType::Single);
-    if (m_op == Op::Load)
-        value = static_cast<float>(m_stmt->ColumnDouble(i));
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value);
+    Exchange(
+        name, DaoType::Single, value,
+        [this](int i) { return static_cast<float>(m_stmt->ColumnDouble(i)); },
+        [](float v) { return DaoValue(v); });
 }
 
 void DaoFieldExchange::Field(const char* name, double& value)
 {
-    const int i = Next(name, DaoType::Double);
-    if (m_op == Op::Load)
-        value = m_stmt->ColumnDouble(i);
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value);
+    Exchange(
+        name, DaoType::Double, value, [this](int i) { return m_stmt->ColumnDouble(i); },
+        [](double v) { return DaoValue(v); });
 }
 
 void DaoFieldExchange::Field(const char* name, bool& value)
 {
-    const int i = Next(name, DaoType::Bool);
-    if (m_op == Op::Load)
-        value = LoadInt(i) != 0;
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value ? 1 : 0);
+    Exchange(
+        name, DaoType::Bool, value, [this](int i) { return m_stmt->ColumnInt64(i) != 0; },
+        [](bool v) { return DaoValue(v ? 1 : 0); });
 }
 
 void DaoFieldExchange::Field(const char* name, uint8_t& value)
 {
-    const int i = Next(name, DaoType::Byte);
-    if (m_op == Op::Load)
-        value = Saturate<uint8_t>(LoadInt(i));
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value);
+    Exchange(
+        name, DaoType::Byte, value,
+        [this](int i) { return Saturate<uint8_t>(m_stmt->ColumnInt64(i)); },
+        [](uint8_t v) { return DaoValue(v); });
 }
 
 void DaoFieldExchange::Field(const char* name, QString& value)
 {
-    const int i = Next(name, DaoType::Text);
-    if (m_op == Op::Load)
-        value = m_stmt->ColumnText(i);
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value);
+    Exchange(
+        name, DaoType::Text, value, [this](int i) { return m_stmt->ColumnText(i); },
+        [](const QString& v) { return DaoValue(v); });
 }
 
 void DaoFieldExchange::Field(const char* name, QDateTime& value)
 {
-    const int i = Next(name, DaoType::Date);
-    if (m_op == Op::Load)
-        value = m_stmt->ColumnIsNull(i)
-            ? QDateTime()
-            : QDateTime::fromString(m_stmt->ColumnText(i), kDateFormat);
-    else if (m_op == Op::Bind)
-        m_stmt->Bind(i, value.toUTC().toString(kDateFormat));
+    Exchange(
+        name, DaoType::Date, value,
+        [this](int i) {
+            return m_stmt->ColumnIsNull(i)
+                       ? QDateTime()
+                       : QDateTime::fromString(m_stmt->ColumnText(i), kDateFormat);
+        },
+        [](const QDateTime& v) { return DaoValue(v.toUTC().toString(kDateFormat)); });
 }

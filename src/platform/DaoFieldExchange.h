@@ -51,7 +51,10 @@ private:
     // Returns the column or parameter index for the next field, or -1 after
     // describing it.
     int Next(const char* name, DaoType type);
-    int64_t LoadInt(int column) const;
+    // Describes, loads or binds one member: load reads it from a result
+    // column, bind turns it into a parameter value.
+    template <typename T, typename Load, typename Bind>
+    void Exchange(const char* name, DaoType type, T& value, Load load, Bind bind);
 
     Op m_op;
     std::vector<DaoColumn>* m_columns = nullptr;

@@ -74,15 +74,15 @@ void DaoRecordset::OpenTable()
     m_handle = m_db.Handle();
     m_columns = DescribeColumns();
     // Preparing the row read checks that the table and every column exist.
-    m_byRowid = Prepare(QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid = ?")
-                            .arg(SelectList(), Quoted(QString::fromUtf8(TableName()))));
+    m_selectSql = QStringLiteral("SELECT %1, rowid FROM %2")
+                      .arg(SelectList(), Quoted(QString::fromUtf8(TableName())));
+    m_byRowid = Prepare(m_selectSql + QStringLiteral(" WHERE rowid = ?"));
     m_open = true;
 }
 
 void DaoRecordset::Open()
 {
     OpenTable();
-    PrepareIndexStatements();
 }
 
 void DaoRecordset::OpenDynaset(const char* filter, const std::vector<DaoValue>& values,
@@ -90,7 +90,8 @@ void DaoRecordset::OpenDynaset(const char* filter, const std::vector<DaoValue>& 
 {
     OpenTable();
     m_dynaset = true;
-    QString sql = QStringLiteral("SELECT rowid FROM %1").arg(Quoted(QString::fromUtf8(TableName())));
+    QString sql
+        = QStringLiteral("SELECT rowid FROM %1").arg(Quoted(QString::fromUtf8(TableName())));
     if (filter && *filter)
         sql += QStringLiteral(" WHERE ") + QString::fromUtf8(filter);
     sql += QStringLiteral(" ORDER BY ");
@@ -115,8 +116,8 @@ void DaoRecordset::Close()
     m_keyPositions.clear();
     for (DaoStatement* stmt : {&m_byRowid, &m_insert, &m_update, &m_delete, &m_count})
         *stmt = DaoStatement();
-    for (LazyStatement* lazy : {&m_seek, &m_first, &m_last, &m_next})
-        *lazy = LazyStatement();
+    for (DaoStatement& stmt : m_indexStatements)
+        stmt = DaoStatement();
     m_keyset.clear();
     m_setPos = -1;
     m_editMode = EditMode::None;
@@ -145,7 +146,8 @@ void DaoRecordset::SetCurrentIndex(const QString& index)
     m_index = index;
     m_keyColumns = columns;
     m_keyPositions = positions;
-    PrepareIndexStatements();
+    for (DaoStatement& stmt : m_indexStatements)
+        stmt = DaoStatement();
     NoCurrentRow();
     m_positioned = false;
 }
@@ -157,16 +159,14 @@ QString DaoRecordset::OrderBy(bool descending) const
     for (const QString& column : m_keyColumns)
         terms.append(Quoted(column) + direction);
     terms.append(QStringLiteral("rowid") + direction);
-    return QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", ")) + QStringLiteral(" LIMIT 1");
+    return QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", "))
+           + QStringLiteral(" LIMIT 1");
 }
 
-void DaoRecordset::PrepareIndexStatements()
+QString DaoRecordset::IndexSql(IndexQuery query) const
 {
     // Rows are walked in (key columns, rowid) order, so rows with equal keys
-    // of a non-unique index keep a fixed order too. The statements are
-    // prepared on first use: opening reads nothing it does not need.
-    const QString select = QStringLiteral("SELECT %1, rowid FROM %2")
-                               .arg(SelectList(), Quoted(QString::fromUtf8(TableName())));
+    // of a non-unique index keep a fixed order too.
     QStringList keyTerms;
     QStringList equalTerms;
     for (const QString& column : m_keyColumns) {
@@ -174,29 +174,35 @@ void DaoRecordset::PrepareIndexStatements()
         equalTerms.append(Quoted(column) + QStringLiteral(" = ?"));
     }
     keyTerms.append(QStringLiteral("rowid"));
-    QStringList placeholders;
-    for (qsizetype i = 0; i < keyTerms.size(); ++i)
-        placeholders.append(QStringLiteral("?"));
-    m_first = LazyStatement{select + OrderBy(false), {}};
-    m_last = LazyStatement{select + OrderBy(true), {}};
-    m_next = LazyStatement{select
-                           + QStringLiteral(" WHERE (%1) > (%2)")
-                                 .arg(keyTerms.join(QLatin1String(", ")),
-                                      placeholders.join(QLatin1String(", ")))
-                           + OrderBy(false),
-                           {}};
-    m_seek = LazyStatement{equalTerms.isEmpty()
-                               ? QString()
-                               : select + QStringLiteral(" WHERE ")
-                                   + equalTerms.join(QLatin1String(" AND ")) + OrderBy(false),
-                           {}};
+    switch (query) {
+    case IndexQuery::Seek:
+        return m_selectSql + QStringLiteral(" WHERE ") + equalTerms.join(QLatin1String(" AND "))
+               + OrderBy(false);
+    case IndexQuery::Last:
+        return m_selectSql + OrderBy(true);
+    case IndexQuery::Next: {
+        QStringList placeholders;
+        for (qsizetype i = 0; i < keyTerms.size(); ++i)
+            placeholders.append(QStringLiteral("?"));
+        return m_selectSql
+               + QStringLiteral(" WHERE (%1) > (%2)")
+                     .arg(keyTerms.join(QLatin1String(", ")),
+                          placeholders.join(QLatin1String(", ")))
+               + OrderBy(false);
+    }
+    case IndexQuery::First:
+    case IndexQuery::Count:
+        break;
+    }
+    return m_selectSql + OrderBy(false);
 }
 
-DaoStatement& DaoRecordset::Ready(LazyStatement& lazy)
+DaoStatement& DaoRecordset::IndexStatement(IndexQuery query)
 {
-    if (!lazy.stmt.IsPrepared())
-        lazy.stmt = Prepare(lazy.sql);
-    return lazy.stmt;
+    DaoStatement& stmt = m_indexStatements[static_cast<int>(query)];
+    if (!stmt.IsPrepared())
+        stmt = Prepare(IndexSql(query));
+    return stmt;
 }
 
 void DaoRecordset::NoCurrentRow()
@@ -230,12 +236,13 @@ bool DaoRecordset::LoadRowid(DaoBookmark rowid)
 bool DaoRecordset::Seek(const std::vector<DaoValue>& key)
 {
     CheckOpen();
-    if (m_dynaset || m_seek.sql.isEmpty())
+    if (m_dynaset || m_keyColumns.isEmpty())
         Fail(kNotSupported, QStringLiteral("Operation is not supported for this type of object."));
     if (key.size() != m_keyPositions.size())
-        Fail(kNotSupported, QStringLiteral("Wrong number of key values for index '%1'.").arg(m_index));
+        Fail(kNotSupported,
+             QStringLiteral("Wrong number of key values for index '%1'.").arg(m_index));
     m_editMode = EditMode::None;
-    DaoStatement& seek = Ready(m_seek);
+    DaoStatement& seek = IndexStatement(IndexQuery::Seek);
     for (size_t i = 0; i < key.size(); ++i)
         seek.Bind(static_cast<int>(i) + 1, key[i]);
     if (LoadFrom(seek))
@@ -245,53 +252,53 @@ bool DaoRecordset::Seek(const std::vector<DaoValue>& key)
     return false;
 }
 
-void DaoRecordset::DynasetMove(std::ptrdiff_t from, int step)
+bool DaoRecordset::SeekPrimaryKey(const std::vector<DaoValue>& key)
+{
+    if (m_index != QLatin1String("PrimaryKey"))
+        SetCurrentIndex(QStringLiteral("PrimaryKey"));
+    return Seek(key);
+}
+
+bool DaoRecordset::DynasetMove(std::ptrdiff_t from, int step)
 {
     const auto size = static_cast<std::ptrdiff_t>(m_keyset.size());
     for (std::ptrdiff_t pos = from; pos >= 0 && pos < size; pos += step) {
         // A row deleted since the set was taken is passed over.
         if (LoadRowid(m_keyset[static_cast<size_t>(pos)])) {
             m_setPos = pos;
-            return;
+            return true;
         }
     }
-    NoCurrentRow();
-    m_positioned = false;
     m_setPos = step > 0 ? size : -1;
-    m_eof = step > 0 || size == 0;
-    m_bof = step < 0 || size == 0;
+    return false;
+}
+
+void DaoRecordset::MoveToEnd(bool last)
+{
+    CheckOpen();
+    m_editMode = EditMode::None;
+    bool found = false;
+    if (m_dynaset) {
+        const auto lastPos = static_cast<std::ptrdiff_t>(m_keyset.size()) - 1;
+        found = last ? DynasetMove(lastPos, -1) : DynasetMove(0, 1);
+    } else {
+        found = LoadFrom(IndexStatement(last ? IndexQuery::Last : IndexQuery::First));
+    }
+    if (!found) {
+        NoCurrentRow();
+        m_positioned = false;
+        m_eof = m_bof = true;
+    }
 }
 
 void DaoRecordset::MoveFirst()
 {
-    CheckOpen();
-    m_editMode = EditMode::None;
-    if (m_dynaset) {
-        DynasetMove(0, 1);
-        m_bof = m_keyset.empty() || !m_current;
-        return;
-    }
-    if (!LoadFrom(Ready(m_first))) {
-        NoCurrentRow();
-        m_positioned = false;
-        m_eof = m_bof = true;
-    }
+    MoveToEnd(false);
 }
 
 void DaoRecordset::MoveLast()
 {
-    CheckOpen();
-    m_editMode = EditMode::None;
-    if (m_dynaset) {
-        DynasetMove(static_cast<std::ptrdiff_t>(m_keyset.size()) - 1, -1);
-        m_eof = !m_current;
-        return;
-    }
-    if (!LoadFrom(Ready(m_last))) {
-        NoCurrentRow();
-        m_positioned = false;
-        m_eof = m_bof = true;
-    }
+    MoveToEnd(true);
 }
 
 void DaoRecordset::MoveNext()
@@ -301,10 +308,14 @@ void DaoRecordset::MoveNext()
         Fail(kNoCurrentRecord, QStringLiteral("No current record."));
     m_editMode = EditMode::None;
     if (m_dynaset) {
-        DynasetMove(m_setPos + 1, 1);
+        if (!DynasetMove(m_setPos + 1, 1)) {
+            NoCurrentRow();
+            m_positioned = false;
+            m_eof = true;
+        }
         return;
     }
-    DaoStatement& next = Ready(m_next);
+    DaoStatement& next = IndexStatement(IndexQuery::Next);
     int param = 1;
     for (const DaoValue& value : m_key)
         next.Bind(param++, value);
@@ -322,8 +333,8 @@ int64_t DaoRecordset::GetRecordCount()
     if (m_dynaset)
         return static_cast<int64_t>(m_keyset.size());
     if (!m_count.IsPrepared())
-        m_count = Prepare(QStringLiteral("SELECT count(*) FROM %1")
-                              .arg(Quoted(QString::fromUtf8(TableName()))));
+        m_count = Prepare(
+            QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(QString::fromUtf8(TableName()))));
     DaoStatementRun run(m_count);
     return m_count.Step() ? m_count.ColumnInt64(0) : 0;
 }

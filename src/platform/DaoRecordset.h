@@ -53,6 +53,8 @@ public:
     // key values (one per column, in key order). False when there is none;
     // then there is no current row.
     bool Seek(const std::vector<DaoValue>& key);
+    // Seek on "PrimaryKey", making it the current index first if need be.
+    bool SeekPrimaryKey(const std::vector<DaoValue>& key);
 
     void MoveFirst();
     void MoveNext();
@@ -86,12 +88,9 @@ protected:
 private:
     enum class EditMode { None, Edit, Add };
 
-    // A statement whose text is known and which is prepared on first use.
-    struct LazyStatement
-    {
-        QString sql;
-        DaoStatement stmt;
-    };
+    // The statements that follow the current index, prepared on first use:
+    // opening prepares nothing it does not need.
+    enum class IndexQuery { Seek, First, Last, Next, Count };
 
     void CheckOpen() const;
     void CheckCurrent() const;
@@ -100,13 +99,15 @@ private:
     QString SelectList() const;
     QString Quoted(const QString& name) const;
     QString OrderBy(bool descending) const;
-    void PrepareIndexStatements();
-    DaoStatement& Ready(LazyStatement& lazy);
+    DaoStatement& IndexStatement(IndexQuery query);
+    QString IndexSql(IndexQuery query) const;
     // Runs stmt (bound) and loads its row; false when it gave none.
     bool LoadFrom(DaoStatement& stmt);
     bool LoadRowid(DaoBookmark rowid);
     void NoCurrentRow();
-    void DynasetMove(std::ptrdiff_t from, int step);
+    // Stands on the first live row from position from in direction step.
+    bool DynasetMove(std::ptrdiff_t from, int step);
+    void MoveToEnd(bool last);
     void Write(DaoStatement& stmt, bool withRowid);
     [[noreturn]] void Fail(int code, const QString& description) const;
 
@@ -121,10 +122,8 @@ private:
     std::vector<int> m_keyPositions;
 
     DaoStatement m_byRowid;
-    LazyStatement m_seek;
-    LazyStatement m_first;
-    LazyStatement m_last;
-    LazyStatement m_next;
+    QString m_selectSql; // "SELECT <columns>, rowid FROM <table>"
+    DaoStatement m_indexStatements[static_cast<int>(IndexQuery::Count)];
     DaoStatement m_insert;
     DaoStatement m_update;
     DaoStatement m_delete;

@@ -86,6 +86,10 @@ TEST_F(CDbPfadTest, OnlyOneTrailingSeparatorIsRemoved)
     CDbPfad path;
     path.ReadFrom(WriteConfig({QStringLiteral("db-pfad: <data>\\\\")}));
     EXPECT_EQ(path.GetPath(), DataFolder() + u'\\');
+
+    // The root folder keeps its separator, so the path still names it.
+    path.ReadFrom(WriteConfig({QStringLiteral("db-pfad: /")}));
+    EXPECT_EQ(path.GetPath(), QStringLiteral("/"));
 }
 
 TEST_F(CDbPfadTest, MissingFolderIsAWriteError)

@@ -27,7 +27,8 @@ CAusgleich Make(std::initializer_list<Layer> layers, double factor)
 
 TEST(CAusgleich, SurfaceExcessFillsBinderDeficit)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.6}, {CAusgleich::kBinderschicht, 4.0, 3.7}},
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.6},
+                         {CAusgleich::kBinderschicht, 4.0, 3.7}},
                         1.1);
     a.Compute(false);
     EXPECT_EQ(a.m_strText,
@@ -59,7 +60,8 @@ TEST(CAusgleich, NoPaidExcessCutsSurfaceToSd)
 
 TEST(CAusgleich, BinderExcessUnderASurfaceCourseIsCutToSd)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.0}, {CAusgleich::kBinderschicht, 5.0, 5.5}},
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.0},
+                         {CAusgleich::kBinderschicht, 5.0, 5.5}},
                         1.1);
     a.Compute(false);
     EXPECT_EQ(a.m_strText, QStringList({"Binderschicht: 0.50 cm nicht vergüteter Mehreinbau"}));
@@ -101,7 +103,8 @@ TEST(CAusgleich, OnlyOneLayerKeepsTheExcessInTheSurface)
 
 TEST(CAusgleich, OnlyOneLayerReachesBaseCourse1WithoutLayersBetween)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.5}, {CAusgleich::kTragschicht1, 10.0, 9.8}},
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.5},
+                         {CAusgleich::kTragschicht1, 10.0, 9.8}},
                         1.0);
     a.Compute(true);
     EXPECT_EQ(a.m_strText.value(0),
@@ -110,7 +113,8 @@ TEST(CAusgleich, OnlyOneLayerReachesBaseCourse1WithoutLayersBetween)
 
 TEST(CAusgleich, MeanOfZeroHasNoDeficit)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 5.0}, {CAusgleich::kBinderschicht, 4.0, 0.0}},
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 5.0},
+                         {CAusgleich::kBinderschicht, 4.0, 0.0}},
                         1.0);
     EXPECT_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_dMinder, 0.0);
     a.Compute(false);

@@ -1,0 +1,138 @@
+// Evaluating a work item must cost about what reading its rows costs:
+// Calculate with 10,000 points across 20 sheets within three times one
+// SELECT of those measurements and points, and growing linearly.
+#include "db/CDb.h"
+#include "db/CTable_Objekt.h"
+#include "db/CTable_ZTVA.h"
+#include "db/CTable_ZTVT.h"
+#include "evaluation/CAuswertung.h"
+#include "platform/DaoStatement.h"
+#include "platform/DaoTransaction.h"
+#include "support/TestDatabase.h"
+#include "EvaluationRows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kBL = 1;
+constexpr int kSheets = 20;
+
+// A database with one work item of `points` measured points over 20 sheets.
+struct Fixture
+{
+    TestDatabase file;
+    CDb db;
+
+    explicit Fixture(int points)
+    {
+        db.Open(file.Path());
+        DaoDatabase& d = db.m_db;
+        DaoTransaction transaction(d);
+        Bauleistung_Data bl;
+        bl.Bauleistung_ID = kBL;
+        bl.ZTV_Asphalt_ID = 1;
+        bl.ZTVT_ID = 1;
+        bl.Deckschicht_ID = 1;
+        bl.Binderschicht_ID = 3;
+        bl.Tragschicht_ID = 3;
+        bl.Tragschicht2_ID = 3;
+        bl.Soll_Deckschicht = 4.0f;
+        bl.Soll_Abi1 = 4.0f;
+        bl.Soll_Tragschicht = 10.0f;
+        bl.Soll_Tragschicht2 = 8.0f;
+        bl.Station_Ende = static_cast<float>(points) / 100.0f;
+        bl.SpAuswertung = 2;
+        bl.Deckschicht_ID = 10;
+        InsertBauleistung(d, bl);
+        InsertRow<CTable_ZTVA>(d, [](CTable_ZTVA& t) {
+            t.ZTV_Asphalt_ID = 1;
+            t.Vorschrift = QStringLiteral("ZTV Asphalt - StB 07");
+            t.Fassung = QStringLiteral("07");
+            t.ED_DE = 10;
+            t.ED_DEBI = 10;
+            t.ED_DEBIATS = 10;
+        });
+        InsertRow<CTable_ZTVT>(d, [](CTable_ZTVT& t) {
+            t.ZTVT_ID = 1;
+            t.Vorschrift = QStringLiteral("ZTVT - StB 95");
+            t.ED_ATS = 1.5f;
+            t.AD_ATS = 5;
+        });
+        for (int o = 0; o < 5; ++o) {
+            InsertRow<CTable_Objekt>(d, [&](CTable_Objekt& t) {
+                t.Bauleistung_ID = kBL;
+                t.Station_Anfang = static_cast<float>(o * points) / 500.0f;
+                t.Station_Ende = t.Station_Anfang + 0.5f;
+                t.Messwerte_erfassen = true;
+                t.Name = QStringLiteral("Objekt %1").arg(o);
+                t.LfdNr = static_cast<int16_t>(o + 1);
+            });
+        }
+        const int perSheet = points / kSheets;
+        for (int s = 0; s < kSheets; ++s)
+            InsertAufmassblatt(d, MakeSheet(s + 1, kBL));
+        for (int i = 0; i < points; ++i) {
+            const auto lfdNr = static_cast<float>(i + 1);
+            InsertMesspunkt(d, kBL, lfdNr, static_cast<float>(i) / 100.0f, QStringLiteral("mi"));
+            const float ds = 3.5f + static_cast<float>(i % 15) / 10.0f;
+            const float fs = i % 50 == 0 ? -1.0f : ds + 30.0f;
+            InsertMessung(d, i / perSheet + 1, lfdNr, {ds, ds + 4.0f, ds + 12.0f, ds + 22.0f, fs});
+        }
+        transaction.Commit();
+        db.m_nBauleistungID = kBL;
+    }
+};
+
+Fixture& FixtureFor(int points)
+{
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& f = fixtures[points];
+    if (!f)
+        f = std::make_unique<Fixture>(points);
+    return *f;
+}
+
+// The yardstick: one SELECT of all measurements and their points.
+void BM_SelectMeasurementsAndPoints(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    DaoStatement q(f.db.m_db.Handle(),
+                   QStringLiteral(
+                       "SELECT m.*, p.* FROM Messung AS m "
+                       "JOIN Aufmassblatt AS a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
+                       "LEFT JOIN Messpunkt AS p ON p.Bauleistung_ID = a.Bauleistung_ID "
+                       "AND p.LfdNr = m.LfdNr WHERE a.Bauleistung_ID = ?1 "
+                       "ORDER BY m.Aufmassblatt_ID, m.LfdNr"),
+                   "bench");
+    for (auto _ : state) {
+        q.Bind(1, kBL);
+        int rows = 0;
+        while (q.Step()) {
+            for (int c = 0; c < 25; ++c)
+                benchmark::DoNotOptimize(q.ColumnValue(c));
+            ++rows;
+        }
+        q.Reset();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_SelectMeasurementsAndPoints)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_Calculate(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    CAuswertung auswertung;
+    for (auto _ : state) {
+        auswertung.Calculate(f.db);
+        benchmark::DoNotOptimize(auswertung.GetRowCount());
+    }
+}
+BENCHMARK(BM_Calculate)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

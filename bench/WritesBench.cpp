@@ -1,0 +1,151 @@
+// Storing the measurements and points of a sheet or an imported archive goes
+// through CDb's adds. Goals: 1,000 measurements with their points take at
+// most three times as long as the same rows inserted with one prepared
+// statement each in one transaction (BM_PlainInsert), and 10,000 at most
+// twelve times as long as 1,000 (no work that grows with the square).
+#include "db/CDb.h"
+#include "db/Schema.h"
+#include "evaluation/CMessung.h"
+#include "model/CArrayME.h"
+#include "model/CArrayMpkt.h"
+#include "platform/DaoDatabase.h"
+#include "platform/DaoStatement.h"
+#include "platform/DaoTransaction.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int32_t kSheet = 1;
+constexpr int32_t kWorkItem = 1;
+
+// A fresh database file with the current schema in its own folder.
+class BenchDatabase
+{
+public:
+    BenchDatabase() : m_path(m_dir.filePath(QStringLiteral("temp.mdb")))
+    {
+        DaoDatabase db;
+        db.Create(m_path);
+        CreateSchema(db);
+        db.Execute(QStringLiteral("INSERT INTO Version (VersNr) VALUES ('4.0')"));
+        db.Execute(QStringLiteral("INSERT INTO Standard (AG_ID) VALUES (0)"));
+    }
+    const QString& Path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+CMessung Measurement(int i)
+{
+    CMessung m;
+    m.Aufmassblatt_ID = kSheet;
+    m.LfdNr = static_cast<float>(i + 1);
+    m.Schicht1 = 4.0f;
+    m.Schicht2 = 12.0f;
+    m.Schicht3 = 20.0f;
+    m.Bemerkungen = QStringLiteral("Bemerkung");
+    return m;
+}
+
+CMesspunkt Point(int i)
+{
+    CMesspunkt p;
+    p.Bauleistung_ID = kWorkItem;
+    p.LfdNr = static_cast<float>(i + 1);
+    p.Station = static_cast<float>(i) * 0.02f;
+    p.LZA = QStringLiteral("mi");
+    return p;
+}
+
+void BM_PlainInsert(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto file = std::make_unique<BenchDatabase>();
+        DaoDatabase db;
+        db.Open(file->Path());
+        state.ResumeTiming();
+        {
+            DaoTransaction transaction(db);
+            DaoStatement messung(db.Handle(),
+                                 QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, "
+                                                "Schicht1, Schicht2, Schicht3, Schicht4, Schicht5, HoeheDecke, "
+                                                "HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
+                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "bench");
+            DaoStatement punkt(db.Handle(),
+                               QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, "
+                                              "Flaeche_BS, Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, "
+                                              "Flaeche_TS, Flaeche_TS2, Bemerkungen) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               "bench");
+            for (int i = 0; i < n; ++i) {
+                const CMessung m = Measurement(i);
+                const std::vector<DaoValue> mv{m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1,
+                                               m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5,
+                                               m.HoeheDecke, m.HoeheDeckbuch, m.Hoehe3, m.Hoehe4,
+                                               m.Hoehe5, m.LageZurAchse};
+                DaoStatementRun runM(messung);
+                for (size_t c = 0; c < mv.size(); ++c)
+                    messung.Bind(static_cast<int>(c) + 1, mv[c]);
+                messung.Step();
+
+                const CMesspunkt p = Point(i);
+                const std::vector<DaoValue> pv{p.Bauleistung_ID, p.LfdNr, p.Station, p.LZA,
+                                               p.Flaeche_BS, p.Flaeche_Decke, p.Flaeche_DS,
+                                               p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2,
+                                               p.Bemerkungen};
+                DaoStatementRun runP(punkt);
+                for (size_t c = 0; c < pv.size(); ++c)
+                    punkt.Bind(static_cast<int>(c) + 1, pv[c]);
+                punkt.Step();
+            }
+            transaction.Commit();
+        }
+        state.PauseTiming();
+        db.Close();
+        file.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_PlainInsert)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_StoreThroughCDb(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto file = std::make_unique<BenchDatabase>();
+        auto db = std::make_unique<CDb>();
+        db->Open(file->Path());
+        CArrayME measurements;
+        CArrayMpkt points;
+        points.m_pDb = db.get();
+        for (int i = 0; i < n; ++i) {
+            measurements.Add(Measurement(i));
+            points.Add(Point(i));
+        }
+        state.ResumeTiming();
+        const bool stored = measurements.SaveAll(*db) && points.SaveAll();
+        state.PauseTiming();
+        if (!stored)
+            state.SkipWithError("store failed");
+        db.reset();
+        file.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_StoreThroughCDb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+// Every table recordset class the database object holds, for code that works
+// on several of its recordsets.
+
+#include "db/CTable_AbrBer.h"
+#include "db/CTable_Abzugsberechnung.h"
+#include "db/CTable_AG.h"
+#include "db/CTable_AN.h"
+#include "db/CTable_Aufmassblatt.h"
+#include "db/CTable_Bauleistung.h"
+#include "db/CTable_Baumassnahme.h"
+#include "db/CTable_Gegenpol.h"
+#include "db/CTable_Geraetetyp.h"
+#include "db/CTable_LZA.h"
+#include "db/CTable_Messmethode.h"
+#include "db/CTable_Messpunkt.h"
+#include "db/CTable_Messung.h"
+#include "db/CTable_Objekt.h"
+#include "db/CTable_Ort.h"
+#include "db/CTable_QSNr.h"
+#include "db/CTable_TL1.h"
+#include "db/CTable_TL2.h"
+#include "db/CTable_TL3.h"
+#include "db/CTable_TPD.h"
+#include "db/CTable_Waehrung.h"
+#include "db/CTable_ZTVA.h"
+#include "db/CTable_ZTVT.h"

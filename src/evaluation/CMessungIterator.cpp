@@ -1,0 +1,184 @@
+#include "evaluation/CMessungIterator.h"
+
+#include "db/CDb.h"
+#include "evaluation/CMesspunkt.h"
+#include "model/CAufmassblatt.h"
+#include "model/CBauleistung.h"
+#include "model/StringHelpers.h"
+#include "platform/DaoException.h"
+
+namespace {
+
+// The measurement columns in Messung_Data order, then the point columns in
+// Messpunkt_Data order; the point's columns are NULL when it has no row.
+constexpr const char* kQuery =
+    "SELECT m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3, "
+    "m.Schicht4, m.Schicht5, m.Hoehe3, m.HoeheDeckbuch, m.HoeheDecke, m.Hoehe4, m.Hoehe5, "
+    "m.LageZurAchse, p.Bauleistung_ID, p.LfdNr, p.Station, p.LZA, p.Flaeche_BS, p.Flaeche_Decke, "
+    "p.Flaeche_DS, p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2, p.Bemerkungen "
+    "FROM \"Messung\" AS m LEFT JOIN \"Messpunkt\" AS p "
+    "ON p.Bauleistung_ID = ?1 AND p.LfdNr = m.LfdNr "
+    "WHERE m.Aufmassblatt_ID = ?2 ORDER BY m.LfdNr";
+
+constexpr int kPunktColumn = 14;
+
+float ColumnFloat(const DaoStatement& q, int column)
+{
+    return static_cast<float>(q.ColumnDouble(column));
+}
+
+} // namespace
+
+CMessungIterator::CMessungIterator(CDb& db, int32_t bauleistungID)
+    : m_db(db), m_nBauleistungID(bauleistungID)
+{
+}
+
+void CMessungIterator::PrepareQuery()
+{
+    if (!m_query.IsPrepared())
+        m_query = DaoStatement(m_db.m_db.Handle(), QString::fromLatin1(kQuery), "CMessungIterator");
+}
+
+bool CMessungIterator::Open(int32_t aufmassblattID)
+{
+    m_bEOF = true;
+    try {
+        PrepareQuery();
+        m_query.Reset();
+        m_query.Bind(1, m_nBauleistungID);
+        m_query.Bind(2, aufmassblattID);
+        m_bEOF = false;
+        Fetch();
+        return true;
+    } catch (const DaoException& e) {
+        CloseRecordset();
+        ShowDaoError(e);
+        return false;
+    }
+}
+
+void CMessungIterator::MoveNext()
+{
+    if (m_bEOF)
+        return;
+    try {
+        Fetch();
+    } catch (const DaoException& e) {
+        CloseRecordset();
+        ShowDaoError(e);
+    }
+}
+
+void CMessungIterator::CloseRecordset()
+{
+    m_bEOF = true;
+    if (m_query.IsPrepared())
+        m_query.Reset();
+}
+
+void CMessungIterator::Fetch()
+{
+    if (!m_query.Step()) {
+        CloseRecordset();
+        return;
+    }
+    const DaoStatement& q = m_query;
+    Aufmassblatt_ID = static_cast<int32_t>(q.ColumnInt64(0));
+    LfdNr = ColumnFloat(q, 1);
+    Bemerkungen = q.ColumnText(2);
+    Schicht1 = ColumnFloat(q, 3);
+    Schicht2 = ColumnFloat(q, 4);
+    Schicht3 = ColumnFloat(q, 5);
+    Schicht4 = ColumnFloat(q, 6);
+    Schicht5 = ColumnFloat(q, 7);
+    Hoehe3 = q.ColumnDouble(8);
+    HoeheDeckbuch = q.ColumnDouble(9);
+    HoeheDecke = q.ColumnDouble(10);
+    Hoehe4 = q.ColumnDouble(11);
+    Hoehe5 = q.ColumnDouble(12);
+    LageZurAchse = static_cast<int32_t>(q.ColumnInt64(13));
+    m_Punkt = Messpunkt_Data();
+    m_bPunkt = !q.ColumnIsNull(kPunktColumn);
+    if (!m_bPunkt) {
+        m_fStation = 0.0f;
+        m_strLZA.clear();
+        return;
+    }
+    m_Punkt.Bauleistung_ID = static_cast<int32_t>(q.ColumnInt64(14));
+    m_Punkt.LfdNr = ColumnFloat(q, 15);
+    m_Punkt.Station = ColumnFloat(q, 16);
+    m_Punkt.LZA = q.ColumnText(17);
+    m_Punkt.Flaeche_BS = ColumnFloat(q, 18);
+    m_Punkt.Flaeche_Decke = ColumnFloat(q, 19);
+    m_Punkt.Flaeche_DS = ColumnFloat(q, 20);
+    m_Punkt.Flaeche_Gesamt = ColumnFloat(q, 21);
+    m_Punkt.Flaeche_TS = ColumnFloat(q, 22);
+    m_Punkt.Flaeche_TS2 = ColumnFloat(q, 23);
+    m_Punkt.Bemerkungen = q.ColumnText(24);
+    m_fStation = m_Punkt.Station;
+    m_strLZA = m_Punkt.LZA;
+}
+
+void CMessungIterator::BuildRow(CMesspunkt& punkt, const CAufmassblatt& sheet,
+                                const CBauleistung& bauleistung) const
+{
+    punkt.Bauleistung_ID = sheet.Bauleistung_ID;
+    punkt.m_nAufmassblattID = sheet.Aufmassblatt_ID;
+    punkt.LfdNr = LfdNr;
+    punkt.Station = m_fStation;
+    punkt.LZA = m_strLZA;
+    punkt.Bemerkungen = Bemerkungen;
+    bool capped = false;
+    punkt.m_fDeckschicht = GetCappedDeckschicht(sheet, bauleistung, capped);
+    punkt.m_bGekappt = capped ? 1 : 0;
+    punkt.m_fBinderschicht = GetBinderschicht(sheet);
+    punkt.m_fTragschicht1 = GetTragschicht1(sheet);
+    punkt.m_fTragschicht2 = GetTragschicht2(sheet);
+    punkt.m_fFundationsschicht = GetFundationsschicht(sheet);
+    punkt.Flaeche_TS = m_Punkt.Flaeche_TS;
+    punkt.Flaeche_BS = m_Punkt.Flaeche_BS;
+    punkt.Flaeche_DS = m_Punkt.Flaeche_DS;
+    punkt.Flaeche_Decke = m_Punkt.Flaeche_Decke;
+    punkt.Flaeche_Gesamt = m_Punkt.Flaeche_Gesamt;
+    punkt.Flaeche_TS2 = m_Punkt.Flaeche_TS2;
+    punkt.Hoehe3 = Hoehe3;
+    punkt.HoeheDeckbuch = HoeheDeckbuch;
+    punkt.HoeheDecke = HoeheDecke;
+    punkt.Hoehe4 = Hoehe4;
+    punkt.Hoehe5 = Hoehe5;
+    punkt.LageZurAchse = LageZurAchse;
+}
+
+bool CMessungIterator::Store(const CMessung& messung, bool& added)
+{
+    // The point keeps its stored areas and remark: they belong to the
+    // deduction and the remarks dialog, not to the measurement.
+    Messpunkt_Data punkt;
+    const bool known = m_db.ReadMesspunktRow(m_nBauleistungID, messung.LfdNr, punkt);
+    punkt.Bauleistung_ID = m_nBauleistungID;
+    punkt.LfdNr = messung.LfdNr;
+    punkt.Station = messung.m_fStation;
+    punkt.LZA = messung.m_strLZA;
+
+    bool changed = false;
+    bool stored = m_db.UpdateMessung(messung, changed);
+    if (!stored) {
+        CMessung row = messung;
+        stored = m_db.AddMessung(row);
+        added = true;
+    }
+    // A failed measurement write is not hidden behind a good point write.
+    bool pointChanged = false;
+    if (known && m_db.UpdateMesspunktRow(punkt, pointChanged))
+        return stored;
+    added = true;
+    return m_db.AddMesspunktRow(punkt) && stored;
+}
+
+bool CMessungIterator::Delete(int32_t aufmassblattID, float lfdNr)
+{
+    m_db.DeleteMessung(aufmassblattID, lfdNr);
+    m_db.DeleteMesspunkt(m_nBauleistungID, lfdNr);
+    return true;
+}

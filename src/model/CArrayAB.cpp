@@ -1,0 +1,22 @@
+#include "model/CArrayAB.h"
+
+#include "db/CDb.h"
+#include "db/FreeIdSequence.h"
+
+int CArrayAB::FindIndex(int32_t id) const
+{
+    return FindIndexBy(id, [](const CAufmassblatt& a) { return a.Aufmassblatt_ID; });
+}
+
+int32_t CArrayAB::GetFreeID() const
+{
+    return FreeIdSequence(*m_pDb, FreeIdTable::Aufmassblatt).Next();
+}
+
+bool CArrayAB::SaveAll()
+{
+    return SaveWithFreeIds(FreeIdTable::Aufmassblatt, [](CDb& db, CAufmassblatt& blatt, int32_t id) {
+        blatt.Aufmassblatt_ID = id;
+        return db.AddAufmassblatt(blatt);
+    });
+}

@@ -1,0 +1,17 @@
+#include "model/CArrayAbrBer.h"
+
+#include "db/CDb.h"
+#include "db/FreeIdSequence.h"
+
+int32_t CArrayAbrBer::GetFreeID() const
+{
+    return FreeIdSequence(*m_pDb, FreeIdTable::AbrBer).Next();
+}
+
+bool CArrayAbrBer::SaveAll()
+{
+    return SaveWithFreeIds(FreeIdTable::AbrBer, [](CDb& db, CAbrBereich& bereich, int32_t id) {
+        bereich.AbrBer_ID = static_cast<int16_t>(id);
+        return db.AddAbrBereich(bereich);
+    });
+}

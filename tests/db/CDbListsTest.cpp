@@ -1,0 +1,80 @@
+#include "db/WritesFixture.h"
+
+#include "model/CBLObjekt.h"
+#include "model/LZAList.h"
+
+namespace {
+
+using CDbListsTest = WritesFixture;
+
+TEST_F(CDbListsTest, PositionNames)
+{
+    Sql(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (1, 'li ; mi1 ; mi2 ; mi3 ; mi4; re'), "
+                       "(2, 'li;re;')"));
+    struct Case
+    {
+        int16_t id;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {1, {"li", "mi1", "mi2", "mi3", "mi4", "re"}},
+        {2, {"li", "re", ""}},
+        {3, {""}},
+    };
+    for (const Case& c : cases) {
+        LZAList list;
+        list.append(QStringLiteral("old"));
+        m_db.FillLZAList(c.id, list);
+        EXPECT_EQ(list, c.expected);
+    }
+    EXPECT_FALSE(m_db.m_bModified);
+}
+
+CBLObjekt Objekt(float start, const char* name)
+{
+    CBLObjekt o;
+    o.Station_Anfang = start;
+    o.Station_Ende = start + 0.1f;
+    o.Name = QString::fromLatin1(name);
+    return o;
+}
+
+TEST_F(CDbListsTest, ObjectsAreSavedNumberedAndReloadedInStationOrder)
+{
+    m_db.m_nBauleistungID = 6;
+    Sql(QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Name) VALUES (6, 9, 'alt')"));
+    m_db.AppendObjekt(Objekt(2.0f, "B"));
+    m_db.AppendObjekt(Objekt(1.0f, "A"));
+    m_db.AppendObjekt(Objekt(3.0f, "C"));
+    ASSERT_TRUE(m_db.RemoveObjekt(2));
+    ASSERT_TRUE(m_db.SaveObjekte());
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(Count(QStringLiteral("Objekt")), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr FROM Objekt WHERE Name = 'C'")), 2);
+
+    m_db.ReloadObjekte(6);
+    ASSERT_EQ(m_db.GetObjektCount(), 2);
+    CBLObjekt o;
+    m_db.GetObjektAt(1, o);
+    EXPECT_EQ(o.Name, QStringLiteral("C"));
+    EXPECT_EQ(o.LfdNr, 2);
+    m_db.ReloadObjekte(-1);
+    EXPECT_EQ(m_db.GetObjektCount(), 0);
+}
+
+TEST_F(CDbListsTest, FailedObjectSaveKeepsRowsAndList)
+{
+    m_db.m_nBauleistungID = 6;
+    m_db.AppendObjekt(Objekt(1.0f, "A"));
+    ASSERT_TRUE(m_db.SaveObjekte());
+    m_db.m_bModified = false;
+    m_db.AppendObjekt(Objekt(2.0f, "B"));
+    FailOn(QStringLiteral("INSERT"), QStringLiteral("Objekt"));
+    const QString before = Dump();
+    EXPECT_FALSE(m_db.SaveObjekte());
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_EQ(m_db.GetObjektCount(), 2);
+}
+
+} // namespace

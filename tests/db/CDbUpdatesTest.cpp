@@ -1,0 +1,136 @@
+#include "db/WritesFixture.h"
+
+#include "evaluation/CMessung.h"
+#include "model/CAbrBereich.h"
+#include "model/CBauleistung.h"
+#include "model/CQSNr.h"
+#include "model/CZTVA.h"
+
+namespace {
+
+class CDbUpdatesTest : public WritesFixture
+{
+protected:
+    CAbrBereich StoredArea()
+    {
+        CAbrBereich area;
+        area.Bauleistung_ID = 3;
+        area.Kostenstelle = QStringLiteral("K1");
+        area.Station_Anfang = 1.25f;
+        m_clock.Set(kNow - 500);
+        EXPECT_TRUE(m_db.AddAbrBereich(area));
+        m_clock.Set(kNow);
+        m_db.m_bModified = false;
+        return area;
+    }
+};
+
+TEST_F(CDbUpdatesTest, UnchangedRecordWritesNothing)
+{
+    const CAbrBereich area = StoredArea();
+    EXPECT_TRUE(m_db.UpdateAbrBer(area));
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_EQ(Value(QStringLiteral("SELECT geaendert_am FROM Abrechnungsbereich")), kNow - 500);
+}
+
+TEST_F(CDbUpdatesTest, ChangedRecordIsWrittenAndStamped)
+{
+    CAbrBereich area = StoredArea();
+    area.Bemerkungen = QStringLiteral("neu");
+    EXPECT_TRUE(m_db.UpdateAbrBer(area));
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(Value(QStringLiteral("SELECT geaendert_am FROM Abrechnungsbereich")), kNow);
+    EXPECT_EQ(Value(QStringLiteral("SELECT angelegt_am FROM Abrechnungsbereich")), kNow - 500);
+    EXPECT_EQ(area.geaendert_am, 0) << "the caller's record keeps its date";
+}
+
+TEST_F(CDbUpdatesTest, MissingRowIsFalseWithoutMessage)
+{
+    CQSNr qs;
+    qs.QSNr_ID = 7;
+    qs.QSNr = QStringLiteral("x");
+    EXPECT_FALSE(m_db.UpdateQSNr(qs));
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(CDbUpdatesTest, RegulationLinkAloneIsNoChange)
+{
+    CZTVA ztva;
+    ztva.Vorschrift = QStringLiteral("ZTV Asphalt-StB");
+    ztva.ED_DE = 10;
+    ASSERT_TRUE(m_db.AddZTVA(ztva));
+    m_db.m_bModified = false;
+
+    ztva.def_ZTVT_ID = 4;
+    EXPECT_TRUE(m_db.UpdateZTVA(ztva));
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt")), -1);
+
+    ztva.ED_DE = 12;
+    EXPECT_TRUE(m_db.UpdateZTVA(ztva));
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt")), 4);
+}
+
+TEST_F(CDbUpdatesTest, MeasurementComparesSeriesValuesAndRemarkOnly)
+{
+    CMessung messung;
+    messung.Aufmassblatt_ID = 2;
+    messung.LfdNr = 12.5f;
+    messung.Schicht1 = 4.0f;
+    messung.HoeheDecke = 101.5;
+    ASSERT_TRUE(m_db.AddMessung(messung));
+    m_db.m_bModified = false;
+
+    struct Case
+    {
+        const char* name;
+        void (*change)(CMessung&);
+        bool written;
+    };
+    const Case cases[] = {
+        {"height", [](CMessung& m) { m.HoeheDecke = 99.0; }, false},
+        {"position", [](CMessung& m) { m.LageZurAchse = 3; }, false},
+        {"series value", [](CMessung& m) { m.Schicht3 = 7.5f; }, true},
+        {"remark", [](CMessung& m) { m.Bemerkungen = QStringLiteral("Riss"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessung changed = messung;
+        c.change(changed);
+        bool flag = false;
+        m_db.m_bModified = false;
+        EXPECT_TRUE(m_db.UpdateMessung(changed, flag));
+        EXPECT_EQ(flag, c.written);
+        EXPECT_EQ(m_db.m_bModified, c.written);
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT HoeheDecke FROM Messung")), 101.5)
+        << "the heights stay as stored";
+}
+
+TEST_F(CDbUpdatesTest, WorkItemRowGetsChangeDateOnly)
+{
+    CBauleistung bl;
+    bl.Name = QStringLiteral("B 1");
+    m_clock.Set(kNow - 100);
+    ASSERT_TRUE(m_db.AddBauleistung(bl));
+    m_clock.Set(kNow);
+    bl.Name = QStringLiteral("B 2");
+    EXPECT_TRUE(m_db.UpdateBauleistung(bl));
+    EXPECT_EQ(Value(QStringLiteral("SELECT geaendert_am FROM Bauleistung")), kNow);
+    EXPECT_EQ(bl.geaendert_am, 0);
+}
+
+TEST_F(CDbUpdatesTest, EngineFailureIsShownAndLeavesFlagClear)
+{
+    CAbrBereich area = StoredArea();
+    FailOn(QStringLiteral("UPDATE"), QStringLiteral("Abrechnungsbereich"));
+    area.OZ1 = QStringLiteral("1.2");
+    EXPECT_FALSE(m_db.UpdateAbrBer(area));
+    EXPECT_FALSE(m_db.m_bModified);
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_TRUE(m_messages.Texts().front().startsWith(QStringLiteral("DAO error ")));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "support/TestDatabase.h"
+
+#include "db/CTable_Standard.h"
+#include "db/CTable_Version.h"
+#include "db/Schema.h"
+#include "platform/DaoDatabase.h"
+
+#include <QDateTime>
+
+TestDatabase::TestDatabase() : m_path(m_dir.File(QStringLiteral("temp.mdb")))
+{
+    CreateFile(m_path);
+}
+
+void TestDatabase::CreateFile(const QString& path)
+{
+    DaoDatabase db;
+    db.Create(path);
+    CreateSchema(db);
+
+    CTable_Version version(db);
+    version.Open();
+    version.AddNew();
+    version.VersNr = QStringLiteral("4.0");
+    version.Datum = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    version.Update();
+
+    CTable_Standard standard(db);
+    standard.Open();
+    standard.AddNew();
+    standard.m_Row = Standard_Data();
+    standard.Update();
+}
