@@ -127,4 +127,38 @@ TEST_F(AbzugAuswertungTest, AmountsFromTheEvaluationsRecordAndColumns)
     EXPECT_EQ(rechner.GetGesamtabzug(), QStringLiteral("169.42"));
 }
 
+CAuswertungszeile Messzeile(const char* lfdNr, const char* station, double deckschicht)
+{
+    CAuswertungszeile zeile;
+    zeile.m_strLfdNr = QString::fromLatin1(lfdNr);
+    zeile.m_strStation = QString::fromLatin1(station);
+    zeile.SetValue(kSpalteDeckschicht, deckschicht);
+    return zeile;
+}
+
+TEST(AbzugAuswertung, DittoAfterAnObjectRowTakesTheLastMeasuredStation)
+{
+    // Point 1 meets its limit; the object row before point 2 has no station of
+    // its own, so point 2 repeats the station of point 1.
+    CAuswertung auswertung;
+    auswertung.m_Bauleistung.Deckschicht_ID = 1;
+    auswertung.m_strSD[kSpalteDeckschicht] = "4.0";
+    auswertung.m_strGrenzEinzel[kSpalteDeckschicht] = "3.60";
+    CAuswertungszeile objekt;
+    objekt.m_strLfdNr = "2";
+    objekt.m_strObjekt = "Brücke";
+    objekt.m_bKommentar = 1;
+    auswertung.m_Zeilen = {Messzeile("1", "1,000", 4.0), objekt, Messzeile("2", "\"", 3.0)};
+
+    const std::vector<AbzugPunkt> punkte = GetAbzugPunkte(auswertung);
+    ASSERT_EQ(punkte.size(), 2u);
+    EXPECT_FLOAT_EQ(punkte[1].m_fWert[kSlotDS], 3.0f);
+
+    AbzugZeilen zeilen;
+    zeilen.Build(punkte, GetAbzugSchichten(auswertung.m_Bauleistung), GetAbzugSpalten(auswertung),
+                 [](float) { return std::array<float, kAbzugSlots>{}; });
+    ASSERT_EQ(zeilen.GetDeductionCount(), 1);
+    EXPECT_EQ(zeilen.GetDeductionZeile(0).m_strStation, QStringLiteral("1,000"));
+}
+
 } // namespace
