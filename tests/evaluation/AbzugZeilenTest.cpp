@@ -127,35 +127,37 @@ TEST(AbzugZeilen, InactiveSlotKeepsItsMark)
 
 TEST(AbzugZeilen, SurfaceExcessMakesGoodTheBinderShortfall)
 {
-    // Binder 3.7 below 4.00, surface 4.6 with 0.6 above SD 4.0: 0.3 moves.
-    const AbzugZeilen zeilen = Gebaut({Punkt(1, "0,100", {10.0f, 3.7f, 4.6f, 8.3f, 30.0f, 8.0f})});
-    EXPECT_EQ(zeilen.GetDeductionCount(), 0);
-    ASSERT_EQ(zeilen.GetAusgleichCount(), 1);
-    const CAbrechnungszeile& zeile = zeilen.GetAusgleichZeile(0);
-    EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotBS], 4.0f);
-    EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotDS], 4.3f);
-    EXPECT_FLOAT_EQ(zeile.m_fWertVorAusgleich[kSlotBS], 3.7f);
-    EXPECT_TRUE(zeile.m_bAusgeglichen[kSlotBS]);
-    EXPECT_FALSE(zeile.m_bUnterschritten[kSlotBS]);
-    EXPECT_EQ(zeilen.CountAusgleich(kSlotBS), 1);
-    EXPECT_EQ(zeilen.CountAusgleich(kSlotTS), 0);
-    const std::array<QString, 7> erwartet = {"1", "3.7", "", "", "0.3", "4.0", ""};
-    EXPECT_EQ(zeilen.FormatAusgleichRow(kSlotBS, 1, Spalten()), erwartet);
-}
-
-TEST(AbzugZeilen, PartialCompensationLeavesADeductionRow)
-{
-    // Surface 4.2 can give 0.2 of the binder's 0.5 shortfall.
-    const AbzugZeilen zeilen = Gebaut({Punkt(7, "0,100", {10.0f, 3.5f, 4.2f, 7.7f, 30.0f, 8.0f})});
-    ASSERT_EQ(zeilen.GetAusgleichCount(), 1);
-    ASSERT_EQ(zeilen.GetDeductionCount(), 1);
-    const CAbrechnungszeile& zeile = zeilen.GetDeductionZeile(0);
-    EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotBS], 3.7f);
-    EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotDS], 4.0f);
-    EXPECT_TRUE(zeile.m_bUnterschritten[kSlotBS]);
-    const std::array<QString, 7> erwartet = {"7", "3.5", "", "", "0.2", "3.7", "0.30"};
-    EXPECT_EQ(zeilen.FormatAusgleichRow(kSlotBS, 1, Spalten()), erwartet);
-    EXPECT_EQ(zeilen.FormatAusgleichRow(kSlotBS, 2, Spalten()), (std::array<QString, 7>{}));
+    struct Fall
+    {
+        float binder;
+        float deckschicht;
+        float binderNachher;
+        float deckschichtNachher;
+        int abzugszeilen;
+        std::array<QString, 7> ausgleich;
+    };
+    const Fall faelle[] = {
+        // 0.3 short, 0.6 above SD: all of the shortfall moves.
+        {3.7f, 4.6f, 4.0f, 4.3f, 0, {"1", "3.7", "", "", "0.3", "4.0", ""}},
+        // 0.5 short, 0.2 above SD: the point stays short by 0.30.
+        {3.5f, 4.2f, 3.7f, 4.0f, 1, {"1", "3.5", "", "", "0.2", "3.7", "0.30"}},
+    };
+    for (const Fall& f : faelle) {
+        const AbzugZeilen zeilen = Gebaut(
+            {Punkt(1, "0,100", {10.0f, f.binder, f.deckschicht, 8.3f, 30.0f, 8.0f})});
+        ASSERT_EQ(zeilen.GetAusgleichCount(), 1);
+        const CAbrechnungszeile& zeile = zeilen.GetAusgleichZeile(0);
+        EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotBS], f.binderNachher);
+        EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotDS], f.deckschichtNachher);
+        EXPECT_FLOAT_EQ(zeile.m_fWertVorAusgleich[kSlotBS], f.binder);
+        EXPECT_TRUE(zeile.m_bAusgeglichen[kSlotBS]);
+        EXPECT_EQ(zeile.m_bUnterschritten[kSlotBS], f.abzugszeilen > 0);
+        EXPECT_EQ(zeilen.GetDeductionCount(), f.abzugszeilen);
+        EXPECT_EQ(zeilen.CountAusgleich(kSlotBS), 1);
+        EXPECT_EQ(zeilen.CountAusgleich(kSlotTS), 0);
+        EXPECT_EQ(zeilen.FormatAusgleichRow(kSlotBS, 1, Spalten()), f.ausgleich);
+        EXPECT_EQ(zeilen.FormatAusgleichRow(kSlotBS, 2, Spalten()), (std::array<QString, 7>{}));
+    }
 }
 
 TEST(AbzugZeilen, OneLayerRuleTriesOnlyTheFirstThreePairs)
