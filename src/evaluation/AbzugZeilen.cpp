@@ -27,14 +27,6 @@ int AusgleichTextIndex(int slot, int paar)
 
 } // namespace
 
-void AbzugZeilen::Clear()
-{
-    m_bSlotAktiv.fill(false);
-    m_Abzugszeilen.clear();
-    m_Ausgleichszeilen.clear();
-    BuildIndex();
-}
-
 void AbzugZeilen::SetSlotAktiv(const AbzugSchichten& s)
 {
     const bool binderOderDecke = s.m_bBinderschicht || s.m_bDeckschicht;

@@ -44,7 +44,6 @@ public:
     // order (object comment rows left out).
     void Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchichten& schichten,
                const AbzugSpalten& spalten, const TeilflaechenQuelle& teilflaechen);
-    void Clear();
 
     bool IsSlotAktiv(int slot) const { return IsAbzugSlot(slot) && m_bSlotAktiv[slot]; }
     const std::array<bool, kAbzugSlots>& GetSlotAktiv() const { return m_bSlotAktiv; }
