@@ -14,7 +14,13 @@ namespace {
 class TableRecordsetsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_db.Open(m_file.Path())); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_db.Open(m_file.Path()));
+        // Opening may complete the defaults (a first open adds the blank QA
+        // number); the tests watch what the row operations change.
+        m_db.m_bModified = false;
+    }
 
     Aufmassblatt_Data StoreSheet(int32_t id, int32_t bauleistungId, int16_t lfdNr)
     {

@@ -2,6 +2,7 @@
 // order, dynasets with bound filters, writes, bookmarks and transactions.
 
 #include "platform/DaoRecordset.h"
+#include "platform/DaoStatement.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoException.h"
 #include "platform/DaoTransaction.h"
@@ -128,6 +129,17 @@ TEST_F(DaoRecordsetTest, TheFileIsHeldExclusivelyUntilClosed)
     m_db.Close();
     other.Open(Path());
     EXPECT_TRUE(other.IsOpen());
+}
+
+TEST_F(DaoRecordsetTest, WritesGoThroughARollbackJournalSyncedToDisk)
+{
+    // A crash at any instant leaves a valid file with no side file to copy.
+    DaoStatement journal(m_db.Handle(), QStringLiteral("PRAGMA journal_mode"), "test");
+    ASSERT_TRUE(journal.Step());
+    EXPECT_EQ(journal.ColumnText(0), QStringLiteral("delete"));
+    DaoStatement synchronous(m_db.Handle(), QStringLiteral("PRAGMA synchronous"), "test");
+    ASSERT_TRUE(synchronous.Step());
+    EXPECT_EQ(synchronous.ColumnInt64(0), 2); // FULL
 }
 
 TEST_F(DaoRecordsetTest, WalksInKeyOrderWithFloatRunningNumbers)
