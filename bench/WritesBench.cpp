@@ -4,15 +4,14 @@
 // statement each in one transaction (BM_PlainInsert), and 10,000 at most
 // twelve times as long as 1,000 (no work that grows with the square).
 #include "db/CDb.h"
-#include "db/Schema.h"
 #include "evaluation/CMessung.h"
 #include "model/CArrayME.h"
 #include "model/CArrayMpkt.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "support/TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,25 +20,6 @@ namespace {
 
 constexpr int32_t kSheet = 1;
 constexpr int32_t kWorkItem = 1;
-
-// A fresh database file with the current schema in its own folder.
-class BenchDatabase
-{
-public:
-    BenchDatabase() : m_path(m_dir.filePath(QStringLiteral("temp.mdb")))
-    {
-        DaoDatabase db;
-        db.Create(m_path);
-        CreateSchema(db);
-        db.Execute(QStringLiteral("INSERT INTO Version (VersNr) VALUES ('4.0')"));
-        db.Execute(QStringLiteral("INSERT INTO Standard (AG_ID) VALUES (0)"));
-    }
-    const QString& Path() const { return m_path; }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_path;
-};
 
 CMessung Measurement(int i)
 {
@@ -68,7 +48,7 @@ void BM_PlainInsert(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto file = std::make_unique<BenchDatabase>();
+        auto file = std::make_unique<TestDatabase>();
         DaoDatabase db;
         db.Open(file->Path());
         state.ResumeTiming();
@@ -123,7 +103,7 @@ void BM_StoreThroughCDb(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto file = std::make_unique<BenchDatabase>();
+        auto file = std::make_unique<TestDatabase>();
         auto db = std::make_unique<CDb>();
         db->Open(file->Path());
         CArrayME measurements;

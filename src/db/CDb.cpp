@@ -65,7 +65,8 @@ bool CDb::Open(const QString& path)
         }
         CreateRecordsets();
         OpenRecordsets();
-        ReadStandard();
+        if (!m_bStandardRead)
+            ReadStandard();
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();

@@ -162,6 +162,11 @@ public:
     bool GetAbzugsberechnung(CAbzugsberechnung& rec);
     // Key: Bauleistung_ID and LfdNr.
     bool GetObjekt(CBLObjekt& rec);
+    bool GetMesspunkt(CMesspunkt& rec);
+    // Key: Aufmassblatt_ID and LfdNr. The station and position come from the
+    // measuring point of the same LfdNr of the work item; false when that
+    // point is missing.
+    bool GetMessung(CMessung& rec, int32_t bauleistungId);
     bool GetTPD(CTPD& rec);
     bool GetZTVT(CZTVT& rec);
     // The fixed means are set to the regulation's values again.
@@ -195,8 +200,10 @@ public:
     // ---- defaults and places [records] ----
 
     // Reads the [Standard] row into m_Standard, m_bMittel and m_bEinzel and,
-    // once per run, finds or adds the blank QA number (m_nLeerQSNrID).
-    // Throws DaoException (Open reports it).
+    // once per run, finds or adds the blank QA number (m_nLeerQSNrID); that
+    // repair leaves m_bModified as it was. Open calls it on the first open
+    // only, so the save cycle keeps switches toggled since. Throws
+    // DaoException (Open reports it).
     void ReadStandard();
     // Writes m_Standard and the deduction defaults when they differ from the
     // row, then takes the written values as the cached ones; sets
@@ -226,7 +233,8 @@ public:
 
     // The objects of the current work item, in station order.
     BLObjektList m_Objekte;
-    // The measuring points of the current work item, by running number.
+    // The measuring points of the current work item (and sheet), loaded by
+    // the work-item lists and the evaluation.
     MesspunktList m_Messpunkte;
 
     // Loads the points of the work item; the measurements of the current
@@ -408,6 +416,7 @@ public:
 
 private:
     bool m_bOpen = false;
+    bool m_bStandardRead = false;
 
     // Open steps; they throw DaoException, which Open reports.
     void CreateRecordsets();

@@ -15,6 +15,8 @@
 #include "db/CTable_Geraetetyp.h"
 #include "db/CTable_LZA.h"
 #include "db/CTable_Messmethode.h"
+#include "db/CTable_Messpunkt.h"
+#include "db/CTable_Messung.h"
 #include "db/CTable_Objekt.h"
 #include "db/CTable_QSNr.h"
 #include "db/CTable_TPD.h"
@@ -22,6 +24,8 @@
 #include "db/CTable_Waehrung.h"
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
+#include "evaluation/CMesspunkt.h"
+#include "evaluation/CMessung.h"
 #include "model/CAG.h"
 #include "model/CAN.h"
 #include "model/CAbrBereich.h"
@@ -240,6 +244,28 @@ bool CDb::GetObjekt(CBLObjekt& rec)
                rec.Name = m_pObjekt->Name;
            })
            == Lookup::Found;
+}
+
+bool CDb::GetMesspunkt(CMesspunkt& rec)
+{
+    return m_pMesspunkt && m_pMesspunkt->ReadByKey(rec.Bauleistung_ID, rec.LfdNr, rec);
+}
+
+bool CDb::GetMessung(CMessung& rec, int32_t bauleistungId)
+{
+    const Lookup found = LookupRow(m_pMessung.get(), {rec.Aufmassblatt_ID, rec.LfdNr}, [&] {
+        static_cast<Messung_Data&>(rec) = m_pMessung->m_Row;
+    });
+    if (found != Lookup::Found)
+        return false;
+    CMesspunkt punkt;
+    punkt.Bauleistung_ID = bauleistungId;
+    punkt.LfdNr = rec.LfdNr;
+    if (!GetMesspunkt(punkt))
+        return false;
+    rec.m_fStation = punkt.Station;
+    rec.m_strLZA = punkt.LZA;
+    return true;
 }
 
 bool CDb::GetTPD(CTPD& rec)

@@ -62,10 +62,15 @@ void CDb::ReadStandard()
         m_bEinzel[5] = row.Einzel_TS;
     }
     standard.Close();
+    m_bStandardRead = true;
     if (m_nLeerQSNrID == -1) {
+        // Adding the blank number is housekeeping, not a change of the
+        // user's: it must not make closing ask to save.
+        const bool modified = m_bModified;
         CQSNr blank;
         blank.QSNr = QStringLiteral(" ");
         m_nLeerQSNrID = static_cast<int16_t>(FindOrAddQSNr(blank));
+        m_bModified = modified;
     }
 }
 

@@ -19,10 +19,11 @@ using namespace ColumnPairs;
 
 namespace {
 
-// An update whose compared and written columns are the same list.
-template <class Table, class Rec, class Pairs>
+// An update whose compared and written columns are the same list; after(row)
+// then sets what is written without being compared.
+template <class Table, class Rec, class Pairs, class After>
 bool UpdateByPairs(CDb& db, Table& rs, const std::vector<DaoValue>& key, const Rec& rec,
-                   Pairs pairs)
+                   Pairs pairs, After after)
 {
     return CDbRowOps::Update(
         db, rs, key,
@@ -31,7 +32,17 @@ bool UpdateByPairs(CDb& db, Table& rs, const std::vector<DaoValue>& key, const R
             pairs(row, rec, compare);
             return compare.same;
         },
-        [&](Table& row) { pairs(row, rec, Copy{}); });
+        [&](Table& row) {
+            pairs(row, rec, Copy{});
+            after(row);
+        });
+}
+
+template <class Table, class Rec, class Pairs>
+bool UpdateByPairs(CDb& db, Table& rs, const std::vector<DaoValue>& key, const Rec& rec,
+                   Pairs pairs)
+{
+    return UpdateByPairs(db, rs, key, rec, pairs, [](Table&) {});
 }
 
 } // namespace
@@ -44,17 +55,10 @@ bool CDb::UpdateQSNr(const CQSNr& rec)
 
 bool CDb::UpdateGeraetetyp(const CGeraetetyp& rec)
 {
-    return CDbRowOps::Update(
-        *this, *m_pGeraetetyp, {rec.Geraetetyp_ID},
-        [&](CTable_Geraetetyp& row) {
-            Compare compare;
-            Geraetetyp(row, rec, compare);
-            return compare.same;
-        },
-        [&](CTable_Geraetetyp& row) {
-            row.Geraetetyp_ID = rec.Geraetetyp_ID;
-            Geraetetyp(row, rec, Copy{});
-        });
+    return UpdateByPairs(
+        *this, *m_pGeraetetyp, {rec.Geraetetyp_ID}, rec,
+        [](auto& row, const auto& r, auto&& f) { Geraetetyp(row, r, f); },
+        [&](CTable_Geraetetyp& row) { row.Geraetetyp_ID = rec.Geraetetyp_ID; });
 }
 
 bool CDb::UpdateMessmethode(const CMessmethode& rec)
@@ -103,17 +107,10 @@ bool CDb::UpdateZTVA(CZTVA rec)
 {
     // The ZTV T row that goes with the regulation is written along, but a
     // difference there alone is no change.
-    return CDbRowOps::Update(
-        *this, *m_pZTVA, {rec.ZTV_Asphalt_ID},
-        [&](CTable_ZTVA& row) {
-            Compare compare;
-            ZTVA(row, rec, compare);
-            return compare.same;
-        },
-        [&](CTable_ZTVA& row) {
-            ZTVA(row, rec, Copy{});
-            row.def_ZTVT_ID = static_cast<int16_t>(rec.def_ZTVT_ID);
-        });
+    return UpdateByPairs(
+        *this, *m_pZTVA, {rec.ZTV_Asphalt_ID}, rec,
+        [](auto& row, const auto& r, auto&& f) { ZTVA(row, r, f); },
+        [&](CTable_ZTVA& row) { row.def_ZTVT_ID = static_cast<int16_t>(rec.def_ZTVT_ID); });
 }
 
 bool CDb::UpdateAbzugsberechnung(const CAbzugsberechnung& rec)
@@ -124,17 +121,10 @@ bool CDb::UpdateAbzugsberechnung(const CAbzugsberechnung& rec)
 
 bool CDb::UpdateAbrBer(const CAbrBereich& rec)
 {
-    return CDbRowOps::Update(
-        *this, *m_pAbrBer, {rec.AbrBer_ID},
-        [&](CTable_AbrBer& row) {
-            Compare compare;
-            AbrBer(row, rec, compare);
-            return compare.same;
-        },
-        [&](CTable_AbrBer& row) {
-            AbrBer(row, rec, Copy{});
-            row.geaendert_am = CurrentTime();
-        });
+    return UpdateByPairs(
+        *this, *m_pAbrBer, {rec.AbrBer_ID}, rec,
+        [](auto& row, const auto& r, auto&& f) { AbrBer(row, r, f); },
+        [](CTable_AbrBer& row) { row.geaendert_am = CurrentTime(); });
 }
 
 bool CDb::UpdateMessung(CMessung rec, bool& changed)
@@ -167,14 +157,8 @@ bool CDb::UpdateMessung(CMessung rec, bool& changed)
 
 bool CDb::UpdateMesspunkt(CMesspunkt rec)
 {
-    return CDbRowOps::Update(
-        *this, *m_pMesspunkt, {rec.Bauleistung_ID, rec.LfdNr},
-        [&](CTable_Messpunkt& rs) {
-            Compare compare;
-            Messpunkt(rs.m_Row, rec, compare);
-            return compare.same;
-        },
-        [&](CTable_Messpunkt& rs) { Messpunkt(rs.m_Row, rec, Copy{}); });
+    return UpdateByPairs(*this, *m_pMesspunkt, {rec.Bauleistung_ID, rec.LfdNr}, rec,
+                         [](auto& rs, const auto& r, auto&& f) { Messpunkt(rs.m_Row, r, f); });
 }
 
 bool CDb::UpdateBauleistung(const CBauleistung& rec)

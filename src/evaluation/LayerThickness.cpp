@@ -198,11 +198,10 @@ double LayerThickness(const SeriesMasks& masks, const SeriesValues& values, int 
     if (found.fixed || WeightsGiveLayer(found.weights, masks, a))
         return found.value;
     // The search took a combination of series that is not the layer (masks
-    // that do not nest); use the one the masks do imply, when there is one.
+    // that do not nest); use the one the masks do imply. When the measured
+    // series cannot separate the layer, it has no thickness of its own.
     const std::optional<double> solved = Solve(masks, values, a);
-    if (!solved)
-        return found.value;
-    return std::max(*solved, 0.0);
+    return solved ? std::max(*solved, 0.0) : 0.0;
 }
 
 DeckschichtCap FindDeckschichtCap(double thickness, int spAuswertung, int deckschichtId)

@@ -23,7 +23,8 @@ using SeriesValues = std::array<float, 5>;
 // of -1 is missing, 0 is not measured. A series whose mask is exactly the
 // layer gives its value as it is; a missing value a thickness depends on
 // gives -1; a layer no mask contains gives 0. Otherwise the thickness is the
-// combination of series values the masks imply, at least 0.
+// combination of series values the masks imply, at least 0, and 0 when the
+// measured series cannot separate the layer from the others.
 double LayerThickness(const SeriesMasks& masks, const SeriesValues& values, int layerBit);
 
 // Special evaluation rules of a work item (`SpAuswertung`).

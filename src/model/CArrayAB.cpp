@@ -10,7 +10,7 @@ int CArrayAB::FindIndex(int32_t id) const
 
 int32_t CArrayAB::GetFreeID() const
 {
-    return FreeIdSequence(*m_pDb, FreeIdTable::Aufmassblatt).Next();
+    return LowestFreeId(FreeIdTable::Aufmassblatt);
 }
 
 bool CArrayAB::SaveAll()

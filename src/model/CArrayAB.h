@@ -14,7 +14,7 @@ public:
     int FindIndex(int32_t id) const;
     int32_t GetID(int index) const { return GetAt(index).Aufmassblatt_ID; }
     // The smallest Aufmassblatt_ID from 0 upward that no stored sheet has;
-    // throws DaoException when the engine fails.
+    // -1 (a new record) after an engine failure, which is shown.
     int32_t GetFreeID() const;
     // Gives every sheet in order the smallest free id and adds it, all in
     // one transaction; false (nothing stored) when an add fails.

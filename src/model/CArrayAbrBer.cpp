@@ -5,7 +5,7 @@
 
 int32_t CArrayAbrBer::GetFreeID() const
 {
-    return FreeIdSequence(*m_pDb, FreeIdTable::AbrBer).Next();
+    return LowestFreeId(FreeIdTable::AbrBer);
 }
 
 bool CArrayAbrBer::SaveAll()

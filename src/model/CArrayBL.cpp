@@ -25,7 +25,7 @@ CBauleistung* CArrayBL::FindID(int32_t id)
 
 int32_t CArrayBL::GetFreeID() const
 {
-    return FreeIdSequence(*m_pDb, FreeIdTable::Bauleistung).Next();
+    return LowestFreeId(FreeIdTable::Bauleistung);
 }
 
 bool CArrayBL::SaveAll()

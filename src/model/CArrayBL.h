@@ -15,7 +15,7 @@ public:
     CBauleistung* FindID(int32_t id);
     int32_t GetID(int index) const { return GetAt(index).Bauleistung_ID; }
     // The smallest Bauleistung_ID from 0 upward that no stored work item
-    // has; throws DaoException when the engine fails.
+    // has; -1 (a new record) after an engine failure, which is shown.
     int32_t GetFreeID() const;
     // Gives every work item in order the smallest free id and adds it, all
     // in one transaction; false (nothing stored) when an add fails.

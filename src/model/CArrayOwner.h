@@ -77,6 +77,20 @@ protected:
         });
     }
 
+    // The smallest id from 0 upward that the table does not use; -1 (the
+    // mark of a new record) after an engine failure, which is shown.
+    int32_t LowestFreeId(FreeIdTable table) const
+    {
+        if (m_pDb == nullptr)
+            return -1;
+        try {
+            return FreeIdSequence(*m_pDb, table).Next();
+        } catch (const DaoException& error) {
+            ShowDaoError(error);
+            return -1;
+        }
+    }
+
     // The same, with add(db, record, id) given the smallest free id of the
     // table for each record in turn.
     template <class AddOne>

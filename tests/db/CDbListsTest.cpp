@@ -1,6 +1,7 @@
 #include "db/WritesFixture.h"
 
 #include "model/CBLObjekt.h"
+#include "model/MesspunktData.h"
 #include "model/LZAList.h"
 
 namespace {
@@ -75,6 +76,48 @@ TEST_F(CDbListsTest, FailedObjectSaveKeepsRowsAndList)
     EXPECT_EQ(Dump(), before);
     EXPECT_FALSE(m_db.m_bModified);
     EXPECT_EQ(m_db.GetObjektCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CDbListsTest, PointRowUpdateSaysWhetherItWrote)
+{
+    Messpunkt_Data row;
+    row.Bauleistung_ID = 2;
+    row.LfdNr = 12.5f;
+    row.Station = 1.1f;
+    ASSERT_TRUE(m_db.AddMesspunktRow(row));
+    m_db.m_bModified = false;
+
+    struct Case
+    {
+        const char* name;
+        float station;
+        float lfdNr;
+        bool result;
+        bool written;
+    };
+    const Case cases[] = {
+        {"unchanged", 1.1f, 12.5f, true, false},
+        {"changed", 1.2f, 12.5f, true, true},
+        {"missing", 1.2f, 13.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messpunkt_Data update = row;
+        update.Station = c.station;
+        update.LfdNr = c.lfdNr;
+        bool changed = false;
+        m_db.m_bModified = false;
+        EXPECT_EQ(m_db.UpdateMesspunktRow(update, changed), c.result);
+        EXPECT_EQ(changed, c.written);
+        EXPECT_EQ(m_db.m_bModified, c.written);
+    }
+    Messpunkt_Data read;
+    EXPECT_TRUE(m_db.ReadMesspunktRow(2, 12.5f, read));
+    EXPECT_EQ(read.Station, 1.2f);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "db/WritesFixture.h"
 
+#include "evaluation/CMesspunkt.h"
+#include "evaluation/CMessung.h"
 #include "model/CAG.h"
 #include "model/CAN.h"
 #include "model/CAbrBereich.h"
@@ -228,6 +230,36 @@ TEST_F(CDbReadsTest, ObjectAreaAndDeductionRows)
     EXPECT_EQ(abzug.m_nAnzahl[2], 7);
     EXPECT_EQ(abzug.m_nAnzahl[5], 9);
     EXPECT_EQ(abzug.m_strEinzelSumme[0], QStringLiteral("1.00"));
+}
+
+TEST_F(CDbReadsTest, MeasurementTakesStationAndPositionFromItsPoint)
+{
+    Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Bemerkungen) "
+                       "VALUES (2, 12.5, 4.2, 'Riss'), (2, 13, 3.9, '')"));
+    Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Flaeche_TS2) "
+                       "VALUES (6, 12.5, 1.25, 'mi', 3.5)"));
+    CMesspunkt punkt;
+    punkt.Bauleistung_ID = 6;
+    punkt.LfdNr = 12.5f;
+    ASSERT_TRUE(m_db.GetMesspunkt(punkt));
+    EXPECT_EQ(punkt.Flaeche_TS2, 3.5f);
+
+    CMessung messung;
+    messung.Aufmassblatt_ID = 2;
+    messung.LfdNr = 12.5f;
+    ASSERT_TRUE(m_db.GetMessung(messung, 6));
+    EXPECT_EQ(messung.Schicht1, 4.2f);
+    EXPECT_EQ(messung.Bemerkungen, QStringLiteral("Riss"));
+    EXPECT_EQ(messung.m_fStation, 1.25f);
+    EXPECT_EQ(messung.m_strLZA, QStringLiteral("mi"));
+
+    messung.LfdNr = 13;
+    EXPECT_FALSE(m_db.GetMessung(messung, 6)) << "the measuring point is missing";
+    messung.LfdNr = 12.5f;
+    EXPECT_FALSE(m_db.GetMessung(messung, 7));
+    messung.LfdNr = 14;
+    EXPECT_FALSE(m_db.GetMessung(messung, 6));
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 TEST_F(CDbReadsTest, MixNames)

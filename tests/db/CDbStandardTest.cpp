@@ -27,6 +27,15 @@ TEST_F(StandardFixture, BlankQsNumberIsAddedOncePerRun)
     EXPECT_EQ(m_db.m_nLeerQSNrID, 0);
 }
 
+TEST_F(StandardFixture, OpeningANewDatabaseLeavesItUnmodified)
+{
+    CDb db;
+    TestDatabase file;
+    ASSERT_TRUE(db.Open(file.Path()));
+    EXPECT_FALSE(db.m_bModified);
+    EXPECT_EQ(db.m_nLeerQSNrID, 0);
+}
+
 TEST_F(StandardFixture, WriteWithoutChangesWritesNothing)
 {
     m_db.WriteStandard();

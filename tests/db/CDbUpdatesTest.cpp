@@ -4,7 +4,12 @@
 #include "model/CAbrBereich.h"
 #include "model/CBauleistung.h"
 #include "model/CQSNr.h"
+#include "model/CAG.h"
+#include "model/CGeraetetyp.h"
 #include "model/CZTVA.h"
+#include "model/CZTVT.h"
+
+#include <functional>
 
 namespace {
 
@@ -131,6 +136,48 @@ TEST_F(CDbUpdatesTest, EngineFailureIsShownAndLeavesFlagClear)
     EXPECT_FALSE(m_db.m_bModified);
     ASSERT_EQ(m_messages.Shown().size(), 1u);
     EXPECT_TRUE(m_messages.Texts().front().startsWith(QStringLiteral("DAO error ")));
+}
+
+} // namespace
+
+namespace {
+
+using CDbValueListUpdateTest = WritesFixture;
+
+TEST_F(CDbValueListUpdateTest, OnlyADifferenceWrites)
+{
+    CGeraetetyp device;
+    device.Geraetetyp_ID = 1;
+    device.Geraetetyp = QStringLiteral("MIT");
+    ASSERT_TRUE(m_db.AddGeraetetyp(device));
+    CAG ag;
+    ag.Auftraggeber_ID = 2;
+    ag.AG1 = QStringLiteral("Land");
+    ASSERT_TRUE(m_db.AddAG(ag));
+    CZTVT ztvt;
+    ASSERT_TRUE(m_db.AddZTVT(ztvt));
+
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> update;
+        bool written;
+    };
+    const Case cases[] = {
+        {"device unchanged", [&] { return m_db.UpdateGeraetetyp(device); }, false},
+        {"device info", [&] { CGeraetetyp d = device; d.Info = QStringLiteral("i"); return m_db.UpdateGeraetetyp(d); }, true},
+        {"client unchanged", [&] { return m_db.UpdateAG(ag); }, false},
+        {"client case", [&] { CAG a = ag; a.AG1 = QStringLiteral("LAND"); return m_db.UpdateAG(a); }, true},
+        {"regulation unchanged", [&] { return m_db.UpdateZTVT(ztvt); }, false},
+        {"regulation tolerance", [&] { CZTVT z = ztvt; z.AD_ATS = 5; return m_db.UpdateZTVT(z); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_db.m_bModified = false;
+        EXPECT_TRUE(c.update());
+        EXPECT_EQ(m_db.m_bModified, c.written);
+    }
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 } // namespace

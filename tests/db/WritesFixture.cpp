@@ -7,6 +7,9 @@
 void WritesFixture::SetUp()
 {
     ASSERT_TRUE(m_db.Open(m_file.Path()));
+    // The set-up rows are written one statement at a time; waiting for the
+    // disk after each would only slow the tests down.
+    Sql(QStringLiteral("PRAGMA synchronous = OFF"));
     m_db.m_bModified = false;
 }
 

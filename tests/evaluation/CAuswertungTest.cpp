@@ -107,6 +107,16 @@ protected:
         }
     }
 
+    // Requirement texts and limits of one column: single value, then mean.
+    void ExpectLimits(int col, const char* text1, const char* limit1, const char* text2,
+                      const char* limit2)
+    {
+        EXPECT_EQ(m_a.m_strAnforderung[col], QString::fromUtf8(text1)) << "column " << col;
+        EXPECT_EQ(m_a.m_strGrenzEinzel[col], QString::fromUtf8(limit1)) << "column " << col;
+        EXPECT_EQ(m_a.m_strAnforderung2[col], QString::fromUtf8(text2)) << "column " << col;
+        EXPECT_EQ(m_a.m_strGrenzMittel[col], QString::fromUtf8(limit2)) << "column " << col;
+    }
+
     void Evaluate()
     {
         InsertBauleistung(m_db.m_db, m_bl);
@@ -168,12 +178,10 @@ TEST_F(AuswertungTest, SurfaceCourseLimits)
     m_bl.Soll_Deckschicht = 4.0f;
     Evaluate();
     EXPECT_EQ(m_a.m_strSD[kSpalteDeckschicht], "4.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDeckschicht], "0.90 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteDeckschicht], "3.60");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteDeckschicht], "0.92 x SD"); // small Baulos, AD_KL_DE 8
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteDeckschicht], "3.68");
+    // Small Baulos: the mean takes AD_KL_DE 8.
+    ExpectLimits(kSpalteDeckschicht, "0.90 x SD", "3.60", "0.92 x SD", "3.68");
     EXPECT_EQ(m_a.m_strSD[kSpalteBinderschicht], "");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteBinderschicht], "");
+    ExpectLimits(kSpalteBinderschicht, "", "", "", "");
 }
 
 TEST_F(AuswertungTest, PorousAsphaltUsesItsFixedTolerances)
@@ -183,10 +191,7 @@ TEST_F(AuswertungTest, PorousAsphaltUsesItsFixedTolerances)
     m_bl.Soll_Deckschicht = 4.0f;
     m_bl.Baulos.GrossesBaulos = true;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDeckschicht], "0.85 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteDeckschicht], "3.40");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteDeckschicht], "0.90 x SD");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteDeckschicht], "3.60");
+    ExpectLimits(kSpalteDeckschicht, "0.85 x SD", "3.40", "0.90 x SD", "3.60");
 }
 
 TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
@@ -198,13 +203,10 @@ TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
     m_bl.Tragschicht_ID = kTragschichtATS;
     m_bl.Soll_Tragschicht = 10.0f;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteTragschicht1], "SD - 1.5");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteTragschicht1], "8.50");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteTragschicht1], "1.00 x SD");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteTragschicht1], "10.00");
+    ExpectLimits(kSpalteTragschicht1, "SD - 1.5", "8.50", "1.00 x SD", "10.00");
     EXPECT_EQ(m_a.m_strSD[kSpalteGesamt], "14.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteGesamt], "0.88 x SD"); // no binder: ED_DEATS 12
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteGesamt], "12.32");
+    // No binder course: ED_DEATS 12; AD_KL_DEATS 0 gives no mean limit.
+    ExpectLimits(kSpalteGesamt, "0.88 x SD", "12.32", "", "");
 }
 
 TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
@@ -218,15 +220,10 @@ TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
     m_bl.Soll_Tragschicht = 10.0f;
     m_bl.Flags = 8;
     Evaluate();
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteBinderschicht], "0.75 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteBinderschicht], "3.00");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteBinderschicht], "");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteGesamt], "0.85 x SD");
-    EXPECT_EQ(m_a.m_strGrenzEinzel[kSpalteGesamt], "15.30");
-    EXPECT_EQ(m_a.m_strAnforderung2[kSpalteGesamt], "");
-    EXPECT_EQ(m_a.m_strGrenzMittel[kSpalteGesamt], "");
+    ExpectLimits(kSpalteBinderschicht, "0.75 x SD", "3.00", "", "");
+    ExpectLimits(kSpalteGesamt, "0.85 x SD", "15.30", "", "");
     EXPECT_EQ(m_a.m_strSD[kSpalteDecke], "8.0");
-    EXPECT_EQ(m_a.m_strAnforderung[kSpalteDecke], "0.90 x SD");
+    ExpectLimits(kSpalteDecke, "0.90 x SD", "7.20", "", "8.00");
 }
 
 TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)

@@ -33,6 +33,8 @@ const ThicknessCase kCases[] = {
     {"single layers", {1, 2, 8, 4, 16}, {4, 5, 6, 7, 8}, {4, 5, 6, 7, 8}},
     {"non-nested base course", {1, 2, 7, 0, 0}, {4, 8, 22, 0, 0}, {4, 8, 0, 10, 0}},
     {"surface from total minus lower layers", {6, 7, 0, 0, 0}, {10, 14, 0, 0, 0}, {4, 0, 0, 0, 0}},
+    {"layers the series cannot separate", {30, 30, 5, 25, 20}, {31.6f, 31.6f, 24.7f, 33, 11.8f},
+     {0, 0, 0, 0, 0}},
 };
 
 class LayerThicknessTable : public ::testing::TestWithParam<ThicknessCase>
@@ -121,8 +123,12 @@ TEST(LayerThickness, PropertyTheThicknessComesBackFromItsSums)
                 used.push_back(masks[i]);
         }
         for (int k = 0; k < 5; ++k) {
-            if (!Determinable(used, k))
+            if (!Determinable(used, k)) {
+                ASSERT_EQ(LayerThickness(masks, values, 1 << k), 0.0)
+                    << "masks " << int(masks[0]) << "," << int(masks[1]) << "," << int(masks[2])
+                    << "," << int(masks[3]) << "," << int(masks[4]) << " layer bit " << (1 << k);
                 continue;
+            }
             ++checked;
             ASSERT_NEAR(LayerThickness(masks, values, 1 << k), layer[k], 1e-4)
                 << "masks " << int(masks[0]) << "," << int(masks[1]) << "," << int(masks[2])
