@@ -31,11 +31,18 @@ Standard_Data RowToWrite(const Standard_Data& cached, const bool (&mittel)[6],
     return row;
 }
 
-void CancelQuietly(DaoRecordset& recordset)
+// Writes the pending edit or addition; a failed write is cancelled, so the
+// recordset stays usable, and the failure goes on to the caller.
+void UpdateOrCancel(DaoRecordset& recordset)
 {
     try {
-        recordset.CancelUpdate();
+        recordset.Update();
     } catch (const DaoException&) {
+        try {
+            recordset.CancelUpdate();
+        } catch (const DaoException&) {
+        }
+        throw;
     }
 }
 
@@ -92,12 +99,7 @@ void CDb::WriteStandard()
         else
             standard.Edit();
         standard.m_Row = wanted;
-        try {
-            standard.Update();
-        } catch (const DaoException&) {
-            CancelQuietly(standard);
-            throw;
-        }
+        UpdateOrCancel(standard);
         m_Standard = wanted;
         m_bModified = true;
     } catch (const DaoException& e) {
@@ -140,12 +142,7 @@ bool CDb::UpdateOrt(const COrt& rec)
             return true;
         m_pOrt->Edit();
         m_pOrt->Ort = rec.Ort;
-        try {
-            m_pOrt->Update();
-        } catch (const DaoException&) {
-            CancelQuietly(*m_pOrt);
-            throw;
-        }
+        UpdateOrCancel(*m_pOrt);
         m_bModified = true;
         return true;
     });
@@ -169,12 +166,7 @@ bool CDb::AddOrt(const COrt& rec)
         m_pOrt->AddNew();
         m_pOrt->Ort_ID = rec.Ort_ID;
         m_pOrt->Ort = rec.Ort;
-        try {
-            m_pOrt->Update();
-        } catch (const DaoException&) {
-            CancelQuietly(*m_pOrt);
-            throw;
-        }
+        UpdateOrCancel(*m_pOrt);
         m_pOrt->SetBookmark(m_pOrt->GetLastModifiedBookmark());
         m_bModified = true;
         return true;

@@ -46,6 +46,5 @@ bool CTable_Tragschicht::IsPlainAsphaltBase() const
 
 void CTable_Tragschicht::LoadRow(int index)
 {
-    const Row& row = kRows[static_cast<size_t>(index)];
-    SetCurrent(row.id, QString::fromLatin1(row.name));
+    SetCurrent(kRows[static_cast<size_t>(index)]);
 }

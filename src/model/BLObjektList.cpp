@@ -1,5 +1,7 @@
 #include "model/BLObjektList.h"
 
+#include "model/AufmassblattData.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -39,12 +41,18 @@ bool BLObjektList::FindAt(float station, CBLObjekt& objekt) const
 
 bool BLObjektList::FindNextFrom(float station, int& position, CBLObjekt& objekt) const
 {
-    return FindNextInRange(station, -std::numeric_limits<float>::infinity(),
-                           std::numeric_limits<float>::infinity(), position, objekt);
+    return FindNext(station, -std::numeric_limits<float>::infinity(),
+                    std::numeric_limits<float>::infinity(), position, objekt);
 }
 
-bool BLObjektList::FindNextInRange(float station, float from, float to, int& position,
+bool BLObjektList::FindNextInRange(float station, const Aufmassblatt_Data& sheet, int& position,
                                    CBLObjekt& objekt) const
+{
+    return FindNext(station, sheet.Station_Anfang, sheet.Station_Ende, position, objekt);
+}
+
+bool BLObjektList::FindNext(float station, float from, float to, int& position,
+                            CBLObjekt& objekt) const
 {
     for (int i = std::max(position + 1, 0); i < GetSize(); ++i) {
         const CBLObjekt& o = GetAt(i);

@@ -4,6 +4,8 @@
 
 #include "model/CBLObjekt.h"
 
+struct Aufmassblatt_Data;
+
 #include <vector>
 
 class BLObjektList
@@ -29,9 +31,9 @@ public:
     // First object after `position` (-1: from the start) whose start is not
     // above the station; `position` becomes its index.
     bool FindNextFrom(float station, int& position, CBLObjekt& objekt) const;
-    // As FindNextFrom, and the object's start lies within from..to (a sheet's
-    // station range, both ends included).
-    bool FindNextInRange(float station, float from, float to, int& position,
+    // As FindNextFrom, and the object's start lies within the sheet's
+    // station range, both ends included.
+    bool FindNextInRange(float station, const Aufmassblatt_Data& sheet, int& position,
                          CBLObjekt& objekt) const;
     // Number of objects whose start lies within from..to, both included.
     int CountInRange(float from, float to) const;
@@ -46,6 +48,7 @@ public:
 
 private:
     std::vector<CBLObjekt>::iterator FindLfdNr(int lfdNr);
+    bool FindNext(float station, float from, float to, int& position, CBLObjekt& objekt) const;
 
     std::vector<CBLObjekt> m_items;
 };

@@ -35,6 +35,19 @@ protected:
     // Loads the id and name of an existing row into the cursor.
     virtual void LoadRow(int index) = 0;
     void SetCurrent(int id, const QString& name);
+    template <typename Row> void SetCurrent(const Row& row)
+    {
+        SetCurrent(row.id, QString::fromLatin1(row.name));
+    }
+
+    // The row with the id in a constant table; nullptr when none has it.
+    template <typename Rows> static const auto* FindRowById(const Rows& rows, int id)
+    {
+        for (const auto& row : rows)
+            if (row.id == id)
+                return &row;
+        return static_cast<const typename Rows::value_type*>(nullptr);
+    }
 
 private:
     int m_nPosition = 0;

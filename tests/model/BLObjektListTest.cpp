@@ -1,5 +1,7 @@
 #include "model/BLObjektList.h"
 
+#include "model/AufmassblattData.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -71,12 +73,15 @@ TEST(BLObjektList, FindNextWalksForwardFromThePosition)
     EXPECT_EQ(seen, (std::vector<QString>{"A", "B"}));
     EXPECT_EQ(position, 1);
 
+    Aufmassblatt_Data sheet;
+    sheet.Station_Anfang = 1.0f;
+    sheet.Station_Ende = 2.0f;
     position = -1;
-    ASSERT_TRUE(list.FindNextInRange(5.0f, 1.0f, 2.0f, position, found));
+    ASSERT_TRUE(list.FindNextInRange(5.0f, sheet, position, found));
     EXPECT_EQ(found.Name, QStringLiteral("B"));
-    ASSERT_TRUE(list.FindNextInRange(5.0f, 1.0f, 2.0f, position, found));
+    ASSERT_TRUE(list.FindNextInRange(5.0f, sheet, position, found));
     EXPECT_EQ(found.Name, QStringLiteral("C"));
-    EXPECT_FALSE(list.FindNextInRange(5.0f, 1.0f, 2.0f, position, found));
+    EXPECT_FALSE(list.FindNextInRange(5.0f, sheet, position, found));
     EXPECT_EQ(list.CountInRange(1.0f, 2.0f), 2);
     EXPECT_EQ(list.CountInRange(2.5f, 9.0f), 0);
 }
