@@ -3,7 +3,7 @@
 #include "db/CDb.h"
 #include "evaluation/AbzugRechner.h"
 #include "evaluation/CAuswertung.h"
-#include "model/MesspunktData.h"
+#include "evaluation/CMesspunkt.h"
 
 AbzugSpalten GetAbzugSpalten(const CAuswertung& auswertung)
 {
@@ -43,8 +43,10 @@ void BuildDeductionRows(CDb& db, CAuswertung& auswertung, AbzugZeilen& zeilen)
 {
     const int32_t bauleistungId = auswertung.m_Bauleistung.Bauleistung_ID;
     const auto teilflaechen = [&db, bauleistungId](float lfdNr) {
-        Messpunkt_Data punkt;
-        if (!db.ReadMesspunktRow(bauleistungId, lfdNr, punkt))
+        CMesspunkt punkt;
+        punkt.Bauleistung_ID = bauleistungId;
+        punkt.LfdNr = lfdNr;
+        if (!db.GetMesspunkt(punkt))
             return std::array<float, kAbzugSlots>{};
         return std::array<float, kAbzugSlots>{punkt.Flaeche_TS,    punkt.Flaeche_BS,
                                               punkt.Flaeche_DS,    punkt.Flaeche_Decke,
