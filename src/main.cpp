@@ -2,6 +2,7 @@
 
 #include "app/CGuardedApplication.h"
 #include "app/CKorvanexApp.h"
+#include "dialogs/CDialogUpdate.h"
 #include "platform/QtMessageBox.h"
 
 #include <clocale>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
     SetMessageSink(&messageBoxes);
     int result = 0;
     {
+        // Asks and shows the progress when the database must be upgraded on opening.
+        CDialogUpdate upgradeDialog;
         CKorvanexApp korvanex;
         // A refused start (another copy runs, no database) ends normally; a
         // database error of the start-up is shown like any other.
