@@ -1,4 +1,5 @@
 #include "db/CTable_Gegenpol.h"
+#include "db/BuiltInRows.h"
 
 CTable_Gegenpol::CTable_Gegenpol(DaoDatabase& db) : CSmallTableData(db) {}
 
@@ -21,11 +22,8 @@ int CTable_Gegenpol::GetID() const
 
 bool CTable_Gegenpol::IsBuiltInName(const QString& name)
 {
-    static const char* const kBuiltIn[] = {"AL 30x50",     "AL 30x60", "AL 30x70", "AL 30x100",
-                                           "AL 33x33",     "AL 16,5x16,5", "AL RO 07", "AL RO 12",
-                                           "AL RO 30",     "ST RO 30"};
-    for (const char* builtIn : kBuiltIn)
-        if (name == QLatin1String(builtIn))
+    for (const BuiltInRows::NamedRow& builtIn : BuiltInRows::kGegenpole)
+        if (name == QLatin1String(builtIn.name))
             return true;
     return false;
 }
