@@ -132,7 +132,9 @@ bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
     const CWorkingCopy files(m_strDbFolder);
     if (m_db.Open(files.TempPath()))
         return true;
-    if (!reused)
+    // A leftover that is a database but was refused (an upgrade declined or
+    // failed, a newer version) stays where it is, as the main file would.
+    if (!reused || files.TempHoldsTables())
         return false;
     // A leftover working copy that does not open must not block every start:
     // keep it for rescue and go on with a fresh copy of the main file.

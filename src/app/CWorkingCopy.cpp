@@ -143,6 +143,20 @@ bool CWorkingCopy::ReplaceMainFile() const
     return false;
 }
 
+bool CWorkingCopy::TempHoldsTables() const
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    bool tables = false;
+    if (sqlite3_open_v2(Native(TempPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        tables = sqlite3_column_int(stmt, 0) > 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return tables;
+}
+
 QString CWorkingCopy::MoveAside(qint64 now) const
 {
     const QString stamp =

@@ -31,6 +31,10 @@ public:
     // main file as it was.
     bool Save(sqlite3* openDatabase) const;
 
+    // True when the working copy holds tables the engine can read; false for
+    // what a crash or a lost write leaves (no database, an empty one).
+    bool TempHoldsTables() const;
+
     // Renames an unusable working copy aside, with the date in its name, so it
     // can be rescued; the new path, or empty when the rename failed.
     QString MoveAside(qint64 now) const;

@@ -3,6 +3,7 @@
 #include "app/CKorvanexDoc.h"
 #include "db/NewDatabase.h"
 #include "support/FixedClock.h"
+#include "support/OldDatabase.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -156,6 +157,32 @@ TEST_F(KorvanexDocTest, BrokenLeftoverWorkingCopyIsKeptAsideAndAFreshOneUsed)
     EXPECT_TRUE(m_messages.Texts().last().contains(rescued));
     Doc().GetDb()->Close();
     EXPECT_EQ(Bytes(File(QStringLiteral("temp.mdb"))), Bytes(File(QStringLiteral("Korvanex.mdb"))));
+}
+
+// Only what is no database is set aside; a refused one ends the start as the
+// main file would, and its unsaved work stays in place for the next start.
+TEST_F(KorvanexDocTest, LeftoverWorkingCopyOfAnOldVersionIsKeptWhenTheUpgradeIsDeclined)
+{
+    MakeMain();
+    CreateOldDatabase(File(QStringLiteral("temp.mdb")), 30);
+    const QByteArray before = Bytes(File(QStringLiteral("temp.mdb")));
+    m_messages.Answer(MsgAnswer::No);
+    EXPECT_FALSE(Doc().OnNewDocument());
+    ASSERT_EQ(m_messages.Shown().size(), 2u);
+    EXPECT_EQ(m_messages.Texts().last(), QString::fromUtf8("Die Datenbank konnte nicht geöffnet werden!\n"
+                                                           "Die Anwendung wird daher geschlossen!"));
+    EXPECT_EQ(m_messages.Shown().back().icon, MsgIcon::Stop);
+    EXPECT_EQ(Bytes(File(QStringLiteral("temp.mdb"))), before);
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files), QStringList());
+}
+
+TEST_F(KorvanexDocTest, EmptyLeftoverWorkingCopyIsSetAside)
+{
+    MakeMain();
+    ASSERT_TRUE(WriteFile(File(QStringLiteral("temp.mdb")), QByteArray()));
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files).size(), 1);
 }
 
 TEST_F(KorvanexDocTest, LastSelectionComesFromTheSettings)
