@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QAbstractButton>
+
+#include <utility>
 
 namespace {
 
@@ -38,6 +41,19 @@ MsgAnswer FromQt(int button)
     }
 }
 
+// The program speaks German whatever the system's language or Qt's own
+// translations installed.
+void GermanButtonTexts(QMessageBox& box)
+{
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+        {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Abbrechen"},
+        {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}};
+    for (const auto& [button, text] : texts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(QString::fromUtf8(text));
+    }
+}
+
 } // namespace
 
 QtMessageBox::QtMessageBox(QWidget* (*parentProvider)())
@@ -50,5 +66,6 @@ MsgAnswer QtMessageBox::Show(const QString& text, const QString& caption, MsgIco
 {
     QWidget* parent = m_parentProvider ? m_parentProvider() : QApplication::activeWindow();
     QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
+    GermanButtonTexts(box);
     return FromQt(box.exec());
 }
