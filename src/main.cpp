@@ -5,6 +5,10 @@
 #include "dialogs/CDialogUpdate.h"
 #include "platform/QtMessageBox.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <clocale>
 
 int main(int argc, char* argv[])
@@ -14,6 +18,12 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Lorvent GmbH"));
     QApplication::setApplicationName(QStringLiteral("Korvanex"));
+
+    // Qt's own dialogs (printer set-up, file choice) in German where installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QtMessageBox messageBoxes;
     SetMessageSink(&messageBoxes);
