@@ -64,6 +64,9 @@ void CMainFrame::CreateOtherViews()
 
 void CMainFrame::SwitchView(int viewType)
 {
+    // An unknown type shows the selection view and must then be treated as it.
+    if (viewType != ViewType::Auswertung && viewType != ViewType::Aufmass)
+        viewType = ViewType::Auswahl;
     if (viewType == m_nViewType)
         return;
     const bool created = !m_pViewAufmass2 && !m_pViewAuswertung;

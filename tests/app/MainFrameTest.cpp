@@ -172,6 +172,16 @@ TEST_F(MainFrameTest, HauptmenueLeadsBackToTheSelection)
     EXPECT_FALSE(Action(CommandId::Hauptmenue)->isEnabled());
 }
 
+TEST_F(MainFrameTest, UnknownViewTypeIsTheSelectionView)
+{
+    m_app->SwitchView(3);
+    m_app->SwitchView(2);
+    EXPECT_EQ(Frame().GetViewType(), 1);
+    EXPECT_FALSE(Action(CommandId::Hauptmenue)->isEnabled());
+    // Closing from it is closing from the selection view.
+    EXPECT_TRUE(Frame().close());
+}
+
 TEST_F(MainFrameTest, ToggleBars)
 {
     Action(CommandId::ToggleToolBar)->trigger();
