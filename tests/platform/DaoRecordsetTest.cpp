@@ -386,6 +386,8 @@ TEST_F(DaoRecordsetTest, ARecordsetOfAClosedDatabaseFailsCleanly)
     m_db.Close();
     EXPECT_THROW(m_rs.MoveFirst(), DaoException);
     EXPECT_FALSE(m_rs.CanUpdate());
+    // A write after a failed reopen begins its transaction on a closed file.
+    EXPECT_THROW(DaoTransaction transaction(m_db), DaoException);
 }
 
 } // namespace
