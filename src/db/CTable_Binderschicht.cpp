@@ -4,8 +4,7 @@ CTable_Binderschicht::CTable_Binderschicht() : CTableBase(static_cast<int>(kRows
 
 QString CTable_Binderschicht::GetName(int id)
 {
-    const Row* row = FindRowById(kRows, id);
-    return row ? QString::fromLatin1(row->name) : QString();
+    return NameById(kRows, id);
 }
 
 int CTable_Binderschicht::GetGrain(int id)

@@ -9,12 +9,7 @@
 class CTable_Binderschicht : public CTableBase
 {
 public:
-    struct Row
-    {
-        int id;
-        const char* name;
-        int grain; // maximum grain size, mm
-    };
+    using Row = GrainRow;
 
     static constexpr std::array<Row, 9> kRows{{
         {0, "", 0},

@@ -7,6 +7,14 @@
 class CTableBase
 {
 public:
+    // A row of the surface- and binder-course tables.
+    struct GrainRow
+    {
+        int id;
+        const char* name;
+        int grain; // maximum grain size, mm
+    };
+
     virtual ~CTableBase() = default;
 
     // Position 0 with the end flag cleared; the current row is not loaded.
@@ -47,6 +55,12 @@ protected:
             if (row.id == id)
                 return &row;
         return static_cast<const typename Rows::value_type*>(nullptr);
+    }
+    // Name of the row with the id; the empty text when none has it.
+    template <typename Rows> static QString NameById(const Rows& rows, int id)
+    {
+        const auto* row = FindRowById(rows, id);
+        return row ? QString::fromLatin1(row->name) : QString();
     }
 
 private:

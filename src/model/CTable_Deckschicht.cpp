@@ -4,8 +4,7 @@ CTable_Deckschicht::CTable_Deckschicht() : CTableBase(static_cast<int>(kRows.siz
 
 QString CTable_Deckschicht::GetName(int id)
 {
-    const Row* row = FindRowById(kRows, id);
-    return row ? QString::fromLatin1(row->name) : QString();
+    return NameById(kRows, id);
 }
 
 int CTable_Deckschicht::GetGrain(int id)

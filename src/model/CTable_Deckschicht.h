@@ -10,12 +10,7 @@
 class CTable_Deckschicht : public CTableBase
 {
 public:
-    struct Row
-    {
-        int id;
-        const char* name;
-        int grain; // maximum grain size, mm
-    };
+    using Row = GrainRow;
 
     static constexpr std::array<Row, 59> kRows{{
         {0, "", 0},

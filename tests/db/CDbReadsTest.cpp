@@ -118,6 +118,20 @@ TEST_F(CDbReadsTest, ProjectCarriesTheAddressLines)
     EXPECT_EQ(l3, QStringLiteral("Ort"));
 }
 
+TEST_F(CDbReadsTest, ProjectIsNotTakenWhenItsAddressCannotBeRead)
+{
+    Sql(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Auftraggeber_ID, "
+                       "Auftragnehmer_ID, Name) VALUES (7, 2, 3, 'B 27')"));
+    Sql(QStringLiteral("DROP TABLE Auftragnehmer"));
+    CBaumassnahme bm;
+    bm.Baumassnahme_ID = 7;
+    bm.Name = QStringLiteral("unchanged");
+    EXPECT_FALSE(m_db.GetBaumassnahme(bm));
+    EXPECT_EQ(bm.Name, QStringLiteral("unchanged"));
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith(QStringLiteral("DAO error")));
+}
+
 TEST_F(CDbReadsTest, ZtvaReadRestoresTheFixedMeans)
 {
     Sql(QStringLiteral("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, "
@@ -172,6 +186,12 @@ TEST_F(CDbReadsTest, WorkItemNamesThroughTheDatabase)
     CGeraetetyp device{1, QStringLiteral("a"), QString(), QString(), QString()};
     bl.GetGeraetetyp(m_db, device);
     EXPECT_TRUE(device.IsEmpty());
+
+    CAufmassblatt sheet;
+    sheet.Gegenpol3 = 1;
+    EXPECT_EQ(sheet.GetGegenpolName(m_db, 2), QStringLiteral(" "));
+    EXPECT_EQ(sheet.GetGegenpolName(m_db, 0), QString());
+    EXPECT_EQ(sheet.GetGegenpolName(m_db, 5), QString());
 }
 
 TEST_F(CDbReadsTest, SheetByPositionLeavesThePrimaryKeyCurrent)

@@ -106,6 +106,20 @@ TEST_F(StandardFixture, FailedWriteIsReportedAndNotTakenAsWritten)
     EXPECT_EQ(Column(QStringLiteral("Aufm_AG")), 0);
 }
 
+TEST_F(StandardFixture, MissingDefaultsRowIsWrittenAnew)
+{
+    Sql(QStringLiteral("DELETE FROM Standard"));
+    m_db.m_Standard.Flags = 5;
+    m_db.ReadStandard();
+    EXPECT_EQ(m_db.m_Standard.Flags, 5) << "no row: the cached defaults stay";
+    m_db.m_Standard.Ausw_AN = true;
+    m_db.WriteStandard();
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(Count(QStringLiteral("Standard")), 1);
+    EXPECT_EQ(Column(QStringLiteral("Flags")), 5);
+    EXPECT_EQ(Column(QStringLiteral("Ausw_AN")), 1);
+}
+
 TEST_F(StandardFixture, PlaceReadsAndDefaultPlace)
 {
     Sql(QStringLiteral("INSERT INTO Ort (Ort_ID, Ort) VALUES (4, 'Kiel')"));
