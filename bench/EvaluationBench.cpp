@@ -6,6 +6,7 @@
 #include "db/CTable_ZTVA.h"
 #include "db/CTable_ZTVT.h"
 #include "evaluation/CAuswertung.h"
+#include "evaluation/MesspunktList.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
 #include "support/TestDatabase.h"
@@ -132,6 +133,19 @@ void BM_Calculate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Calculate)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The point list matches each measurement to its point through an index, so
+// loading grows linearly with the points.
+void BM_LoadMesspunkte(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    MesspunktList list;
+    for (auto _ : state) {
+        list.Load(f.db, kBL, -1, true);
+        benchmark::DoNotOptimize(list.GetCount());
+    }
+}
+BENCHMARK(BM_LoadMesspunkte)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

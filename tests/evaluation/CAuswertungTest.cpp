@@ -77,6 +77,20 @@ protected:
         });
     }
 
+    // Surface course "AB" with its target thickness (0: no target).
+    void WithDeckschicht(float sd)
+    {
+        m_bl.Deckschicht_ID = kDeckschichtAB;
+        m_bl.Soll_Deckschicht = sd;
+    }
+
+    // Base course 1 of an asphalt base-course mix with its target thickness.
+    void WithTragschicht1(float sd)
+    {
+        m_bl.Tragschicht_ID = kTragschichtATS;
+        m_bl.Soll_Tragschicht = sd;
+    }
+
     // ZTV Asphalt-StB 07 (not named separately) with an unnamed ZTV T row.
     void UseZtvAsphalt07()
     {
@@ -97,12 +111,16 @@ protected:
     }
 
     // One sheet 1 with masks 1, 3, 11, 15, 31; a point and measurement per value set.
-    void AddMeasurements(const std::vector<std::array<float, 5>>& werte, float firstStation = 1.0f)
+    // Without stations the points lie 10 m apart from km 1.0.
+    void AddMeasurements(const std::vector<std::array<float, 5>>& werte,
+                         const std::vector<float>& stations = {})
     {
         InsertAufmassblatt(m_db.m_db, MakeSheet(1, kBL));
         for (size_t i = 0; i < werte.size(); ++i) {
             const auto lfdNr = static_cast<float>(i + 1);
-            InsertMesspunkt(m_db.m_db, kBL, lfdNr, firstStation + 0.01f * static_cast<float>(i));
+            const float station =
+                i < stations.size() ? stations[i] : 1.0f + 0.01f * static_cast<float>(i);
+            InsertMesspunkt(m_db.m_db, kBL, lfdNr, station);
             InsertMessung(m_db.m_db, 1, lfdNr, werte[i]);
         }
     }
@@ -174,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AuswertungTest, SurfaceCourseLimits)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
+    WithDeckschicht(4.0f);
     Evaluate();
     EXPECT_EQ(m_a.m_strSD[kSpalteDeckschicht], "4.0");
     // Small Baulos: the mean takes AD_KL_DE 8.
@@ -198,10 +215,8 @@ TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
 {
     AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 0.0f);
     AddZTVA({"ZTV BEA", ""});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     Evaluate();
     ExpectLimits(kSpalteTragschicht1, "SD - 1.5", "8.50", "1.00 x SD", "10.00");
     EXPECT_EQ(m_a.m_strSD[kSpalteGesamt], "14.0");
@@ -212,12 +227,10 @@ TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
 TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     m_bl.Binderschicht_ID = 3;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Deckschicht = 4.0f;
     m_bl.Soll_Abi1 = 4.0f;
-    m_bl.Soll_Tragschicht = 10.0f;
     m_bl.Flags = 8;
     Evaluate();
     ExpectLimits(kSpalteBinderschicht, "0.75 x SD", "3.00", "", "");
@@ -229,8 +242,7 @@ TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
 TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
+    WithDeckschicht(4.0f);
     std::vector<std::array<float, 5>> werte(6, {4.1f, 0, 0, 0, 0});
     werte.push_back({4.2f, 0, 0, 0, 0});
     werte.push_back({4.2f, 0, 0, 0, 0});
@@ -250,7 +262,7 @@ TEST_F(AuswertungTest, MeansRoundAHalfHundredthUp)
 TEST_F(AuswertungTest, RangeAndLength)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    WithDeckschicht(0.0f);
     AddMeasurements({{4.0f, 0, 0, 0, 0}});
     Evaluate();
     EXPECT_EQ(m_a.m_strBereich, "1,000 - 1,250");
@@ -260,8 +272,7 @@ TEST_F(AuswertungTest, RangeAndLength)
 TEST_F(AuswertungTest, RangeOfABillingArea)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
+    WithDeckschicht(4.0f);
     AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.2f, 0, 0, 0, 0}, {4.4f, 0, 0, 0, 0}});
     InsertRow<CTable_AbrBer>(m_db.m_db, [](CTable_AbrBer& t) {
         t.Bauleistung_ID = kBL;
@@ -281,7 +292,7 @@ TEST_F(AuswertungTest, RangeOfABillingArea)
 TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    WithDeckschicht(0.0f);
     m_bl.ProfilNr = true;
     AddMeasurements({{4.0f, 0, 0, 0, 0}});
     Evaluate();
@@ -290,13 +301,29 @@ TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
     EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "1");
 }
 
+TEST_F(AuswertungTest, RepeatedStationsShowTheDittoMark)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    m_bl.PlusNotation = true;
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+                    {0.1f, 0.1f, 0.12f});
+    Evaluate();
+    ASSERT_EQ(m_a.GetRowCount(), 3);
+    EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "0 + 100");
+    EXPECT_EQ(m_a.m_Zeilen[1].m_strStation, "\"");
+    EXPECT_EQ(m_a.m_Zeilen[2].m_strStation, "0 + 120");
+    EXPECT_EQ(m_a.FindLastMeasuredRow(1), 0);
+    EXPECT_EQ(m_a.FindLastMeasuredRow(2), 2);
+    EXPECT_EQ(m_a.CountFilled(2), 2); // surface course; the third row has no value
+    EXPECT_EQ(m_a.m_nAnzahl[2], 2);
+}
+
 TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     m_bl.RautiefeOK = true;
     m_bl.Rautiefe = 3.0f;
     m_bl.SpAuswertung = 1;
@@ -323,7 +350,7 @@ TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    WithDeckschicht(0.0f);
     AddObjekt(1.005f, 1.015f, false, "Brücke");
     AddObjekt(1.025f, 1.1f, true, "Ortsdurchfahrt");
     AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}, {4.2f, 0, 0, 0, 0},
@@ -340,10 +367,8 @@ TEST_F(AuswertungTest, FivePercentRuleOfLsa)
 {
     AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
     AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Soll_Deckschicht = 4.0f;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
     m_bl.SpAuswertung = 2;
     // Masks 1, 3, 11, 15, 31: base course 1 = series 4 - series 3.
     std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
@@ -361,9 +386,8 @@ TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
 {
     AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
     AddZTVA({"ZTV Asphalt - StB 07", "07"});
-    m_bl.Deckschicht_ID = kDeckschichtAB;
-    m_bl.Tragschicht_ID = kTragschichtATS;
-    m_bl.Soll_Tragschicht = 10.0f;
+    WithDeckschicht(0.0f);
+    WithTragschicht1(10.0f);
     m_bl.SpAuswertung = 2;
     std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
     werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
@@ -375,7 +399,7 @@ TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
 TEST_F(AuswertungTest, TargetOfZeroGivesNoLimitsAndNoInfinity)
 {
     UseZtvAsphalt07();
-    m_bl.Deckschicht_ID = kDeckschichtAB;
+    WithDeckschicht(0.0f);
     m_bl.Binderschicht_ID = 3;
     AddMeasurements({{4.0f, 8.0f, 0, 0, 0}});
     Evaluate();
@@ -399,12 +423,10 @@ protected:
     {
         AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
         AddZTVA({"ZTV Asphalt - StB 07", "07"}, 10, 10);
-        m_bl.Deckschicht_ID = kDeckschichtAB;
+        WithDeckschicht(4.0f);
+        WithTragschicht1(10.0f);
         m_bl.Binderschicht_ID = 3;
-        m_bl.Tragschicht_ID = kTragschichtATS;
-        m_bl.Soll_Deckschicht = 4.0f;
         m_bl.Soll_Abi1 = 4.0f;
-        m_bl.Soll_Tragschicht = 10.0f;
         m_bl.autom_Berechnung = true;
         m_bl.Ausgleich_nur1Schicht = nurEineSchicht;
         m_bl.AD_Ort = "Kiel";
