@@ -13,8 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 class AgreeingUi : public UpgradeUi
 {
@@ -40,10 +39,11 @@ QString Fixture(const QTemporaryDir& dir)
                        QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, "
                                       "LfdNr, Teilleistung1_ID) VALUES (?, ?, ?, 1)"),
                        "bench");
-    DaoStatement measurement(db.Handle(),
-                             QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, "
-                                            "Schicht2, Schicht3, Bemerkungen) VALUES (?, ?, 4.5, 0, 3, 'x')"),
-                             "bench");
+    DaoStatement measurement(
+        db.Handle(),
+        QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, "
+                       "Schicht2, Schicht3, Bemerkungen) VALUES (?, ?, 4.5, 0, 3, 'x')"),
+        "bench");
     for (int32_t item = 0; item < 50; ++item) {
         db.Execute(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Name) VALUES (?, 'B')"),
                    {item});
@@ -91,6 +91,16 @@ void BM_UpgradeFrom17(benchmark::State& state)
 }
 BENCHMARK(BM_UpgradeFrom17)->Unit(benchmark::kMillisecond);
 
+// The statement that made "Messung", so the copy has its key as well.
+QString MessungDefinition(DaoDatabase& db)
+{
+    DaoStatement select(db.Handle(),
+                        QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Messung'"),
+                        "bench");
+    select.Step();
+    return select.ColumnText(0);
+}
+
 void BM_CopyMessungOnce(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -100,7 +110,8 @@ void BM_CopyMessungOnce(benchmark::State& state)
         const QString copy = FreshCopy(dir, fixture);
         DaoDatabase db;
         db.Open(copy);
-        db.Execute(QStringLiteral("CREATE TABLE Kopie AS SELECT * FROM Messung WHERE 0"));
+        db.Execute(MessungDefinition(db).replace(QStringLiteral("\"Messung\""),
+                                                 QStringLiteral("\"Kopie\"")));
         state.ResumeTiming();
         db.Execute(QStringLiteral("INSERT INTO Kopie SELECT * FROM Messung"));
     }

@@ -2,24 +2,44 @@
 
 #include "platform/DaoDatabase.h"
 
-namespace BuiltInRows
-{
+namespace BuiltInRows {
 
 const TpdRow kTpdStB12{1, "TP D-StB 12", "12"};
 
 const ZtvtRow kZtvtStB95Asphaltoberbau{0, "98", "ZTVT - StB 95 (Asphaltoberbau)", 3.0f, 10.0f};
 const ZtvtRow kZtvtStB95{1, "98", "ZTVT - StB 95", 2.5f, 10.0f};
 
-// ED: 10, 15, 15, 25, 25; AD_GR: 0, 0, 10, 10, 10; AD_KL: 0, 0, 15, 15, -, -, 15; 5.
-const ZtvaLimits kZtva07Limits{10, 15, 15, 25, 25, 0, 0, 10, 10, 10, 0, 0, 15, 15, 0, 0, 15, 5};
+// Limits of the 2007 edition, shared by the rows of 2007 and 2013; what is
+// not named is 0.
+static constexpr ZtvaLimits kZtva07Limits{.ED_DEBIATS = 10,
+                                          .ED_DEATS = 15,
+                                          .ED_DEBI = 15,
+                                          .ED_DE = 25,
+                                          .ED_TDS = 25,
+                                          .AD_GR_DEBI = 10,
+                                          .AD_GR_DE = 10,
+                                          .AD_GR_TDS = 10,
+                                          .AD_KL_DEBI = 15,
+                                          .AD_KL_DE = 15,
+                                          .AD_KL_TDS = 15,
+                                          .vergueteter_ME = 5};
 
-static constexpr ZtvaLimits kLW16Limits{0, 15, 0, 15, 15, 0, 0, 0, 10, 10, 0, 0, 0, 10, 0, 0, 10, 10};
-static constexpr ZtvaLimits kBEALimits{0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 15, 15, 0, 0};
+static constexpr ZtvaLimits kLW16Limits{.ED_DEATS = 15,
+                                        .ED_DE = 15,
+                                        .ED_TDS = 15,
+                                        .AD_GR_DE = 10,
+                                        .AD_GR_TDS = 10,
+                                        .AD_KL_DE = 10,
+                                        .AD_KL_TDS = 10,
+                                        .vergueteter_ME = 10};
+
+static constexpr ZtvaLimits kBEALimits{.AD_GR_DE = 10, .AD_KL_DE3 = 15, .AD_KL_DE4 = 15};
 
 const ZtvaRow kZtvaStB07{0, "ZTV Asphalt - StB 07", "07", kZtva07Limits, 1};
 const ZtvaRow kZtvaStB07Asphaltoberbau{1, "ZTV Asphalt - StB 07 (Asphaltoberbau)", "07",
                                        kZtva07Limits, 0};
-const ZtvaRow kZtvaStB07Vollgeb{2, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", "13", kZtva07Limits, 1};
+const ZtvaRow kZtvaStB07Vollgeb{2, "ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", "13", kZtva07Limits,
+                                1};
 const ZtvaRow kZtvaStB0713{3, "ZTV Asphalt - StB 07 / 13", "13", kZtva07Limits, 1};
 const ZtvaRow kZtvaStB0713Vollgeb{4, "ZTV Asphalt - StB 07 / 13 (Vollgeb. Oberbau)", "13",
                                   kZtva07Limits, 1};
@@ -45,6 +65,7 @@ const std::array<NamedRow, 10> kGegenpole{{
 }};
 
 const NamedRow kOrt{0, "Ort"};
+const NamedRow kLeerQSNr{0, " "};
 
 QDateTime VersionDate(int day, int month, int year)
 {
@@ -77,16 +98,35 @@ void InsertZtva(DaoDatabase& db, const ZtvaRow& row, int16_t id, int16_t defZtvt
             "AD_KL_DEBIATS, AD_KL_DEATS, AD_KL_DEBI, AD_KL_DE, AD_KL_DE3, AD_KL_DE4, AD_KL_TDS, "
             "vergueteter_ME, def_ZTVT_ID) "
             "VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {id, QString::fromUtf8(row.vorschrift), QString::fromUtf8(row.fassung), l.ED_DEBIATS,
-         l.ED_DEATS, l.ED_DEBI, l.ED_DE, l.ED_TDS, l.AD_GR_DEBIATS, l.AD_GR_DEATS, l.AD_GR_DEBI,
-         l.AD_GR_DE, l.AD_GR_TDS, l.AD_KL_DEBIATS, l.AD_KL_DEATS, l.AD_KL_DEBI, l.AD_KL_DE,
-         l.AD_KL_DE3, l.AD_KL_DE4, l.AD_KL_TDS, l.vergueteter_ME, defZtvtId});
+        {id,
+         QString::fromUtf8(row.vorschrift),
+         QString::fromUtf8(row.fassung),
+         l.ED_DEBIATS,
+         l.ED_DEATS,
+         l.ED_DEBI,
+         l.ED_DE,
+         l.ED_TDS,
+         l.AD_GR_DEBIATS,
+         l.AD_GR_DEATS,
+         l.AD_GR_DEBI,
+         l.AD_GR_DE,
+         l.AD_GR_TDS,
+         l.AD_KL_DEBIATS,
+         l.AD_KL_DEATS,
+         l.AD_KL_DEBI,
+         l.AD_KL_DE,
+         l.AD_KL_DE3,
+         l.AD_KL_DE4,
+         l.AD_KL_TDS,
+         l.vergueteter_ME,
+         defZtvtId});
 }
 
 void InsertMessmethode(DaoDatabase& db, const NamedRow& row, int16_t id)
 {
-    db.Execute(QStringLiteral("INSERT INTO Messmethode (Messmethode_ID, Messmethode) VALUES (?, ?)"),
-               {id, QString::fromUtf8(row.name)});
+    db.Execute(
+        QStringLiteral("INSERT INTO Messmethode (Messmethode_ID, Messmethode) VALUES (?, ?)"),
+        {id, QString::fromUtf8(row.name)});
 }
 
 void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id)
@@ -98,6 +138,12 @@ void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id)
 void InsertOrt(DaoDatabase& db, const NamedRow& row, int16_t id)
 {
     db.Execute(QStringLiteral("INSERT INTO Ort (Ort_ID, Ort) VALUES (?, ?)"),
+               {id, QString::fromUtf8(row.name)});
+}
+
+void InsertQSNr(DaoDatabase& db, const NamedRow& row, int16_t id)
+{
+    db.Execute(QStringLiteral("INSERT INTO QSNr (QSNr_ID, QSNr) VALUES (?, ?)"),
                {id, QString::fromUtf8(row.name)});
 }
 

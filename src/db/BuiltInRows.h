@@ -12,8 +12,7 @@
 
 class DaoDatabase;
 
-namespace BuiltInRows
-{
+namespace BuiltInRows {
 
 struct TpdRow
 {
@@ -34,10 +33,11 @@ struct ZtvtRow
 // The eighteen limit values of a ZTV Asphalt regulation, in column order.
 struct ZtvaLimits
 {
-    float ED_DEBIATS, ED_DEATS, ED_DEBI, ED_DE, ED_TDS;
-    float AD_GR_DEBIATS, AD_GR_DEATS, AD_GR_DEBI, AD_GR_DE, AD_GR_TDS;
-    float AD_KL_DEBIATS, AD_KL_DEATS, AD_KL_DEBI, AD_KL_DE, AD_KL_DE3, AD_KL_DE4, AD_KL_TDS;
-    float vergueteter_ME;
+    float ED_DEBIATS = 0, ED_DEATS = 0, ED_DEBI = 0, ED_DE = 0, ED_TDS = 0;
+    float AD_GR_DEBIATS = 0, AD_GR_DEATS = 0, AD_GR_DEBI = 0, AD_GR_DE = 0, AD_GR_TDS = 0;
+    float AD_KL_DEBIATS = 0, AD_KL_DEATS = 0, AD_KL_DEBI = 0, AD_KL_DE = 0, AD_KL_DE3 = 0,
+          AD_KL_DE4 = 0, AD_KL_TDS = 0;
+    float vergueteter_ME = 0;
 };
 
 struct ZtvaRow
@@ -71,9 +71,6 @@ extern const ZtvaRow kZtvaStB0713Vollgeb;
 extern const ZtvaRow kZtvaLW16;
 extern const ZtvaRow kZtvaBEA;
 
-// Limits of the 2007 edition, shared by the rows of 2007 and 2013.
-extern const ZtvaLimits kZtva07Limits;
-
 // Measuring methods, in the order the upgrade adds them.
 extern const NamedRow kMessmethodeElektromagnetisch;
 extern const NamedRow kMessmethodeWirbelstrom;
@@ -85,6 +82,11 @@ extern const std::array<NamedRow, 10> kGegenpole;
 
 // The default place.
 extern const NamedRow kOrt;
+
+// The blank QA number that work items get by default. The upgrade does not add
+// it; the first opening of a database does. A new database carries it from the
+// start, so opening an untouched new database writes nothing.
+extern const NamedRow kLeerQSNr;
 
 // Currency the defaults row names.
 constexpr uint8_t kStandardWaehrungsId = 1;
@@ -106,5 +108,6 @@ void InsertZtva(DaoDatabase& db, const ZtvaRow& row, int16_t id, int16_t defZtvt
 void InsertMessmethode(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertOrt(DaoDatabase& db, const NamedRow& row, int16_t id);
+void InsertQSNr(DaoDatabase& db, const NamedRow& row, int16_t id);
 
 } // namespace BuiltInRows

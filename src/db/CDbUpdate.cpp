@@ -9,19 +9,25 @@
 #include "platform/DaoStatement.h"
 #include "platform/MessageBox.h"
 
-namespace
-{
+namespace {
 
 DaoType EngineTypeOf(int16_t type)
 {
     switch (type) {
-    case dbBoolean: return DaoType::Bool;
-    case dbByte: return DaoType::Byte;
-    case dbInteger: return DaoType::Short;
-    case dbLong: return DaoType::Long;
-    case dbSingle: return DaoType::Single;
-    case dbDouble: return DaoType::Double;
-    default: return DaoType::Text;
+    case dbBoolean:
+        return DaoType::Bool;
+    case dbByte:
+        return DaoType::Byte;
+    case dbInteger:
+        return DaoType::Short;
+    case dbLong:
+        return DaoType::Long;
+    case dbSingle:
+        return DaoType::Single;
+    case dbDouble:
+        return DaoType::Double;
+    default:
+        return DaoType::Text;
     }
 }
 
@@ -38,8 +44,7 @@ QString DefaultLiteral(const QString& value)
 
 QString FailedFieldText(const QString& table, const QString& column)
 {
-    return QStringLiteral("Konnte folgende Felder nicht erstellen:") + table + u':' + column
-        + u';';
+    return QStringLiteral("Konnte folgende Felder nicht erstellen:") + table + u':' + column + u';';
 }
 
 } // namespace
@@ -57,8 +62,8 @@ bool CDbUpdate::CreateFields(const QString& table, std::span<const DbFieldDef> f
         m_FieldInfo.m_lSize = field.size;
         m_FieldInfo.m_bAllowZeroLength = field.type == dbText;
         m_FieldInfo.m_strDefaultValue = field.type == dbInteger || field.type == dbLong
-            ? QString::number(field.defaultValue)
-            : QString();
+                                            ? QString::number(field.defaultValue)
+                                            : QString();
         if (!CreateFieldIn(table)) {
             ShowMessage(FailedFieldText(table, m_FieldInfo.m_strName));
             return false;
@@ -82,9 +87,9 @@ bool CDbUpdate::CreateField(const QString& table)
 
 bool CDbUpdate::CreateFieldIn(const QString& table)
 {
-    QString sql = QStringLiteral("ALTER TABLE ") + QuotedName(table) + QStringLiteral(" ADD COLUMN ")
-        + QuotedName(m_FieldInfo.m_strName) + u' '
-        + QLatin1String(SqlTypeOfField(m_FieldInfo.m_nType));
+    QString sql = QStringLiteral("ALTER TABLE ") + QuotedName(table)
+                  + QStringLiteral(" ADD COLUMN ") + QuotedName(m_FieldInfo.m_strName) + u' '
+                  + QLatin1String(SqlTypeOfField(m_FieldInfo.m_nType));
     const bool hasDefault = !m_FieldInfo.m_strDefaultValue.isEmpty();
     // The engine can add a required column only together with its default.
     if (m_FieldInfo.m_bRequired && hasDefault)

@@ -57,7 +57,10 @@ const char* SqlTypeOfField(int16_t type);
 class CDbUpdate
 {
 public:
-    explicit CDbUpdate(DaoDatabase& db) : m_pDatabase(&db) {}
+    explicit CDbUpdate(DaoDatabase& db)
+        : m_pDatabase(&db)
+    {
+    }
 
     // Appends the columns in table order; stops at the first failure, which
     // shows the engine's box and "Konnte folgende Felder nicht erstellen:"

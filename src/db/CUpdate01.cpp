@@ -17,14 +17,14 @@ bool CUpdate01::Update()
 {
     // The running numbers are compared as stored numbers, never as text.
     try {
-        m_pDatabase->Execute(QStringLiteral(
-            "UPDATE Abrechnungsbereich SET "
-            "Station_Anfang = COALESCE((SELECT p.Station FROM Messpunkt p WHERE "
-            "p.Bauleistung_ID = Abrechnungsbereich.Bauleistung_ID AND "
-            "p.LfdNr = Abrechnungsbereich.LfdNr_von), 0), "
-            "Station_Ende = COALESCE((SELECT p.Station FROM Messpunkt p WHERE "
-            "p.Bauleistung_ID = Abrechnungsbereich.Bauleistung_ID AND "
-            "p.LfdNr = Abrechnungsbereich.LfdNr_bis), 0)"));
+        m_pDatabase->Execute(
+            QStringLiteral("UPDATE Abrechnungsbereich SET "
+                           "Station_Anfang = COALESCE((SELECT p.Station FROM Messpunkt p WHERE "
+                           "p.Bauleistung_ID = Abrechnungsbereich.Bauleistung_ID AND "
+                           "p.LfdNr = Abrechnungsbereich.LfdNr_von), 0), "
+                           "Station_Ende = COALESCE((SELECT p.Station FROM Messpunkt p WHERE "
+                           "p.Bauleistung_ID = Abrechnungsbereich.Bauleistung_ID AND "
+                           "p.LfdNr = Abrechnungsbereich.LfdNr_bis), 0)"));
         return true;
     } catch (const DaoException& e) {
         ShowDaoError(e);

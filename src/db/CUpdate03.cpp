@@ -50,9 +50,9 @@ bool CUpdate03::AddFields()
 bool CUpdate03::Update()
 {
     return Guarded([this] { AddMessmethode(); }, "Fehler: Update Messmethode")
-        && Guarded([this] { SetBauleistungMessmethode(); }, "Fehler: Update Bauleistung")
-        && Guarded([this] { AddOrt(); }, "Fehler: Update Ort")
-        && Guarded([this] { SetStandardDefaults(); }, nullptr);
+           && Guarded([this] { SetBauleistungMessmethode(); }, "Fehler: Update Bauleistung")
+           && Guarded([this] { AddOrt(); }, "Fehler: Update Ort")
+           && Guarded([this] { SetStandardDefaults(); }, nullptr);
 }
 
 void CUpdate03::AddMessmethode()
@@ -77,11 +77,11 @@ void CUpdate03::AddOrt()
 void CUpdate03::SetStandardDefaults()
 {
     // The defaults name the rows just added, whatever ids they got.
-    m_pDatabase->Execute(QStringLiteral("UPDATE Standard SET OrtAuswertung_ID = ?, "
-                                        "OrtAufmassblatt_ID = ?, Messmethode_ID = ?, Aufm_AG = 0, "
-                                        "Aufm_AN = 0, Ausw_AG = 0, Ausw_AN = 0, Waehrungs_ID = ?"),
-                         {m_nOrtID, m_nOrtID, m_nMessmethodeID,
-                          int32_t{BuiltInRows::kStandardWaehrungsId}});
+    m_pDatabase->Execute(
+        QStringLiteral("UPDATE Standard SET OrtAuswertung_ID = ?, "
+                       "OrtAufmassblatt_ID = ?, Messmethode_ID = ?, Aufm_AG = 0, "
+                       "Aufm_AN = 0, Ausw_AG = 0, Ausw_AN = 0, Waehrungs_ID = ?"),
+        {m_nOrtID, m_nOrtID, m_nMessmethodeID, int32_t{BuiltInRows::kStandardWaehrungsId}});
 }
 
 bool CUpdate03::Guarded(const std::function<void()>& part, const char* context)

@@ -10,32 +10,35 @@
 
 #include <QSet>
 
-namespace
-{
+namespace {
 
 const QString kBauleistung = QStringLiteral("Bauleistung");
 const QString kAufmassblatt = QStringLiteral("Aufmassblatt");
 const QString kMessung = QStringLiteral("Messung");
 const QString kStandard = QStringLiteral("Standard");
 
-constexpr DbFieldDef kBauleistung21[] = {{"RautiefeOK", dbBoolean, 0, 0}, {"BlOld", dbInteger, 0, 0}};
+constexpr DbFieldDef kBauleistung21[] = {{"RautiefeOK", dbBoolean, 0, 0},
+                                         {"BlOld", dbInteger, 0, 0}};
 constexpr DbFieldDef kAufmassblatt21[] = {{"Teilleistung1", dbText, 50, 0},
                                           {"Teilleistung2", dbText, 50, 0},
                                           {"Teilleistung3", dbText, 50, 0}};
 // Created with the type the step to 2.7 gives them: every run goes on to
 // that step, and so a large "Messung" table is not copied for the change.
 constexpr DbFieldDef kMessung22[] = {{"Schicht4", dbSingle, 0, 0}, {"Schicht5", dbSingle, 0, 0}};
-constexpr DbFieldDef kAufmassblatt22[] = {{"MessType1", dbByte, 0, 0}, {"MessType2", dbByte, 0, 0},
-                                          {"MessType3", dbByte, 0, 0}, {"MessType4", dbByte, 0, 0},
+constexpr DbFieldDef kAufmassblatt22[] = {{"MessType1", dbByte, 0, 0},
+                                          {"MessType2", dbByte, 0, 0},
+                                          {"MessType3", dbByte, 0, 0},
+                                          {"MessType4", dbByte, 0, 0},
                                           {"MessType5", dbByte, 0, 0}};
 constexpr DbFieldDef kBauleistung23[] = {
-    {"Tragschicht2_ID", dbInteger, 0, 0}, {"Fundschicht_ID", dbInteger, 0, 0},
-    {"AD_Tragschicht2", dbSingle, 0, 0},  {"AD_Fundchicht", dbSingle, 0, 0},
+    {"Tragschicht2_ID", dbInteger, 0, 0},  {"Fundschicht_ID", dbInteger, 0, 0},
+    {"AD_Tragschicht2", dbSingle, 0, 0},   {"AD_Fundchicht", dbSingle, 0, 0},
     {"Soll_Tragschicht2", dbSingle, 0, 0}, {"Soll_Fundschicht", dbSingle, 0, 0}};
 constexpr DbFieldDef kOZ24[] = {{"OZ4", dbText, 50, 0}, {"OZ5", dbText, 50, 0}};
 constexpr DbFieldDef kAbzugsberechnung24[] = {
-    {"AEP_TS2", dbSingle, 0, 0},   {"Flaeche_TS2", dbSingle, 0, 0}, {"Teilflaeche_TS2", dbSingle, 0, 0},
-    {"Einzel_TS2", dbBoolean, 0, 0}, {"Mittel_TS2", dbBoolean, 0, 0}, {"Anz_TS2", dbInteger, 0, 0}};
+    {"AEP_TS2", dbSingle, 0, 0},         {"Flaeche_TS2", dbSingle, 0, 0},
+    {"Teilflaeche_TS2", dbSingle, 0, 0}, {"Einzel_TS2", dbBoolean, 0, 0},
+    {"Mittel_TS2", dbBoolean, 0, 0},     {"Anz_TS2", dbInteger, 0, 0}};
 constexpr DbFieldDef kMesspunkt25[] = {{"Flaeche_TS2", dbSingle, 0, 0}};
 constexpr DbFieldDef kBauleistung28[] = {{"LZA_Typ", dbInteger, 0, 0}};
 constexpr DbFieldDef kMessung36[] = {{"HoeheDecke", dbDouble, 0, 0},
@@ -45,11 +48,13 @@ constexpr DbFieldDef kMessung37[] = {
     {"Hoehe3", dbDouble, 0, 0}, {"Hoehe4", dbDouble, 0, 0}, {"Hoehe5", dbDouble, 0, 0}};
 constexpr DbFieldDef kAuftraggeber38[] = {{"AG3", dbText, 255, 0}};
 constexpr DbFieldDef kAuftragnehmer38[] = {{"AN3", dbText, 255, 0}};
-constexpr DbFieldDef kGeraetetyp38[] = {{"Geraetename", dbText, 50, 0}, {"Lastcalib", dbText, 50, 0}};
+constexpr DbFieldDef kGeraetetyp38[] = {{"Geraetename", dbText, 50, 0},
+                                        {"Lastcalib", dbText, 50, 0}};
 constexpr DbFieldDef kGeraetetyp40[] = {{"Info", dbText, 80, 0}};
 constexpr DbFieldDef kAufmassblatt40[] = {
-    {"GeraeteTyp_ID", dbInteger, 0, 0}, {"Gegenpol1", dbInteger, 0, 0}, {"Gegenpol2", dbInteger, 0, 0},
-    {"Gegenpol3", dbInteger, 0, 0},     {"Gegenpol4", dbInteger, 0, 0}, {"Gegenpol5", dbInteger, 0, 0}};
+    {"GeraeteTyp_ID", dbInteger, 0, 0}, {"Gegenpol1", dbInteger, 0, 0},
+    {"Gegenpol2", dbInteger, 0, 0},     {"Gegenpol3", dbInteger, 0, 0},
+    {"Gegenpol4", dbInteger, 0, 0},     {"Gegenpol5", dbInteger, 0, 0}};
 
 // Kind texts of the sheets' partial-work ids before version 2.1; an id not
 // listed gives the empty text.
@@ -63,8 +68,7 @@ constexpr KindText kBinderKinds[] = {{1, "Abi2"}, {2, "Abi1"}, {3, "Abi"}};
 constexpr KindText kBaseKinds[] = {{1, "ATS"}, {2, "TDS"}, {3, "Abi1"}};
 
 // A data step with its own handling: an engine failure shows its box.
-template <typename Step>
-bool Guarded(Step step)
+template <typename Step> bool Guarded(Step step)
 {
     try {
         step();
@@ -83,8 +87,8 @@ bool CUpdate07::CreateNamedField(const char* table, const char* name, int16_t ty
     m_FieldInfo.m_nType = type;
     if (CreateField(QString::fromLatin1(table)))
         return true;
-    ShowMessage(QStringLiteral("Konnte folgende Felder nicht erstellen:") + QString::fromLatin1(table)
-                + u':' + m_FieldInfo.m_strName + u';');
+    ShowMessage(QStringLiteral("Konnte folgende Felder nicht erstellen:")
+                + QString::fromLatin1(table) + u':' + m_FieldInfo.m_strName + u';');
     return false;
 }
 
@@ -107,7 +111,8 @@ bool CUpdate07::Struct20()
 
 bool CUpdate07::Struct21()
 {
-    return CreateFields(kBauleistung, kBauleistung21) && CreateFields(kAufmassblatt, kAufmassblatt21);
+    return CreateFields(kBauleistung, kBauleistung21)
+           && CreateFields(kAufmassblatt, kAufmassblatt21);
 }
 
 bool CUpdate07::Struct22()
@@ -172,8 +177,8 @@ bool CUpdate07::Struct34()
     // A set flag becomes special evaluation 1 ("SH"), whatever number the
     // flag was stored as.
     if (CreateTypedField(kBauleistung, dbLong, "SpAuswertung"))
-        m_pDatabase->Execute(QStringLiteral(
-            "UPDATE Bauleistung SET SpAuswertung = CASE WHEN DeckSchicht48 <> 0 THEN 1 ELSE 0 END"));
+        m_pDatabase->Execute(QStringLiteral("UPDATE Bauleistung SET SpAuswertung = CASE WHEN "
+                                            "DeckSchicht48 <> 0 THEN 1 ELSE 0 END"));
     if (!CreateTypedField(kStandard, dbLong, "SpAuswertung"))
         return false;
     m_pDatabase->Execute(QStringLiteral(
@@ -223,7 +228,8 @@ bool CUpdate07::Struct40()
 
 bool CUpdate07::Update18()
 {
-    return Guarded([this] { m_pDatabase->Execute(QStringLiteral("UPDATE Bauleistung SET Rautiefe = 0")); });
+    return Guarded(
+        [this] { m_pDatabase->Execute(QStringLiteral("UPDATE Bauleistung SET Rautiefe = 0")); });
 }
 
 bool CUpdate07::Update20()
@@ -258,7 +264,7 @@ void CUpdate07::FillTeilleistungTexts()
                               {"Teilleistung3", "Teilleistung3_ID", kBaseKinds}};
     for (const Column& column : columns) {
         QString sql = QStringLiteral("UPDATE Aufmassblatt SET ") + QLatin1String(column.text)
-            + QStringLiteral(" = CASE ") + QLatin1String(column.id);
+                      + QStringLiteral(" = CASE ") + QLatin1String(column.id);
         std::vector<DaoValue> values;
         for (const KindText& kind : column.kinds) {
             sql += QStringLiteral(" WHEN ? THEN ?");
@@ -315,8 +321,9 @@ bool CUpdate07::Update26()
 {
     using namespace BuiltInRows;
     return Guarded([this] {
-        const bool vollgeb13 = HasRow(QStringLiteral("SELECT 1 FROM ZTV_Asphalt WHERE Vorschrift = ?"),
-                                      {QString::fromUtf8(kZtvaStB0713Vollgeb.vorschrift)});
+        const bool vollgeb13 =
+            HasRow(QStringLiteral("SELECT 1 FROM ZTV_Asphalt WHERE Vorschrift = ?"),
+                   {QString::fromUtf8(kZtvaStB0713Vollgeb.vorschrift)});
         int next = NextIdAfterLast("ZTV_Asphalt", "ZTV_Asphalt_ID");
         InsertZtva(*m_pDatabase, kZtvaStB07Vollgeb, static_cast<int16_t>(next++), 1);
         InsertZtva(*m_pDatabase, kZtvaStB0713, static_cast<int16_t>(next++), 1);
@@ -338,7 +345,8 @@ bool CUpdate07::Update32()
         // Only a regulation with a positive id is given to the work items.
         if (ztvtId <= 0)
             return;
-        const int a = SetZTVADefZTVT(QString::fromUtf8(BuiltInRows::kZtvaStB07Vollgeb.vorschrift), ztvtId);
+        const int a =
+            SetZTVADefZTVT(QString::fromUtf8(BuiltInRows::kZtvaStB07Vollgeb.vorschrift), ztvtId);
         const int b =
             SetZTVADefZTVT(QString::fromUtf8(BuiltInRows::kZtvaStB0713Vollgeb.vorschrift), ztvtId);
         for (const int ztvaId : {a, b}) {
@@ -361,36 +369,33 @@ int CUpdate07::SetZTVADefZTVT(const QString& vorschrift, int ztvtId)
         return -1;
     const int id = static_cast<int>(find.ColumnInt64(0));
     find.Reset();
-    m_pDatabase->Execute(QStringLiteral("UPDATE ZTV_Asphalt SET def_ZTVT_ID = ? WHERE ZTV_Asphalt_ID = ?"),
-                         {ztvtId, id});
+    m_pDatabase->Execute(
+        QStringLiteral("UPDATE ZTV_Asphalt SET def_ZTVT_ID = ? WHERE ZTV_Asphalt_ID = ?"),
+        {ztvtId, id});
     return id;
+}
+
+void CUpdate07::AddZTVAUnlessBuiltIn(const BuiltInRows::ZtvaRow& row)
+{
+    const bool builtIn = HasRow(
+        QStringLiteral(
+            "SELECT 1 FROM ZTV_Asphalt WHERE Vorschrift = ? AND COALESCE(eigene_Def, 0) = 0"),
+        {QString::fromUtf8(row.vorschrift)});
+    if (!builtIn)
+        BuiltInRows::InsertZtva(
+            *m_pDatabase, row,
+            static_cast<int16_t>(NextIdAfterLast("ZTV_Asphalt", "ZTV_Asphalt_ID")), row.defZtvtId);
 }
 
 bool CUpdate07::Update33()
 {
-    const bool builtIn = HasRow(
-        QStringLiteral("SELECT 1 FROM ZTV_Asphalt WHERE Vorschrift = ? AND COALESCE(eigene_Def, 0) = 0"),
-        {QString::fromUtf8(BuiltInRows::kZtvaLW16.vorschrift)});
-    if (!builtIn)
-        BuiltInRows::InsertZtva(*m_pDatabase, BuiltInRows::kZtvaLW16,
-                                static_cast<int16_t>(NextIdAfterLast("ZTV_Asphalt", "ZTV_Asphalt_ID")),
-                                BuiltInRows::kZtvaLW16.defZtvtId);
+    AddZTVAUnlessBuiltIn(BuiltInRows::kZtvaLW16);
     return true;
 }
 
 bool CUpdate07::Update35()
 {
-    return Guarded([this] {
-        const bool builtIn = HasRow(
-            QStringLiteral(
-                "SELECT 1 FROM ZTV_Asphalt WHERE Vorschrift = ? AND COALESCE(eigene_Def, 0) = 0"),
-            {QString::fromUtf8(BuiltInRows::kZtvaBEA.vorschrift)});
-        if (!builtIn)
-            BuiltInRows::InsertZtva(
-                *m_pDatabase, BuiltInRows::kZtvaBEA,
-                static_cast<int16_t>(NextIdAfterLast("ZTV_Asphalt", "ZTV_Asphalt_ID")),
-                BuiltInRows::kZtvaBEA.defZtvtId);
-    });
+    return Guarded([this] { AddZTVAUnlessBuiltIn(BuiltInRows::kZtvaBEA); });
 }
 
 bool CUpdate07::Update40()
@@ -408,7 +413,8 @@ bool CUpdate07::Update40()
     }
     if (!HasRow(QStringLiteral("SELECT 1 FROM Messmethode WHERE Messmethode = ?"),
                 {QString::fromUtf8(kMessmethodeNivellement.name)}))
-        InsertMessmethode(*m_pDatabase, kMessmethodeNivellement,
-                          static_cast<int16_t>(NextIdAboveHighest("Messmethode", "Messmethode_ID")));
+        InsertMessmethode(
+            *m_pDatabase, kMessmethodeNivellement,
+            static_cast<int16_t>(NextIdAboveHighest("Messmethode", "Messmethode_ID")));
     return true;
 }

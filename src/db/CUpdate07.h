@@ -5,6 +5,7 @@
 // steps of an upgrade, so what the structure step to 2.0 found reaches its
 // data step. The merge of the step to 2.3 is UpgradeSheetMerge.
 
+#include "db/BuiltInRows.h"
 #include "db/CDbUpdate.h"
 
 class CUpdate07 : public CDbUpdate
@@ -53,6 +54,8 @@ private:
     // The id of the first ZTV Asphalt row with the text, which gets the ZTV T
     // row as its default; -1 when there is none.
     int SetZTVADefZTVT(const QString& vorschrift, int ztvtId);
+    // Appends the regulation unless a built-in row of its name exists.
+    void AddZTVAUnlessBuiltIn(const BuiltInRows::ZtvaRow& row);
 
     bool m_bLastKalDateAdded = false;
 };

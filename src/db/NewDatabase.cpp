@@ -13,8 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace
-{
+namespace {
 
 void WriteStandardRow(DaoDatabase& db)
 {
@@ -56,6 +55,7 @@ void WriteBuiltInRows(DaoDatabase& db)
     for (const NamedRow& row : kGegenpole)
         InsertGegenpol(db, row, row.id);
     InsertOrt(db, kOrt, kOrt.id);
+    InsertQSNr(db, kLeerQSNr, kLeerQSNr.id);
     WriteStandardRow(db);
     WriteVersionRow(db);
     transaction.Commit();

@@ -9,17 +9,15 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 
-const QString kConflict = QStringLiteral(
-    "VERSIONSKONFLIKT !!!\n"
-    "\n"
-    "Die Versionen von Datenbank und Programm passen\n"
-    "nicht zueinander.\n"
-    "\n"
-    "Wenden sie sich bitte an den Kundendienst, um die\n"
-    "aktuelle Programmversion zu erhalten.\n");
+const QString kConflict = QStringLiteral("VERSIONSKONFLIKT !!!\n"
+                                         "\n"
+                                         "Die Versionen von Datenbank und Programm passen\n"
+                                         "nicht zueinander.\n"
+                                         "\n"
+                                         "Wenden sie sich bitte an den Kundendienst, um die\n"
+                                         "aktuelle Programmversion zu erhalten.\n");
 
 // VersNr of the first row; nothing when the table has no row.
 std::optional<QString> StoredVersion(DaoDatabase& db)

@@ -3,8 +3,7 @@
 #include "db/BuiltInRows.h"
 #include "db/UpgradeSteps.h"
 
-namespace
-{
+namespace {
 
 using S = UpgradeSteps;
 using R = StructureRule;

@@ -18,7 +18,7 @@ bool UpgradeRunner::Run(int storedNumber)
         DaoTransaction transaction(m_db);
         UpgradeSteps steps(m_db);
         done = RunStructurePass(steps, storedNumber) && RunDataPass(steps, storedNumber)
-            && UpgradeSchemaCheck(m_db).Complete() && WriteVersionRow();
+               && UpgradeSchemaCheck(m_db).Complete() && WriteVersionRow();
         if (done)
             transaction.Commit();
     } catch (const DaoException& e) {

@@ -14,7 +14,11 @@ class UpgradeSteps;
 class UpgradeRunner
 {
 public:
-    UpgradeRunner(DaoDatabase& db, UpgradeUi& ui) : m_db(db), m_ui(ui) {}
+    UpgradeRunner(DaoDatabase& db, UpgradeUi& ui)
+        : m_db(db)
+        , m_ui(ui)
+    {
+    }
 
     // True when the upgrade was completed and stored. On failure the step's
     // messages and "Update fehlgeschlagen!" have been shown and nothing of

@@ -8,8 +8,7 @@
 #include <QHash>
 #include <QStringList>
 
-namespace
-{
+namespace {
 
 const char* const kSource = "UpgradeSchemaCheck";
 
@@ -27,8 +26,8 @@ QHash<QString, QString> ColumnTypes(DaoDatabase& db, const QString& table)
 
 QStringList ColumnNames(DaoDatabase& db, const QString& table)
 {
-    DaoStatement info(db.Handle(), QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"),
-                      kSource);
+    DaoStatement info(
+        db.Handle(), QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), kSource);
     info.Bind(1, table);
     QStringList names;
     while (info.Step())

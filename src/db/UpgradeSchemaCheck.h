@@ -11,7 +11,10 @@ class DaoDatabase;
 class UpgradeSchemaCheck
 {
 public:
-    explicit UpgradeSchemaCheck(DaoDatabase& db) : m_db(db) {}
+    explicit UpgradeSchemaCheck(DaoDatabase& db)
+        : m_db(db)
+    {
+    }
 
     // "table:column;" for each missing or mistyped column, in table order.
     QString MissingColumns();

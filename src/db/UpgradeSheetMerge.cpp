@@ -5,8 +5,7 @@
 
 #include <map>
 
-namespace
-{
+namespace {
 
 const char* const kSource = "UpgradeSheetMerge";
 
@@ -19,35 +18,40 @@ bool IsSet(double value)
 } // namespace
 
 UpgradeSheetMerge::UpgradeSheetMerge(DaoDatabase& db)
-    : m_db(db),
-      m_selectMeasurements(
-          db.Handle(),
-          QStringLiteral("SELECT m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, "
-                         "m.Schicht3, m.Schicht4, m.Schicht5 FROM Aufmassblatt a JOIN Messung m ON "
-                         "m.Aufmassblatt_ID = a.Aufmassblatt_ID WHERE a.Bauleistung_ID = ? "
-                         "ORDER BY a.LfdNr, a.Aufmassblatt_ID, m.LfdNr"),
-          kSource),
-      m_selectSheets(db.Handle(),
+    : m_db(db)
+    , m_selectKeys(db.Handle(),
+                   QStringLiteral("SELECT m.Aufmassblatt_ID, m.LfdNr FROM Aufmassblatt a JOIN "
+                                  "Messung m ON m.Aufmassblatt_ID = a.Aufmassblatt_ID WHERE "
+                                  "a.Bauleistung_ID = ? ORDER BY a.LfdNr, a.Aufmassblatt_ID, "
+                                  "m.LfdNr"),
+                   kSource)
+    , m_selectMeasurement(db.Handle(),
+                          QStringLiteral("SELECT Bemerkungen, Schicht1, Schicht2, Schicht3, "
+                                         "Schicht4, Schicht5 FROM Messung WHERE "
+                                         "Aufmassblatt_ID = ? AND LfdNr = ?"),
+                          kSource)
+    , m_selectSheets(db.Handle(),
                      QStringLiteral("SELECT Aufmassblatt_ID, Teilleistung1, Teilleistung2, "
                                     "Teilleistung3, MessType1, MessType2, MessType3, MessType4, "
                                     "MessType5 FROM Aufmassblatt WHERE Bauleistung_ID = ?"),
-                     kSource),
-      m_updateMeasurement(db.Handle(),
+                     kSource)
+    , m_updateMeasurement(db.Handle(),
                           QStringLiteral("UPDATE Messung SET Bemerkungen = ?, Schicht1 = ?, "
                                          "Schicht2 = ?, Schicht3 = ?, Schicht4 = ?, Schicht5 = ? "
                                          "WHERE Aufmassblatt_ID = ? AND LfdNr = ?"),
-                          kSource),
-      m_deleteMeasurement(db.Handle(),
-                          QStringLiteral("DELETE FROM Messung WHERE Aufmassblatt_ID = ? AND LfdNr = ?"),
-                          kSource),
-      m_updateSheet(db.Handle(),
-                    QStringLiteral("UPDATE Aufmassblatt SET Teilleistung1 = ?, Teilleistung2 = ?, "
-                                   "Teilleistung3 = ?, MessType1 = ?, MessType2 = ?, MessType3 = ?, "
-                                   "MessType4 = ?, MessType5 = ?, geaendert_am = ? "
-                                   "WHERE Aufmassblatt_ID = ?"),
-                    kSource),
-      m_deleteSheet(db.Handle(), QStringLiteral("DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID = ?"),
-                    kSource)
+                          kSource)
+    , m_deleteMeasurement(
+          db.Handle(),
+          QStringLiteral("DELETE FROM Messung WHERE Aufmassblatt_ID = ? AND LfdNr = ?"), kSource)
+    , m_updateSheet(
+          db.Handle(),
+          QStringLiteral("UPDATE Aufmassblatt SET Teilleistung1 = ?, Teilleistung2 = ?, "
+                         "Teilleistung3 = ?, MessType1 = ?, MessType2 = ?, MessType3 = ?, "
+                         "MessType4 = ?, MessType5 = ?, geaendert_am = ? "
+                         "WHERE Aufmassblatt_ID = ?"),
+          kSource)
+    , m_deleteSheet(db.Handle(),
+                    QStringLiteral("DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID = ?"), kSource)
 {
 }
 
@@ -77,57 +81,70 @@ void UpgradeSheetMerge::Run()
 
 void UpgradeSheetMerge::MergeWorkItem(int32_t bauleistungId)
 {
-    std::vector<Measurement> list = LoadMeasurements(bauleistungId);
+    const std::vector<Key> keys = LoadKeys(bauleistungId);
     // Measurements with one running number, in list order: the first takes
     // in the others. Groups are merged in the order of their first member.
     std::map<double, size_t> groupOf;
     std::vector<std::vector<size_t>> groups;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const auto [it, added] = groupOf.try_emplace(list[i].lfdNr, groups.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const auto [it, added] = groupOf.try_emplace(keys[i].lfdNr, groups.size());
         if (added)
             groups.emplace_back();
         groups[it->second].push_back(i);
     }
-    if (groups.size() == list.size())
+    if (groups.size() == keys.size())
         return;
     LoadSheets(bauleistungId);
     m_remaining.clear();
-    for (const Measurement& m : list)
-        ++m_remaining[m.sheetId];
+    for (const Key& key : keys)
+        ++m_remaining[key.sheetId];
     m_source = -1;
     for (const std::vector<size_t>& group : groups) {
-        Measurement& a = list[group.front()];
+        if (group.size() < 2)
+            continue;
+        Measurement a = ReadMeasurement(keys[group.front()]);
         for (size_t k = 1; k < group.size(); ++k) {
-            const Measurement& b = list[group[k]];
+            const Measurement b = ReadMeasurement(keys[group[k]]);
             if (MergeValues(a, b))
                 WriteMeasurement(a);
             DeleteMeasurement(b);
-            if (b.sheetId != m_source) {
+            const int32_t sheetB = b.key.sheetId;
+            if (sheetB != m_source) {
                 if (m_source != -1)
                     DeleteSheetIfEmpty(m_source);
-                MergeSheets(a.sheetId, b.sheetId);
-                m_source = b.sheetId;
+                MergeSheets(a.key.sheetId, sheetB);
+                m_source = sheetB;
             }
-            --m_remaining[b.sheetId];
+            --m_remaining[sheetB];
         }
     }
     if (m_source != -1)
         DeleteSheetIfEmpty(m_source);
 }
 
-std::vector<UpgradeSheetMerge::Measurement> UpgradeSheetMerge::LoadMeasurements(int32_t bauleistungId)
+std::vector<UpgradeSheetMerge::Key> UpgradeSheetMerge::LoadKeys(int32_t bauleistungId)
 {
-    DaoStatementRun run(m_selectMeasurements);
-    m_selectMeasurements.Bind(1, bauleistungId);
-    std::vector<Measurement> list;
-    while (m_selectMeasurements.Step()) {
-        Measurement m{static_cast<int32_t>(m_selectMeasurements.ColumnInt64(0)),
-                      m_selectMeasurements.ColumnDouble(1), m_selectMeasurements.ColumnText(2), {}};
+    DaoStatementRun run(m_selectKeys);
+    m_selectKeys.Bind(1, bauleistungId);
+    std::vector<Key> keys;
+    while (m_selectKeys.Step())
+        keys.push_back(
+            {static_cast<int32_t>(m_selectKeys.ColumnInt64(0)), m_selectKeys.ColumnDouble(1)});
+    return keys;
+}
+
+UpgradeSheetMerge::Measurement UpgradeSheetMerge::ReadMeasurement(const Key& key)
+{
+    DaoStatementRun run(m_selectMeasurement);
+    m_selectMeasurement.Bind(1, key.sheetId);
+    m_selectMeasurement.Bind(2, key.lfdNr);
+    Measurement m{key, {}, {}};
+    if (m_selectMeasurement.Step()) {
+        m.bemerkungen = m_selectMeasurement.ColumnText(0);
         for (int k = 0; k < 5; ++k)
-            m.schicht[k] = m_selectMeasurements.ColumnDouble(3 + k);
-        list.push_back(std::move(m));
+            m.schicht[k] = m_selectMeasurement.ColumnDouble(1 + k);
     }
-    return list;
+    return m;
 }
 
 void UpgradeSheetMerge::LoadSheets(int32_t bauleistungId)
@@ -168,7 +185,7 @@ void UpgradeSheetMerge::MergeSheets(int32_t sheetA, int32_t sheetB)
     const Sheet beforeA = sa;
     const Sheet beforeB = sb;
     const int mask = (sb.teilleistung[0].isEmpty() ? 0 : 1) + (sb.teilleistung[1].isEmpty() ? 0 : 2)
-        + (sb.teilleistung[2].isEmpty() ? 0 : 8);
+                     + (sb.teilleistung[2].isEmpty() ? 0 : 8);
     for (size_t k = 0; k < 3; ++k) {
         if (sb.teilleistung[k].isEmpty())
             continue;
@@ -218,15 +235,15 @@ void UpgradeSheetMerge::WriteMeasurement(const Measurement& m)
     m_updateMeasurement.Bind(1, m.bemerkungen);
     for (int k = 0; k < 5; ++k)
         m_updateMeasurement.Bind(2 + k, m.schicht[k]);
-    m_updateMeasurement.Bind(7, m.sheetId);
-    m_updateMeasurement.Bind(8, m.lfdNr);
+    m_updateMeasurement.Bind(7, m.key.sheetId);
+    m_updateMeasurement.Bind(8, m.key.lfdNr);
     m_updateMeasurement.Step();
 }
 
 void UpgradeSheetMerge::DeleteMeasurement(const Measurement& m)
 {
     DaoStatementRun run(m_deleteMeasurement);
-    m_deleteMeasurement.Bind(1, m.sheetId);
-    m_deleteMeasurement.Bind(2, m.lfdNr);
+    m_deleteMeasurement.Bind(1, m.key.sheetId);
+    m_deleteMeasurement.Bind(2, m.key.lfdNr);
     m_deleteMeasurement.Step();
 }

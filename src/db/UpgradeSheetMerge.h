@@ -25,10 +25,14 @@ public:
     void Run();
 
 private:
-    struct Measurement
+    struct Key
     {
         int32_t sheetId;
         double lfdNr;
+    };
+    struct Measurement
+    {
+        Key key;
         QString bemerkungen;
         std::array<double, 5> schicht;
     };
@@ -39,7 +43,10 @@ private:
     };
 
     void MergeWorkItem(int32_t bauleistungId);
-    std::vector<Measurement> LoadMeasurements(int32_t bauleistungId);
+    // Keys of the work item's measurements: sheets by their running number,
+    // then measurements by theirs.
+    std::vector<Key> LoadKeys(int32_t bauleistungId);
+    Measurement ReadMeasurement(const Key& key);
     void LoadSheets(int32_t bauleistungId);
     // Merges b into a; true when a changed.
     static bool MergeValues(Measurement& a, const Measurement& b);
@@ -50,7 +57,8 @@ private:
     void DeleteMeasurement(const Measurement& m);
 
     DaoDatabase& m_db;
-    DaoStatement m_selectMeasurements;
+    DaoStatement m_selectKeys;
+    DaoStatement m_selectMeasurement;
     DaoStatement m_selectSheets;
     DaoStatement m_updateMeasurement;
     DaoStatement m_deleteMeasurement;

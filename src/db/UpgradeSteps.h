@@ -11,7 +11,14 @@
 class UpgradeSteps
 {
 public:
-    explicit UpgradeSteps(DaoDatabase& db) : u01(db), u02(db), u03(db), u05(db), u07(db) {}
+    explicit UpgradeSteps(DaoDatabase& db)
+        : u01(db)
+        , u02(db)
+        , u03(db)
+        , u05(db)
+        , u07(db)
+    {
+    }
 
     CUpdate01 u01;
     CUpdate02 u02;

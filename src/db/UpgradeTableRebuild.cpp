@@ -8,8 +8,7 @@
 
 #include <sqlite3.h>
 
-namespace
-{
+namespace {
 
 const char* const kSource = "UpgradeTableRebuild";
 
@@ -61,9 +60,9 @@ QString Unquoted(QString word)
 
 bool IsConstraintWord(const QString& word)
 {
-    static const QStringList kWords{"CONSTRAINT", "PRIMARY", "NOT",   "NULL",      "UNIQUE",
-                                    "CHECK",      "DEFAULT", "COLLATE", "REFERENCES",
-                                    "GENERATED",  "AS"};
+    static const QStringList kWords{"CONSTRAINT", "PRIMARY",   "NOT",     "NULL",
+                                    "UNIQUE",     "CHECK",     "DEFAULT", "COLLATE",
+                                    "REFERENCES", "GENERATED", "AS"};
     return kWords.contains(word, Qt::CaseInsensitive);
 }
 
@@ -84,7 +83,8 @@ QString QuotedName(const QString& name)
 }
 
 UpgradeTableRebuild::UpgradeTableRebuild(DaoDatabase& db, QString table)
-    : m_db(db), m_table(std::move(table))
+    : m_db(db)
+    , m_table(std::move(table))
 {
     const QStringList sql = Schema("table");
     if (sql.isEmpty())

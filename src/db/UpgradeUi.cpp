@@ -2,8 +2,7 @@
 
 #include "platform/MessageBox.h"
 
-namespace
-{
+namespace {
 
 // The question as a message box; progress has nowhere to go.
 class MessageBoxUpgradeUi : public UpgradeUi
@@ -14,7 +13,7 @@ public:
         return ShowMessage(QStringLiteral("Die Datenbank ist veraltet!\n"
                                           "Soll ein Update durchgeführt werden?"),
                            MsgIcon::Question, MsgButtons::YesNo)
-            == MsgAnswer::Yes;
+               == MsgAnswer::Yes;
     }
     void UpgradeStarted() override {}
     void ShowProgress(const QString&) override {}

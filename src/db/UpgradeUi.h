@@ -33,7 +33,11 @@ UpgradeUi& CurrentUpgradeUi();
 class UpgradeUiRun
 {
 public:
-    explicit UpgradeUiRun(UpgradeUi& ui) : m_ui(ui) { m_ui.UpgradeStarted(); }
+    explicit UpgradeUiRun(UpgradeUi& ui)
+        : m_ui(ui)
+    {
+        m_ui.UpgradeStarted();
+    }
     ~UpgradeUiRun() { m_ui.UpgradeEnded(); }
     UpgradeUiRun(const UpgradeUiRun&) = delete;
     UpgradeUiRun& operator=(const UpgradeUiRun&) = delete;

@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 QLabel* CentredLabel(const QString& text, const char* name, QWidget* parent)
 {

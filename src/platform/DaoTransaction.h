@@ -1,7 +1,8 @@
 #pragma once
 // A unit of writes that is rolled back unless committed. Transactions nest:
 // an inner one commits into the outer one, and a rollback of either undoes
-// only its own writes.
+// only its own writes. The outermost one is a plain transaction, so a
+// rollback leaves the file exactly as it was, header included.
 
 class DaoDatabase;
 
@@ -17,5 +18,6 @@ public:
 
 private:
     DaoDatabase& m_db;
+    bool m_outermost = false;
     bool m_done = false;
 };

@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 // Gives the tests the protected description of the next column.
 class TestUpdate : public CDbUpdate
@@ -28,10 +27,11 @@ protected:
     void SetUp() override
     {
         m_db.Create(m_dir.File("t.mdb"));
-        m_db.Execute("CREATE TABLE Messung (Aufmassblatt_ID INTEGER NOT NULL, LfdNr FLOAT NOT NULL, "
-                     "Schicht4 SMALLINT DEFAULT 0, Bemerkungen TEXT, "
-                     "CONSTRAINT PrimaryKey PRIMARY KEY (Aufmassblatt_ID, LfdNr), "
-                     "CONSTRAINT DeckschichtBauleistung FOREIGN KEY (Schicht4) REFERENCES X (Y))");
+        m_db.Execute(
+            "CREATE TABLE Messung (Aufmassblatt_ID INTEGER NOT NULL, LfdNr FLOAT NOT NULL, "
+            "Schicht4 SMALLINT DEFAULT 0, Bemerkungen TEXT, "
+            "CONSTRAINT PrimaryKey PRIMARY KEY (Aufmassblatt_ID, LfdNr), "
+            "CONSTRAINT DeckschichtBauleistung FOREIGN KEY (Schicht4) REFERENCES X (Y))");
         m_db.Execute("CREATE INDEX ByRemark ON Messung (Bemerkungen)");
         m_db.Execute("CREATE TRIGGER Keep BEFORE DELETE ON Messung BEGIN "
                      "SELECT RAISE(ABORT, 'keep'); END");
@@ -52,8 +52,8 @@ protected:
     }
     QString Sql(const char* type, const char* name)
     {
-        DaoStatement stmt(m_db.Handle(), "SELECT sql FROM sqlite_master WHERE type = ? AND name = ?",
-                          "test");
+        DaoStatement stmt(m_db.Handle(),
+                          "SELECT sql FROM sqlite_master WHERE type = ? AND name = ?", "test");
         stmt.Bind(1, QString(type));
         stmt.Bind(2, QString(name));
         return stmt.Step() ? stmt.ColumnText(0) : QString();
@@ -72,8 +72,9 @@ TEST_F(CDbUpdateTest, FieldTablesGiveDefaultsToWholeNumberColumnsOnly)
                                       {"Flag", dbBoolean, 0, 1},
                                       {"Name", dbText, 50, 0}};
     EXPECT_TRUE(update.CreateFields("Messung", kFields));
-    EXPECT_EQ(Columns("Messung").mid(4), (QStringList{"Hoehe DOUBLE 0 -", "Lage INTEGER 0 -99999999",
-                                                      "Flag BOOLEAN 0 -", "Name TEXT 0 -"}));
+    EXPECT_EQ(Columns("Messung").mid(4),
+              (QStringList{"Hoehe DOUBLE 0 -", "Lage INTEGER 0 -99999999", "Flag BOOLEAN 0 -",
+                           "Name TEXT 0 -"}));
     EXPECT_TRUE(update.Info().m_bAllowZeroLength);
     EXPECT_EQ(Columns("Messung").size(), 8);
 }
@@ -108,7 +109,8 @@ TEST_F(CDbUpdateTest, CreateFieldClearsSizeAndKeepsRequiredWithItsDefault)
 TEST_F(CDbUpdateTest, ExecuteSqlShowsTheEngineText)
 {
     TestUpdate update(m_db);
-    EXPECT_FALSE(update.ExecuteSQL("CREATE TABLE Messung (x INTEGER)", "Fehler: Kann Tabelle nicht erstellen:\n"));
+    EXPECT_FALSE(update.ExecuteSQL("CREATE TABLE Messung (x INTEGER)",
+                                   "Fehler: Kann Tabelle nicht erstellen:\n"));
     ASSERT_EQ(m_messages.Texts().size(), 1);
     EXPECT_EQ(m_messages.Texts()[0], "table Messung already exists");
 }
@@ -118,10 +120,11 @@ TEST_F(CDbUpdateTest, ATypeChangeConvertsValuesAndKeepsKeyIndexAndTrigger)
     TestUpdate update(m_db);
     update.ChangeColumnTypes("Messung", {"Schicht4"}, dbSingle);
     EXPECT_EQ(Columns("Messung")[2], "Schicht4 FLOAT 0 0");
-    DaoStatement rows(m_db.Handle(),
-                      "SELECT LfdNr || '|' || COALESCE(Schicht4, 'NULL') || '|' || typeof(Schicht4) "
-                      "FROM Messung ORDER BY LfdNr",
-                      "test");
+    DaoStatement rows(
+        m_db.Handle(),
+        "SELECT LfdNr || '|' || COALESCE(Schicht4, 'NULL') || '|' || typeof(Schicht4) "
+        "FROM Messung ORDER BY LfdNr",
+        "test");
     QStringList values;
     while (rows.Step())
         values.append(rows.ColumnText(0));
@@ -131,6 +134,21 @@ TEST_F(CDbUpdateTest, ATypeChangeConvertsValuesAndKeepsKeyIndexAndTrigger)
     EXPECT_TRUE(Sql("table", "Messung").contains("CONSTRAINT PrimaryKey PRIMARY KEY"));
     EXPECT_THROW(m_db.Execute("INSERT INTO Messung (Aufmassblatt_ID, LfdNr) VALUES (1, 12.5)"),
                  DaoException);
+}
+
+TEST_F(CDbUpdateTest, AColumnOfTheTypeAlreadyCostsNoRebuild)
+{
+    TestUpdate update(m_db);
+    const auto rootPage = [this] {
+        DaoStatement stmt(m_db.Handle(),
+                          "SELECT rootpage FROM sqlite_master WHERE name = 'Messung'", "test");
+        return stmt.Step() ? stmt.ColumnInt64(0) : -1;
+    };
+    const int64_t before = rootPage();
+    update.ChangeColumnTypes("Messung", {"LfdNr"}, dbSingle);
+    EXPECT_EQ(rootPage(), before);
+    update.ChangeColumnTypes("Messung", {"LfdNr", "Schicht4"}, dbSingle);
+    EXPECT_NE(rootPage(), before);
 }
 
 TEST_F(CDbUpdateTest, DroppingARelationshipKeepsEverythingElse)

@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 class NewDatabaseTest : public ::testing::Test
 {
@@ -38,12 +37,12 @@ TEST_F(NewDatabaseTest, HoldsTheBuiltInRegulations)
     ASSERT_TRUE(CreateNewDatabase(m_path));
     EXPECT_EQ(DumpTable(m_path, "TPD", "TPD_ID"),
               QStringList{"Fassung=12;TPD_ID=1;Vorschrift=TP D-StB 12;eigene_Def=0"});
-    EXPECT_EQ(DumpTable(m_path, "ZTVT", "ZTVT_ID"),
-              (QStringList{
-                  "AD_ATS=10.0;ED_ATS=3.0;Fassung=98;Vorschrift=ZTVT - StB 95 (Asphaltoberbau);"
-                  "ZTVT_ID=0;eigene_Def=0",
-                  "AD_ATS=10.0;ED_ATS=2.5;Fassung=98;Vorschrift=ZTVT - StB 95;ZTVT_ID=1;"
-                  "eigene_Def=0"}));
+    EXPECT_EQ(
+        DumpTable(m_path, "ZTVT", "ZTVT_ID"),
+        (QStringList{"AD_ATS=10.0;ED_ATS=3.0;Fassung=98;Vorschrift=ZTVT - StB 95 (Asphaltoberbau);"
+                     "ZTVT_ID=0;eigene_Def=0",
+                     "AD_ATS=10.0;ED_ATS=2.5;Fassung=98;Vorschrift=ZTVT - StB 95;ZTVT_ID=1;"
+                     "eigene_Def=0"}));
     const QStringList ztva = DumpTable(m_path, "ZTV_Asphalt", "ZTV_Asphalt_ID");
     ASSERT_EQ(ztva.size(), 7);
     // Columns in name order: AD_GR_*, AD_KL_*, ED_*, Fassung, Vorschrift, ...
@@ -51,17 +50,22 @@ TEST_F(NewDatabaseTest, HoldsTheBuiltInRegulations)
                               "AD_GR_TDS=10.0;AD_KL_DE=15.0;AD_KL_DE3=0.0;AD_KL_DE4=0.0;"
                               "AD_KL_DEATS=0.0;AD_KL_DEBI=15.0;AD_KL_DEBIATS=0.0;AD_KL_TDS=15.0;"
                               "ED_DE=25.0;ED_DEATS=15.0;ED_DEBI=15.0;ED_DEBIATS=10.0;ED_TDS=25.0;";
-    EXPECT_EQ(ztva[0], kLimits07 + "Fassung=07;Vorschrift=ZTV Asphalt - StB 07;ZTV_Asphalt_ID=0;"
-                                   "def_ZTVT_ID=1;eigene_Def=0;vergueteter_ME=5.0");
-    EXPECT_EQ(ztva[1], kLimits07 + "Fassung=07;Vorschrift=ZTV Asphalt - StB 07 (Asphaltoberbau);"
-                                   "ZTV_Asphalt_ID=1;def_ZTVT_ID=0;eigene_Def=0;vergueteter_ME=5.0");
-    EXPECT_EQ(ztva[2], kLimits07 + "Fassung=13;Vorschrift=ZTV Asphalt - StB 07 (Vollgeb. Oberbau);"
-                                   "ZTV_Asphalt_ID=2;def_ZTVT_ID=1;eigene_Def=0;vergueteter_ME=5.0");
-    EXPECT_EQ(ztva[3], kLimits07 + "Fassung=13;Vorschrift=ZTV Asphalt - StB 07 / 13;"
-                                   "ZTV_Asphalt_ID=3;def_ZTVT_ID=1;eigene_Def=0;vergueteter_ME=5.0");
-    EXPECT_EQ(ztva[4], kLimits07 + "Fassung=13;Vorschrift=ZTV Asphalt - StB 07 / 13 (Vollgeb. "
-                                   "Oberbau);ZTV_Asphalt_ID=4;def_ZTVT_ID=1;eigene_Def=0;"
-                                   "vergueteter_ME=5.0");
+    EXPECT_EQ(ztva[0], kLimits07
+                           + "Fassung=07;Vorschrift=ZTV Asphalt - StB 07;ZTV_Asphalt_ID=0;"
+                             "def_ZTVT_ID=1;eigene_Def=0;vergueteter_ME=5.0");
+    EXPECT_EQ(ztva[1], kLimits07
+                           + "Fassung=07;Vorschrift=ZTV Asphalt - StB 07 (Asphaltoberbau);"
+                             "ZTV_Asphalt_ID=1;def_ZTVT_ID=0;eigene_Def=0;vergueteter_ME=5.0");
+    EXPECT_EQ(ztva[2], kLimits07
+                           + "Fassung=13;Vorschrift=ZTV Asphalt - StB 07 (Vollgeb. Oberbau);"
+                             "ZTV_Asphalt_ID=2;def_ZTVT_ID=1;eigene_Def=0;vergueteter_ME=5.0");
+    EXPECT_EQ(ztva[3], kLimits07
+                           + "Fassung=13;Vorschrift=ZTV Asphalt - StB 07 / 13;"
+                             "ZTV_Asphalt_ID=3;def_ZTVT_ID=1;eigene_Def=0;vergueteter_ME=5.0");
+    EXPECT_EQ(ztva[4], kLimits07
+                           + "Fassung=13;Vorschrift=ZTV Asphalt - StB 07 / 13 (Vollgeb. "
+                             "Oberbau);ZTV_Asphalt_ID=4;def_ZTVT_ID=1;eigene_Def=0;"
+                             "vergueteter_ME=5.0");
     EXPECT_EQ(ztva[5],
               "AD_GR_DE=10.0;AD_GR_DEATS=0.0;AD_GR_DEBI=0.0;AD_GR_DEBIATS=0.0;AD_GR_TDS=10.0;"
               "AD_KL_DE=10.0;AD_KL_DE3=0.0;AD_KL_DE4=0.0;AD_KL_DEATS=0.0;AD_KL_DEBI=0.0;"
@@ -96,7 +100,8 @@ TEST_F(NewDatabaseTest, HoldsTheBuiltInValueListsAndDefaults)
     for (const char* field : {"Messmethode_ID=0;", "OrtAufmassblatt_ID=0;", "OrtAuswertung_ID=0;",
                               "Waehrungs_ID=1;", "Aufm_AG=0;", "Ausw_AN=0;", "SpAuswertung=0;"})
         EXPECT_TRUE(standard[0].contains(field)) << field;
-    for (const char* table : {"Baumassnahme", "Bauleistung", "Aufmassblatt", "Messung", "QSNr",
+    EXPECT_EQ(DumpTable(m_path, "QSNr", "QSNr_ID"), QStringList{"QSNr= ;QSNr_ID=0"});
+    for (const char* table : {"Baumassnahme", "Bauleistung", "Aufmassblatt", "Messung",
                               "Auftraggeber", "Waehrung", "Lage_zur_Achse"})
         EXPECT_TRUE(DumpTable(m_path, table, "rowid").isEmpty()) << table;
 }

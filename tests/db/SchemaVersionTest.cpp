@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 const QString kConflict = "VERSIONSKONFLIKT !!!\n\nDie Versionen von Datenbank und Programm "
                           "passen\nnicht zueinander.\n\nWenden sie sich bitte an den Kundendienst, "
@@ -79,8 +78,9 @@ TEST_F(SchemaVersionTest, MissingVersionRowIsReported)
     RunSql(m_path, "DELETE FROM Version");
     CDb db;
     EXPECT_FALSE(db.Open(m_path));
-    EXPECT_EQ(m_messages.Texts(), (QStringList{"Versions-Informationen konnten nicht gelesen werden!",
-                                               "Fehler bei Update!"}));
+    EXPECT_EQ(m_messages.Texts(),
+              (QStringList{"Versions-Informationen konnten nicht gelesen werden!",
+                           "Fehler bei Update!"}));
 }
 
 TEST_F(SchemaVersionTest, OlderVersionAsksAndNoLeavesTheFileUnchanged)

@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+#include <algorithm>
+
+namespace {
 
 const QStringList kProgress{
     "Update auf Version 1.2 vom 11.10.1999", "Update auf Version 1.4 vom 23.06.2000",
@@ -68,6 +69,19 @@ protected:
 TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
 {
     CreateOldDatabase(m_old, 10);
+    RunSql(m_old, "INSERT INTO Baumassnahme (Baumassnahme_ID, Name) VALUES (1, 'Projekt')");
+    RunSql(m_old, "INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name, Tragschicht_ID, "
+                  "Deckschicht_ID) VALUES (1, 1, 'B1', 2, 5)");
+    RunSql(m_old,
+           "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Teilleistung1_ID, "
+           "Teilleistung2_ID) VALUES (1, 1, 1, 1, 0), (2, 1, 2, 0, 2)");
+    RunSql(m_old, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES "
+                  "(1, 1, 4, 0), (1, 2, 4, 0), (1, 3, 4, 0), (2, 3, 0, 2), (2, 4, 0, 2)");
+    RunSql(m_old, "INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station) VALUES (1, 1, 0.1), "
+                  "(1, 2, 0.2), (1, 3, 0.3), (1, 4, 0.4)");
+    RunSql(m_old,
+           "INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, LfdNr_bis) "
+           "VALUES (1, 0, 2, 4)");
     ASSERT_TRUE(CreateNewDatabase(m_new));
     ScriptedUpgradeUi ui;
     CDb db;
@@ -83,20 +97,39 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
     EXPECT_EQ(SchemaOf(m_old), SchemaOf(m_new));
     EXPECT_EQ(Value(m_old, "SELECT VersNr || ' ' || Datum FROM Version"),
               "4.0 2020-09-08T22:00:00Z");
-    for (const auto& [table, key] : {std::pair{"TPD", "TPD_ID"}, {"ZTVT", "ZTVT_ID"},
+    for (const auto& [table, key] : {std::pair{"TPD", "TPD_ID"},
+                                     {"ZTVT", "ZTVT_ID"},
                                      {"ZTV_Asphalt", "ZTV_Asphalt_ID"},
                                      {"Messmethode", "Messmethode_ID"},
-                                     {"Gegenpol", "Gegenpol_ID"}, {"Ort", "Ort_ID"}})
+                                     {"Gegenpol", "Gegenpol_ID"},
+                                     {"Ort", "Ort_ID"}})
         EXPECT_EQ(DumpTable(m_old, table, key), DumpTable(m_new, table, key)) << table;
     EXPECT_EQ(StandardRow(m_old), StandardRow(m_new));
+
+    EXPECT_EQ(Value(m_old, "SELECT group_concat(Aufmassblatt_ID || ':' || LfdNr || ':' || Schicht1 "
+                           "|| ':' || Schicht2, ' ') FROM Messung"),
+              "1:1.0:4.0:0.0 1:2.0:4.0:0.0 1:3.0:4.0:2.0 2:4.0:0.0:2.0");
+    EXPECT_EQ(Value(m_old, "SELECT group_concat(Aufmassblatt_ID || ':' || Teilleistung1 || ':' || "
+                           "Teilleistung2, ' ') FROM Aufmassblatt"),
+              "1:AB:Abi1 2::");
+    EXPECT_EQ(Value(m_old,
+                    "SELECT Name || ':' || Tragschicht_ID || ':' || Tragschicht2_ID || ':' || "
+                    "Deckschicht_ID || ':' || Messmethode_ID FROM Bauleistung"),
+              "B1:0:2:5:0");
+    EXPECT_EQ(Value(m_old, "SELECT Station_Anfang || ':' || Station_Ende FROM Abrechnungsbereich"),
+              "0.2:0.4");
 }
 
-TEST_F(UpgradeChainTest, EveryOldVersionReachesTheCurrentSchema)
+TEST_F(UpgradeChainTest, EveryOldVersionEntersTheLadderAtItsRungAndReachesTheCurrentSchema)
 {
     ASSERT_TRUE(CreateNewDatabase(m_new));
     const QStringList current = SchemaOf(m_new);
-    // Entry points where the chains differ; version 1.0 runs them all above.
-    for (const int number : {11, 12, 14, 15, 16, 17, 22, 26, 27, 30, 31, 35, 39}) {
+    // Entry points where the chains differ, with the first version shown;
+    // version 1.0 runs them all above.
+    const std::pair<int, const char*> cases[] = {
+        {11, "1.2"}, {12, "1.4"}, {14, "1.5"}, {15, "1.7"}, {16, "1.7"}, {17, "1.8"}, {22, "2.3"},
+        {26, "2.7"}, {27, "2.8"}, {30, "3.1"}, {31, "3.2"}, {35, "3.6"}, {39, "4.0"}};
+    for (const auto& [number, first] : cases) {
         SCOPED_TRACE(number);
         const QString path = m_dir.File(QStringLiteral("v%1.mdb").arg(number));
         CreateOldDatabase(path, number);
@@ -107,31 +140,12 @@ TEST_F(UpgradeChainTest, EveryOldVersionReachesTheCurrentSchema)
         EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
         m_messages.Clear();
         EXPECT_EQ(SchemaOf(path), current);
-        EXPECT_EQ(ui.progress.last(), kProgress.last());
+        const auto firstLine =
+            std::find_if(kProgress.begin(), kProgress.end(), [&](const QString& line) {
+                return line.startsWith(QStringLiteral("Update auf Version %1 ").arg(first));
+            });
+        EXPECT_EQ(ui.progress, kProgress.mid(firstLine - kProgress.begin()));
         EXPECT_EQ(Value(path, "SELECT VersNr FROM Version"), "4.0");
-    }
-}
-
-TEST_F(UpgradeChainTest, EntryPointsFollowTheLadder)
-{
-    struct Case
-    {
-        int number;
-        const char* firstProgress;
-    };
-    for (const Case& c : {Case{11, "Update auf Version 1.2 vom 11.10.1999"},
-                          Case{16, "Update auf Version 1.7 vom 25.10.2009"},
-                          Case{17, "Update auf Version 1.8 vom 15.07.2013"},
-                          Case{39, "Update auf Version 4.0 vom 09.09.2020"}}) {
-        SCOPED_TRACE(c.number);
-        const QString path = m_dir.File(QStringLiteral("e%1.mdb").arg(c.number));
-        CreateOldDatabase(path, c.number);
-        ScriptedUpgradeUi ui;
-        CDb db;
-        EXPECT_TRUE(db.Open(path));
-        ASSERT_FALSE(ui.progress.isEmpty());
-        EXPECT_EQ(ui.progress.first(), c.firstProgress);
-        EXPECT_EQ(ui.progress.size(), kProgress.size() - kProgress.indexOf(c.firstProgress));
     }
 }
 
@@ -139,21 +153,23 @@ TEST_F(UpgradeChainTest, AFailingStepLeavesTheFileAsItWas)
 {
     CreateOldDatabase(m_old, 17);
     RunSql(m_old, "INSERT INTO Bauleistung (Bauleistung_ID, Name) VALUES (1, 'A')");
-    RunSql(m_old, "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1)");
+    RunSql(m_old,
+           "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1)");
     RunSql(m_old, "CREATE TRIGGER stop BEFORE UPDATE ON Aufmassblatt BEGIN "
-               "SELECT RAISE(ABORT, 'gesperrt'); END");
-    const QByteArray before = FileContent(m_old);
+                  "SELECT RAISE(ABORT, 'gesperrt'); END");
+    const QByteArray before = FileBytes(m_old);
     ScriptedUpgradeUi ui;
     CDb db;
     EXPECT_FALSE(db.Open(m_old));
     db.Close();
     ASSERT_EQ(m_messages.Shown().size(), 3u);
-    EXPECT_TRUE(m_messages.Texts()[0].startsWith("DAO error ")) << m_messages.Texts()[0].toStdString();
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith("DAO error "))
+        << m_messages.Texts()[0].toStdString();
     EXPECT_TRUE(m_messages.Texts()[0].contains("gesperrt"));
     EXPECT_EQ(m_messages.Texts()[1], "Update fehlgeschlagen!");
     EXPECT_EQ(m_messages.Texts()[2], "Fehler bei Update!");
     EXPECT_EQ(ui.ended, 1);
-    EXPECT_EQ(FileContent(m_old), before);
+    EXPECT_EQ(FileBytes(m_old), before);
 }
 
 TEST_F(UpgradeChainTest, AVersionWithoutStepsFailsAndChangesNothing)
@@ -174,8 +190,7 @@ TEST_F(UpgradeChainTest, AVersionWithoutStepsFailsAndChangesNothing)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 TEST_F(UpgradeChainTest, ExistingColumnsEndTheStructurePassAndTheDataPassCompletes)
 {
@@ -187,7 +202,8 @@ TEST_F(UpgradeChainTest, ExistingColumnsEndTheStructurePassAndTheDataPassComplet
     db.Close();
     ASSERT_EQ(m_messages.Texts().size(), 2);
     EXPECT_TRUE(m_messages.Texts()[0].contains("duplicate column name: Rautiefe"));
-    EXPECT_EQ(m_messages.Texts()[1], "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;");
+    EXPECT_EQ(m_messages.Texts()[1],
+              "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;");
     EXPECT_EQ(Value(m_old, "SELECT VersNr FROM Version"), "4.0");
 }
 

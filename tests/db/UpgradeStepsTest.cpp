@@ -9,14 +9,16 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 class UpgradeStepsTest : public ::testing::Test
 {
 protected:
     void Fixture(int number) { CreateOldDatabase(m_path, number); }
-    void Sql(const QString& sql, const std::vector<DaoValue>& values = {}) { RunSql(m_path, sql, values); }
+    void Sql(const QString& sql, const std::vector<DaoValue>& values = {})
+    {
+        RunSql(m_path, sql, values);
+    }
     QString Get(const QString& sql) { return Value(m_path, sql); }
     QStringList Dump(const QString& table, const QString& orderBy, const QString& columns)
     {
@@ -57,7 +59,8 @@ TEST_F(UpgradeStepsTest, BillingAreasTakeTheStationsOfTheirRunningNumbers)
     Sql("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, LfdNr_bis) "
         "VALUES (1, 0, 12.5, 7)");
     Upgrade();
-    EXPECT_EQ(Get("SELECT Station_Anfang || '|' || Station_Ende FROM Abrechnungsbereich"), "1.25|0.0");
+    EXPECT_EQ(Get("SELECT Station_Anfang || '|' || Station_Ende FROM Abrechnungsbereich"),
+              "1.25|0.0");
 }
 
 TEST_F(UpgradeStepsTest, OnlyTheOriginalTpdIsBuiltIn)
@@ -66,8 +69,9 @@ TEST_F(UpgradeStepsTest, OnlyTheOriginalTpdIsBuiltIn)
     Sql("INSERT INTO TPD (TPD_ID, Vorschrift, Fassung) VALUES (0, 'TPD - StB 89', '89'), "
         "(1, 'TPD - StB 89', '90'), (2, 'Eigene', '89')");
     Upgrade();
-    EXPECT_EQ(Rows("SELECT TPD_ID || '|' || Vorschrift || '|' || eigene_Def FROM TPD ORDER BY TPD_ID"),
-              (QStringList{"0|TPD - StB 89|0", "1|TPD - StB 89|1", "2|Eigene|1", "3|TP D-StB 12|0"}));
+    EXPECT_EQ(
+        Rows("SELECT TPD_ID || '|' || Vorschrift || '|' || eigene_Def FROM TPD ORDER BY TPD_ID"),
+        (QStringList{"0|TPD - StB 89|0", "1|TPD - StB 89|1", "2|Eigene|1", "3|TP D-StB 12|0"}));
 }
 
 TEST_F(UpgradeStepsTest, AnEqualZtvtRowIsReusedAndTheOtherTakesTheFirstFreeId)
@@ -93,9 +97,10 @@ TEST_F(UpgradeStepsTest, KindTextsTextureFlagsAndMeasuringMethods)
     Sql("INSERT INTO Messmethode (Messmethode_ID, Messmethode) VALUES (0, 'elektromagnetisch'), "
         "(1, 'Wirbelstromverfahren')");
     Upgrade();
-    EXPECT_EQ(Rows("SELECT Teilleistung1 || '|' || Teilleistung2 || '|' || Teilleistung3 || '|' || "
-                   "MessType1 || MessType2 || MessType3 FROM Aufmassblatt ORDER BY Aufmassblatt_ID"),
-              (QStringList{"|Abi|ATS|0210", "SMA|||100"}));
+    EXPECT_EQ(
+        Rows("SELECT Teilleistung1 || '|' || Teilleistung2 || '|' || Teilleistung3 || '|' || "
+             "MessType1 || MessType2 || MessType3 FROM Aufmassblatt ORDER BY Aufmassblatt_ID"),
+        (QStringList{"|Abi|ATS|0210", "SMA|||100"}));
     EXPECT_EQ(Rows("SELECT RautiefeOK || '|' || BlOld FROM Bauleistung ORDER BY Bauleistung_ID"),
               (QStringList{"0|1", "1|1"}));
     EXPECT_EQ(Rows("SELECT Messmethode_ID || '|' || Messmethode FROM Messmethode ORDER BY 1"),
@@ -118,24 +123,23 @@ TEST_F(UpgradeStepsTest, LayerMasksFollowTheKindTexts)
 TEST_F(UpgradeStepsTest, SheetsWithTheSameRunningNumbersAreMerged)
 {
     Fixture(22);
-    Sql("INSERT INTO Bauleistung (Bauleistung_ID, Tragschicht_ID, AD_Tragschicht, Soll_Tragschicht) "
+    Sql("INSERT INTO Bauleistung (Bauleistung_ID, Tragschicht_ID, AD_Tragschicht, "
+        "Soll_Tragschicht) "
         "VALUES (1, 3, 10.5, 12.0)");
     Sql("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Teilleistung1, "
         "Teilleistung2, Teilleistung3, MessType1, MessType2, geaendert_am) VALUES "
         "(10, 1, 1, 'AB', '', '', 1, 0, 5), (11, 1, 2, '', 'Abi', '', 0, 2, 5)");
-    for (int lfd = 1; lfd <= 10; ++lfd) {
-        Sql("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (10, ?, 4.0, 0)",
-            {int32_t{lfd}});
-        Sql("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) VALUES (11, ?, 0, 3.5)",
-            {int32_t{lfd}});
-    }
+    Sql("WITH RECURSIVE n(lfd) AS (SELECT 1 UNION ALL SELECT lfd + 1 FROM n WHERE lfd < 10) "
+        "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2) "
+        "SELECT 10, lfd, 4.0, 0 FROM n UNION ALL SELECT 11, lfd, 0, 3.5 FROM n");
     Upgrade();
     EXPECT_EQ(Get("SELECT COUNT(*) || '|' || MIN(Schicht1) || '|' || MIN(Schicht2) || '|' || "
                   "MAX(Aufmassblatt_ID) FROM Messung"),
               "10|4.0|3.5|10");
-    EXPECT_EQ(Rows("SELECT Aufmassblatt_ID || '|' || Teilleistung1 || '|' || Teilleistung2 || '|' || "
-                   "MessType1 || MessType2 || MessType3 || '|' || geaendert_am FROM Aufmassblatt"),
-              QStringList{"10|AB|Abi|120|1700000000"});
+    EXPECT_EQ(
+        Rows("SELECT Aufmassblatt_ID || '|' || Teilleistung1 || '|' || Teilleistung2 || '|' || "
+             "MessType1 || MessType2 || MessType3 || '|' || geaendert_am FROM Aufmassblatt"),
+        QStringList{"10|AB|Abi|120|1700000000"});
     EXPECT_EQ(Get("SELECT Tragschicht2_ID || '|' || AD_Tragschicht2 || '|' || Soll_Tragschicht2 || "
                   "'|' || Tragschicht_ID || '|' || AD_Tragschicht || '|' || Soll_Tragschicht "
                   "FROM Bauleistung"),
@@ -149,7 +153,8 @@ TEST_F(UpgradeStepsTest, ThreeSheetsMergeIntoTheFirstAndKeepWhatIsLeft)
     Sql("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1), "
         "(2, 1, 2), (3, 1, 3)");
     Sql("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2, Bemerkungen) VALUES "
-        "(1, 1, 0, 0, ''), (1, 2, 5, 5, ''), (2, 1, 4, 0, ''), (3, 1, 2, -1, 'r3'), (3, 3, 1, 1, '')");
+        "(1, 1, 0, 0, ''), (1, 2, 5, 5, ''), (2, 1, 4, 0, ''), (3, 1, 2, -1, 'r3'), (3, 3, 1, 1, "
+        "'')");
     Upgrade();
     EXPECT_EQ(Rows("SELECT Aufmassblatt_ID || '|' || LfdNr || '|' || Schicht1 || '|' || Schicht2 "
                    "|| '|' || Bemerkungen FROM Messung ORDER BY Aufmassblatt_ID, LfdNr"),
@@ -165,20 +170,23 @@ TEST_F(UpgradeStepsTest, TheNewRegulationsOf2014Skip07_13VollgebWhenItExists)
     Upgrade();
     EXPECT_EQ(Rows("SELECT ZTV_Asphalt_ID || '|' || Vorschrift FROM ZTV_Asphalt ORDER BY 1"),
               (QStringList{"5|ZTV Asphalt - StB 07 / 13 (Vollgeb. Oberbau)",
-                           "6|ZTV Asphalt - StB 07 (Vollgeb. Oberbau)", "7|ZTV Asphalt - StB 07 / 13",
-                           "8|ZTV LW 16", "9|ZTV BEA"}));
+                           "6|ZTV Asphalt - StB 07 (Vollgeb. Oberbau)",
+                           "7|ZTV Asphalt - StB 07 / 13", "8|ZTV LW 16", "9|ZTV BEA"}));
 }
 
 TEST_F(UpgradeStepsTest, WorkItemsOfTheFullConstructionRegulationsGetTheirZtvt)
 {
     Fixture(31);
-    Sql("INSERT INTO ZTVT (ZTVT_ID, Vorschrift) VALUES (0, 'x'), (2, 'ZTVT - StB 95 (Asphaltoberbau)')");
+    Sql("INSERT INTO ZTVT (ZTVT_ID, Vorschrift) VALUES (0, 'x'), (2, 'ZTVT - StB 95 "
+        "(Asphaltoberbau)')");
     Sql("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, def_ZTVT_ID) VALUES "
         "(0, 'ZTV Asphalt - StB 07 (Vollgeb. Oberbau)', 1), (1, 'andere', 1), "
         "(2, 'ZTV LW 16', 9)");
-    Sql("INSERT INTO Bauleistung (Bauleistung_ID, ZTV_Asphalt_ID, ZTVT_ID) VALUES (1, 0, 7), (2, 1, 7)");
+    Sql("INSERT INTO Bauleistung (Bauleistung_ID, ZTV_Asphalt_ID, ZTVT_ID) VALUES (1, 0, 7), (2, "
+        "1, 7)");
     Upgrade();
-    EXPECT_EQ(Rows("SELECT ZTVT_ID FROM Bauleistung ORDER BY Bauleistung_ID"), (QStringList{"2", "7"}));
+    EXPECT_EQ(Rows("SELECT ZTVT_ID FROM Bauleistung ORDER BY Bauleistung_ID"),
+              (QStringList{"2", "7"}));
     EXPECT_EQ(Rows("SELECT def_ZTVT_ID FROM ZTV_Asphalt ORDER BY ZTV_Asphalt_ID"),
               (QStringList{"2", "1", "9", "-1"}));
 }
@@ -198,12 +206,14 @@ TEST_F(UpgradeStepsTest, SheetsTakeTheDeviceOfTheirWorkItemAndCounterPolesAreCom
 {
     Fixture(38);
     Sql("INSERT INTO Bauleistung (Bauleistung_ID, Geraetetyp_ID) VALUES (1, 7)");
-    Sql("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1), (2, 9, 1)");
+    Sql("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (1, 1, 1), (2, "
+        "9, 1)");
     Sql("INSERT INTO Gegenpol (Gegenpol_ID, Gegenpol) VALUES (4, 'AL 33x33')");
     Upgrade();
     EXPECT_EQ(Rows("SELECT GeraeteTyp_ID || '|' || Gegenpol1 FROM Aufmassblatt ORDER BY 1"),
               (QStringList{"0|0", "7|0"}));
-    const QStringList poles = Rows("SELECT Gegenpol_ID || '|' || Gegenpol FROM Gegenpol ORDER BY Gegenpol_ID");
+    const QStringList poles =
+        Rows("SELECT Gegenpol_ID || '|' || Gegenpol FROM Gegenpol ORDER BY Gegenpol_ID");
     ASSERT_EQ(poles.size(), 10);
     EXPECT_EQ(poles.first(), "4|AL 33x33");
     EXPECT_EQ(poles[1], "5|AL 30x50");

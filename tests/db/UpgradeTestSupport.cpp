@@ -26,12 +26,3 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray FileContent(const QString& path)
-{
-    QByteArray bytes = FileBytes(path);
-    if (bytes.size() >= 100) {
-        bytes.replace(24, 4, QByteArray(4, '\0'));
-        bytes.replace(92, 4, QByteArray(4, '\0'));
-    }
-    return bytes;
-}

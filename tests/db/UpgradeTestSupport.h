@@ -14,7 +14,11 @@
 class ScriptedUpgradeUi : public UpgradeUi
 {
 public:
-    explicit ScriptedUpgradeUi(bool answerYes = true) : m_answerYes(answerYes) { SetUpgradeUi(this); }
+    explicit ScriptedUpgradeUi(bool answerYes = true)
+        : m_answerYes(answerYes)
+    {
+        SetUpgradeUi(this);
+    }
     ~ScriptedUpgradeUi() override { SetUpgradeUi(nullptr); }
     ScriptedUpgradeUi(const ScriptedUpgradeUi&) = delete;
     ScriptedUpgradeUi& operator=(const ScriptedUpgradeUi&) = delete;
@@ -45,6 +49,3 @@ QString Value(const QString& path, const QString& sql);
 
 QByteArray FileBytes(const QString& path);
 
-// The file's bytes without the header fields that count commits (the change
-// counter and the version-valid-for number), which an empty commit bumps.
-QByteArray FileContent(const QString& path);

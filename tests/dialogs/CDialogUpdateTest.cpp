@@ -13,8 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 // Clicks the named button of the dialog once it is shown modally.
 void ClickWhenShown(CDialogUpdate& dialog, const char* button)

@@ -5,8 +5,7 @@
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
 
-namespace
-{
+namespace {
 
 // A column and the first stored version whose files already have it.
 struct AddedColumn
@@ -18,48 +17,79 @@ struct AddedColumn
 
 // Written down from the upgrade's description, independently of its code.
 constexpr AddedColumn kAdded[] = {
-    {12, "Abrechnungsbereich", "Station_Anfang"}, {12, "Abrechnungsbereich", "Station_Ende"},
+    {12, "Abrechnungsbereich", "Station_Anfang"},
+    {12, "Abrechnungsbereich", "Station_Ende"},
     {14, "TPD", "eigene_Def"},
-    {15, "Bauleistung", "Messmethode_ID"},        {15, "Standard", "Messmethode_ID"},
-    {15, "Standard", "OrtAuswertung_ID"},         {15, "Standard", "OrtAufmassblatt_ID"},
-    {15, "Standard", "Aufm_AG"},                  {15, "Standard", "Aufm_AN"},
-    {15, "Standard", "Ausw_AG"},                  {15, "Standard", "Ausw_AN"},
+    {15, "Bauleistung", "Messmethode_ID"},
+    {15, "Standard", "Messmethode_ID"},
+    {15, "Standard", "OrtAuswertung_ID"},
+    {15, "Standard", "OrtAufmassblatt_ID"},
+    {15, "Standard", "Aufm_AG"},
+    {15, "Standard", "Aufm_AN"},
+    {15, "Standard", "Ausw_AG"},
+    {15, "Standard", "Ausw_AN"},
     {16, "ZTV_Asphalt", "def_ZTVT_ID"},
     {18, "Bauleistung", "Rautiefe"},
     {19, "Aufmassblatt", "PruefOK"},
     {20, "Aufmassblatt", "LastKalDate"},
-    {21, "Bauleistung", "RautiefeOK"},            {21, "Bauleistung", "BlOld"},
-    {21, "Aufmassblatt", "Teilleistung1"},        {21, "Aufmassblatt", "Teilleistung2"},
+    {21, "Bauleistung", "RautiefeOK"},
+    {21, "Bauleistung", "BlOld"},
+    {21, "Aufmassblatt", "Teilleistung1"},
+    {21, "Aufmassblatt", "Teilleistung2"},
     {21, "Aufmassblatt", "Teilleistung3"},
-    {22, "Messung", "Schicht4"},                  {22, "Messung", "Schicht5"},
-    {22, "Aufmassblatt", "MessType1"},            {22, "Aufmassblatt", "MessType2"},
-    {22, "Aufmassblatt", "MessType3"},            {22, "Aufmassblatt", "MessType4"},
+    {22, "Messung", "Schicht4"},
+    {22, "Messung", "Schicht5"},
+    {22, "Aufmassblatt", "MessType1"},
+    {22, "Aufmassblatt", "MessType2"},
+    {22, "Aufmassblatt", "MessType3"},
+    {22, "Aufmassblatt", "MessType4"},
     {22, "Aufmassblatt", "MessType5"},
-    {23, "Bauleistung", "Tragschicht2_ID"},       {23, "Bauleistung", "Fundschicht_ID"},
-    {23, "Bauleistung", "AD_Tragschicht2"},       {23, "Bauleistung", "AD_Fundchicht"},
-    {23, "Bauleistung", "Soll_Tragschicht2"},     {23, "Bauleistung", "Soll_Fundschicht"},
-    {24, "Bauleistung", "OZ4"},                   {24, "Bauleistung", "OZ5"},
-    {24, "Baumassnahme", "OZ4"},                  {24, "Baumassnahme", "OZ5"},
-    {24, "Abzugsberechnung", "AEP_TS2"},          {24, "Abzugsberechnung", "Flaeche_TS2"},
-    {24, "Abzugsberechnung", "Teilflaeche_TS2"},  {24, "Abzugsberechnung", "Einzel_TS2"},
-    {24, "Abzugsberechnung", "Mittel_TS2"},       {24, "Abzugsberechnung", "Anz_TS2"},
+    {23, "Bauleistung", "Tragschicht2_ID"},
+    {23, "Bauleistung", "Fundschicht_ID"},
+    {23, "Bauleistung", "AD_Tragschicht2"},
+    {23, "Bauleistung", "AD_Fundchicht"},
+    {23, "Bauleistung", "Soll_Tragschicht2"},
+    {23, "Bauleistung", "Soll_Fundschicht"},
+    {24, "Bauleistung", "OZ4"},
+    {24, "Bauleistung", "OZ5"},
+    {24, "Baumassnahme", "OZ4"},
+    {24, "Baumassnahme", "OZ5"},
+    {24, "Abzugsberechnung", "AEP_TS2"},
+    {24, "Abzugsberechnung", "Flaeche_TS2"},
+    {24, "Abzugsberechnung", "Teilflaeche_TS2"},
+    {24, "Abzugsberechnung", "Einzel_TS2"},
+    {24, "Abzugsberechnung", "Mittel_TS2"},
+    {24, "Abzugsberechnung", "Anz_TS2"},
     {25, "Messpunkt", "Flaeche_TS2"},
     {28, "Bauleistung", "LZA_Typ"},
-    {30, "Bauleistung", "DeckSchicht48"},         {30, "Standard", "DeckSchicht48"},
-    {34, "Bauleistung", "SpAuswertung"},          {34, "Standard", "SpAuswertung"},
-    {35, "Bauleistung", "BaulosTyp"},             {35, "Bauleistung", "BaulosM2"},
-    {35, "Bauleistung", "Flags"},                 {35, "Standard", "BaulosTyp"},
-    {35, "Standard", "BaulosM2"},                 {35, "Standard", "Flags"},
-    {35, "ZTV_Asphalt", "AD_KL_DE3"},             {35, "ZTV_Asphalt", "AD_KL_DE4"},
-    {36, "Messung", "HoeheDecke"},                {36, "Messung", "HoeheDeckbuch"},
+    {30, "Bauleistung", "DeckSchicht48"},
+    {30, "Standard", "DeckSchicht48"},
+    {34, "Bauleistung", "SpAuswertung"},
+    {34, "Standard", "SpAuswertung"},
+    {35, "Bauleistung", "BaulosTyp"},
+    {35, "Bauleistung", "BaulosM2"},
+    {35, "Bauleistung", "Flags"},
+    {35, "Standard", "BaulosTyp"},
+    {35, "Standard", "BaulosM2"},
+    {35, "Standard", "Flags"},
+    {35, "ZTV_Asphalt", "AD_KL_DE3"},
+    {35, "ZTV_Asphalt", "AD_KL_DE4"},
+    {36, "Messung", "HoeheDecke"},
+    {36, "Messung", "HoeheDeckbuch"},
     {36, "Messung", "LageZurAchse"},
-    {37, "Messung", "Hoehe3"},                    {37, "Messung", "Hoehe4"},
+    {37, "Messung", "Hoehe3"},
+    {37, "Messung", "Hoehe4"},
     {37, "Messung", "Hoehe5"},
-    {38, "Auftraggeber", "AG3"},                  {38, "Auftragnehmer", "AN3"},
-    {38, "Geraetetyp", "Geraetename"},            {38, "Geraetetyp", "Lastcalib"},
-    {40, "Geraetetyp", "Info"},                   {40, "Aufmassblatt", "GeraeteTyp_ID"},
-    {40, "Aufmassblatt", "Gegenpol1"},            {40, "Aufmassblatt", "Gegenpol2"},
-    {40, "Aufmassblatt", "Gegenpol3"},            {40, "Aufmassblatt", "Gegenpol4"},
+    {38, "Auftraggeber", "AG3"},
+    {38, "Auftragnehmer", "AN3"},
+    {38, "Geraetetyp", "Geraetename"},
+    {38, "Geraetetyp", "Lastcalib"},
+    {40, "Geraetetyp", "Info"},
+    {40, "Aufmassblatt", "GeraeteTyp_ID"},
+    {40, "Aufmassblatt", "Gegenpol1"},
+    {40, "Aufmassblatt", "Gegenpol2"},
+    {40, "Aufmassblatt", "Gegenpol3"},
+    {40, "Aufmassblatt", "Gegenpol4"},
     {40, "Aufmassblatt", "Gegenpol5"},
 };
 
@@ -97,7 +127,8 @@ void CreateOldDatabase(const QString& path, int number, const QString& versNr)
     for (const AddedColumn& c : kRetyped) {
         if (number < c.since) {
             db.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(c.table, c.column));
-            db.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 SMALLINT").arg(c.table, c.column));
+            db.Execute(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 SMALLINT").arg(c.table, c.column));
         }
     }
     for (const AddedColumn& c : kAdded) {
@@ -118,6 +149,5 @@ void CreateOldDatabase(const QString& path, int number, const QString& versNr)
 
 void CreateOldDatabase(const QString& path, int number)
 {
-    CreateOldDatabase(path, number,
-                      QStringLiteral("%1.%2").arg(number / 10).arg(number % 10));
+    CreateOldDatabase(path, number, QStringLiteral("%1.%2").arg(number / 10).arg(number % 10));
 }

@@ -1,0 +1,33 @@
+#include "evaluation/AbzugBetrag.h"
+
+#include "model/NumberText.h"
+
+std::optional<double> AbzugBetrag(double unterschreitung, double sd, double ep, double flaeche)
+{
+    if (!(sd > 0.0))
+        return std::nullopt;
+    return unterschreitung / sd * 3.75 * ep * flaeche;
+}
+
+float RundeAufHundertstel(float x)
+{
+    return static_cast<float>(RundeAufHundertstel(static_cast<double>(x)));
+}
+
+double RundeAufHundertstel(double x)
+{
+    return static_cast<int>(x * 100.0 + 0.5) / 100.0;
+}
+
+QString BetragText(double betrag)
+{
+    QString text = FormatFixed(betrag, 2);
+    if (ParseLeadingDouble(text) == 0.0)
+        text.clear();
+    return text;
+}
+
+QString BetragText(std::optional<double> betrag)
+{
+    return betrag ? BetragText(*betrag) : QString();
+}
