@@ -385,7 +385,9 @@ void CAuswertung::ApplyFivePercentRule()
     const int n = GetRowCount();
     std::array<bool, kAuswSpalten> holds{};
     for (int col = 0; col < kAuswSpalten; ++col) {
-        if (col == kSpalteDecke || col == kSpalteGesamt)
+        // A column without a single-value limit has nothing to put in place
+        // of a missing value; a 0 there would pull its mean down.
+        if (col == kSpalteDecke || col == kSpalteGesamt || m_strGrenzEinzel[col].isEmpty())
             continue;
         int missing = 0;
         for (const CAuswertungszeile& z : m_Zeilen)

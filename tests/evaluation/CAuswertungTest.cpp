@@ -396,6 +396,27 @@ TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
     EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
 }
 
+TEST_F(AuswertungTest, FivePercentRuleLeavesAColumnWithoutLimitAsMeasured)
+{
+    AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
+    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    WithDeckschicht(4.0f);
+    m_bl.Tragschicht_ID = 2; // "TDS" under a surface course: a target but no limits
+    m_bl.Soll_Tragschicht = 10.0f;
+    m_bl.SpAuswertung = 2;
+    std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
+    werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
+    werte[17] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
+    AddMeasurements(werte);
+    Evaluate();
+    ASSERT_EQ(m_a.m_strGrenzEinzel[kSpalteTragschicht1], "");
+    EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
+    EXPECT_TRUE(m_a.m_Zeilen[5].m_bFehlt[kSpalteTragschicht1]);
+    // No value of 0 is counted into the mean.
+    EXPECT_EQ(m_a.m_strMittel[kSpalteTragschicht1], "10.00");
+    EXPECT_EQ(m_a.m_nAnzahl[0], 38);
+}
+
 TEST_F(AuswertungTest, TargetOfZeroGivesNoLimitsAndNoInfinity)
 {
     UseZtvAsphalt07();
