@@ -363,6 +363,22 @@ TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
     EXPECT_EQ(m_a.m_nMesszeilen, 3);
 }
 
+TEST_F(AuswertungTest, StationOfADittoRowIsNeverTakenFromACommentRow)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    // Six objects at the first station: five comment rows before point 1,
+    // the sixth between point 1 and point 2 at the same station.
+    for (int i = 0; i < 6; ++i)
+        AddObjekt(1.0f, 1.1f, true, QStringLiteral("Objekt %1").arg(i + 1));
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}}, {1.0f, 1.0f});
+    Evaluate();
+    ASSERT_EQ(m_a.GetRowCount(), 8);
+    ASSERT_TRUE(m_a.m_Zeilen[6].m_bKommentar);
+    EXPECT_EQ(m_a.m_Zeilen[7].m_strStation, "\"");
+    EXPECT_EQ(m_a.FindLastMeasuredRow(7), 5);
+}
+
 TEST_F(AuswertungTest, FivePercentRuleOfLsa)
 {
     AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
