@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -133,6 +134,19 @@ protected:
         EXPECT_EQ(m_a.m_strGrenzEinzel[col], QString::fromUtf8(limit1)) << "column " << col;
         EXPECT_EQ(m_a.m_strAnforderung2[col], QString::fromUtf8(text2)) << "column " << col;
         EXPECT_EQ(m_a.m_strGrenzMittel[col], QString::fromUtf8(limit2)) << "column " << col;
+    }
+
+    // LSA under ZTV Asphalt-StB 07 with 40 points whose base course 1
+    // (series 4 - series 3) measures 10.0, except at the points `missing`.
+    void AddLsaPointsMissingBaseCourse(std::initializer_list<int> missing)
+    {
+        AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
+        AddZTVA({"ZTV Asphalt - StB 07", "07"});
+        m_bl.SpAuswertung = 2;
+        std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
+        for (int i : missing)
+            werte[static_cast<size_t>(i)] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
+        AddMeasurements(werte);
     }
 
     void Evaluate()
@@ -381,16 +395,9 @@ TEST_F(AuswertungTest, StationOfADittoRowIsNeverTakenFromACommentRow)
 
 TEST_F(AuswertungTest, FivePercentRuleOfLsa)
 {
-    AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
     WithDeckschicht(4.0f);
     WithTragschicht1(10.0f);
-    m_bl.SpAuswertung = 2;
-    // Masks 1, 3, 11, 15, 31: base course 1 = series 4 - series 3.
-    std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
-    werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    werte[17] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    AddMeasurements(werte);
+    AddLsaPointsMissingBaseCourse({5, 17});
     Evaluate();
     EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "* 8.5");
     EXPECT_TRUE(m_a.m_Zeilen[5].m_bFehlt[kSpalteTragschicht1]);
@@ -400,30 +407,19 @@ TEST_F(AuswertungTest, FivePercentRuleOfLsa)
 
 TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
 {
-    AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
     WithDeckschicht(0.0f);
     WithTragschicht1(10.0f);
-    m_bl.SpAuswertung = 2;
-    std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
-    werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    AddMeasurements(werte);
+    AddLsaPointsMissingBaseCourse({5});
     Evaluate();
     EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
 }
 
 TEST_F(AuswertungTest, FivePercentRuleLeavesAColumnWithoutLimitAsMeasured)
 {
-    AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
     WithDeckschicht(4.0f);
     m_bl.Tragschicht_ID = 2; // "TDS" under a surface course: a target but no limits
     m_bl.Soll_Tragschicht = 10.0f;
-    m_bl.SpAuswertung = 2;
-    std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
-    werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    werte[17] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    AddMeasurements(werte);
+    AddLsaPointsMissingBaseCourse({5, 17});
     Evaluate();
     ASSERT_EQ(m_a.m_strGrenzEinzel[kSpalteTragschicht1], "");
     EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
