@@ -235,8 +235,11 @@ void CAuswertung::GetLayerStringsByType2(int type, CAuswSpalte& spalte) const
 
 int CAuswertung::FindLastMeasuredRow(int i) const
 {
+    // Comment rows have no station of their own (their m_dStation is unset),
+    // so they never stand in for a ditto row.
     for (int k = std::min(i, GetRowCount() - 1); k >= 0; --k) {
-        if (m_Zeilen[static_cast<size_t>(k)].m_strStation != QStringLiteral("\""))
+        const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(k)];
+        if (!z.m_bKommentar && z.m_strStation != QStringLiteral("\""))
             return k;
     }
     return i;
@@ -385,7 +388,9 @@ void CAuswertung::ApplyFivePercentRule()
     const int n = GetRowCount();
     std::array<bool, kAuswSpalten> holds{};
     for (int col = 0; col < kAuswSpalten; ++col) {
-        if (col == kSpalteDecke || col == kSpalteGesamt)
+        // A column without a single-value limit has nothing to put in place
+        // of a missing value; a 0 there would pull its mean down.
+        if (col == kSpalteDecke || col == kSpalteGesamt || m_strGrenzEinzel[col].isEmpty())
             continue;
         int missing = 0;
         for (const CAuswertungszeile& z : m_Zeilen)

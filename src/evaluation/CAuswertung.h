@@ -86,7 +86,8 @@ public:
     void SelectRange(int first, int last);
     void ClearRows() { m_Zeilen.clear(); }
     int GetRowCount() const { return static_cast<int>(m_Zeilen.size()); }
-    // From row i backwards, the first row whose station is not the ditto mark.
+    // From row i backwards, the first measurement row whose station is not
+    // the ditto mark; i when there is none.
     int FindLastMeasuredRow(int i) const;
     QString FormatStation(float station) const;
     // Measurement rows with a value in the column of the deduction slot.

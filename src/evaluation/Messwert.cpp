@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QString FormatThickness(double value)
 {
@@ -27,5 +28,9 @@ float ParseMesswert(QStringView text, bool& entered)
     if (std::fabs(tenths - whole) <= 1e-9 * std::max(1.0, std::fabs(tenths)))
         tenths = whole;
     const double cut = std::trunc(tenths) / 10.0;
-    return cut > 0.0 ? static_cast<float>(cut) : 0.0f;
+    // A number too large for the stored single would become infinite and
+    // spread through every sum; it counts as unreadable.
+    if (!(cut > 0.0) || cut > static_cast<double>(std::numeric_limits<float>::max()))
+        return 0.0f;
+    return static_cast<float>(cut);
 }

@@ -112,11 +112,11 @@ void DaoRecordset::Close()
     m_dynaset = false;
     m_handle = nullptr;
     m_index.clear();
-    m_keyColumns.clear();
-    m_keyPositions.clear();
+    m_indexStates.clear();
+    m_pIndex = &m_tableOrder;
     for (DaoStatement* stmt : {&m_byRowid, &m_insert, &m_update, &m_delete, &m_count})
         *stmt = DaoStatement();
-    for (DaoStatement& stmt : m_indexStatements)
+    for (DaoStatement& stmt : m_tableOrder.statements)
         stmt = DaoStatement();
     m_keyset.clear();
     m_setPos = -1;
@@ -132,6 +132,10 @@ void DaoRecordset::SetCurrentIndex(const QString& index)
     CheckOpen();
     if (m_dynaset)
         Fail(kNotSupported, QStringLiteral("Operation is not supported for this type of object."));
+    if (const auto known = m_indexStates.find(index); known != m_indexStates.end()) {
+        UseIndex(index, known->second);
+        return;
+    }
     const QStringList columns = m_db.IndexColumns(QString::fromUtf8(TableName()), index);
     std::vector<int> positions;
     for (const QString& name : columns) {
@@ -143,11 +147,16 @@ void DaoRecordset::SetCurrentIndex(const QString& index)
             Fail(3800, QStringLiteral("'%1' is not an index in this table.").arg(index));
         positions.push_back(position);
     }
+    IndexState& state = m_indexStates[index];
+    state.keyColumns = columns;
+    state.keyPositions = positions;
+    UseIndex(index, state);
+}
+
+void DaoRecordset::UseIndex(const QString& index, IndexState& state)
+{
     m_index = index;
-    m_keyColumns = columns;
-    m_keyPositions = positions;
-    for (DaoStatement& stmt : m_indexStatements)
-        stmt = DaoStatement();
+    m_pIndex = &state;
     NoCurrentRow();
     m_positioned = false;
 }
@@ -156,7 +165,7 @@ QString DaoRecordset::OrderBy(bool descending) const
 {
     QStringList terms;
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
-    for (const QString& column : m_keyColumns)
+    for (const QString& column : m_pIndex->keyColumns)
         terms.append(Quoted(column) + direction);
     terms.append(QStringLiteral("rowid") + direction);
     return QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", "))
@@ -169,7 +178,7 @@ QString DaoRecordset::IndexSql(IndexQuery query) const
     // of a non-unique index keep a fixed order too.
     QStringList keyTerms;
     QStringList equalTerms;
-    for (const QString& column : m_keyColumns) {
+    for (const QString& column : m_pIndex->keyColumns) {
         keyTerms.append(Quoted(column));
         equalTerms.append(Quoted(column) + QStringLiteral(" = ?"));
     }
@@ -199,7 +208,7 @@ QString DaoRecordset::IndexSql(IndexQuery query) const
 
 DaoStatement& DaoRecordset::IndexStatement(IndexQuery query)
 {
-    DaoStatement& stmt = m_indexStatements[static_cast<int>(query)];
+    DaoStatement& stmt = m_pIndex->statements[static_cast<int>(query)];
     if (!stmt.IsPrepared())
         stmt = Prepare(IndexSql(query));
     return stmt;
@@ -220,7 +229,7 @@ bool DaoRecordset::LoadFrom(DaoStatement& stmt)
     const int rowidColumn = static_cast<int>(m_columns.size());
     m_rowid = stmt.ColumnInt64(rowidColumn);
     m_key.clear();
-    for (int position : m_keyPositions)
+    for (int position : m_pIndex->keyPositions)
         m_key.push_back(stmt.ColumnValue(position));
     m_current = m_positioned = true;
     m_eof = m_bof = false;
@@ -236,9 +245,9 @@ bool DaoRecordset::LoadRowid(DaoBookmark rowid)
 bool DaoRecordset::Seek(const std::vector<DaoValue>& key)
 {
     CheckOpen();
-    if (m_dynaset || m_keyColumns.isEmpty())
+    if (m_dynaset || m_pIndex->keyColumns.isEmpty())
         Fail(kNotSupported, QStringLiteral("Operation is not supported for this type of object."));
-    if (key.size() != m_keyPositions.size())
+    if (key.size() != m_pIndex->keyPositions.size())
         Fail(kNotSupported,
              QStringLiteral("Wrong number of key values for index '%1'.").arg(m_index));
     m_editMode = EditMode::None;

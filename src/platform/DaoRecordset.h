@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class DaoDatabase;
@@ -92,8 +93,19 @@ private:
     // opening prepares nothing it does not need.
     enum class IndexQuery { Seek, First, Last, Next, Count };
 
+    // An index's key columns, their places among the bound columns and its
+    // statements. Each index made current since the open keeps its own, so
+    // switching indexes back and forth prepares nothing twice.
+    struct IndexState
+    {
+        QStringList keyColumns;
+        std::vector<int> keyPositions;
+        DaoStatement statements[static_cast<int>(IndexQuery::Count)];
+    };
+
     void CheckOpen() const;
     void CheckCurrent() const;
+    void UseIndex(const QString& index, IndexState& state);
     void OpenTable();
     DaoStatement Prepare(const QString& sql);
     QString SelectList() const;
@@ -118,12 +130,12 @@ private:
     std::vector<DaoColumn> m_columns;
 
     QString m_index;
-    QStringList m_keyColumns;
-    std::vector<int> m_keyPositions;
+    IndexState m_tableOrder; // no current index: rows in table order
+    std::map<QString, IndexState> m_indexStates;
+    IndexState* m_pIndex = &m_tableOrder;
 
     DaoStatement m_byRowid;
     QString m_selectSql; // "SELECT <columns>, rowid FROM <table>"
-    DaoStatement m_indexStatements[static_cast<int>(IndexQuery::Count)];
     DaoStatement m_insert;
     DaoStatement m_update;
     DaoStatement m_delete;

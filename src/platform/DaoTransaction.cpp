@@ -6,7 +6,9 @@
 
 DaoTransaction::DaoTransaction(DaoDatabase& db) : m_db(db)
 {
-    m_outermost = sqlite3_get_autocommit(m_db.Handle()) != 0;
+    // A closed handle has no transaction state to ask (the engine would
+    // crash); the BEGIN below then reports it.
+    m_outermost = !m_db.IsOpen() || sqlite3_get_autocommit(m_db.Handle()) != 0;
     m_db.Execute(m_outermost ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT korvanex"));
 }
 

@@ -102,7 +102,8 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
                                      {"ZTV_Asphalt", "ZTV_Asphalt_ID"},
                                      {"Messmethode", "Messmethode_ID"},
                                      {"Gegenpol", "Gegenpol_ID"},
-                                     {"Ort", "Ort_ID"}})
+                                     {"Ort", "Ort_ID"},
+                                     {"QSNr", "QSNr_ID"}})
         EXPECT_EQ(DumpTable(m_old, table, key), DumpTable(m_new, table, key)) << table;
     EXPECT_EQ(StandardRow(m_old), StandardRow(m_new));
 
@@ -118,6 +119,11 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
               "B1:0:2:5:0");
     EXPECT_EQ(Value(m_old, "SELECT Station_Anfang || ':' || Station_Ende FROM Abrechnungsbereich"),
               "0.2:0.4");
+    // The three relationships of work items to the mixes are gone.
+    EXPECT_FALSE(Value(m_old, "SELECT sql FROM sqlite_master WHERE name = 'Bauleistung'")
+                     .contains("FOREIGN KEY"));
+    // Measurements from before levelling have no position across the road.
+    EXPECT_EQ(Value(m_old, "SELECT COUNT(*) FROM Messung WHERE LageZurAchse = -99999999"), "4");
 }
 
 TEST_F(UpgradeChainTest, EveryOldVersionEntersTheLadderAtItsRungAndReachesTheCurrentSchema)
@@ -147,6 +153,75 @@ TEST_F(UpgradeChainTest, EveryOldVersionEntersTheLadderAtItsRungAndReachesTheCur
         EXPECT_EQ(ui.progress, kProgress.mid(firstLine - kProgress.begin()));
         EXPECT_EQ(Value(path, "SELECT VersNr FROM Version"), "4.0");
     }
+}
+
+// A column that exists already: its step shows the failure and the upgrade
+// completes when nothing is missing at the end.
+TEST_F(UpgradeChainTest, AnExistingColumnIsReportedAndTheRestIsCreated)
+{
+    struct Case
+    {
+        int number;
+        const char* existing;
+        const char* listText;
+        const char* query;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {14, "ALTER TABLE Standard ADD COLUMN Aufm_AG BOOLEAN",
+         "Konnte folgende Felder nicht erstellen:Standard:Aufm_AG;",
+         "SELECT COUNT(*) FROM pragma_table_info('Standard') WHERE name IN ('Messmethode_ID', "
+         "'OrtAuswertung_ID', 'OrtAufmassblatt_ID', 'Aufm_AN', 'Ausw_AG', 'Ausw_AN')",
+         "6"},
+        {29, "ALTER TABLE Bauleistung ADD COLUMN DeckSchicht48 BOOLEAN",
+         "Konnte folgende Felder nicht erstellen:Bauleistung:DeckSchicht48;",
+         "SELECT COUNT(*) FROM pragma_table_info('Standard') WHERE name = 'DeckSchicht48'", "1"},
+        // The work items' flag is not converted again; the defaults' is.
+        {33, "ALTER TABLE Bauleistung ADD COLUMN SpAuswertung INTEGER",
+         "Konnte folgende Felder nicht erstellen:Bauleistung:SpAuswertung;",
+         "SELECT b.SpAuswertung || '|' || s.SpAuswertung FROM Bauleistung b, Standard s", "3|1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString path = m_dir.File(QStringLiteral("e%1.mdb").arg(c.number));
+        CreateOldDatabase(path, c.number);
+        RunSql(path, c.existing);
+        if (c.number >= 30) {
+            RunSql(path, "INSERT INTO Bauleistung (Bauleistung_ID, DeckSchicht48, SpAuswertung) "
+                         "VALUES (1, 1, 3)");
+            RunSql(path, "UPDATE Standard SET DeckSchicht48 = 1");
+        }
+        m_messages.Clear();
+        ScriptedUpgradeUi ui;
+        CDb db;
+        EXPECT_TRUE(db.Open(path));
+        db.Close();
+        ASSERT_EQ(m_messages.Texts().size(), 2);
+        EXPECT_TRUE(m_messages.Texts()[0].startsWith("DAO error "));
+        EXPECT_EQ(m_messages.Texts()[1], c.listText);
+        EXPECT_EQ(Value(path, c.query), c.expected);
+        EXPECT_EQ(Value(path, "SELECT VersNr FROM Version"), "4.0");
+    }
+}
+
+// The structure pass ends at the failed step to 3.0; the data pass then
+// meets the missing columns of 3.5 and the whole run is undone.
+TEST_F(UpgradeChainTest, AnEndedStructurePassWithColumnsMissingFailsWithoutChanges)
+{
+    CreateOldDatabase(m_old, 29);
+    RunSql(m_old, "ALTER TABLE Standard ADD COLUMN DeckSchicht48 BOOLEAN");
+    const QByteArray before = FileBytes(m_old);
+    ScriptedUpgradeUi ui;
+    CDb db;
+    EXPECT_FALSE(db.Open(m_old));
+    db.Close();
+    ASSERT_EQ(m_messages.Texts().size(), 5);
+    EXPECT_EQ(m_messages.Texts()[1],
+              "Konnte folgende Felder nicht erstellen:Standard:DeckSchicht48;");
+    EXPECT_TRUE(m_messages.Texts()[2].contains("AD_KL_DE3"));
+    EXPECT_EQ(m_messages.Texts()[3], "Update fehlgeschlagen!");
+    EXPECT_EQ(m_messages.Texts()[4], "Fehler bei Update!");
+    EXPECT_EQ(FileBytes(m_old), before);
 }
 
 TEST_F(UpgradeChainTest, AFailingStepLeavesTheFileAsItWas)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -133,6 +134,19 @@ protected:
         EXPECT_EQ(m_a.m_strGrenzEinzel[col], QString::fromUtf8(limit1)) << "column " << col;
         EXPECT_EQ(m_a.m_strAnforderung2[col], QString::fromUtf8(text2)) << "column " << col;
         EXPECT_EQ(m_a.m_strGrenzMittel[col], QString::fromUtf8(limit2)) << "column " << col;
+    }
+
+    // LSA under ZTV Asphalt-StB 07 with 40 points whose base course 1
+    // (series 4 - series 3) measures 10.0, except at the points `missing`.
+    void AddLsaPointsMissingBaseCourse(std::initializer_list<int> missing)
+    {
+        AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
+        AddZTVA({"ZTV Asphalt - StB 07", "07"});
+        m_bl.SpAuswertung = 2;
+        std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
+        for (int i : missing)
+            werte[static_cast<size_t>(i)] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
+        AddMeasurements(werte);
     }
 
     void Evaluate()
@@ -363,18 +377,27 @@ TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
     EXPECT_EQ(m_a.m_nMesszeilen, 3);
 }
 
+TEST_F(AuswertungTest, StationOfADittoRowIsNeverTakenFromACommentRow)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    // Six objects at the first station: five comment rows before point 1,
+    // the sixth between point 1 and point 2 at the same station.
+    for (int i = 0; i < 6; ++i)
+        AddObjekt(1.0f, 1.1f, true, QStringLiteral("Objekt %1").arg(i + 1));
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}}, {1.0f, 1.0f});
+    Evaluate();
+    ASSERT_EQ(m_a.GetRowCount(), 8);
+    ASSERT_TRUE(m_a.m_Zeilen[6].m_bKommentar);
+    EXPECT_EQ(m_a.m_Zeilen[7].m_strStation, "\"");
+    EXPECT_EQ(m_a.FindLastMeasuredRow(7), 5);
+}
+
 TEST_F(AuswertungTest, FivePercentRuleOfLsa)
 {
-    AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
     WithDeckschicht(4.0f);
     WithTragschicht1(10.0f);
-    m_bl.SpAuswertung = 2;
-    // Masks 1, 3, 11, 15, 31: base course 1 = series 4 - series 3.
-    std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
-    werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    werte[17] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    AddMeasurements(werte);
+    AddLsaPointsMissingBaseCourse({5, 17});
     Evaluate();
     EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "* 8.5");
     EXPECT_TRUE(m_a.m_Zeilen[5].m_bFehlt[kSpalteTragschicht1]);
@@ -384,16 +407,26 @@ TEST_F(AuswertungTest, FivePercentRuleOfLsa)
 
 TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
 {
-    AddZTVT({"ZTVT - StB 95", "98"}, 1.5f, 5);
-    AddZTVA({"ZTV Asphalt - StB 07", "07"});
     WithDeckschicht(0.0f);
     WithTragschicht1(10.0f);
-    m_bl.SpAuswertung = 2;
-    std::vector<std::array<float, 5>> werte(40, {4.0f, 4.0f, 4.0f, 14.0f, 0});
-    werte[5] = {4.0f, 4.0f, 4.0f, -1.0f, 0};
-    AddMeasurements(werte);
+    AddLsaPointsMissingBaseCourse({5});
     Evaluate();
     EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
+}
+
+TEST_F(AuswertungTest, FivePercentRuleLeavesAColumnWithoutLimitAsMeasured)
+{
+    WithDeckschicht(4.0f);
+    m_bl.Tragschicht_ID = 2; // "TDS" under a surface course: a target but no limits
+    m_bl.Soll_Tragschicht = 10.0f;
+    AddLsaPointsMissingBaseCourse({5, 17});
+    Evaluate();
+    ASSERT_EQ(m_a.m_strGrenzEinzel[kSpalteTragschicht1], "");
+    EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
+    EXPECT_TRUE(m_a.m_Zeilen[5].m_bFehlt[kSpalteTragschicht1]);
+    // No value of 0 is counted into the mean.
+    EXPECT_EQ(m_a.m_strMittel[kSpalteTragschicht1], "10.00");
+    EXPECT_EQ(m_a.m_nAnzahl[0], 38);
 }
 
 TEST_F(AuswertungTest, TargetOfZeroGivesNoLimitsAndNoInfinity)

@@ -15,6 +15,8 @@ TEST(ParseMesswert, ReadsTypedCells)
         {"4,56", 4.5f}, {"4.59", 4.5f}, {"-2", 0.0f}, {"#", -1.0f}, {"0.7", 0.7f},
         {"0,7", 0.7f},  {"12", 12.0f},  {"abc", 0.0f}, {"-0.05", 0.0f}, {"2.3", 2.3f},
         {"1e1", 10.0f}, {"nan", 0.0f},  {"inf", 0.0f}, {" 3,3", 3.3f},
+        // Beyond the range of a stored single: unreadable, not infinite.
+        {"1e39", 0.0f}, {"1e300", 0.0f},
     };
     for (const Case& c : cases) {
         bool entered = false;

@@ -179,6 +179,31 @@ TEST_F(DaoRecordsetTest, SeekOnANonUniqueIndexFindsTheFirstInRowOrder)
     EXPECT_EQ(Walk(m_rs), (QStringList{"c", "a", "b"}));
 }
 
+TEST_F(DaoRecordsetTest, SwitchingIndexesBackReusesTheirStatements)
+{
+    OpenTable();
+    Add(1, 1, "a", 7);
+    Add(1, 2, "b", 3);
+    for (int round = 0; round < 2; ++round) {
+        m_rs.SetCurrentIndex(QStringLiteral("PrimaryKey"));
+        EXPECT_TRUE(m_rs.Seek({int32_t{1}, 2.0f}));
+        EXPECT_EQ(m_rs.Name, "b");
+        EXPECT_EQ(Walk(m_rs), (QStringList{"a", "b"}));
+        m_rs.SetCurrentIndex(QStringLiteral("SecondaryKey"));
+        EXPECT_TRUE(m_rs.Seek({int16_t{7}}));
+        EXPECT_EQ(m_rs.Name, "a");
+        EXPECT_EQ(Walk(m_rs), (QStringList{"b", "a"}));
+    }
+    // The seek on the primary key ran once per round on one statement.
+    int seeksOnPrimaryKey = -1;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(m_db.Handle(), nullptr); stmt;
+         stmt = sqlite3_next_stmt(m_db.Handle(), stmt)) {
+        if (QString::fromUtf8(sqlite3_sql(stmt)).contains(QStringLiteral("WHERE \"Id\" = ?")))
+            seeksOnPrimaryKey = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_RUN, 0);
+    }
+    EXPECT_EQ(seeksOnPrimaryKey, 2);
+}
+
 TEST_F(DaoRecordsetTest, AMissingIndexFails)
 {
     m_rs.Open();
@@ -386,6 +411,8 @@ TEST_F(DaoRecordsetTest, ARecordsetOfAClosedDatabaseFailsCleanly)
     m_db.Close();
     EXPECT_THROW(m_rs.MoveFirst(), DaoException);
     EXPECT_FALSE(m_rs.CanUpdate());
+    // A write after a failed reopen begins its transaction on a closed file.
+    EXPECT_THROW(DaoTransaction transaction(m_db), DaoException);
 }
 
 } // namespace
