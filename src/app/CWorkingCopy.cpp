@@ -98,7 +98,9 @@ bool CWorkingCopy::CreateFromMain() const
     // not synced here: the first commit on it flushes the whole file, and a
     // copy lost with the power does not open and is then set aside.
     const QString part = Path(QStringLiteral("temp.mdb.part"));
-    if (RemoveIfPresent(part) && QFile::copy(MainPath(), part) && RenameOver(part, TempPath()))
+    // A journal without its database would be rolled back into the new copy.
+    if (RemoveIfPresent(TempPath() + QStringLiteral("-journal")) && RemoveIfPresent(part)
+        && QFile::copy(MainPath(), part) && RenameOver(part, TempPath()))
         return true;
     QFile::remove(part);
     return false;

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/CKorvanexDoc.h"
+#include "app/CWorkingCopy.h"
 #include "db/NewDatabase.h"
 #include "support/FixedClock.h"
 #include "support/OldDatabase.h"
@@ -183,6 +184,15 @@ TEST_F(KorvanexDocTest, EmptyLeftoverWorkingCopyIsSetAside)
     ASSERT_TRUE(Doc().OnNewDocument());
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files).size(), 1);
+}
+
+TEST_F(KorvanexDocTest, FreshWorkingCopyDropsAJournalWithoutItsDatabase)
+{
+    MakeMain();
+    ASSERT_TRUE(WriteFile(File(QStringLiteral("temp.mdb-journal")), "journal of a file that is gone"));
+    ASSERT_TRUE(CWorkingCopy(Folder()).CreateFromMain());
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("temp.mdb-journal"))));
+    EXPECT_EQ(Bytes(File(QStringLiteral("temp.mdb"))), Bytes(File(QStringLiteral("Korvanex.mdb"))));
 }
 
 TEST_F(KorvanexDocTest, LastSelectionComesFromTheSettings)
