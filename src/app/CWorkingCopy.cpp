@@ -94,9 +94,10 @@ bool CWorkingCopy::CreateFromMain() const
 {
     if (QFile::exists(TempPath()))
         return false;
-    // A copy cut short by a crash must never pass for a working copy. It is
-    // not synced here: the first commit on it flushes the whole file, and a
-    // copy lost with the power does not open and is then set aside.
+    // A copy cut short by a crash must never pass for a working copy; the
+    // copy is synced before it takes the name (QFile::copy flushes its file
+    // before linking it in), and one lost with the power anyway is set aside
+    // at the next start when it holds no tables.
     const QString part = Path(QStringLiteral("temp.mdb.part"));
     // A journal without its database would be rolled back into the new copy.
     if (RemoveIfPresent(TempPath() + QStringLiteral("-journal")) && RemoveIfPresent(part)
