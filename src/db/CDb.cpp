@@ -67,9 +67,15 @@ bool CDb::Open(const QString& path)
         OpenRecordsets();
         if (!m_bStandardRead)
             ReadStandard();
-        // After a save the lists of the kept work item come back.
-        LoadMesspunkte(m_nBauleistungID, false);
-        ReloadObjekte(m_nBauleistungID);
+        // After a save the lists of the kept work item come back; without a
+        // current work item (at start-up) there is nothing to read.
+        if (m_nBauleistungID >= 0) {
+            LoadMesspunkte(m_nBauleistungID, false);
+            ReloadObjekte(m_nBauleistungID);
+        } else {
+            m_Messpunkte.RemoveAll();
+            ClearObjekte();
+        }
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();
