@@ -5,6 +5,9 @@
 #  - saving that database, against copying the file with cp and syncing it:
 #    at most twice.
 # Usage: bench/shell/shell_timing.sh [build folder] [runs]
+# Measure on a real display (an X server or Xvfb with DISPLAY set): on the
+# offscreen platform an empty window never sets up its fonts, so the bare
+# program skips work that every real start does and the ratio says little.
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
@@ -12,7 +15,11 @@ runs=${2:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+if [ -n "${DISPLAY:-}" ]; then
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-xcb}
+else
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+fi
 export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 mkdir -m 700 "$work/run"
 mkdir -p "$work/prog/db"
