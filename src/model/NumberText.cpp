@@ -38,9 +38,15 @@ std::string IncrementLastDigit(std::string digits)
 // so an expansion to 80 digits decides it for every tie the helper can meet.
 bool IsExactTie(double magnitude, int decimals)
 {
+    // From 2^52 on every double is a whole number, so no tie is possible.
+    if (magnitude >= 0x1p52)
+        return false;
+    // Below 2^52 the scaled value of a tie, N + 0.5, is exact, so a quick look
+    // rules out the rest; above it the product is rounded and only the exact
+    // expansion can tell.
     const double scaled = magnitude * std::pow(10.0, decimals);
     const double fraction = scaled - std::floor(scaled);
-    if (std::fabs(fraction - 0.5) > 1e-6)
+    if (scaled < 0x1p52 && std::fabs(fraction - 0.5) > 1e-6)
         return false;
     const std::string exact = FixedDigits(magnitude, 80);
     const auto point = exact.find('.');
