@@ -34,8 +34,10 @@ korvanex_install_packages() {
       return 1
     fi
   fi
+  # Through env, because sudo drops the caller's environment.
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 korvanex_build() {
