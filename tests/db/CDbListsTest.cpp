@@ -63,6 +63,32 @@ TEST_F(CDbListsTest, ObjectsAreSavedNumberedAndReloadedInStationOrder)
     EXPECT_EQ(m_db.GetObjektCount(), 0);
 }
 
+TEST_F(CDbListsTest, UnchangedObjectsAreNotWrittenAgain)
+{
+    m_db.m_nBauleistungID = 6;
+    EXPECT_TRUE(m_db.SaveObjekte());
+    EXPECT_FALSE(m_db.m_bModified) << "no objects held, none stored";
+    m_db.AppendObjekt(Objekt(2.0f, "B"));
+    m_db.AppendObjekt(Objekt(1.0f, "A"));
+    ASSERT_TRUE(m_db.SaveObjekte());
+    m_db.m_bModified = false;
+
+    // Any rewrite would now fail.
+    FailOn(QStringLiteral("DELETE"), QStringLiteral("Objekt"));
+    EXPECT_TRUE(m_db.SaveObjekte());
+    m_db.ReloadObjekte(6);
+    EXPECT_TRUE(m_db.SaveObjekte());
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_TRUE(m_messages.Shown().empty());
+
+    CBLObjekt renamed;
+    renamed.LfdNr = 2;
+    ASSERT_TRUE(m_db.FindObjekt(renamed));
+    renamed.Name = QStringLiteral("B2");
+    ASSERT_TRUE(m_db.UpdateObjektInList(renamed));
+    EXPECT_FALSE(m_db.SaveObjekte()) << "a changed object is written";
+}
+
 TEST_F(CDbListsTest, FailedObjectSaveKeepsRowsAndList)
 {
     m_db.m_nBauleistungID = 6;
