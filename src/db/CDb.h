@@ -258,7 +258,7 @@ public:
     void ClearObjekte();
     void ReloadObjekte(int32_t bauleistungId);
     int GetObjektCount() const;
-    // The index must be below the count.
+    // Entry i; an index outside the list gives an empty object.
     void GetObjektAt(int index, CBLObjekt& objekt) const;
     // Copies the entry with the record's LfdNr into the record.
     bool FindObjekt(CBLObjekt& objekt) const;

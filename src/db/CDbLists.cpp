@@ -84,6 +84,12 @@ int CDb::GetObjektCount() const
 
 void CDb::GetObjektAt(int index, CBLObjekt& objekt) const
 {
+    // A stale index from a list that changed meanwhile gives an empty object
+    // instead of reading past the list.
+    if (index < 0 || index >= m_Objekte.GetSize()) {
+        objekt = CBLObjekt();
+        return;
+    }
     objekt = m_Objekte.GetAt(index);
 }
 

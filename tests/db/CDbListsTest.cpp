@@ -59,6 +59,10 @@ TEST_F(CDbListsTest, ObjectsAreSavedNumberedAndReloadedInStationOrder)
     m_db.GetObjektAt(1, o);
     EXPECT_EQ(o.Name, QStringLiteral("C"));
     EXPECT_EQ(o.LfdNr, 2);
+    for (int outside : {2, -1}) {
+        m_db.GetObjektAt(outside, o);
+        EXPECT_EQ(o, CBLObjekt()) << outside;
+    }
     m_db.ReloadObjekte(-1);
     EXPECT_EQ(m_db.GetObjektCount(), 0);
 }
