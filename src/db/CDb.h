@@ -258,7 +258,7 @@ public:
     void ClearObjekte();
     void ReloadObjekte(int32_t bauleistungId);
     int GetObjektCount() const;
-    // The index must be below the count.
+    // Entry i; an index outside the list gives an empty object.
     void GetObjektAt(int index, CBLObjekt& objekt) const;
     // Copies the entry with the record's LfdNr into the record.
     bool FindObjekt(CBLObjekt& objekt) const;
@@ -270,8 +270,9 @@ public:
     // Appends a copy, sorts by start station and renumbers 1..n.
     void AppendObjekt(const CBLObjekt& objekt);
     // Replaces the [Objekt] rows of the current work item by the list
-    // (LfdNr 1..n, also in the list), in one transaction; sets the modified
-    // flag. False (nothing changed) when the engine fails (shown).
+    // (LfdNr 1..n, also in the list), in one transaction, and sets the
+    // modified flag; rows that already equal the list are left as they are.
+    // False (nothing changed) when the engine fails (shown).
     bool SaveObjekte();
 
     // Splits the scheme's text at ";" into trimmed position names; a scheme

@@ -5,6 +5,7 @@
 #include "db/CDb.h"
 #include "db/CDbRowOps.h"
 #include "db/CDbTransaction.h"
+#include "db/ColumnPairs.h"
 #include "db/CTable_Messpunkt.h"
 #include "db/CTable_Objekt.h"
 #include "model/CAufmassblatt.h"
@@ -83,6 +84,12 @@ int CDb::GetObjektCount() const
 
 void CDb::GetObjektAt(int index, CBLObjekt& objekt) const
 {
+    // A stale index from a list that changed meanwhile gives an empty object
+    // instead of reading past the list.
+    if (index < 0 || index >= m_Objekte.GetSize()) {
+        objekt = CBLObjekt();
+        return;
+    }
     objekt = m_Objekte.GetAt(index);
 }
 
@@ -107,6 +114,27 @@ void CDb::AppendObjekt(const CBLObjekt& objekt)
     m_Objekte.Sort();
 }
 
+namespace {
+
+// Whether the stored objects of the work item, in running-number order, are
+// exactly these. Throws DaoException.
+bool StoredObjekteEqual(CDb& db, int32_t bauleistungId, const std::vector<CBLObjekt>& objekte)
+{
+    CTable_Objekt rs(db.m_db);
+    rs.OpenDynaset("Bauleistung_ID = ?", {bauleistungId}, "LfdNr");
+    size_t i = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++i) {
+        if (i >= objekte.size()
+            || !ColumnPairs::AllEqual(rs, objekte[i], [](auto& row, const auto& rec, auto&& f) {
+                   ColumnPairs::Objekt(row, rec, f);
+               }))
+            return false;
+    }
+    return i == objekte.size();
+}
+
+} // namespace
+
 bool CDb::SaveObjekte()
 {
     std::vector<CBLObjekt> numbered(m_Objekte.begin(), m_Objekte.end());
@@ -114,7 +142,13 @@ bool CDb::SaveObjekte()
         numbered[i].Bauleistung_ID = m_nBauleistungID;
         numbered[i].LfdNr = static_cast<int16_t>(i + 1);
     }
+    // Confirming the work item without touching its objects must not mark
+    // the database as changed.
+    bool rewrote = false;
     const bool saved = RunInTransaction(*this, [&] {
+        if (StoredObjekteEqual(*this, m_nBauleistungID, numbered))
+            return true;
+        rewrote = true;
         m_db.Execute(QStringLiteral("DELETE FROM Objekt WHERE Bauleistung_ID = ?"),
                      {m_nBauleistungID});
         for (CBLObjekt& objekt : numbered) {
@@ -129,7 +163,8 @@ bool CDb::SaveObjekte()
     for (const CBLObjekt& objekt : numbered)
         m_Objekte.Add(objekt);
     // A change of the objects alone must not be lost on close.
-    m_bModified = true;
+    if (rewrote)
+        m_bModified = true;
     return true;
 }
 

@@ -59,8 +59,38 @@ TEST_F(CDbListsTest, ObjectsAreSavedNumberedAndReloadedInStationOrder)
     m_db.GetObjektAt(1, o);
     EXPECT_EQ(o.Name, QStringLiteral("C"));
     EXPECT_EQ(o.LfdNr, 2);
+    for (int outside : {2, -1}) {
+        m_db.GetObjektAt(outside, o);
+        EXPECT_EQ(o, CBLObjekt()) << outside;
+    }
     m_db.ReloadObjekte(-1);
     EXPECT_EQ(m_db.GetObjektCount(), 0);
+}
+
+TEST_F(CDbListsTest, UnchangedObjectsAreNotWrittenAgain)
+{
+    m_db.m_nBauleistungID = 6;
+    EXPECT_TRUE(m_db.SaveObjekte());
+    EXPECT_FALSE(m_db.m_bModified) << "no objects held, none stored";
+    m_db.AppendObjekt(Objekt(2.0f, "B"));
+    m_db.AppendObjekt(Objekt(1.0f, "A"));
+    ASSERT_TRUE(m_db.SaveObjekte());
+    m_db.m_bModified = false;
+
+    // Any rewrite would now fail.
+    FailOn(QStringLiteral("DELETE"), QStringLiteral("Objekt"));
+    EXPECT_TRUE(m_db.SaveObjekte());
+    m_db.ReloadObjekte(6);
+    EXPECT_TRUE(m_db.SaveObjekte());
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_TRUE(m_messages.Shown().empty());
+
+    CBLObjekt renamed;
+    renamed.LfdNr = 2;
+    ASSERT_TRUE(m_db.FindObjekt(renamed));
+    renamed.Name = QStringLiteral("B2");
+    ASSERT_TRUE(m_db.UpdateObjektInList(renamed));
+    EXPECT_FALSE(m_db.SaveObjekte()) << "a changed object is written";
 }
 
 TEST_F(CDbListsTest, FailedObjectSaveKeepsRowsAndList)

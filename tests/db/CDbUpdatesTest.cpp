@@ -126,6 +126,14 @@ TEST_F(CDbUpdatesTest, WorkItemRowGetsChangeDateOnly)
     EXPECT_TRUE(m_db.UpdateBauleistung(bl));
     EXPECT_EQ(Value(QStringLiteral("SELECT geaendert_am FROM Bauleistung")), kNow);
     EXPECT_EQ(bl.geaendert_am, 0);
+
+    // The stored change date now differs from the record's, so the same
+    // record is written again.
+    m_db.m_bModified = false;
+    m_clock.Set(kNow + 60);
+    EXPECT_TRUE(m_db.UpdateBauleistung(bl));
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(Value(QStringLiteral("SELECT geaendert_am FROM Bauleistung")), kNow + 60);
 }
 
 TEST_F(CDbUpdatesTest, EngineFailureIsShownAndLeavesFlagClear)
