@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <memory>
 
 namespace {
@@ -101,23 +103,19 @@ void BM_PlainInsert(benchmark::State& state)
 }
 BENCHMARK(BM_PlainInsert)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_StoreThroughCDb(benchmark::State& state)
+// Times one store per iteration on a fresh database; `setup` builds the input
+// untimed and returns the store to time.
+void TimeStoreOnFreshDatabase(benchmark::State& state,
+                              const std::function<std::function<bool()>(CDb&)>& setup)
 {
-    const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto file = std::make_unique<TestDatabase>();
         auto db = std::make_unique<CDb>();
         db->Open(file->Path());
-        CArrayME measurements;
-        CArrayMpkt points;
-        points.m_pDb = db.get();
-        for (int i = 0; i < n; ++i) {
-            measurements.Add(Measurement(i));
-            points.Add(Point(i));
-        }
+        const std::function<bool()> store = setup(*db);
         state.ResumeTiming();
-        const bool stored = measurements.SaveAll(*db) && points.SaveAll();
+        const bool stored = store();
         state.PauseTiming();
         if (!stored)
             state.SkipWithError("store failed");
@@ -125,7 +123,24 @@ void BM_StoreThroughCDb(benchmark::State& state)
         file.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * n);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_StoreThroughCDb(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TimeStoreOnFreshDatabase(state, [n](CDb& db) {
+        auto measurements = std::make_shared<CArrayME>();
+        auto points = std::make_shared<CArrayMpkt>();
+        points->m_pDb = &db;
+        for (int i = 0; i < n; ++i) {
+            measurements->Add(Measurement(i));
+            points->Add(Point(i));
+        }
+        return [&db, measurements, points] {
+            return measurements->SaveAll(db) && points->SaveAll();
+        };
+    });
 }
 BENCHMARK(BM_StoreThroughCDb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -134,36 +149,26 @@ BENCHMARK(BM_StoreThroughCDb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 void BM_StoreThroughIterator(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto file = std::make_unique<TestDatabase>();
-        auto db = std::make_unique<CDb>();
-        db->Open(file->Path());
-        std::vector<CMessung> rows;
+    TimeStoreOnFreshDatabase(state, [n](CDb& db) {
+        auto rows = std::make_shared<std::vector<CMessung>>();
         for (int i = 0; i < n; ++i) {
             CMessung m = Measurement(i);
             m.m_fStation = static_cast<float>(i) * 0.02f;
             m.m_strLZA = QStringLiteral("mi");
-            rows.push_back(m);
+            rows->push_back(m);
         }
-        state.ResumeTiming();
-        bool stored = RunInTransaction(*db, [&] {
-            CMessungIterator iterator(*db, kWorkItem);
-            bool added = false;
-            for (const CMessung& m : rows) {
-                if (!iterator.Store(m, added))
-                    return false;
-            }
-            return true;
-        });
-        state.PauseTiming();
-        if (!stored)
-            state.SkipWithError("store failed");
-        db.reset();
-        file.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+        return [&db, rows] {
+            return RunInTransaction(db, [&] {
+                CMessungIterator iterator(db, kWorkItem);
+                bool added = false;
+                for (const CMessung& m : *rows) {
+                    if (!iterator.Store(m, added))
+                        return false;
+                }
+                return true;
+            });
+        };
+    });
 }
 BENCHMARK(BM_StoreThroughIterator)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
