@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-
 #include <memory>
 
 namespace {
