@@ -3,9 +3,9 @@
 // table. Opening must not scan a table, so the two stay close.
 
 #include "db/CDb.h"
-#include "db/CTable_Standard.h"
-#include "db/CTable_Version.h"
-#include "db/Schema.h"
+#include "db/tables/CTable_Standard.h"
+#include "db/tables/CTable_Version.h"
+#include "db/upgrade/Schema.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"

@@ -2,9 +2,9 @@
 // Calculate with 10,000 points across 20 sheets within three times one
 // SELECT of those measurements and points, and growing linearly.
 #include "db/CDb.h"
-#include "db/CTable_Objekt.h"
-#include "db/CTable_ZTVA.h"
-#include "db/CTable_ZTVT.h"
+#include "db/tables/CTable_Objekt.h"
+#include "db/tables/CTable_ZTVA.h"
+#include "db/tables/CTable_ZTVT.h"
 #include "evaluation/CAuswertung.h"
 #include "evaluation/MesspunktList.h"
 #include "platform/DaoStatement.h"

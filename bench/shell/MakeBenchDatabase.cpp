@@ -1,6 +1,6 @@
 // Makes a new database at the path of the first argument with as many
 // measurements as the second argument says (default 200,000).
-#include "db/NewDatabase.h"
+#include "db/upgrade/NewDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>

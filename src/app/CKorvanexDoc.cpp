@@ -2,7 +2,7 @@
 
 #include "app/CWorkingCopy.h"
 #include "db/CDbPfad.h"
-#include "db/NewDatabase.h"
+#include "db/upgrade/NewDatabase.h"
 #include "model/ExeDir.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"

@@ -4,12 +4,12 @@
 // duplicate key is refused by the engine and reported like any failure.
 
 #include "db/CDb.h"
-#include "db/CDbRowOps.h"
-#include "db/ColumnPairs.h"
-#include "db/CTable_Aufmassblatt.h"
-#include "db/CTable_Bauleistung.h"
-#include "db/CTable_Baumassnahme.h"
-#include "db/CTable_Messung.h"
+#include "db/tables/CDbRowOps.h"
+#include "db/tables/ColumnPairs.h"
+#include "db/tables/CTable_Aufmassblatt.h"
+#include "db/tables/CTable_Bauleistung.h"
+#include "db/tables/CTable_Baumassnahme.h"
+#include "db/tables/CTable_Messung.h"
 #include "evaluation/CMessung.h"
 #include "model/CAufmassblatt.h"
 #include "model/CBauleistung.h"

@@ -3,12 +3,12 @@
 // free id when there is none. Texts compare exactly, case included.
 
 #include "db/CDb.h"
-#include "db/CDbRowOps.h"
-#include "db/ColumnPairs.h"
-#include "db/CTable_Binderschicht.h"
-#include "db/CTable_Tragschicht.h"
-#include "db/CTable_Waehrung.h"
-#include "model/CTable_Deckschicht.h"
+#include "db/tables/CDbRowOps.h"
+#include "db/tables/ColumnPairs.h"
+#include "model/mixes/CTable_Binderschicht.h"
+#include "model/mixes/CTable_Tragschicht.h"
+#include "db/tables/CTable_Waehrung.h"
+#include "model/mixes/CTable_Deckschicht.h"
 
 using namespace ColumnPairs;
 

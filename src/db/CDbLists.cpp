@@ -3,11 +3,11 @@
 // measurement iterator.
 
 #include "db/CDb.h"
-#include "db/CDbRowOps.h"
+#include "db/tables/CDbRowOps.h"
 #include "db/CDbTransaction.h"
-#include "db/ColumnPairs.h"
-#include "db/CTable_Messpunkt.h"
-#include "db/CTable_Objekt.h"
+#include "db/tables/ColumnPairs.h"
+#include "db/tables/CTable_Messpunkt.h"
+#include "db/tables/CTable_Objekt.h"
 #include "model/CAufmassblatt.h"
 #include "model/CLZA.h"
 #include "model/LZAList.h"

@@ -2,9 +2,9 @@
 
 #include "db/CDb.h"
 
-#include "db/CTable_Ort.h"
-#include "db/CTable_Standard.h"
-#include "db/TableRowOperations.h"
+#include "db/tables/CTable_Ort.h"
+#include "db/tables/CTable_Standard.h"
+#include "db/tables/TableRowOperations.h"
 #include "model/COrt.h"
 #include "model/CQSNr.h"
 #include "model/StringHelpers.h"

@@ -5,7 +5,7 @@
 // itself runs in the core. Installs itself for the version check for its
 // lifetime.
 
-#include "db/UpgradeUi.h"
+#include "db/upgrade/UpgradeUi.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "evaluation/MesspunktList.h"
 
 #include "db/CDb.h"
-#include "db/CTable_Aufmassblatt.h"
-#include "db/CTable_Messpunkt.h"
+#include "db/tables/CTable_Aufmassblatt.h"
+#include "db/tables/CTable_Messpunkt.h"
 #include "evaluation/CMessungIterator.h"
 #include "model/CAufmassblatt.h"
 #include "model/CBauleistung.h"

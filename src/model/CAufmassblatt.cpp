@@ -1,7 +1,7 @@
 #include "model/CAufmassblatt.h"
 
 #include "db/CDb.h"
-#include "db/CTable_Aufmassblatt.h"
+#include "db/tables/CTable_Aufmassblatt.h"
 #include "model/CBauleistung.h"
 #include "model/CGeraetetyp.h"
 #include "model/CKonvert.h"

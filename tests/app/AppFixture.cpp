@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "db/NewDatabase.h"
+#include "db/upgrade/NewDatabase.h"
 
 #include <QFile>
 

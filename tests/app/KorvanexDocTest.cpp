@@ -2,7 +2,7 @@
 
 #include "app/CKorvanexDoc.h"
 #include "app/CWorkingCopy.h"
-#include "db/NewDatabase.h"
+#include "db/upgrade/NewDatabase.h"
 #include "support/FixedClock.h"
 #include "support/OldDatabase.h"
 

@@ -1,8 +1,8 @@
 #include "UpgradeTestSupport.h"
 
-#include "db/CDbUpdate.h"
-#include "db/NewDatabase.h"
-#include "db/UpgradeTableRebuild.h"
+#include "db/upgrade/CDbUpdate.h"
+#include "db/upgrade/NewDatabase.h"
+#include "db/upgrade/UpgradeTableRebuild.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoException.h"
 #include "platform/DaoStatement.h"

@@ -1,5 +1,5 @@
 #include "db/CDb.h"
-#include "db/NewDatabase.h"
+#include "db/upgrade/NewDatabase.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableDump.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 // The schema of a new database against a list typed independently of the
 // recordsets: every table, column name, order, type and key.
 
-#include "db/Schema.h"
+#include "db/upgrade/Schema.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoException.h"
 #include "platform/DaoStatement.h"

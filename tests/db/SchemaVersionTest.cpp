@@ -1,8 +1,8 @@
 #include "UpgradeTestSupport.h"
 
 #include "db/CDb.h"
-#include "db/NewDatabase.h"
-#include "db/SchemaVersion.h"
+#include "db/upgrade/NewDatabase.h"
+#include "db/upgrade/SchemaVersion.h"
 #include "support/OldDatabase.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"

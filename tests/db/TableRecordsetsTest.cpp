@@ -2,7 +2,7 @@
 // recordsets, and the value-list recordsets' list texts and defaults.
 
 #include "db/CDb.h"
-#include "db/CDbTables.h"
+#include "db/tables/CDbTables.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"

@@ -1,8 +1,8 @@
 #include "UpgradeTestSupport.h"
 
 #include "db/CDb.h"
-#include "db/CTable_Standard.h"
-#include "db/NewDatabase.h"
+#include "db/tables/CTable_Standard.h"
+#include "db/upgrade/NewDatabase.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "support/OldDatabase.h"

@@ -2,7 +2,7 @@
 // Shared pieces of the upgrade tests: a scripted question and progress
 // recorder, and small helpers on fixture files.
 
-#include "db/UpgradeUi.h"
+#include "db/upgrade/UpgradeUi.h"
 #include "platform/DaoValue.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 #include "evaluation/AbzugAuswertung.h"
 
 #include "db/CDb.h"
-#include "db/CTable_Objekt.h"
-#include "db/CTable_ZTVA.h"
-#include "db/CTable_ZTVT.h"
+#include "db/tables/CTable_Objekt.h"
+#include "db/tables/CTable_ZTVA.h"
+#include "db/tables/CTable_ZTVT.h"
 #include "evaluation/AbzugRechner.h"
 #include "evaluation/CAusgleich.h"
 #include "evaluation/CAuswertung.h"

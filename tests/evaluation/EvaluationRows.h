@@ -2,10 +2,10 @@
 // Rows of small work items written straight into a database through the
 // table recordsets, for the evaluation tests and the evaluation benchmark.
 
-#include "db/CTable_Aufmassblatt.h"
-#include "db/CTable_Bauleistung.h"
-#include "db/CTable_Messpunkt.h"
-#include "db/CTable_Messung.h"
+#include "db/tables/CTable_Aufmassblatt.h"
+#include "db/tables/CTable_Bauleistung.h"
+#include "db/tables/CTable_Messpunkt.h"
+#include "db/tables/CTable_Messung.h"
 #include "platform/DaoDatabase.h"
 
 #include <array>

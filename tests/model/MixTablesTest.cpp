@@ -1,6 +1,6 @@
-#include "db/CTable_Binderschicht.h"
-#include "db/CTable_Tragschicht.h"
-#include "model/CTable_Deckschicht.h"
+#include "model/mixes/CTable_Binderschicht.h"
+#include "model/mixes/CTable_Tragschicht.h"
+#include "model/mixes/CTable_Deckschicht.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/OldDatabase.h"
 
-#include "db/Schema.h"
+#include "db/upgrade/Schema.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"

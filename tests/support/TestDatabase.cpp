@@ -1,8 +1,8 @@
 #include "support/TestDatabase.h"
 
-#include "db/CTable_Standard.h"
-#include "db/CTable_Version.h"
-#include "db/Schema.h"
+#include "db/tables/CTable_Standard.h"
+#include "db/tables/CTable_Version.h"
+#include "db/upgrade/Schema.h"
 #include "platform/DaoDatabase.h"
 
 #include <QDateTime>

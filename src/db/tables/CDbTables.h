@@ -1,0 +1,27 @@
+#pragma once
+// Every table recordset class the database object holds, for code that works
+// on several of its recordsets.
+
+#include "db/tables/CTable_AbrBer.h"
+#include "db/tables/CTable_Abzugsberechnung.h"
+#include "db/tables/CTable_AG.h"
+#include "db/tables/CTable_AN.h"
+#include "db/tables/CTable_Aufmassblatt.h"
+#include "db/tables/CTable_Bauleistung.h"
+#include "db/tables/CTable_Baumassnahme.h"
+#include "db/tables/CTable_Gegenpol.h"
+#include "db/tables/CTable_Geraetetyp.h"
+#include "db/tables/CTable_LZA.h"
+#include "db/tables/CTable_Messmethode.h"
+#include "db/tables/CTable_Messpunkt.h"
+#include "db/tables/CTable_Messung.h"
+#include "db/tables/CTable_Objekt.h"
+#include "db/tables/CTable_Ort.h"
+#include "db/tables/CTable_QSNr.h"
+#include "db/tables/CTable_TL1.h"
+#include "db/tables/CTable_TL2.h"
+#include "db/tables/CTable_TL3.h"
+#include "db/tables/CTable_TPD.h"
+#include "db/tables/CTable_Waehrung.h"
+#include "db/tables/CTable_ZTVA.h"
+#include "db/tables/CTable_ZTVT.h"
