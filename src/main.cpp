@@ -3,6 +3,7 @@
 #include "app/CGuardedApplication.h"
 #include "app/CKorvanexApp.h"
 #include "dialogs/CDialogUpdate.h"
+#include "platform/QtDesktopSeams.h"
 #include "platform/QtMessageBox.h"
 
 #include <QLibraryInfo>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
 
     QtMessageBox messageBoxes;
     SetMessageSink(&messageBoxes);
+    QtDesktopSeams desktopSeams;
     int result = 0;
     {
         // Asks and shows the progress when the database must be upgraded on opening.
