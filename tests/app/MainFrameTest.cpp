@@ -133,11 +133,11 @@ TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
         EXPECT_EQ(Action(CommandId::Save)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         EXPECT_EQ(Action(CommandId::Hauptmenue)->isEnabled(), c.hauptmenue);
         EXPECT_TRUE(Action(CommandId::PrintSetup)->isEnabled());
+        EXPECT_TRUE(Action(CommandId::About)->isEnabled());
         EXPECT_TRUE(Action(CommandId::ToggleToolBar)->isChecked());
         // Nobody handles these until their views and editors exist.
         EXPECT_FALSE(Action(CommandId::Print)->isEnabled());
         EXPECT_FALSE(Action(CommandId::EditAuftraggeber)->isEnabled());
-        EXPECT_FALSE(Action(CommandId::About)->isEnabled());
     }
 }
 
