@@ -4,6 +4,8 @@
 #include "app/CViewBase.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -139,6 +141,19 @@ TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
         EXPECT_FALSE(Action(CommandId::Print)->isEnabled());
         EXPECT_FALSE(Action(CommandId::EditAuftraggeber)->isEnabled());
     }
+}
+
+TEST_F(MainFrameTest, AboutShowsTheAboutBox)
+{
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = box->windowTitle();
+            box->close();
+        }
+    });
+    Action(CommandId::About)->trigger();
+    EXPECT_EQ(shown, QStringLiteral("Info über Korvanex"));
 }
 
 TEST_F(MainFrameTest, CommandOnTheRouteIsEnabledAndRun)
