@@ -65,6 +65,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     links->addWidget(new QLabel(QStringLiteral("E-Mail:"), this), 1, 0);
     links->addWidget(m_pMail, 1, 1);
     links->setColumnStretch(1, 1);
+    links->setHorizontalSpacing(10);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(version);

@@ -29,6 +29,8 @@ CMsgLoeschenArchivieren::CMsgLoeschenArchivieren(QWidget* parent)
                        "werden)."),
         frame);
     erklaerung->setWordWrap(true);
+    // A fixed text width lets the layout give the wrapped text its height.
+    erklaerung->setFixedWidth(380);
     frage->setObjectName(QStringLiteral("frage"));
     erklaerung->setObjectName(QStringLiteral("erklaerung"));
 
@@ -57,7 +59,7 @@ CMsgLoeschenArchivieren::CMsgLoeschenArchivieren(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
-    setFixedWidth(420);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     m_pArchivieren->setFocus();
 }
 

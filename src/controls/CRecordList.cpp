@@ -5,7 +5,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <QStyle>
+
 #include <algorithm>
+#include <cmath>
 
 CRecordList::CRecordList(std::vector<ListColumn> columns, QWidget* parent)
     : QTableView(parent), m_pModel(new CListRowModel(std::move(columns), this))
@@ -86,16 +89,41 @@ int CRecordList::FocusedSelectedRowId() const
     return m_pModel->IdAt(current.row());
 }
 
+int CRecordList::ScaledWidth(int designed) const
+{
+    constexpr double kDesignCharWidth = 5.0;
+    const double factor = std::max(1.0, fontMetrics().averageCharWidth() / kDesignCharWidth);
+    return static_cast<int>(std::lround(designed * factor));
+}
+
 void CRecordList::SetColumnWidths(const std::vector<ListColumn>& columns)
 {
     m_pModel->SetColumnWidths(columns);
     for (size_t c = 0; c < m_pModel->Columns().size(); ++c)
-        setColumnWidth(static_cast<int>(c), m_pModel->Columns()[c].width);
+        setColumnWidth(static_cast<int>(c), ScaledWidth(m_pModel->Columns()[c].width));
 }
 
 void CRecordList::SetRows(std::vector<ListRow> rows)
 {
     m_pModel->SetRows(std::move(rows));
+    const std::vector<ListColumn>& columns = m_pModel->Columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (!(columns[c].alignment & Qt::AlignRight))
+            continue;
+        // Numbers: the longest text is the widest one.
+        const int column = static_cast<int>(c);
+        QString longest;
+        for (int row = 0; row < m_pModel->rowCount(); ++row) {
+            const QString text = m_pModel->index(row, column).data().toString();
+            if (text.size() > longest.size())
+                longest = text;
+        }
+        // The cell's text margins on both sides, as the style draws them, and
+        // the grid line.
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int needed = fontMetrics().horizontalAdvance(longest) + 2 * margin + 1;
+        setColumnWidth(column, std::max(ScaledWidth(columns[c].width), needed));
+    }
 }
 
 void CRecordList::keyPressEvent(QKeyEvent* event)

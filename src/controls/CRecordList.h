@@ -29,6 +29,11 @@ public:
     void SelectItem(int row);
     void DeleteAll();
 
+    // A column width of the design, in pixels for a font of 5 pixels' average
+    // character width, for the list's font: wider fonts widen the columns
+    // alike, so headers and dates fit.
+    int ScaledWidth(int designed) const;
+
 signals:
     void RowActivated(int id);
 
@@ -41,7 +46,8 @@ protected:
     int FocusedSelectedRowId() const;
     // Takes the widths of a column table of the same columns.
     void SetColumnWidths(const std::vector<ListColumn>& columns);
-    // Shows new rows; the selection is cleared.
+    // Shows new rows; the selection is cleared. A right-aligned column (a
+    // number) widens to show its widest text whole.
     void SetRows(std::vector<ListRow> rows);
 
     void keyPressEvent(QKeyEvent* event) override;

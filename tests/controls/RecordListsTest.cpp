@@ -21,17 +21,20 @@ std::vector<int> Ids(const CRecordList& list)
     return ids;
 }
 
-// Header, alignment and width of every column as one text per column.
+// Header, alignment and designed width of every column as one text per
+// column; the view shows each width scaled to its font.
 QStringList Columns(const CRecordList& list)
 {
     QStringList columns;
-    const QAbstractItemModel& model = list.Model();
+    const CListRowModel& model = list.Model();
     for (int c = 0; c < model.columnCount(); ++c) {
         const auto align = model.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         const char* side = (align & Qt::AlignRight) ? "R" : (align & Qt::AlignHCenter) ? "C" : "L";
+        const int designed = model.Columns()[static_cast<size_t>(c)].width;
+        EXPECT_EQ(list.columnWidth(c), list.ScaledWidth(designed)) << c;
         columns << QStringLiteral("%1|%2|%3")
                        .arg(model.headerData(c, Qt::Horizontal).toString(), QLatin1String(side))
-                       .arg(list.columnWidth(c));
+                       .arg(designed);
     }
     return columns;
 }
@@ -94,6 +97,11 @@ TEST_F(RecordListsTest, HeadersAlignmentsAndWidths)
     EXPECT_EQ(projects.Model().index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(projects.Model().index(0, 3).data(Qt::UserRole).toInt(), 1);
+    // A number column widens to show a four-digit number whole.
+    AddProject(1000, QStringLiteral("B"));
+    ASSERT_TRUE(projects.Fill(m_db));
+    EXPECT_GT(projects.columnWidth(0), projects.fontMetrics().horizontalAdvance(QStringLiteral("1000")) + 2);
+    EXPECT_GE(projects.columnWidth(0), projects.ScaledWidth(30));
 }
 
 TEST_F(RecordListsTest, ProjectsStartDescendingAndTheFirstNumberClickAscends)
@@ -237,12 +245,13 @@ TEST_F(RecordListsTest, AreasNarrowFromTheSeventhAndGiveOnlyASelectedFocusedRow)
     for (int i = 0; i < 6; ++i)
         AddArea(3, i, static_cast<float>(10 - i), 20, 0, 0);
     ASSERT_TRUE(list.Init(m_db, 3));
-    EXPECT_EQ(list.columnWidth(3), 172);
+    EXPECT_EQ(list.columnWidth(3), list.ScaledWidth(172));
     EXPECT_EQ(Ids(list), (std::vector<int>{5, 4, 3, 2, 1, 0}));
     AddArea(3, 6, 1, 2, 0, 0);
     ASSERT_TRUE(list.Fill(m_db));
-    EXPECT_EQ(list.columnWidth(3), 167);
-    EXPECT_EQ(list.columnWidth(4), 161);
+    EXPECT_EQ(list.columnWidth(3), list.ScaledWidth(167));
+    EXPECT_EQ(list.columnWidth(4), list.ScaledWidth(161));
+    EXPECT_EQ(list.Model().Columns()[4].width, 161);
 
     EXPECT_EQ(list.GetSelectedId(), -1);
     list.SelectItem(2);
