@@ -127,5 +127,10 @@ void PainterDC::DoImage(const QImage& image, const ReportRect& dest)
 {
     if (image.isNull())
         return;
+    // Logos are drawings: stored without lossy compression, so a PDF keeps
+    // their edges and colours exact.
+    const bool lossless = m_painter.testRenderHint(QPainter::LosslessImageRendering);
+    m_painter.setRenderHint(QPainter::LosslessImageRendering);
     m_painter.drawImage(ToDevice(dest), image);
+    m_painter.setRenderHint(QPainter::LosslessImageRendering, lossless);
 }
