@@ -39,7 +39,7 @@ template <typename T> void WhenShown(std::function<void(T&)> action)
     });
 }
 
-QString Run(const QString& program, const QStringList& arguments)
+QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -49,12 +49,12 @@ QString Run(const QString& program, const QStringList& arguments)
 
 QString PdfText(const QString& path)
 {
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 int PdfPages(const QString& path)
 {
-    const QString info = Run(QStringLiteral("pdfinfo"), {path});
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
     for (const QString& line : info.split(u'\n'))
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
@@ -64,7 +64,7 @@ int PdfPages(const QString& path)
 // Lines of `pdfimages -list` after its two head lines: one per image object.
 int PdfImageObjects(const QString& path)
 {
-    const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+    const QStringList lines = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                   .split(u'\n', Qt::SkipEmptyParts);
     QSet<QString> objects;
     for (qsizetype i = 2; i < lines.size(); ++i) {
@@ -138,7 +138,7 @@ TEST_F(ReportJobTest, PrintDialogToFileWritesTheLetterheadPages)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     // Both logos on every page, each stored once and without lossy compression.
     EXPECT_EQ(PdfImageObjects(m_pdf), 2);
-    EXPECT_FALSE(Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_pdf}).contains(QStringLiteral("jpeg")));
+    EXPECT_FALSE(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_pdf}).contains(QStringLiteral("jpeg")));
 }
 
 TEST_F(ReportJobTest, APageRangePrintsOnlyThosePages)
