@@ -43,6 +43,9 @@ public:
     CDruck(CDb& db, const ReportLogos& logos);
     // The same, then SetupPage(dc, page, rows, grid63).
     CDruck(CDb& db, const ReportLogos& logos, ReportDC& dc, const ReportRect& page, int rows, bool grid63);
+    // The logos are kept by reference: they must not be a temporary.
+    CDruck(CDb& db, const ReportLogos&& logos) = delete;
+    CDruck(CDb& db, const ReportLogos&& logos, ReportDC& dc, const ReportRect& page, int rows, bool grid63) = delete;
 
     // Reads the current project and work item and sets margins, pens and
     // row height for the page rectangle (logical units of dc's mode) and

@@ -1,5 +1,6 @@
 #include "reports/ReportFontMetrics.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 #include <algorithm>
@@ -13,6 +14,19 @@ namespace {
 constexpr int kReferencePixels = 2048;
 
 using FontKey = std::tuple<QString, int, bool>;
+using Cache = std::map<FontKey, std::unique_ptr<ReportFontMetrics>>;
+
+Cache& TheCache()
+{
+    static Cache cache;
+    return cache;
+}
+
+// The fonts go with the application, before the font database they use.
+void ClearCache()
+{
+    TheCache().clear();
+}
 
 QFont MakeFont(const ReportFont& font, int pixelSize)
 {
@@ -29,7 +43,9 @@ QFont MakeFont(const ReportFont& font, int pixelSize)
 
 const ReportFontMetrics& ReportFontMetrics::For(const ReportFont& font)
 {
-    static std::map<FontKey, std::unique_ptr<ReportFontMetrics>> cache;
+    Cache& cache = TheCache();
+    if (cache.empty())
+        qAddPostRoutine(ClearCache);
     const FontKey key{FamilyFor(font.face), font.weight, font.italic};
     auto it = cache.find(key);
     if (it == cache.end())

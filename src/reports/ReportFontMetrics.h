@@ -17,7 +17,7 @@ class ReportFontMetrics
 {
 public:
     // The metrics of the font's face, weight and slant; sizes do not matter.
-    // Needs a QGuiApplication. The object lives for the rest of the run.
+    // Needs a QGuiApplication. The object lives as long as the application.
     static const ReportFontMetrics& For(const ReportFont& font);
 
     // The family that draws a face: the Liberation fonts for "Arial",

@@ -487,3 +487,23 @@ TEST(CDibTest, ReadsFromTheCurrentPosition)
     ASSERT_TRUE(dib.Read(buffer));
     ExpectPixels(dib, SixColours());
 }
+
+TEST(CDibTest, ReadsWhatQtsOwnWriterWrites)
+{
+    QImage colours(37, 11, QImage::Format_RGB32);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x)
+            colours.setPixel(x, y, qRgb(x * 7, y * 23, (x * y) % 256));
+    const QImage pictures[] = {colours, colours.convertToFormat(QImage::Format_Indexed8),
+                               colours.convertToFormat(QImage::Format_Mono)};
+    for (const QImage& picture : pictures) {
+        SCOPED_TRACE(picture.format());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "BMP"));
+        const ReadResult result = ReadBytes(bytes);
+        ASSERT_TRUE(result.ok);
+        ExpectPixels(result.dib, picture.convertToFormat(QImage::Format_RGB32));
+    }
+}

@@ -140,6 +140,44 @@ TEST_F(CDruckPageTest, MeasurementSheetGridHasNoStep)
         EXPECT_EQ(page.m_Zeilen[i], -80 - i * 56);
 }
 
+TEST_F(CDruckPageTest, GridsInEveryMode)
+{
+    struct Case
+    {
+        const char* name;
+        MapMode mode;
+        ReportRect page;
+        int letterheadWidth;
+        int evaluationWidth;
+        int sheetWidth;
+    };
+    const Case cases[] = {
+        {"LoMetric", MapMode::LoMetric, kLoMetricPage, 176, 194, 64},
+        {"HiMetric", MapMode::HiMetric, kHiMetricPage, 1763, 1940, 646},
+        {"Text", MapMode::Text, kLoMetricPage, 176, 194, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDC dc(c.mode);
+        CDruck page(m_db, m_logos, dc, c.page, 47, false);
+        const int h = page.m_nZeilenHoehe;
+        page.SetupColumns11();
+        EXPECT_EQ(page.m_nSpaltenBreite, c.letterheadWidth);
+        EXPECT_EQ(page.m_Spalten[11], page.m_nLinks + 11 * c.letterheadWidth);
+        // The step at row line 5 is 2 logical units in every mode.
+        EXPECT_EQ(page.m_Zeilen[4], page.m_nOben - 4 * h);
+        EXPECT_EQ(page.m_Zeilen[5], page.m_nOben - 5 * h - 2);
+        page.SetupAuswertungColumns();
+        EXPECT_EQ(page.m_nSpaltenBreite, c.evaluationWidth);
+        EXPECT_EQ(page.m_Spalten[10], page.m_nRechts);
+        EXPECT_EQ(page.m_Zeilen[5], page.m_nOben - 5 * h - 2);
+        page.SetupAufmassblattColumns();
+        EXPECT_EQ(page.m_nSpaltenBreite, c.sheetWidth);
+        EXPECT_EQ(page.m_Zeilen[5], page.m_nOben - 5 * h);
+        EXPECT_EQ(page.m_Zeilen.GetSize(), 47);
+    }
+}
+
 TEST_F(CDruckPageTest, NoRowsGiveNoRowLines)
 {
     RecordingDC dc(MapMode::LoMetric);
