@@ -228,3 +228,63 @@ TEST(ReportDCTest, SelectionsReturnWhatWasInForce)
     EXPECT_EQ(dc.GetTextAlign(), TextAlign::Left);
     EXPECT_EQ(dc.GetBkMode(), BkMode::Opaque);
 }
+
+TEST(PainterDCTest, RotatedTextRunsUpward)
+{
+    QImage page = Page(400, 400);
+    QSize extent;
+    {
+        QPainter painter(&page);
+        PainterDC dc(painter, MapMode::LoMetric);
+        ReportFont font;
+        font.height = -60;
+        font.escapement = 900; // a quarter turn counter-clockwise
+        dc.SelectFont(font);
+        dc.SetBkMode(BkMode::Transparent);
+        dc.TextOut(200, -300, QStringLiteral("MMMM"));
+        extent = dc.GetTextExtent(QStringLiteral("MMMM"));
+    }
+    const QRect box = DarkBox(page);
+    ASSERT_FALSE(box.isEmpty());
+    // The base line runs up from (200, 300); the cell lies to its right.
+    EXPECT_GT(box.height(), box.width());
+    EXPECT_GE(box.left(), 199);
+    EXPECT_LE(box.right(), 200 + extent.height());
+    EXPECT_LE(box.bottom(), 301);
+    EXPECT_GE(box.top(), 300 - extent.width() - 1);
+}
+
+TEST(PainterDCTest, ClippedTextStaysInsideItsRectangle)
+{
+    QImage page = Page();
+    {
+        QPainter painter(&page);
+        PainterDC dc(painter, MapMode::LoMetric);
+        ReportFont font;
+        font.height = -40;
+        dc.SelectFont(font);
+        dc.TextOutClipped(50, -50, {50, -50, 120, -70}, QStringLiteral("Bemerkung, die nicht passt"));
+    }
+    const QRect box = DarkBox(page);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GE(box.left(), 50);
+    EXPECT_LE(box.right(), 119);
+    EXPECT_GE(box.top(), 50);
+    EXPECT_LE(box.bottom(), 69);
+}
+
+TEST(PainterDCTest, AnOpaqueTextClearsWhatIsBehindIt)
+{
+    QImage page = Page();
+    page.fill(Qt::black);
+    {
+        QPainter painter(&page);
+        PainterDC dc(painter, MapMode::LoMetric);
+        CFormatText text(dc);
+        text.DrawImprint(20, -20, 0, 0);
+    }
+    // The imprint's cell is white around its letters: its leading blanks
+    // leave a white run at the start of the cell.
+    EXPECT_EQ(page.pixel(24, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(10, 25), qRgb(0, 0, 0));
+}
