@@ -59,7 +59,9 @@ void BM_LetterheadPdf(benchmark::State& state)
         if (job.PrintPages() != ReportOutcome::Printed)
             state.SkipWithError("job failed");
 }
-BENCHMARK(BM_LetterheadPdf)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+// Medians of five runs: the page times are short enough for a busy machine
+// to disturb a single run.
+BENCHMARK(BM_LetterheadPdf)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 // One page as device drawing calls: what the floor paints on every page.
 struct FloorPage
@@ -160,7 +162,7 @@ void BM_LetterheadPdfFloor(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 // Prints the runs as usual and keeps their times for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -173,9 +175,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // The median of the repetitions.
     double Time(const std::string& name) const
     {
-        const auto it = m_times.find(name);
+        const auto it = m_times.find(name + "_median");
         return it == m_times.end() ? 0.0 : it->second;
     }
 
@@ -198,9 +201,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double floor = reporter.Time("BM_LetterheadPdfFloor/200");
-    const double pages200 = reporter.Time("BM_LetterheadPdf/200");
-    const double pages400 = reporter.Time("BM_LetterheadPdf/400");
+    const double floor = reporter.Time("BM_LetterheadPdfFloor/200/repeats:5");
+    const double pages200 = reporter.Time("BM_LetterheadPdf/200/repeats:5");
+    const double pages400 = reporter.Time("BM_LetterheadPdf/400/repeats:5");
     if (floor > 0 && pages200 > 0)
         std::printf("200 letterhead pages: floor %.1f ms, action %.1f ms, ratio %.2f (goal <= 2)\n", floor,
                     pages200, pages200 / floor);
