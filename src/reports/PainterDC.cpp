@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include <algorithm>
+
 PainterDC::PainterDC(QPainter& painter, MapMode mode)
     : ReportDC(mode, painter.device()->logicalDpiX(), painter.device()->logicalDpiY())
     , m_painter(painter)
@@ -37,6 +39,9 @@ void PainterDC::ApplyPen()
     // Width 0 is a cosmetic pen: one device pixel, the thinnest line.
     QPen qpen(pen.color, pen.width * DeviceScaleX());
     if (pen.style == ReportPen::Style::Dot) {
+        // Dots scale with the pen's width: below 0.1 mm they would merge
+        // into a faint solid line on a fine device.
+        qpen.setWidthF(std::max(qpen.widthF(), DpiX() / 254.0));
         qpen.setStyle(Qt::DotLine);
         qpen.setCapStyle(Qt::FlatCap);
     } else {

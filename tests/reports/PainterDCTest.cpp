@@ -288,3 +288,23 @@ TEST(PainterDCTest, AnOpaqueTextClearsWhatIsBehindIt)
     EXPECT_EQ(page.pixel(24, 25), qRgb(255, 255, 255));
     EXPECT_EQ(page.pixel(10, 25), qRgb(0, 0, 0));
 }
+
+TEST(PainterDCTest, DottedLinesStayDottedInEveryMode)
+{
+    for (const MapMode mode : {MapMode::LoMetric, MapMode::HiMetric}) {
+        QImage page = Page();
+        {
+            QPainter painter(&page);
+            PainterDC dc(painter, mode);
+            dc.SelectPen({ReportPen::Style::Dot, 1, Qt::black});
+            const int unit = mode == MapMode::HiMetric ? 10 : 1;
+            dc.Line(50 * unit, -40 * unit, 350 * unit, -40 * unit);
+        }
+        int dark = 0;
+        for (int x = 50; x < 350; ++x)
+            dark += IsDark(page.pixel(x, 40)) ? 1 : 0;
+        // A third of the line is dots, the rest gaps.
+        EXPECT_GT(dark, 60);
+        EXPECT_LT(dark, 160);
+    }
+}
