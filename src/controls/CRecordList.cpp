@@ -129,9 +129,10 @@ void CRecordList::SetRows(std::vector<ListRow> rows)
 void CRecordList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Only a row the user sees chosen; the key is then taken here, so a
+        // dialog's default button does not act as well.
         const QModelIndex current = currentIndex();
-        if (current.isValid()) {
-            // Taken here, so a dialog's default button does not act as well.
+        if (current.isValid() && selectionModel()->isRowSelected(current.row(), {})) {
             event->accept();
             emit RowActivated(m_pModel->IdAt(current.row()));
             return;

@@ -2,8 +2,8 @@
 // The common form of the record lists: a table of whole rows with grid lines
 // and compact rows, one selected row at most, which stays visible when the
 // list loses the focus. Each row carries its record's id; owners ask for ids,
-// never for texts. A double click on a row or Return on the focused row sends
-// RowActivated with that row's id.
+// never for texts. A double click on a row or Return on the focused row while
+// it is selected sends RowActivated with that row's id.
 
 #include "db/lists/ListRows.h"
 

@@ -231,10 +231,12 @@ TEST_F(RecordListsTest, DoubleClickAndReturnSendTheRowsId)
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, onRow);
     list.SelectItem(0);
     QTest::keyClick(&list, Qt::Key_Return);
+    // Return on a focused row that is no longer selected does nothing.
+    list.selectionModel()->clearSelection();
+    QTest::keyClick(&list, Qt::Key_Return);
     ASSERT_EQ(activated.size(), 2);
     EXPECT_EQ(activated[0][0].toInt(), 11);
     EXPECT_EQ(activated[1][0].toInt(), 10);
-    EXPECT_EQ(list.GetSelectedId(), 10);
 }
 
 TEST_F(RecordListsTest, AreasNarrowFromTheSeventhAndGiveOnlyASelectedFocusedRow)
