@@ -1,0 +1,349 @@
+#include "views/CViewAuswahl.h"
+
+#include "app/CKorvanexApp.h"
+#include "app/CMainFrame.h"
+#include "app/CWaitCursor.h"
+#include "controls/CListAufmassblaetter.h"
+#include "controls/FormScrollArea.h"
+#include "controls/JComboBox.h"
+#include "controls/ListBM.h"
+#include "db/CDb.h"
+#include "db/CDbTransaction.h"
+#include "db/lists/AuswahlRows.h"
+#include "db/lists/RecordListRows.h"
+#include "db/tables/CTable_Aufmassblatt.h"
+#include "model/CAufmassblatt.h"
+#include "model/CBaumassnahme.h"
+#include "platform/MessageBox.h"
+
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+bool AskDelete(const QString& question)
+{
+    return ShowMessage(question, MsgIcon::Question, MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+}
+
+// The row of a record list that shows the id; -1 when none does.
+int RowOf(const CRecordList& list, int id)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemData(row) == id)
+            return row;
+    return -1;
+}
+
+} // namespace
+
+CViewAuswahl::CViewAuswahl(QWidget* parent)
+    : CViewBase(parent)
+    , m_form(new QWidget)
+{
+    setObjectName(QStringLiteral("viewAuswahl"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new FormScrollArea(m_form.m_pForm, m_form.DesignedSize(), this));
+
+    connect(m_form.m_pListBM->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_bFilling)
+            OnItemChangedListBM();
+    });
+    connect(m_form.m_pComboBauleistung, &QComboBox::activated, this, &CViewAuswahl::OnSelChangeBauleistung);
+    connect(m_form.m_pListAufmassblaetter, &CRecordList::RowActivated, this, &CViewAuswahl::OnEditAufmassblatt);
+    connect(m_form.m_pLoeschenBaumassnahme, &QPushButton::clicked, this, &CViewAuswahl::OnDeleteBaumassnahme);
+    connect(m_form.m_pAuswertung, &QPushButton::clicked, this, &CViewAuswahl::OnAuswertung);
+    connect(m_form.m_pLoeschenBauleistung, &QPushButton::clicked, this, &CViewAuswahl::OnDeleteBauleistung);
+    connect(m_form.m_pNeuAufmassblatt, &QPushButton::clicked, this, &CViewAuswahl::OnNewAufmassblatt);
+    connect(m_form.m_pBearbeitenAufmassblatt, &QPushButton::clicked, this, &CViewAuswahl::OnEditAufmassblatt);
+    connect(m_form.m_pLoeschenAufmassblatt, &QPushButton::clicked, this, &CViewAuswahl::OnDeleteAufmassblatt);
+
+    // The project and work-item dialogs and the sheet printout are not part
+    // of the program yet.
+    for (QPushButton* button : {m_form.m_pNeuBaumassnahme, m_form.m_pBearbeitenBaumassnahme,
+                                m_form.m_pNeuBauleistung, m_form.m_pBearbeitenBauleistung, m_form.m_pAlleAusdrucken})
+        button->setEnabled(false);
+}
+
+QSize CViewAuswahl::sizeHint() const
+{
+    return m_form.DesignedSize();
+}
+
+void CViewAuswahl::OnInitialUpdate()
+{
+    if (CKorvanexApp* app = CKorvanexApp::Instance())
+        InitialUpdate(*app->GetDb());
+}
+
+void CViewAuswahl::InitialUpdate(CDb& db)
+{
+    m_pDb = &db;
+    FillProjectList();
+    RefreshLists();
+    window()->setWindowTitle(FormatWindowTitle(QStringLiteral("Auswahl")));
+}
+
+void CViewAuswahl::OnShowView()
+{
+    Reload();
+}
+
+void CViewAuswahl::Reload()
+{
+    ShowLists(false);
+    window()->setWindowTitle(FormatWindowTitle(QStringLiteral("Auswahl")));
+    RefreshLists();
+    ShowLists(true);
+}
+
+void CViewAuswahl::ShowLists(bool show)
+{
+    for (QWidget* list : std::initializer_list<QWidget*>{m_form.m_pListBM, m_form.m_pComboBauleistung,
+                                                          m_form.m_pListAufmassblaetter})
+        list->setUpdatesEnabled(show);
+}
+
+void CViewAuswahl::FillProjectList()
+{
+    const QScopedValueRollback filling(m_bFilling, true);
+    m_form.m_pListBM->Fill(*m_pDb);
+}
+
+void CViewAuswahl::RefreshLists()
+{
+    if (!m_pDb)
+        return;
+    // A project that is gone (deleted, or replaced by an import) is no
+    // longer the current one, nor anything of it.
+    if (m_pDb->m_nBaumassnahmeID >= 0 && RowOf(*m_form.m_pListBM, m_pDb->m_nBaumassnahmeID) < 0) {
+        m_pDb->m_nBaumassnahmeID = -1;
+        m_pDb->m_nBauleistungID = -1;
+        m_pDb->m_nAufmassblattID = -1;
+    }
+    m_strInfoBaumassnahme = m_form.m_pListBM->GetInfoText();
+    FillBauleistungCombo();
+    FillAufmassblattList();
+    UpdateCommandStates();
+}
+
+void CViewAuswahl::FillBauleistungCombo()
+{
+    const QScopedValueRollback filling(m_bFilling, true);
+    JComboBox* combo = m_form.m_pComboBauleistung;
+    m_strInfoBauleistung.clear();
+    combo->clear();
+    std::vector<BauleistungEntry> entries;
+    if (m_pDb->m_nBaumassnahmeID >= 0) {
+        try {
+            entries = ReadBauleistungEntries(*m_pDb, m_pDb->m_nBaumassnahmeID);
+        } catch (const DaoException& error) {
+            ShowDaoError(error);
+        }
+    }
+    int current = -1;
+    for (const BauleistungEntry& entry : entries) {
+        const int index = combo->AddItem(entry.text, entry.id);
+        if (entry.id == m_pDb->m_nBauleistungID)
+            current = index;
+    }
+    // Without the current work item among the project's, its first one is
+    // current, with its info.
+    if (current < 0 && !entries.empty())
+        current = 0;
+    m_pDb->m_nBauleistungID = current < 0 ? -1 : entries[static_cast<size_t>(current)].id;
+    if (current >= 0)
+        m_strInfoBauleistung = entries[static_cast<size_t>(current)].info;
+    combo->setCurrentIndex(current);
+    ShowInfoTexts();
+}
+
+void CViewAuswahl::FillAufmassblattList()
+{
+    CListAufmassblaetter* list = m_form.m_pListAufmassblaetter;
+    list->DeleteAll();
+    if (m_pDb->m_nBauleistungID >= 0)
+        list->Fill(*m_pDb, m_pDb->m_nBauleistungID);
+    else
+        m_pDb->ClearObjekte();
+    m_nAnzahlAufmassblaetter = list->GetItemCount();
+    const int row = RowOf(*list, m_pDb->m_nAufmassblattID);
+    if (row < 0)
+        m_pDb->m_nAufmassblattID = -1;
+    list->SelectItem(row);
+}
+
+void CViewAuswahl::ShowInfoTexts()
+{
+    const auto show = [](QPlainTextEdit* edit, QString text) {
+        edit->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    };
+    show(m_form.m_pInfoBaumassnahme, m_strInfoBaumassnahme);
+    show(m_form.m_pInfoBauleistung, m_strInfoBauleistung);
+}
+
+void CViewAuswahl::UpdateCommandStates()
+{
+    if (CKorvanexApp* app = CKorvanexApp::Instance(); app && app->GetMainFrame())
+        app->GetMainFrame()->UpdateCommandStates();
+}
+
+void CViewAuswahl::SwitchView(int viewType, const QString& title)
+{
+    if (CKorvanexApp* app = CKorvanexApp::Instance())
+        app->SwitchView(viewType, FormatWindowTitle(title));
+}
+
+void CViewAuswahl::OnItemChangedListBM()
+{
+    const int id = m_form.m_pListBM->GetSelectedId();
+    if (id >= 0 && id != m_pDb->m_nBaumassnahmeID) {
+        m_pDb->m_nBaumassnahmeID = id;
+        CBaumassnahme projekt;
+        projekt.Baumassnahme_ID = id;
+        m_strInfoBaumassnahme = m_pDb->GetBaumassnahme(projekt)
+                                    ? BaumassnahmeInfoText(projekt.m_strAG1, projekt.m_strAN1, projekt.Bemerkungen)
+                                    : QString();
+        m_pDb->m_nBauleistungID = -1;
+        m_pDb->m_nAufmassblattID = -1;
+        FillBauleistungCombo();
+        FillAufmassblattList();
+        m_pDb->m_bModified = true;
+        ShowInfoTexts();
+    }
+    // Export follows the selected row.
+    UpdateCommandStates();
+}
+
+void CViewAuswahl::OnSelChangeBauleistung(int index)
+{
+    const int id = m_form.m_pComboBauleistung->itemData(index).toInt();
+    if (index >= 0 && id != m_pDb->m_nBauleistungID) {
+        m_pDb->m_nBauleistungID = id;
+        m_pDb->m_nAufmassblattID = -1;
+        FillBauleistungCombo();
+        FillAufmassblattList();
+        m_pDb->m_bModified = true;
+    }
+    UpdateCommandStates();
+}
+
+void CViewAuswahl::OnDeleteBaumassnahme()
+{
+    const int id = m_form.m_pListBM->GetSelectedId();
+    if (!m_pDb || id < 0 || !AskDelete(QStringLiteral("Soll die Baumaßnahme wirklich gelöscht werden?")))
+        return;
+    const CWaitCursor wait;
+    if (m_pDb->DeleteBaumassnahme(id)) {
+        m_pDb->m_nBaumassnahmeID = -1;
+        m_pDb->m_nBauleistungID = -1;
+        m_pDb->m_nAufmassblattID = -1;
+    }
+    FillProjectList();
+    RefreshLists();
+}
+
+void CViewAuswahl::OnDeleteBauleistung()
+{
+    JComboBox* combo = m_form.m_pComboBauleistung;
+    if (!m_pDb || combo->currentIndex() < 0
+        || !AskDelete(QStringLiteral("Soll die Bauleistung wirklich gelöscht werden?")))
+        return;
+    const CWaitCursor wait;
+    if (m_pDb->DeleteBauleistung(combo->GetCurSelData())) {
+        m_pDb->m_nBauleistungID = -1;
+        m_pDb->m_nAufmassblattID = -1;
+    }
+    RefreshLists();
+}
+
+void CViewAuswahl::OnNewAufmassblatt()
+{
+    if (!m_pDb || m_form.m_pComboBauleistung->currentIndex() < 0)
+        return;
+    m_pDb->m_nAufmassblattID = -1;
+    SwitchView(ViewType::Aufmass, QStringLiteral("neues Aufmaßblatt"));
+}
+
+void CViewAuswahl::OnEditAufmassblatt()
+{
+    OpenAufmassblatt(ViewType::Aufmass);
+}
+
+void CViewAuswahl::OpenAufmassblatt(int viewType)
+{
+    if (!m_pDb)
+        return;
+    m_pDb->m_nAufmassblattID = m_form.m_pListAufmassblaetter->GetSelectedId();
+    if (m_pDb->m_nAufmassblattID >= 0)
+        SwitchView(viewType, QStringLiteral("Aufmaßblatt bearbeiten"));
+}
+
+void CViewAuswahl::OnDeleteAufmassblatt()
+{
+    if (!m_pDb)
+        return;
+    m_pDb->m_nAufmassblattID = m_form.m_pListAufmassblaetter->GetSelectedId();
+    CAufmassblatt blatt;
+    blatt.Aufmassblatt_ID = m_pDb->m_nAufmassblattID;
+    if (blatt.Aufmassblatt_ID < 0 || !m_pDb->GetAufmassblatt(blatt)
+        || !AskDelete(QStringLiteral("Soll das Aufmaßblatt wirklich gelöscht werden?")))
+        return;
+    const CWaitCursor wait;
+    if (DeleteAufmassblattData(blatt))
+        m_pDb->m_nAufmassblattID = -1;
+    RefreshLists();
+}
+
+bool CViewAuswahl::DeleteAufmassblattData(const CAufmassblatt& blatt)
+{
+    return RunInTransaction(*m_pDb, [&] {
+        return m_pDb->DeleteAufmassblatt(blatt.Aufmassblatt_ID)
+               && RenumberAufmassblaetter(blatt.Bauleistung_ID, blatt.LfdNr);
+    });
+}
+
+bool CViewAuswahl::RenumberAufmassblaetter(int32_t bauleistungId, int lfdNr)
+{
+    std::vector<int32_t> later;
+    {
+        CTable_Aufmassblatt rs(m_pDb->m_db);
+        rs.OpenDynaset("Bauleistung_ID = ? AND LfdNr > ?", {bauleistungId, lfdNr}, "LfdNr");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            later.push_back(rs.m_Row.Aufmassblatt_ID);
+    }
+    for (const int32_t id : later) {
+        CAufmassblatt blatt;
+        blatt.Aufmassblatt_ID = id;
+        if (!m_pDb->GetAufmassblatt(blatt))
+            return false;
+        --blatt.LfdNr;
+        if (!m_pDb->UpdateAufmassblatt(blatt, false))
+            return false;
+    }
+    return true;
+}
+
+void CViewAuswahl::OnAuswertung()
+{
+    if (m_nAnzahlAufmassblaetter != 0)
+        SwitchView(ViewType::Auswertung, QStringLiteral("Auswertung"));
+}
+
+bool CViewAuswahl::UpdateCommand(CommandId id, CommandState&)
+{
+    // "Auswertung anzeigen" is always offered and acts only with sheets.
+    return id == CommandId::ShowAuswertung;
+}
+
+void CViewAuswahl::RunCommand(CommandId id)
+{
+    if (id == CommandId::ShowAuswertung)
+        OnAuswertung();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The selection view, the program's first view: the user picks a project,
+// one of its work items and a measurement sheet, which become CDb's current
+// selection that every other view and dialog works on; creates, opens and
+// deletes them, starts the evaluation and prints the work item's data sheet.
+//
+// Only the user's choices (a project row clicked or reached by the arrow
+// keys, a work item chosen in the combo box) change the current project or
+// work item and mark the database modified; filling the controls never
+// does. The current ids always name rows that exist and belong together: a
+// fill drops a project that is gone, makes the first work item current when
+// the current one is not the project's, and a sheet that is not the work
+// item's becomes -1.
+
+#include "app/CViewBase.h"
+#include "reports/CBauleistungsblatt.h"
+#include "views/AuswahlFormular.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class CAufmassblatt;
+class CDb;
+class ReportDC;
+struct ReportPages;
+
+class CViewAuswahl : public CViewBase
+{
+    Q_OBJECT
+
+public:
+    explicit CViewAuswahl(QWidget* parent = nullptr);
+
+    int GetViewType() const override { return ViewType::Auswahl; }
+    // Takes the application's database; see InitialUpdate.
+    void OnInitialUpdate() override;
+    // Shown again after another view: Reload.
+    void OnShowView() override;
+
+    // Fills the project list, the work items and the sheets of db's current
+    // selection and sets the window title.
+    void InitialUpdate(CDb& db);
+    // The work items and sheets again, with the project list as it is.
+    void Reload();
+    void RefreshLists();
+
+    // The size of the whole form: the first window is made that large.
+    QSize sizeHint() const override;
+
+    bool UpdateCommand(CommandId id, CommandState& state) override;
+    void RunCommand(CommandId id) override;
+
+    const AuswahlFormular& Form() const { return m_form; }
+    const QString& GetInfoBaumassnahme() const { return m_strInfoBaumassnahme; }
+    const QString& GetInfoBauleistung() const { return m_strInfoBauleistung; }
+    int GetAnzahlAufmassblaetter() const { return m_nAnzahlAufmassblaetter; }
+
+    // ---- printing (CViewAuswahlDruck.cpp) ----
+    // The data sheet of the work item chosen in the combo box: title
+    // "Bauleistung", its pages on the program's printer; no page without a
+    // chosen work item.
+    ReportPages BauleistungsblattPages();
+    // Page `page` (from 1) of the data sheet read by BauleistungsblattPages.
+    void PrintBauleistungsblatt(ReportDC& dc, int page);
+
+private:
+    void FillProjectList();
+    void FillBauleistungCombo();
+    void FillAufmassblattList();
+    void ShowInfoTexts();
+    // Holds the lists' repainting while they refill.
+    void ShowLists(bool show);
+    void UpdateCommandStates();
+    void SwitchView(int viewType, const QString& title);
+
+    // The user's choices.
+    void OnItemChangedListBM();
+    void OnSelChangeBauleistung(int index);
+
+    void OnDeleteBaumassnahme();
+    void OnDeleteBauleistung();
+    void OnNewAufmassblatt();
+    void OnEditAufmassblatt();
+    void OpenAufmassblatt(int viewType);
+    void OnDeleteAufmassblatt();
+    void OnAuswertung();
+    // The sheet's measurements, the points only it measures and the sheet,
+    // and the later sheets' numbers one lower, in one transaction.
+    bool DeleteAufmassblattData(const CAufmassblatt& blatt);
+    bool RenumberAufmassblaetter(int32_t bauleistungId, int lfdNr);
+
+    CDb* m_pDb = nullptr;
+    AuswahlFormular m_form;
+    int m_nAnzahlAufmassblaetter = 0;
+    QString m_strInfoBauleistung;
+    QString m_strInfoBaumassnahme;
+    CBauleistungsblatt m_Bauleistungsblatt;
+    // The printable height of the data sheet's pages, 0.01 mm.
+    int m_nBlattHoehe = 0;
+    // Set while a fill changes a control's selection, which is no choice.
+    bool m_bFilling = false;
+};
