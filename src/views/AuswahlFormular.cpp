@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,28 +50,37 @@ QPixmap SideStrip(const QSize& size)
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width();
-    const double h = size.height();
+    const QRectF core(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
+    const qreal radius = core.width() / 3;
+    QPainterPath outline;
+    outline.addRoundedRect(core, radius, radius);
+    painter.setClipPath(outline);
     struct Band
     {
         double share;
         QColor colour;
     };
-    const Band bands[] = {{0.14, QColor(52, 52, 56)},
-                          {0.18, QColor(86, 86, 92)},
-                          {0.24, QColor(126, 120, 112)},
-                          {0.44, QColor(176, 150, 110)}};
-    double top = 0;
+    const Band bands[] = {{0.12, QColor(52, 52, 56)},
+                          {0.16, QColor(86, 86, 92)},
+                          {0.22, QColor(126, 120, 112)},
+                          {0.50, QColor(176, 150, 110)}};
+    double top = core.top();
     for (const Band& band : bands) {
-        QLinearGradient shade(0, 0, w, 0);
-        shade.setColorAt(0, band.colour.lighter(125));
-        shade.setColorAt(0.5, band.colour);
-        shade.setColorAt(1, band.colour.darker(130));
-        painter.fillRect(QRectF(0, top, w, h * band.share + 1), shade);
-        top += h * band.share;
+        const double height = core.height() * band.share;
+        // Lit from the left like a round core.
+        QLinearGradient shade(core.left(), 0, core.right(), 0);
+        shade.setColorAt(0, band.colour.lighter(135));
+        shade.setColorAt(0.4, band.colour);
+        shade.setColorAt(1, band.colour.darker(140));
+        painter.fillRect(QRectF(core.left(), top, core.width(), height + 1), shade);
+        painter.setPen(QPen(band.colour.darker(160), 1));
+        painter.drawLine(QPointF(core.left(), top + height), QPointF(core.right(), top + height));
+        top += height;
     }
-    painter.setPen(QColor(90, 90, 90));
-    painter.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    painter.setClipping(false);
+    painter.setPen(QPen(QColor(80, 80, 80), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
     return strip;
 }
 
@@ -121,9 +131,14 @@ AuswahlFormular::AuswahlFormular(QWidget* form)
     m_pListBM = new ListBM(groupBM);
     m_pListBM->setObjectName(QStringLiteral("listBaumassnahmen"));
     m_pListBM->setMinimumSize(dlu.Size(277, 77));
+    // The lists start at their designed size, so growth goes to them by the
+    // layout's stretch alone, half to each.
+    m_pListBM->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pInfoBaumassnahme = InfoEdit(groupBM);
     m_pInfoBaumassnahme->setObjectName(QStringLiteral("infoBaumassnahme"));
     m_pInfoBaumassnahme->setFixedWidth(dlu.X(176));
+    m_pInfoBaumassnahme->setMinimumHeight(dlu.Y(76));
+    m_pInfoBaumassnahme->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     m_pNeuBaumassnahme = Button(QStringLiteral("Neu"), dlu, groupBM);
     m_pBearbeitenBaumassnahme = Button(QStringLiteral("Bearbeiten"), dlu, groupBM);
     m_pLoeschenBaumassnahme = Button(QStringLiteral("Löschen"), dlu, groupBM);
@@ -147,6 +162,7 @@ AuswahlFormular::AuswahlFormular(QWidget* form)
     m_pListAufmassblaetter = new CListAufmassblaetter(groupAB);
     m_pListAufmassblaetter->setObjectName(QStringLiteral("listAufmassblaetter"));
     m_pListAufmassblaetter->setMinimumSize(dlu.Size(456, 95));
+    m_pListAufmassblaetter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pNeuAufmassblatt = Button(QStringLiteral("Neu"), dlu, groupAB);
     m_pBearbeitenAufmassblatt = Button(QStringLiteral("Bearbeiten"), dlu, groupAB);
     m_pLoeschenAufmassblatt = Button(QStringLiteral("Löschen"), dlu, groupAB);
@@ -184,5 +200,5 @@ AuswahlFormular::AuswahlFormular(QWidget* form)
 
 QSize AuswahlFormular::DesignedSize() const
 {
-    return m_pForm->layout()->minimumSize();
+    return m_pForm->minimumSizeHint();
 }

@@ -49,7 +49,8 @@ CViewAuswahl::CViewAuswahl(QWidget* parent)
     setObjectName(QStringLiteral("viewAuswahl"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new FormScrollArea(m_form.m_pForm, m_form.DesignedSize(), this));
+    // The form's layout gives its designed size, in the font it is shown in.
+    layout->addWidget(new FormScrollArea(m_form.m_pForm, QSize(), this));
 
     connect(m_form.m_pListBM->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_bFilling)
@@ -154,9 +155,12 @@ void CViewAuswahl::FillBauleistungCombo()
             current = index;
     }
     // Without the current work item among the project's, its first one is
-    // current, with its info.
-    if (current < 0 && !entries.empty())
-        current = 0;
+    // current, with its info, and no sheet.
+    if (current < 0) {
+        m_pDb->m_nAufmassblattID = -1;
+        if (!entries.empty())
+            current = 0;
+    }
     m_pDb->m_nBauleistungID = current < 0 ? -1 : entries[static_cast<size_t>(current)].id;
     if (current >= 0)
         m_strInfoBauleistung = entries[static_cast<size_t>(current)].info;
