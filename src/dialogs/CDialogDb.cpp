@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -218,13 +219,16 @@ void CDialogDb::SetAlwaysReadOnly(QLineEdit* edit)
 
 QString CDialogDb::FieldText(int feld) const
 {
+    // What the user has not typed into is taken as shown, not as the edit
+    // holds it: an edit cuts a stored text at its length limit and a
+    // multi-line edit turns CR LF into LF, and neither may change a row.
+    const QString shown = m_pModell->Anzeige().value(feld);
     QWidget* edit = m_felder[static_cast<size_t>(feld)];
     if (auto* line = qobject_cast<QLineEdit*>(edit))
-        return line->text();
+        return line->isModified() ? line->text() : shown;
     if (auto* text = qobject_cast<QPlainTextEdit*>(edit))
-        return text->toPlainText();
-    // A field without an edit keeps what it shows.
-    return m_pModell->Anzeige().value(feld);
+        return text->document()->isModified() ? text->toPlainText() : shown;
+    return shown;
 }
 
 void CDialogDb::CommitFields()
@@ -246,8 +250,10 @@ void CDialogDb::ShowFields()
             if (line->text() != text)
                 line->setText(text);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(m_felder[f])) {
-            if (edit->toPlainText() != text)
+            if (edit->toPlainText() != text) {
                 edit->setPlainText(text);
+                edit->document()->setModified(false);
+            }
         }
     }
 }

@@ -182,6 +182,21 @@ TEST_F(CDialogDbTest, AThirtySixthCharacterIsRefused)
     EXPECT_EQ(name->text().size(), 35);
 }
 
+TEST_F(CDialogDbTest, TextsTheEditsCannotHoldAreKeptUntilTyped)
+{
+    Sql("INSERT INTO Geraetetyp VALUES ('Ein Gerätetyp mit einem sehr langen Namen', 0, 'T2', '', "
+        "'Zeile 1\r\nZeile 2')");
+    const QString before = Dump("Geraetetyp", "Geraetetyp_ID");
+    auto editor = Show<CDialogDbGeraetetyp>();
+    EXPECT_EQ(Edit(*editor, "Geraetetyp")->text().size(), 35);
+    Edit(*editor, "Geraetename")->setFocus();
+    editor->findChild<QPlainTextEdit*>(QStringLiteral("Info"))->setFocus();
+    QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(Dump("Geraetetyp", "Geraetetyp_ID"), before);
+    EXPECT_FALSE(m_db.m_bModified);
+}
+
 TEST_F(CDialogDbTest, AClientUsedOnlyByAProjectIsShownAndLocked)
 {
     Sql("INSERT INTO Auftraggeber VALUES (0, 'Stadt Kiel', '', '')");
