@@ -4,7 +4,7 @@
 // as long as 5,000 (no matching or free-id search that grows with the
 // square); opening the editor on 5,000 rows takes at most twice the SELECT
 // of its load order. Floors and actions run in the same process; the ratios
-// are printed at the end.
+// of their medians over five runs are printed at the end.
 
 #include "db/CDb.h"
 #include "masterdata/WertelistenModell.h"
@@ -71,7 +71,7 @@ void BM_FloorSelectAndUpdate(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_FloorSelectAndUpdate)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSelectAndUpdate)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 void BM_WriteBack(benchmark::State& state)
 {
@@ -89,7 +89,7 @@ void BM_WriteBack(benchmark::State& state)
             state.SkipWithError("write-back failed");
     }
 }
-BENCHMARK(BM_WriteBack)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteBack)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 void BM_FloorSelectSorted(benchmark::State& state)
 {
@@ -110,7 +110,7 @@ void BM_FloorSelectSorted(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_FloorSelectSorted)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSelectSorted)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
 void BM_Open(benchmark::State& state)
 {
@@ -122,9 +122,9 @@ void BM_Open(benchmark::State& state)
         benchmark::DoNotOptimize(model.Zeilen().data());
     }
 }
-BENCHMARK(BM_Open)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// Keeps the time per iteration of every run for the ratios.
+// Prints the runs as usual and keeps their times for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -138,8 +138,8 @@ public:
     void PrintRatio(const char* what, const std::string& floor, const std::string& action,
                     double goal) const
     {
-        const auto f = m_ms.find(floor);
-        const auto a = m_ms.find(action);
+        const auto f = m_ms.find(floor + "_median");
+        const auto a = m_ms.find(action + "_median");
         if (f == m_ms.end() || a == m_ms.end())
             return;
         std::printf("%s: floor %.3f ms, action %.3f ms, ratio %.2f (goal <= %.1f)\n", what,
