@@ -138,8 +138,8 @@ public:
     void PrintRatio(const char* what, const std::string& floor, const std::string& action,
                     double goal) const
     {
-        const auto f = m_ms.find(floor + "_median");
-        const auto a = m_ms.find(action + "_median");
+        const auto f = m_ms.find(floor + "/repeats:5_median");
+        const auto a = m_ms.find(action + "/repeats:5_median");
         if (f == m_ms.end() || a == m_ms.end())
             return;
         std::printf("%s: floor %.3f ms, action %.3f ms, ratio %.2f (goal <= %.1f)\n", what,
