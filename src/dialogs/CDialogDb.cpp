@@ -48,6 +48,15 @@ void SetMode(QWidget* edit, FeldModus mode)
     ShowReadOnly(edit, readOnly);
 }
 
+// A paging button with the style's icon.
+QToolButton* NavButton(const char* name, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(parent->style()->standardIcon(icon));
+    return button;
+}
+
 } // namespace
 
 CDialogDb::CDialogDb(WertelistenTabelle tabelle, const QString& title, CDb* db, QWidget* parent)
@@ -72,21 +81,12 @@ CDialogDb::~CDialogDb()
     }
 }
 
-QToolButton* CDialogDb::NavButton(const char* name, int standardIcon)
-{
-    auto* button = new QToolButton(this);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
-    button->setAutoRaise(false);
-    return button;
-}
-
 void CDialogDb::BuildFrame()
 {
-    m_pFirst = NavButton("erster", QStyle::SP_MediaSkipBackward);
-    m_pPrev = NavButton("voriger", QStyle::SP_ArrowLeft);
-    m_pNext = NavButton("naechster", QStyle::SP_ArrowRight);
-    m_pLast = NavButton("letzter", QStyle::SP_MediaSkipForward);
+    m_pFirst = NavButton("erster", QStyle::SP_MediaSkipBackward, this);
+    m_pPrev = NavButton("voriger", QStyle::SP_ArrowLeft, this);
+    m_pNext = NavButton("naechster", QStyle::SP_ArrowRight, this);
+    m_pLast = NavButton("letzter", QStyle::SP_MediaSkipForward, this);
     m_pNew = PushButton(QStringLiteral("Neu"), "neu", this);
     m_pDelete = PushButton(QStringLiteral("Löschen"), "loeschen", this);
     m_pOk = PushButton(QStringLiteral("OK"), "ok", this);

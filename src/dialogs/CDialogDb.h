@@ -69,7 +69,6 @@ protected:
 
 private:
     void BuildFrame();
-    QToolButton* NavButton(const char* name, int standardIcon);
     void SetTabOrder();
 
     // Every action first takes over the fields, then refreshes them and the

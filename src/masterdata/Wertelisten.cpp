@@ -191,31 +191,11 @@ constexpr const char* kBauleistungLabel = "Wird u. a. verwendet in Bauleistung:"
 // texts: the label argument and the two text arguments.
 
 // Client or contractor: work items, then billing areas (both name the
-// project and work item), then projects.
-std::vector<Verwendungsabfrage> AuftragVerwendung(const char* spalte, const char* meldung)
+// project and work item), then projects; each query with the client's or
+// the contractor's column.
+std::vector<Verwendungsabfrage> AuftragVerwendung(const char* bauleistung, const char* bereich,
+                                                  const char* projekt, const char* meldung)
 {
-    const bool ag = QLatin1String(spalte) == QLatin1String("Auftraggeber_ID");
-    const char* bauleistung =
-        ag ? "SELECT '', COALESCE(bm.Name, ''), bl.Name FROM Bauleistung bl "
-             "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
-             "WHERE bl.Auftraggeber_ID = ?1 ORDER BY bl.Bauleistung_ID DESC LIMIT 1"
-           : "SELECT '', COALESCE(bm.Name, ''), bl.Name FROM Bauleistung bl "
-             "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
-             "WHERE bl.Auftragnehmer_ID = ?1 ORDER BY bl.Bauleistung_ID DESC LIMIT 1";
-    const char* bereich =
-        ag ? "SELECT '', COALESCE(bm.Name, ''), COALESCE(bl.Name, '') FROM Abrechnungsbereich ab "
-             "LEFT JOIN Bauleistung bl ON bl.Bauleistung_ID = ab.Bauleistung_ID "
-             "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
-             "WHERE ab.Auftraggeber_ID = ?1 ORDER BY ab.AbrBer_ID DESC LIMIT 1"
-           : "SELECT '', COALESCE(bm.Name, ''), COALESCE(bl.Name, '') FROM Abrechnungsbereich ab "
-             "LEFT JOIN Bauleistung bl ON bl.Bauleistung_ID = ab.Bauleistung_ID "
-             "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
-             "WHERE ab.Auftragnehmer_ID = ?1 ORDER BY ab.AbrBer_ID DESC LIMIT 1";
-    const char* projekt =
-        ag ? "SELECT '', Name, '' FROM Baumassnahme WHERE Auftraggeber_ID = ?1 "
-             "ORDER BY Baumassnahme_ID DESC LIMIT 1"
-           : "SELECT '', Name, '' FROM Baumassnahme WHERE Auftragnehmer_ID = ?1 "
-             "ORDER BY Baumassnahme_ID DESC LIMIT 1";
     return {
         {bauleistung, kBauleistungLabel, "%1, %2", 2, meldung},
         {bereich, kBauleistungLabel, "%1, %2", 2, meldung},
@@ -293,7 +273,17 @@ WertelistenTabelle Auftraggeber()
     t.standardFeld = &Standard_Data::AG_ID;
     t.nachLetzterZeile = NachLetzterZeile::KeineZeile;
     t.leerMeldung = "Das 1. Eingabefeld darf nicht leer sein!\n";
-    t.verwendung = AuftragVerwendung("Auftraggeber_ID", kAgMeldung);
+    t.verwendung = AuftragVerwendung(
+        "SELECT '', COALESCE(bm.Name, ''), bl.Name FROM Bauleistung bl "
+        "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
+        "WHERE bl.Auftraggeber_ID = ?1 ORDER BY bl.Bauleistung_ID DESC LIMIT 1",
+        "SELECT '', COALESCE(bm.Name, ''), COALESCE(bl.Name, '') FROM Abrechnungsbereich ab "
+        "LEFT JOIN Bauleistung bl ON bl.Bauleistung_ID = ab.Bauleistung_ID "
+        "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
+        "WHERE ab.Auftraggeber_ID = ?1 ORDER BY ab.AbrBer_ID DESC LIMIT 1",
+        "SELECT '', Name, '' FROM Baumassnahme WHERE Auftraggeber_ID = ?1 "
+        "ORDER BY Baumassnahme_ID DESC LIMIT 1",
+        kAgMeldung);
     return t;
 }
 
@@ -310,7 +300,17 @@ WertelistenTabelle Auftragnehmer()
     t.standardFeld = &Standard_Data::AN_ID;
     t.nachLetzterZeile = NachLetzterZeile::KeineZeile;
     t.leerMeldung = "Das 1. Eingabefeld darf nicht leer sein!\n";
-    t.verwendung = AuftragVerwendung("Auftragnehmer_ID", kAnMeldung);
+    t.verwendung = AuftragVerwendung(
+        "SELECT '', COALESCE(bm.Name, ''), bl.Name FROM Bauleistung bl "
+        "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
+        "WHERE bl.Auftragnehmer_ID = ?1 ORDER BY bl.Bauleistung_ID DESC LIMIT 1",
+        "SELECT '', COALESCE(bm.Name, ''), COALESCE(bl.Name, '') FROM Abrechnungsbereich ab "
+        "LEFT JOIN Bauleistung bl ON bl.Bauleistung_ID = ab.Bauleistung_ID "
+        "LEFT JOIN Baumassnahme bm ON bm.Baumassnahme_ID = bl.Baumassnahme_ID "
+        "WHERE ab.Auftragnehmer_ID = ?1 ORDER BY ab.AbrBer_ID DESC LIMIT 1",
+        "SELECT '', Name, '' FROM Baumassnahme WHERE Auftragnehmer_ID = ?1 "
+        "ORDER BY Baumassnahme_ID DESC LIMIT 1",
+        kAnMeldung);
     return t;
 }
 
