@@ -1,9 +1,7 @@
 #pragma once
-// The one dialog of all master-data editors: the row paging buttons, "Neu",
-// "Löschen", the usage texts, "OK" and "Abbrechen" around a form that each
-// member lays out for its fields. The rules of the table live in the
-// editor model (masterdata/WertelistenModell), driven by the member's
-// table description.
+// The one dialog of all master-data editors: paging buttons, "Neu",
+// "Löschen", usage texts, "OK" and "Abbrechen" around the member's form; the
+// table's rules live in the editor model, driven by the member's description.
 
 #include "dialogs/CDialogDb0.h"
 #include "masterdata/WertelistenModell.h"

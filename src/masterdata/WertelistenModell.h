@@ -1,9 +1,7 @@
 #pragma once
-// The working copy of one master-data table while its editor is open: the
-// held rows, the current index (-1 none, a row, or the new slot behind the
-// last row), the texts the fields show, committing typed text, validation,
-// the free id, deleting with its checks, the enabling of the controls and
-// the write-back in one transaction. Messages go through ShowMessage.
+// The rows of one master-data table while its editor is open: current row or
+// new slot, commit, validation, free id, delete with its checks, the state of
+// the controls and the write-back in one transaction.
 
 #include "masterdata/WertelistenTabelle.h"
 

@@ -1,10 +1,7 @@
 #pragma once
-// What a master-data editor needs to know of its table: the fields with their
-// columns and formats, the load order, the editing style, the rules for
-// blank, built-in and empty entries and for duplicates, the usage queries
-// with their labels and refusal texts, and how rows are read and written.
-// One description per table (Wertelisten.h); the editor model and the
-// dialog frame are the same for all of them.
+// What a master-data editor knows of its table: fields, columns and formats,
+// load order, style, the blank, built-in, empty and duplicate rules, usage
+// queries with their texts, and how rows are read and written.
 
 #include "masterdata/WerteZeile.h"
 #include "model/StandardData.h"
