@@ -3,6 +3,7 @@
 #include "exchange/ArchivFormat.h"
 #include "exchange/BusyIndicator.h"
 #include "exchange/CArchivExport.h"
+#include "exchange/CFileDialogExcel.h"
 #include "model/CCsvZeile.h"
 #include "model/CDatei.h"
 #include "support/ScriptedFiles.h"
@@ -73,6 +74,20 @@ TEST(ArchivExportNameTest, MakeFileNameTransliteratesAndDrops)
         CArchivExport::MakeFileName(name);
         EXPECT_EQ(name, QString::fromUtf8(c.stem)) << c.name;
     }
+}
+
+TEST(FileDialogRequestTest, ExcelChoosesCsvFilesAndLeavesTheOverwriteQuestionToTheCaller)
+{
+    ScriptedFiles files;
+    files.Answer(QStringLiteral("/tmp/a.csv"));
+    EXPECT_EQ(CFileDialogExcel(false, QStringLiteral("Auswertung.csv")).DoModal(), QStringLiteral("/tmp/a.csv"));
+    EXPECT_EQ(CFileDialogExcel(true, QStringLiteral("Auswertung.csv")).DoModal(), QString());
+    ASSERT_EQ(files.Requests().size(), 2u);
+    const FileRequest& save = files.Requests()[0];
+    EXPECT_EQ(save.filters, QStringList({"Exceldatei (*.csv)", "Alle Dateien (*)"}));
+    EXPECT_EQ(save.defaultSuffix, QStringLiteral("csv"));
+    EXPECT_EQ(save.fileName, QStringLiteral("Auswertung.csv"));
+    EXPECT_FALSE(save.confirmOverwrite);
 }
 
 TEST_F(ArchivExportTest, AsksWithTheExportDialogsTexts)
