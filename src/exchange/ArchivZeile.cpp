@@ -5,6 +5,12 @@
 
 #include <QtGlobal>
 
+ArchivZeile::ArchivZeile(int fieldCount) : m_fieldCount(fieldCount)
+{
+    // Room for short fields: most lines are built without a reallocation.
+    m_line.reserve(fieldCount * 8);
+}
+
 void ArchivZeile::Append(const QString& field)
 {
     if (m_fields > 0)

@@ -9,7 +9,7 @@
 class ArchivZeile
 {
 public:
-    explicit ArchivZeile(int fieldCount) : m_fieldCount(fieldCount) {}
+    explicit ArchivZeile(int fieldCount);
 
     ArchivZeile& Text(const QString& text);
     ArchivZeile& Int(qint64 value);

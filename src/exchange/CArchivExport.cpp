@@ -53,6 +53,10 @@ private:
     Abschnitt m_abschnitt;
 };
 
+// The sort orders are those of the tables' keys, so no rows are sorted
+// apart from reading them; billing areas, whose start numbers may repeat,
+// keep the order they were stored in.
+
 // Runs the statement with one id bound and calls row() for every result row.
 template <class Row>
 void ForEachRow(DaoStatement& query, int32_t id, Row row)
@@ -237,7 +241,7 @@ void CArchivExport::WriteObjekteSection(CDatei& datei)
     SectionFrame frame(datei, Abschnitt::Objekte);
     DaoStatement query = Prepare(
         "SELECT LfdNr, Name, Station_Anfang, Station_Ende, LZA, Messwerte_erfassen "
-        "FROM Objekt WHERE Bauleistung_ID = ? ORDER BY LfdNr, rowid");
+        "FROM Objekt WHERE Bauleistung_ID = ? ORDER BY LfdNr");
     for (const int32_t id : m_arrBauleistungIDs) {
         ForEachRow(query, id, [&](const DaoStatement& q) {
             CBLObjekt objekt;
@@ -287,7 +291,7 @@ void CArchivExport::WriteMesspunkteSection(CDatei& datei)
     DaoStatement query = Prepare(
         "SELECT LfdNr, Station, LZA, Flaeche_TS, Flaeche_BS, Flaeche_DS, Flaeche_Decke, "
         "Flaeche_Gesamt, Bemerkungen, Flaeche_TS2 "
-        "FROM Messpunkt WHERE Bauleistung_ID = ? ORDER BY LfdNr, rowid");
+        "FROM Messpunkt WHERE Bauleistung_ID = ? ORDER BY LfdNr");
     for (const int32_t id : m_arrBauleistungIDs) {
         ForEachRow(query, id, [&](const DaoStatement& q) {
             CMesspunkt punkt;
@@ -316,7 +320,7 @@ void CArchivExport::WriteAufmassblaetterSection(CDatei& datei)
         "Gegenpol5, LfdNr, Station_Anfang, Station_Ende, Ort, PruefOK, aufgestellt_am, "
         "LastKalDate, Bemerkungen, Teilleistung1, Teilleistung2, Teilleistung3, MessType1, "
         "MessType2, MessType3, MessType4, MessType5 "
-        "FROM Aufmassblatt WHERE Bauleistung_ID = ? ORDER BY Aufmassblatt_ID, rowid");
+        "FROM Aufmassblatt WHERE Bauleistung_ID = ? ORDER BY Aufmassblatt_ID");
     for (const int32_t id : m_arrBauleistungIDs) {
         std::vector<CAufmassblatt> blaetter;
         ForEachRow(query, id, [&](const DaoStatement& q) {
@@ -360,7 +364,7 @@ void CArchivExport::WriteMessungenSection(CDatei& datei)
     // measurement out of the archive.
     DaoStatement query = Prepare(
         "SELECT LfdNr, Schicht1, Schicht2, Schicht3, Bemerkungen, Schicht4, Schicht5 "
-        "FROM Messung WHERE Aufmassblatt_ID = ? ORDER BY LfdNr, rowid");
+        "FROM Messung WHERE Aufmassblatt_ID = ? ORDER BY LfdNr");
     for (const int32_t id : m_arrAufmassblattIDs) {
         ForEachRow(query, id, [&](const DaoStatement& q) {
             CMessung messung;
