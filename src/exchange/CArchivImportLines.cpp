@@ -123,7 +123,7 @@ CZTVA ReadZTVA(const CCsvZeile& z)
     int field = 98;
     for (float* value : values)
         *value = ReadFloat(z, field++);
-    a.def_ZTVT_ID = z.GetLong(113);
+    a.def_ZTVT_ID = ReadShort(z, 113); // stored in 16 bits
     a.AD_KL_DE3 = ReadFloat(z, 114);
     a.AD_KL_DE4 = ReadFloat(z, 115);
     return a;
@@ -200,11 +200,10 @@ template <class Read>
 bool CArchivImport::ReadSection(Abschnitt abschnitt, Read read)
 {
     const QStringList& lines = m_datei.Lines();
+    // An absent section has no records; the structure check has refused a
+    // section without its END line.
     const ArchivFormat::Lage lage = ArchivFormat::Find(lines, abschnitt);
-    if (!lage.Exists())
-        return true;
-    const qsizetype end = lage.IsClosed() ? lage.end : lines.size() - 1;
-    for (qsizetype i = lage.FirstRecord(); i < end; ++i) {
+    for (qsizetype i = lage.FirstRecord(); i < lage.end; ++i) {
         if (!read(CCsvZeile(lines.at(i))))
             return false;
     }
