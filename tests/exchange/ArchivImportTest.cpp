@@ -57,6 +57,28 @@ QStringList WithoutSourceIds(QStringList lines)
     return lines;
 }
 
+// Notes whether the import showed the wait cursor at each message box, and
+// passes the box on to the test's script.
+class BusyAtMessages : public MessageSink
+{
+public:
+    BusyAtMessages(const ScriptedImportUi& ui, MessageSink& next) : m_ui(ui), m_next(next)
+    {
+        SetMessageSink(this);
+    }
+    ~BusyAtMessages() override { SetMessageSink(&m_next); }
+    MsgAnswer Show(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons) override
+    {
+        busy.push_back(m_ui.busy);
+        return m_next.Show(text, caption, icon, buttons);
+    }
+    std::vector<bool> busy;
+
+private:
+    const ScriptedImportUi& m_ui;
+    MessageSink& m_next;
+};
+
 constexpr int kBauleistung0 = 5; // index of the first work-item line
 constexpr int kAufmassblatt0 = 21;
 
@@ -294,10 +316,13 @@ TEST_F(ArchivImportTest, PositionQuestionOffersTheUsedPositions)
         ScriptedImportUi ui;
         m_messages.Clear();
         m_messages.Answer(answer);
+        BusyAtMessages busy(ui, m_messages);
         CArchivImport import(db, ui);
         for (const QString& line : lines)
             import.m_datei.AddLine(line);
         ASSERT_TRUE(import.ImportLines());
+        EXPECT_EQ(busy.busy, std::vector<bool>({false})) << "no wait cursor over the question";
+        EXPECT_FALSE(ui.busy);
         ASSERT_EQ(m_messages.Shown().size(), 1u);
         EXPECT_EQ(m_messages.Shown()[0].text, question);
         EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::None);
