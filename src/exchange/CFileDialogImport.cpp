@@ -59,6 +59,7 @@ CFileDialogImport::CFileDialogImport(Mode mode, QWidget* parent)
     // Embedded as a plain child: a dialog keeps its own window and stays
     // hidden with its parent unless it is made a widget and shown itself.
     m_files->setWindowFlags(Qt::Widget);
+    m_files->setSizeGripEnabled(false);
     m_files->setVisible(true);
 
     auto* infoRow = new QHBoxLayout;
