@@ -72,7 +72,8 @@ CMITPunkt CMITDatei::ParseLine(const QString& line)
 
 bool CMITDatei::Read(const QString& path)
 {
-    if (QFileInfo(path).size() > kMaxBytes)
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxBytes)
         return false;
     CDatei datei;
     if (!datei.LoadFile(path))

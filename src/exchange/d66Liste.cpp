@@ -31,7 +31,10 @@ void d66Liste::Reset()
 
 d66Liste::Gelesen d66Liste::ReadFile(const QString& path)
 {
-    if (QFileInfo(path).size() > kMaxBytes)
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return Gelesen::NichtLesbar;
+    if (info.size() > kMaxBytes)
         return Gelesen::ZuGross;
     CDatei datei;
     if (!datei.LoadFile(path))
