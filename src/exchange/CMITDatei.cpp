@@ -12,23 +12,24 @@ namespace {
 
 enum Field { kStation = 3, kTiefe = 4, kText = 5, kSchicht = 6, kLZA = 7, kUsedFields = 8 };
 
-QString WithoutTabs(QString line)
-{
-    line.remove(u'\t');
-    return line;
-}
-
 // An empty line holds no reading: it would add an empty place and pull the
 // work item's start to km 0.
-bool IsEmptyLine(const QString& line)
+bool IsEmptyLine(QStringView line)
 {
     return line.trimmed().isEmpty();
 }
 
-QString Unescaped(QString text)
+bool HasEscapes(QStringView text)
 {
-    CKonvert::Unescape(text);
-    return text;
+    return text.contains(QLatin1String("{#"));
+}
+
+QString Unescaped(QStringView text)
+{
+    QString result = text.toString();
+    if (HasEscapes(text))
+        CKonvert::Unescape(result);
+    return result;
 }
 
 } // namespace
@@ -51,22 +52,36 @@ int CMITDatei::FindFirstRecordLine(const QStringList& lines)
 
 CMITPunkt CMITDatei::ParseLine(const QString& line)
 {
-    const QStringList parts = line.split(u';');
-    QString fields[kUsedFields];
-    for (int i = 0; i < kUsedFields && i < parts.size(); ++i)
-        fields[i] = Unescaped(parts.at(i));
+    QStringView fields[kUsedFields];
+    int count = 0;
+    for (QStringView part : QStringView(line).tokenize(u';')) {
+        if (count == kUsedFields)
+            break;
+        fields[count++] = part;
+    }
 
     CMITPunkt punkt;
     // Place and station are separated by ":"; an escaped ";" inside the
     // field separates them as well, and each part is unescaped once more.
-    CStringEx ortStation(fields[kStation]);
-    ortStation.replace(u':', u';');
-    punkt.m_strOrt = Unescaped(ortStation.GetFieldByChar(u';', 0));
-    punkt.m_strStation = Unescaped(ortStation.GetFieldByChar(u';', 1));
-    punkt.m_fTiefe = static_cast<float>(LocaleAtof(fields[kTiefe]) / 10.0);
-    punkt.m_strText = fields[kText];
-    punkt.m_strSchicht = fields[kSchicht];
-    punkt.m_strLZA = fields[kLZA].trimmed();
+    const QStringView ortStation = fields[kStation];
+    if (HasEscapes(ortStation)) {
+        CStringEx text(Unescaped(ortStation));
+        text.replace(u':', u';');
+        punkt.m_strOrt = Unescaped(text.GetFieldByChar(u';', 0));
+        punkt.m_strStation = Unescaped(text.GetFieldByChar(u';', 1));
+    } else {
+        const qsizetype colon = ortStation.indexOf(u':');
+        punkt.m_strOrt = ortStation.left(colon < 0 ? ortStation.size() : colon).toString();
+        if (colon >= 0) {
+            const QStringView rest = ortStation.mid(colon + 1);
+            const qsizetype next = rest.indexOf(u':');
+            punkt.m_strStation = (next < 0 ? rest : rest.left(next)).toString();
+        }
+    }
+    punkt.m_fTiefe = static_cast<float>(LocaleAtof(Unescaped(fields[kTiefe])) / 10.0);
+    punkt.m_strText = Unescaped(fields[kText]);
+    punkt.m_strSchicht = Unescaped(fields[kSchicht]);
+    punkt.m_strLZA = Unescaped(fields[kLZA]).trimmed();
     return punkt;
 }
 
@@ -88,13 +103,23 @@ bool CMITDatei::Read(const QString& path)
     m_listOrte.clear();
     m_strZeilen.clear();
     QSet<QString> orte;
+    QString ohneTabs;
     for (qsizetype i = first; i < lines.size(); ++i) {
-        const QString line = WithoutTabs(lines.at(i));
-        if (IsEmptyLine(line))
+        const QString* line = &lines.at(i);
+        if (line->contains(u'\t')) {
+            ohneTabs = *line;
+            ohneTabs.remove(u'\t');
+            line = &ohneTabs;
+        }
+        if (IsEmptyLine(*line))
             continue;
-        m_strZeilen += line + QStringLiteral("\r\n");
-        const CMITPunkt punkt = ParseLine(line);
-        if (!orte.contains(punkt.m_strOrt)) {
+        m_strZeilen += *line;
+        m_strZeilen += QLatin1String("\r\n");
+        const CMITPunkt punkt = ParseLine(*line);
+        // Readings come in runs of one place; only a change needs the set.
+        const bool gleicherOrt = m_arrPunkte.GetSize() > 0
+                                 && m_arrPunkte.GetAt(m_arrPunkte.GetSize() - 1)->m_strOrt == punkt.m_strOrt;
+        if (!gleicherOrt && !orte.contains(punkt.m_strOrt)) {
             orte.insert(punkt.m_strOrt);
             m_listOrte.append(punkt.m_strOrt);
         }

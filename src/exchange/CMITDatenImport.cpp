@@ -282,14 +282,14 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32
     const float start = m_db.InsertLfdNr(bauleistungID, aufmassblattID, messungen.GetSize());
     if (start < 0.0f)
         return false;
-    CMessungIterator iterator(m_db, bauleistungID);
+    std::vector<CMessung> nummeriert;
+    nummeriert.reserve(static_cast<size_t>(messungen.GetSize()));
     for (int i = 0; i < messungen.GetSize(); ++i) {
-        CMessung& messung = messungen.GetAt(i);
-        messung.LfdNr = start + static_cast<float>(i);
-        bool added = false;
-        if (!iterator.Store(messung, added))
-            return false;
+        nummeriert.push_back(messungen.GetAt(i));
+        nummeriert.back().LfdNr = start + static_cast<float>(i);
     }
+    if (!CMessungIterator(m_db, bauleistungID).StoreAll(aufmassblattID, nummeriert))
+        return false;
     m_db.LoadMesspunkte(bauleistungID, true);
     return true;
 }

@@ -227,17 +227,13 @@ bool CNivellementImport::StoreBlatt(CAufmassblatt& blatt, const CBauleistung& ba
         m_db.InsertLfdNr(bauleistungID, blatt.Aufmassblatt_ID, static_cast<int>(messungen.size()));
     if (start < 0.0f)
         return false;
-    CMessungIterator iterator(m_db, bauleistungID);
     float lfdNr = start;
     for (CMessung& messung : messungen) {
         messung.Aufmassblatt_ID = blatt.Aufmassblatt_ID;
         messung.LfdNr = lfdNr;
         lfdNr += 1.0f;
-        bool added = false;
-        if (!iterator.Store(messung, added))
-            return false;
     }
-    return true;
+    return CMessungIterator(m_db, bauleistungID).StoreAll(blatt.Aufmassblatt_ID, messungen);
 }
 
 bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit)

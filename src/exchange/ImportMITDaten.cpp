@@ -1,14 +1,12 @@
 #include "exchange/ImportMITDaten.h"
 
 #include "app/CWaitCursor.h"
-#include "db/CDb.h"
 #include "exchange/CFileDialogImportMIT.h"
 #include "model/CBauleistung.h"
 
 CMITDatenImport::Ergebnis ImportMITDaten(CDb& db, CBauleistung& bauleistung, QWidget* parent)
 {
     CFileDialogImportMIT dialog(parent);
-    db.LoadMesspunkte(bauleistung.Bauleistung_ID, true);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const CWaitCursor wait;
