@@ -8,6 +8,7 @@
 #include "evaluation/MesspunktList.h"
 #include "model/BLObjektList.h"
 #include "model/CEbenenCodes.h"
+#include "model/CLetterheadTable.h"
 #include "model/StandardData.h"
 #include "platform/DaoDatabase.h"
 
@@ -120,6 +121,8 @@ public:
     bool m_bSortAbrBerAsc = true;
     bool m_bSortAufmassblattAsc = true;
     bool m_bAbzugVorschau = false;
+    // The preset letterheads and the current one, read at start-up.
+    CLetterheadTable m_Letterheads;
     // The level codes of the levelling import, kept for the run; a levelling
     // import confirmed with its dialog's OK keeps the codes as typed.
     CEbenenCodes m_EbenenCodes;
