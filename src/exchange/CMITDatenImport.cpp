@@ -224,7 +224,8 @@ bool CMITDatenImport::ImportOrt(const Ort& ort)
     return StoreMessungen(ort, reihen, blatt.Aufmassblatt_ID);
 }
 
-bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID)
+CArrayME CMITDatenImport::CollectMessungen(const Ort& ort, const Reihen& reihen,
+                                           int32_t aufmassblattID)
 {
     // One measurement per station and position letter, found through an
     // index by station; the last reading of a series wins and the value it
@@ -240,12 +241,12 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32
             continue;
         }
         const float station = punkt->GetStationKm();
-        std::vector<int>& amOrt = nachStation[station];
-        const auto found = std::find_if(amOrt.begin(), amOrt.end(), [&](int i) {
+        std::vector<int>& anStation = nachStation[station];
+        const auto found = std::find_if(anStation.begin(), anStation.end(), [&](int i) {
             return messungen.GetAt(i).m_strLZA == punkt->m_strLZA;
         });
         int index = 0;
-        if (found != amOrt.end()) {
+        if (found != anStation.end()) {
             index = *found;
         } else {
             CMessung neu;
@@ -255,7 +256,7 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32
             neu.m_fStation = station;
             index = messungen.GetSize();
             messungen.Add(neu);
-            amOrt.push_back(index);
+            anStation.push_back(index);
         }
         CMessung& messung = messungen.GetAt(index);
         float& wert = Schicht(messung, reihe);
@@ -266,7 +267,12 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32
         }
         wert = punkt->m_fTiefe;
     }
+    return messungen;
+}
 
+bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID)
+{
+    CArrayME messungen = CollectMessungen(ort, reihen, aufmassblattID);
     LZAList namen;
     m_db.FillLZAList(m_Bauleistung.LZA_ID, namen);
     for (int i = 0; i < messungen.GetSize(); ++i) {

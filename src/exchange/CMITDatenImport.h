@@ -5,6 +5,7 @@
 // station range widened to the readings. The whole import is one
 // transaction: a failed write leaves the database as it was.
 
+#include "model/CArrayME.h"
 #include "model/CArrayMITPkt.h"
 
 #include <QString>
@@ -52,6 +53,9 @@ private:
     Reihen FindReihen(const Ort& ort) const;
     // The sheet remark and range; widens the work item's range.
     void ScanOrt(const Ort& ort, QString& bemerkung, float& von, float& bis, Reihen& reihen);
+    // The measurements of the place's readings that have a position and a
+    // series; counts the readings without a series.
+    CArrayME CollectMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
     bool StoreMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
 
     CDb& m_db;
