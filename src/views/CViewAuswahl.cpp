@@ -12,6 +12,8 @@
 #include "db/lists/AuswahlRows.h"
 #include "db/lists/RecordListRows.h"
 #include "db/tables/CTable_Aufmassblatt.h"
+#include "exchange/ArchivCommands.h"
+#include "exchange/ImportNivellement.h"
 #include "model/CAufmassblatt.h"
 #include "model/CBaumassnahme.h"
 #include "platform/MessageBox.h"
@@ -139,6 +141,7 @@ void CViewAuswahl::FillBauleistungCombo()
     const QScopedValueRollback filling(m_bFilling, true);
     JComboBox* combo = m_form.m_pComboBauleistung;
     m_strInfoBauleistung.clear();
+    m_bNivellement = false;
     combo->clear();
     std::vector<BauleistungEntry> entries;
     if (m_pDb->m_nBaumassnahmeID >= 0) {
@@ -162,8 +165,11 @@ void CViewAuswahl::FillBauleistungCombo()
             current = 0;
     }
     m_pDb->m_nBauleistungID = current < 0 ? -1 : entries[static_cast<size_t>(current)].id;
-    if (current >= 0)
-        m_strInfoBauleistung = entries[static_cast<size_t>(current)].info;
+    if (current >= 0) {
+        const BauleistungEntry& entry = entries[static_cast<size_t>(current)];
+        m_strInfoBauleistung = entry.info;
+        m_bNivellement = IsNivellementScheme(entry.lzaText);
+    }
     combo->setCurrentIndex(current);
     ShowInfoTexts();
 }
@@ -340,14 +346,68 @@ void CViewAuswahl::OnAuswertung()
         SwitchView(ViewType::Auswertung, QStringLiteral("Auswertung"));
 }
 
-bool CViewAuswahl::UpdateCommand(CommandId id, CommandState&)
+bool CViewAuswahl::UpdateCommand(CommandId id, CommandState& state)
 {
+    switch (id) {
     // "Auswertung anzeigen" is always offered and acts only with sheets.
-    return id == CommandId::ShowAuswertung;
+    case CommandId::ShowAuswertung:
+    case CommandId::ImportBaumassnahme:
+        return true;
+    case CommandId::ExportBaumassnahme:
+        state.enabled = m_form.m_pListBM->GetSelectedId() >= 0;
+        return true;
+    case CommandId::ImportNivellement:
+        state.enabled = m_form.m_pComboBauleistung->currentIndex() >= 0 && m_bNivellement;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CViewAuswahl::RunCommand(CommandId id)
 {
-    if (id == CommandId::ShowAuswertung)
+    switch (id) {
+    case CommandId::ShowAuswertung:
         OnAuswertung();
+        break;
+    case CommandId::ExportBaumassnahme:
+        OnExportBaumassnahme();
+        break;
+    case CommandId::ImportBaumassnahme:
+        OnImportBaumassnahme();
+        break;
+    case CommandId::ImportNivellement:
+        OnImportNivellement();
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewAuswahl::OnExportBaumassnahme()
+{
+    const int id = m_form.m_pListBM->GetSelectedId();
+    if (m_pDb && id >= 0)
+        ExportBaumassnahme(*m_pDb, id);
+}
+
+void CViewAuswahl::OnImportBaumassnahme()
+{
+    if (!m_pDb)
+        return;
+    ImportBaumassnahme(*m_pDb);
+    // Whatever the import did: a project it replaced is gone.
+    const CWaitCursor wait;
+    FillProjectList();
+    RefreshLists();
+}
+
+void CViewAuswahl::OnImportNivellement()
+{
+    const int id = m_form.m_pComboBauleistung->GetCurSelData();
+    if (!m_pDb || id < 0)
+        return;
+    ImportNivellement(*m_pDb, id, this);
+    const CWaitCursor wait;
+    FillAufmassblattList();
 }

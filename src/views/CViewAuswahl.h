@@ -85,6 +85,9 @@ private:
     void OpenAufmassblatt(int viewType);
     void OnDeleteAufmassblatt();
     void OnAuswertung();
+    void OnExportBaumassnahme();
+    void OnImportBaumassnahme();
+    void OnImportNivellement();
     // The sheet's measurements, the points only it measures and the sheet,
     // and the later sheets' numbers one lower, in one transaction.
     bool DeleteAufmassblattData(const CAufmassblatt& blatt);
@@ -98,6 +101,8 @@ private:
     CBauleistungsblatt m_Bauleistungsblatt;
     // The printable height of the data sheet's pages, 0.01 mm.
     int m_nBlattHoehe = 0;
+    // The current work item's scheme is one the levelling import takes.
+    bool m_bNivellement = false;
     // Set while a fill changes a control's selection, which is no choice.
     bool m_bFilling = false;
 };

@@ -71,8 +71,9 @@ TEST_F(AuswahlRowsTest, WorkItemsOfTheProjectInIdOrder)
 {
     AddWorkItem(5, false, true);
     AddWorkItem(2, false, false);
-    Sql(QStringLiteral("UPDATE Bauleistung SET Name = 'Los 1', Station_Anfang = 0.5, Station_Ende = 10.125 "
-                       "WHERE Bauleistung_ID = 5"));
+    Sql(QStringLiteral("UPDATE Bauleistung SET Name = 'Los 1', Station_Anfang = 0.5, Station_Ende = 10.125, "
+                       "LZA_ID = 3 WHERE Bauleistung_ID = 5"));
+    Sql(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (3, 'li ; mi ; re')"));
     AddWorkItem(7, false, true);
     Sql(QStringLiteral("UPDATE Bauleistung SET Baumassnahme_ID = 2 WHERE Bauleistung_ID = 7"));
     const std::vector<BauleistungEntry> entries = ReadBauleistungEntries(m_db, 1);
@@ -83,5 +84,7 @@ TEST_F(AuswahlRowsTest, WorkItemsOfTheProjectInIdOrder)
     EXPECT_EQ(entries[1].id, 5);
     EXPECT_EQ(entries[1].text, QStringLiteral("Los 1"));
     EXPECT_EQ(entries[1].info, QStringLiteral("Station Anfang:  0 + 500\r\nStation Ende:   10 + 125\r\n"));
+    EXPECT_EQ(entries[1].lzaText, QStringLiteral("li ; mi ; re"));
+    EXPECT_EQ(entries[0].lzaText, QString()); // a scheme no row has
     EXPECT_TRUE(ReadBauleistungEntries(m_db, 9).empty());
 }

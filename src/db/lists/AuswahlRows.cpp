@@ -20,9 +20,10 @@ qsizetype SeparatorPosition(const QString& station)
 std::vector<BauleistungEntry> ReadBauleistungEntries(CDb& db, int32_t baumassnahmeId)
 {
     DaoStatement select(db.m_db.Handle(),
-                        QStringLiteral("SELECT Bauleistung_ID, Name, ProfilNr, PlusNotation, "
-                                       "Station_Anfang, Station_Ende, Bemerkungen FROM Bauleistung "
-                                       "WHERE Baumassnahme_ID = ? ORDER BY Bauleistung_ID"),
+                        QStringLiteral("SELECT b.Bauleistung_ID, b.Name, b.ProfilNr, b.PlusNotation, "
+                                       "b.Station_Anfang, b.Station_Ende, b.Bemerkungen, l.LZA "
+                                       "FROM Bauleistung b LEFT JOIN Lage_zur_Achse l ON l.LZA_ID = b.LZA_ID "
+                                       "WHERE b.Baumassnahme_ID = ? ORDER BY b.Bauleistung_ID"),
                         "CViewAuswahl::FillBauleistungCombo");
     select.Bind(1, baumassnahmeId);
     std::vector<BauleistungEntry> entries;
@@ -39,6 +40,7 @@ std::vector<BauleistungEntry> ReadBauleistungEntries(CDb& db, int32_t baumassnah
         entry.id = bauleistung.Bauleistung_ID;
         entry.text = bauleistung.Name.isEmpty() ? QStringLiteral("unbenannt") : bauleistung.Name;
         entry.info = BauleistungInfoText(bauleistung);
+        entry.lzaText = select.ColumnText(7);
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -18,6 +18,7 @@ struct BauleistungEntry
     int32_t id = -1;
     QString text; // the name, "unbenannt" for a work item without one
     QString info; // BauleistungInfoText of the work item
+    QString lzaText; // its position scheme, empty when it has none
 };
 
 // The work items of the project in id order, with one prepared statement.
