@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -207,8 +208,8 @@ public:
     void ReadStandard();
     // Writes m_Standard and the deduction defaults when they differ from the
     // row, then takes the written values as the cached ones; sets
-    // m_bModified only when it wrote. An engine failure is shown.
-    void WriteStandard();
+    // m_bModified only when it wrote. False after showing an engine failure.
+    bool WriteStandard();
     // The name of the default evaluation place; empty when there is none.
     QString GetStandardOrtAuswertung();
 
@@ -337,6 +338,13 @@ public:
     // also sets changed.
     bool UpdateMessung(CMessung rec, bool& changed);
     bool UpdateMesspunkt(CMesspunkt rec);
+    // The six partial areas of a point in deduction-slot order (base course
+    // 1, binder, surface course, "Decke", "Decke" with base course, base
+    // course 2), written only when one differs. A point that is not there
+    // has nothing to keep: true without a write. False after showing an
+    // engine failure.
+    bool UpdateMesspunktFlaechen(int32_t bauleistungId, float lfdNr,
+                                 const std::array<float, 6>& flaechen);
     bool UpdateBauleistung(const CBauleistung& rec);
     bool UpdateBaumassnahme(const CBaumassnahme& rec);
     // With force the sheet is written even when it equals the row.

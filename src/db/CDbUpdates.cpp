@@ -8,6 +8,7 @@
 #include "db/tables/CTable_Aufmassblatt.h"
 #include "db/tables/CTable_Bauleistung.h"
 #include "db/tables/CTable_Baumassnahme.h"
+#include "db/tables/CTable_Messpunkt.h"
 #include "db/tables/CTable_Messung.h"
 #include "evaluation/CMessung.h"
 #include "model/CAufmassblatt.h"
@@ -155,6 +156,34 @@ bool CDb::UpdateMesspunkt(CMesspunkt rec)
 {
     return UpdateByPairs(*this, *m_pMesspunkt, {rec.Bauleistung_ID, rec.LfdNr}, rec,
                          [](auto& rs, const auto& r, auto&& f) { Messpunkt(rs.m_Row, r, f); });
+}
+
+bool CDb::UpdateMesspunktFlaechen(int32_t bauleistungId, float lfdNr,
+                                  const std::array<float, 6>& flaechen)
+{
+    using CDbRowOps::RowResult;
+    if (!m_pMesspunkt)
+        return false;
+    CTable_Messpunkt& rs = *m_pMesspunkt;
+    return CDbRowOps::Write(*this, rs, [&] {
+        if (!rs.SeekPrimaryKey({bauleistungId, lfdNr}))
+            return RowResult::Unchanged;
+        if (!rs.CanUpdate())
+            return RowResult::Refused;
+        Messpunkt_Data& row = rs.m_Row;
+        float* const felder[] = {&row.Flaeche_TS,    &row.Flaeche_BS,     &row.Flaeche_DS,
+                                 &row.Flaeche_Decke, &row.Flaeche_Gesamt, &row.Flaeche_TS2};
+        bool gleich = true;
+        for (size_t i = 0; i < flaechen.size(); ++i)
+            gleich = gleich && *felder[i] == flaechen[i];
+        if (gleich)
+            return RowResult::Unchanged;
+        rs.Edit();
+        for (size_t i = 0; i < flaechen.size(); ++i)
+            *felder[i] = flaechen[i];
+        rs.Update();
+        return RowResult::Written;
+    });
 }
 
 bool CDb::UpdateBauleistung(const CBauleistung& rec)

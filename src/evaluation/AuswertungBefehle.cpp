@@ -1,0 +1,107 @@
+#include "evaluation/AuswertungBefehle.h"
+
+
+#include "app/CWaitCursor.h"
+#include "db/CDb.h"
+#include "evaluation/AuswertungTabelle.h"
+#include "evaluation/CAbzugAssistent.h"
+#include "evaluation/CAusgleich.h"
+#include "evaluation/CAuswertung.h"
+#include "evaluation/CDialogAusgleich.h"
+#include "evaluation/CDialogAuswertung.h"
+#include "evaluation/CDialogBemerkungen.h"
+#include "platform/Clipboard.h"
+#include "platform/FileChooser.h"
+#include "platform/MessageBox.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The Excel file dialog: a CSV name to save under, or (when that is
+// cancelled) an existing file to open and overwrite. The overwrite question
+// is asked here, so the chooser asks none.
+QString ChooseExcelFile(bool speichern)
+{
+    FileRequest request;
+    request.filters = {QStringLiteral("Exceldatei (*.csv)"), QStringLiteral("Alle Dateien (*)")};
+    request.defaultSuffix = QStringLiteral("csv");
+    request.confirmOverwrite = false;
+    return speichern ? ChooseSaveFile(request) : ChooseOpenFile(request);
+}
+
+} // namespace
+
+bool RunOrtDatum(QWidget* parent, CDb& db, CBauleistung& bauleistung, CAuswertung& auswertung)
+{
+    CDialogAuswertung dialog(db, bauleistung.Auswertungsort, bauleistung.Auswertungsdatum, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    CBauleistung geaendert = bauleistung;
+    geaendert.Auswertungsort = dialog.GetOrt();
+    geaendert.Auswertungsdatum = dialog.GetDatum();
+    if (!db.UpdateBauleistung(geaendert))
+        return false;
+    bauleistung = geaendert;
+    auswertung.SetOrtDatum(geaendert.Auswertungsort, geaendert.Auswertungsdatum);
+    return true;
+}
+
+void RunBemerkungen(QWidget* parent, CDb& db, CAuswertung& auswertung)
+{
+    CDialogBemerkungen dialog(db, auswertung, parent);
+    dialog.exec();
+}
+
+DialogErgebnis RunAusgleich(QWidget* parent, CDb& db, CBauleistung& bauleistung,
+                            CAuswertung& auswertung, CAusgleich& ausgleich)
+{
+    CDialogAusgleich dialog(db, ausgleich, bauleistung, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    bauleistung = dialog.GetBauleistung();
+    auswertung.SetAbrDicken(ausgleich);
+    return {true, dialog.IsVorschau()};
+}
+
+DialogErgebnis RunAbzug(QWidget* parent, CDb& db, CBauleistung& bauleistung,
+                        CAuswertung& auswertung, const CAusgleich& ausgleich, bool zumErgebnis)
+{
+    auswertung.SetAbrDicken(ausgleich);
+    db.m_bAbzugVorschau = false;
+    CAbzugAssistent assistent(db, auswertung, zumErgebnis, parent);
+    if (assistent.exec() != QDialog::Accepted)
+        return {};
+    CBauleistung gelesen = bauleistung;
+    if (db.GetBauleistung(gelesen))
+        bauleistung = gelesen;
+    return {true, db.m_bAbzugVorschau};
+}
+
+void ExportCsv(const CAuswertung& auswertung)
+{
+    QString pfad = ChooseExcelFile(true);
+    if (pfad.isEmpty())
+        pfad = ChooseExcelFile(false);
+    if (pfad.isEmpty())
+        return;
+    if (QFileInfo::exists(pfad)
+        && ShowMessage(QStringLiteral("Die Datei existiert bereits. Soll sie überschrieben werden?\n"),
+                       MsgIcon::Question, MsgButtons::YesNo)
+               != MsgAnswer::Yes) {
+        return;
+    }
+    bool geschrieben = false;
+    {
+        CWaitCursor warten;
+        geschrieben = WriteCsvFile(auswertung, pfad);
+    }
+    if (!geschrieben)
+        ShowMessage(QStringLiteral("Fehler beim Speichern der Datei"), MsgIcon::Exclamation);
+}
+
+void CopyToClipboard(const CAuswertung& auswertung)
+{
+    CWaitCursor warten;
+    SetClipboardText(BuildClipboardText(auswertung));
+}

@@ -1,0 +1,116 @@
+#include "evaluation/CDialogBemerkungen.h"
+
+#include "db/CDb.h"
+#include "evaluation/CAuswertung.h"
+#include "evaluation/CMesspunkt.h"
+#include "evaluation/EditState.h"
+#include "model/NumberText.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+int g_nIndex = 0;
+
+// Refuses an edit that makes the remark longer than the limit; a stored
+// remark beyond it may still be shortened.
+class BemerkungValidator : public QValidator
+{
+public:
+    BemerkungValidator(QLineEdit* edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        const bool passt = input.size() <= m_limit || input.size() < m_edit->text().size();
+        return passt ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_edit;
+    int m_limit;
+};
+
+} // namespace
+
+int CDialogBemerkungen::GetGemerkterIndex()
+{
+    return g_nIndex;
+}
+
+CDialogBemerkungen::CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget* parent)
+    : QDialog(parent), m_db(db), m_a(auswertung), m_pPunkt(new QComboBox(this)),
+      m_pBemerkung(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("Bemerkungen eingeben"));
+    m_pPunkt->setObjectName(QStringLiteral("punkt"));
+    m_pBemerkung->setObjectName(QStringLiteral("bemerkung"));
+    m_pBemerkung->setValidator(new BemerkungValidator(m_pBemerkung, kMaxZeichen));
+    m_pBemerkung->setMinimumWidth(m_pBemerkung->fontMetrics().averageCharWidth() * kMaxZeichen);
+
+    for (int i = 0; i < m_a.GetRowCount(); ++i) {
+        const CAuswertungszeile& zeile = m_a.m_Zeilen[static_cast<size_t>(i)];
+        if (!zeile.m_bKommentar)
+            m_pPunkt->addItem(zeile.m_strLfdNr, i);
+    }
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Messpunkt Nr.:"), m_pPunkt);
+    form->addRow(QStringLiteral("Bemerkungen:"), m_pBemerkung);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(m_pBemerkung, &QLineEdit::editingFinished, this, [this] { Speichern(); });
+    connect(m_pPunkt, &QComboBox::currentIndexChanged, this, &CDialogBemerkungen::OnAuswahl);
+    // An index beyond the list leaves no entry chosen.
+    const int gemerkt = g_nIndex;
+    m_pPunkt->setCurrentIndex(gemerkt < m_pPunkt->count() ? gemerkt : -1);
+    OnAuswahl(m_pPunkt->currentIndex());
+    g_nIndex = gemerkt;
+}
+
+void CDialogBemerkungen::OnAuswahl(int index)
+{
+    Speichern();
+    g_nIndex = index;
+    m_nZeile = index < 0 ? -1 : m_pPunkt->itemData(index).toInt();
+    m_pBemerkung->setText(m_nZeile < 0 ? QString() : m_a.m_Zeilen[static_cast<size_t>(m_nZeile)].m_strBemerkung);
+    SetEditable(m_pBemerkung, m_nZeile >= 0);
+}
+
+bool CDialogBemerkungen::Speichern()
+{
+    if (m_nZeile < 0)
+        return true;
+    CAuswertungszeile& zeile = m_a.m_Zeilen[static_cast<size_t>(m_nZeile)];
+    const QString text = m_pBemerkung->text();
+    if (text == zeile.m_strBemerkung)
+        return true;
+    CMesspunkt punkt;
+    punkt.Bauleistung_ID = m_a.m_Bauleistung.Bauleistung_ID;
+    punkt.LfdNr = static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr));
+    // A point that cannot be read has no remark to keep (a failure is shown).
+    if (!m_db.GetMesspunkt(punkt))
+        return true;
+    punkt.Bemerkungen = text;
+    if (!m_db.UpdateMesspunkt(punkt))
+        return false;
+    zeile.m_strBemerkung = text;
+    return true;
+}
+
+void CDialogBemerkungen::accept()
+{
+    if (Speichern())
+        QDialog::accept();
+}
