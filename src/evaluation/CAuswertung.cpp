@@ -418,6 +418,7 @@ void CAuswertung::BuildRows()
         z.m_bUnterGrenze[kSpalteGesamt] =
             z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
         z.m_strBemerkung = punkt.Bemerkungen;
+        z.m_nAufmassblattID = punkt.m_nAufmassblattID;
         m_Zeilen.push_back(z);
     }
     ApplyFivePercentRule();

@@ -1,8 +1,10 @@
 #include "evaluation/CDialogBemerkungen.h"
 
 #include "db/CDb.h"
+#include "db/CDbTransaction.h"
 #include "evaluation/CAuswertung.h"
 #include "evaluation/CMesspunkt.h"
+#include "evaluation/CMessung.h"
 #include "evaluation/EditState.h"
 #include "model/NumberText.h"
 
@@ -96,17 +98,33 @@ bool CDialogBemerkungen::Speichern()
     const QString text = m_pBemerkung->text();
     if (text == zeile.m_strBemerkung)
         return true;
-    CMesspunkt punkt;
-    punkt.Bauleistung_ID = m_a.m_Bauleistung.Bauleistung_ID;
-    punkt.LfdNr = static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr));
-    // A point that cannot be read has no remark to keep (a failure is shown).
-    if (!m_db.GetMesspunkt(punkt))
+    const int32_t bauleistungId = m_a.m_Bauleistung.Bauleistung_ID;
+    const auto lfdNr = static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr));
+    // The point keeps the remark, and so does the measurement the evaluation,
+    // its export and the sheet show: the next evaluation shows it too.
+    const bool gespeichert = RunInTransaction(m_db, [&] {
+        CMesspunkt punkt;
+        punkt.Bauleistung_ID = bauleistungId;
+        punkt.LfdNr = lfdNr;
+        if (m_db.GetMesspunkt(punkt)) {
+            punkt.Bemerkungen = text;
+            if (!m_db.UpdateMesspunkt(punkt))
+                return false;
+        }
+        CMessung messung;
+        messung.Aufmassblatt_ID = zeile.m_nAufmassblattID;
+        messung.LfdNr = lfdNr;
+        if (zeile.m_nAufmassblattID >= 0 && m_db.GetMessung(messung, bauleistungId)) {
+            messung.Bemerkungen = text;
+            bool geaendert = false;
+            if (!m_db.UpdateMessung(messung, geaendert))
+                return false;
+        }
         return true;
-    punkt.Bemerkungen = text;
-    if (!m_db.UpdateMesspunkt(punkt))
-        return false;
-    zeile.m_strBemerkung = text;
-    return true;
+    });
+    if (gespeichert)
+        zeile.m_strBemerkung = text;
+    return gespeichert;
 }
 
 void CDialogBemerkungen::accept()
