@@ -172,6 +172,9 @@ void AbzugTeilflaechen::FillRows()
             text = m_bErrechnet ? Quotient(slot, anzahl[slot]) : QString();
             if (text.isEmpty())
                 text = Flaeche(GespeicherteFlaeche(slot));
+            // Typed areas: an area still missing is the general one.
+            if (text.isEmpty() && !m_bErrechnet)
+                text = m_strFlaeche;
             SetZeilenText(zeile, slot, text);
         }
     }

@@ -23,8 +23,8 @@ public:
 
     // Builds the deduction rows and takes the mode, the slots and the areas
     // from the record and the rows' points. Areas stored earlier are shown as
-    // they are; only missing ones are filled in (computed, or the area of the
-    // slot).
+    // they are; only missing ones are filled in (computed, the slot's stored
+    // area, or when typed the general area).
     void Open();
     // Nothing to ask: no deduction row, or no slot chosen while the surface
     // course is a kind without single-value deduction.
