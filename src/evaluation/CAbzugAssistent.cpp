@@ -21,6 +21,7 @@ CAbzugAssistent::CAbzugAssistent(CDb& db, CAuswertung& auswertung, bool zumErgeb
 
     // "Zurück" stores the page before it goes back, and stays when that
     // fails; the wizard's own back button could not stay.
+    setOption(QWizard::HaveCustomButton1, true);
     setOption(QWizard::HaveCustomButton2, true);
     setButtonText(QWizard::CustomButton2, QStringLiteral("Zurück"));
     setButtonText(QWizard::NextButton, QStringLiteral("Weiter"));
@@ -58,7 +59,7 @@ void CAbzugAssistent::OnSeite(int id)
     if (id < 0)
         return;
     setWindowTitle(currentPage()->title());
-    setOption(QWizard::HaveCustomButton1, id == kSeite4);
+    button(QWizard::CustomButton1)->setVisible(id == kSeite4);
     button(QWizard::CustomButton2)->setEnabled(visitedIds().size() > 1);
 }
 

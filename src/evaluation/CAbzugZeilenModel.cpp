@@ -44,9 +44,15 @@ int CAbzugZeilenModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : kSpalten;
 }
 
+bool CAbzugZeilenModel::IsZelle(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && index.row() < rowCount()
+           && index.column() < kSpalten;
+}
+
 QVariant CAbzugZeilenModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!IsZelle(index))
         return {};
     const int zeile = index.row();
     const int slot = SlotOfColumn(index.column());
@@ -79,7 +85,7 @@ QVariant CAbzugZeilenModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags CAbzugZeilenModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!IsZelle(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int slot = SlotOfColumn(index.column());
@@ -90,7 +96,7 @@ Qt::ItemFlags CAbzugZeilenModel::flags(const QModelIndex& index) const
 
 bool CAbzugZeilenModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (role != Qt::EditRole || !IsZelle(index))
         return false;
     const bool genommen =
         m_Teilflaechen.SetZelle(index.row(), SlotOfColumn(index.column()), value.toString());

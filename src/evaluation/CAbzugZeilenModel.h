@@ -36,5 +36,7 @@ public:
     void Refresh();
 
 private:
+    bool IsZelle(const QModelIndex& index) const;
+
     AbzugTeilflaechen& m_Teilflaechen;
 };

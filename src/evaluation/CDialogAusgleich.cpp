@@ -136,7 +136,7 @@ void CDialogAusgleich::BuildLayout()
     for (int i = 0; i < CAusgleich::kMaxTexte; ++i) {
         m_Bemerkungen[i] = new QLineEdit(bemerkungen);
         m_Bemerkungen[i]->setObjectName(QStringLiteral("bemerkung%1").arg(i + 1));
-        m_Bemerkungen[i]->setMinimumWidth(420);
+        m_Bemerkungen[i]->setMinimumWidth(500);
         bemerkungenLayout->addWidget(m_Bemerkungen[i], i % 6, i / 6);
     }
 
@@ -257,8 +257,10 @@ void CDialogAusgleich::ShowValues()
     }
     ShowZusatz(m_OB1, m_Ausgleich.m_OB1, m_Ausgleich.m_strNameOB1);
     ShowZusatz(m_OB2, m_Ausgleich.m_OB2, m_Ausgleich.m_strNameOB2);
-    for (int i = 0; i < CAusgleich::kMaxTexte; ++i)
+    for (int i = 0; i < CAusgleich::kMaxTexte; ++i) {
         m_Bemerkungen[i]->setText(m_Ausgleich.m_strText.value(i));
+        m_Bemerkungen[i]->setCursorPosition(0); // a long line shows its start
+    }
     m_pOrt->setText(m_Ausgleich.m_strOrt);
     if (m_Ausgleich.m_nDatum != 0)
         m_pDatum->SetSeconds(m_Ausgleich.m_nDatum);

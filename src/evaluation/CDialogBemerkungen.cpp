@@ -13,30 +13,13 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 int g_nIndex = 0;
-
-// Refuses an edit that makes the remark longer than the limit; a stored
-// remark beyond it may still be shortened.
-class BemerkungValidator : public QValidator
-{
-public:
-    BemerkungValidator(QLineEdit* edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
-
-    State validate(QString& input, int&) const override
-    {
-        const bool passt = input.size() <= m_limit || input.size() < m_edit->text().size();
-        return passt ? Acceptable : Invalid;
-    }
-
-private:
-    QLineEdit* m_edit;
-    int m_limit;
-};
 
 } // namespace
 
@@ -52,7 +35,6 @@ CDialogBemerkungen::CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget
     setWindowTitle(QStringLiteral("Bemerkungen eingeben"));
     m_pPunkt->setObjectName(QStringLiteral("punkt"));
     m_pBemerkung->setObjectName(QStringLiteral("bemerkung"));
-    m_pBemerkung->setValidator(new BemerkungValidator(m_pBemerkung, kMaxZeichen));
     m_pBemerkung->setMinimumWidth(m_pBemerkung->fontMetrics().averageCharWidth() * kMaxZeichen);
 
     for (int i = 0; i < m_a.GetRowCount(); ++i) {
@@ -86,7 +68,11 @@ void CDialogBemerkungen::OnAuswahl(int index)
     Speichern();
     g_nIndex = index;
     m_nZeile = index < 0 ? -1 : m_pPunkt->itemData(index).toInt();
-    m_pBemerkung->setText(m_nZeile < 0 ? QString() : m_a.m_Zeilen[static_cast<size_t>(m_nZeile)].m_strBemerkung);
+    const QString bemerkung =
+        m_nZeile < 0 ? QString() : m_a.m_Zeilen[static_cast<size_t>(m_nZeile)].m_strBemerkung;
+    // A longer stored remark is shown whole; typing never makes one longer.
+    m_pBemerkung->setMaxLength(std::max<int>(kMaxZeichen, bemerkung.size()));
+    m_pBemerkung->setText(bemerkung);
     SetEditable(m_pBemerkung, m_nZeile >= 0);
 }
 

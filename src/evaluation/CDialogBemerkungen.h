@@ -17,7 +17,7 @@ class CDialogBemerkungen : public QDialog
 
 public:
     // Typed remarks are limited to this many characters; a longer stored
-    // remark is shown whole and may be shortened.
+    // remark is shown whole, may be shortened but not lengthened.
     static constexpr int kMaxZeichen = 50;
 
     CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget* parent = nullptr);
