@@ -10,6 +10,7 @@
 #include "model/StringHelpers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -331,15 +332,17 @@ bool AbzugTeilflaechen::Speichern()
             if (!m_db.WriteStandard())
                 return false;
         }
+        std::vector<CDb::PunktFlaechen> punkte;
+        punkte.reserve(static_cast<size_t>(GetZeilenCount()));
         for (int z = 0; z < GetZeilenCount(); ++z) {
             const CAbrechnungszeile& zeile = m_zeilen.GetDeductionZeile(z);
-            std::array<float, kAbzugSlots> flaechen{};
+            CDb::PunktFlaechen punkt{static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)), {}};
             for (int slot = 0; slot < kAbzugSlots; ++slot)
-                flaechen[slot] = zahl(zeile.m_strTeilflaeche[slot]);
-            const auto lfdNr = static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr));
-            if (!m_db.UpdateMesspunktFlaechen(bauleistungId, lfdNr, flaechen))
-                return false;
+                punkt.flaechen[slot] = zahl(zeile.m_strTeilflaeche[slot]);
+            punkte.push_back(punkt);
         }
+        if (!m_db.UpdateMesspunktFlaechen(bauleistungId, punkte))
+            return false;
         return true;
     });
 }

@@ -18,42 +18,90 @@ QString TragschichtKopf(int kind)
                                                 : QStringLiteral("Asphalttrag-");
 }
 
-QString CsvFeld(const QString& feld)
+// Appends the field with its decimal points as commas; ersetzen(c) may
+// change any other character.
+template <class Ersetzen> void AppendFeld(QString& zeile, QStringView feld, Ersetzen ersetzen)
 {
-    const bool quoten = feld.contains(kSemikolon) || feld.contains(QLatin1Char('"'))
-                        || feld.contains(QLatin1Char('\r')) || feld.contains(QLatin1Char('\n'));
-    if (!quoten)
-        return feld;
-    QString text = feld;
-    text.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    const qsizetype start = zeile.size();
+    zeile.append(feld);
+    QChar* const ende = zeile.data() + zeile.size();
+    for (QChar* c = zeile.data() + start; c != ende; ++c) {
+        if (*c == QLatin1Char('.'))
+            *c = QLatin1Char(',');
+        else
+            ersetzen(*c);
+    }
 }
 
-QString CsvZeile(const QStringList& felder)
+// A field holding the separator, a quote or a line break goes in quotes, its
+// quotes doubled, so that it stays one field.
+void AppendCsvFeld(QString& zeile, QStringView feld)
+{
+    const bool quoten = std::any_of(feld.begin(), feld.end(), [](QChar c) {
+        return c == kSemikolon || c == QLatin1Char('"') || c == QLatin1Char('\r')
+               || c == QLatin1Char('\n');
+    });
+    if (!quoten) {
+        AppendFeld(zeile, feld, [](QChar&) {});
+        return;
+    }
+    zeile += QLatin1Char('"');
+    AppendFeld(zeile, feld.toString().replace(QLatin1String("\""), QLatin1String("\"\"")),
+               [](QChar&) {});
+    zeile += QLatin1Char('"');
+}
+
+// TAB, CR and LF would break the row apart: they become blanks.
+void AppendClipboardFeld(QString& zeile, QStringView feld)
+{
+    AppendFeld(zeile, feld, [](QChar& c) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    });
+}
+
+// Calls feld(text) for each field of row i, as stored (with decimal points).
+template <class Feld> void ForEachFeld(const CAuswertung& auswertung, int i, Feld&& feld)
+{
+    const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
+    if (zeile.m_bKommentar) {
+        feld(QStringView());
+        feld(QStringView(zeile.m_strObjekt));
+        return;
+    }
+    const CAuswertungszeile& mitStation =
+        auswertung.m_Zeilen.at(static_cast<size_t>(auswertung.FindLastMeasuredRow(i)));
+    feld(QStringView(FormatFixed(mitStation.m_dStation, 3)));
+    feld(QStringView(zeile.m_strLfdNr));
+    feld(QStringView(zeile.m_strLZA));
+    for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c)
+        feld(QStringView(GetColumnValueText(zeile, c)));
+    feld(QStringView(zeile.m_strBemerkung));
+    for (const QString& hoehe : zeile.m_strHoehe)
+        feld(QStringView(hoehe));
+    feld(QStringView(zeile.m_strLage));
+}
+
+// The fields of a line joined by sep, each appended by append.
+template <class Felder, class Append>
+QString Verbinde(Felder&& felder, QChar sep, Append append)
 {
     QString zeile;
-    for (qsizetype i = 0; i < felder.size(); ++i) {
-        if (i > 0)
-            zeile += kSemikolon;
-        zeile += CsvFeld(felder[i]);
-    }
+    zeile.reserve(160);
+    bool erstes = true;
+    felder([&](QStringView feld) {
+        if (!erstes)
+            zeile += sep;
+        erstes = false;
+        append(zeile, feld);
+    });
     return zeile;
 }
 
-QString ClipboardZeile(const QStringList& felder)
+// A header line: its fields as they stand (they hold no decimal numbers).
+QString KopfZeile(const QStringList& felder, QChar sep)
 {
-    QString zeile;
-    for (qsizetype i = 0; i < felder.size(); ++i) {
-        if (i > 0)
-            zeile += QLatin1Char('\t');
-        QString feld = felder[i];
-        for (QChar& c : feld) {
-            if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                c = QLatin1Char(' ');
-        }
-        zeile += feld;
-    }
-    return zeile;
+    return felder.join(sep);
 }
 
 // The rows of the evaluated range that exist.
@@ -73,9 +121,9 @@ int GetColumnValueIndex(int c)
     return codes[c - kErsteWertSpalte];
 }
 
-QString GetColumnValueText(const CAuswertungszeile& zeile, int c)
+const QString& GetColumnValueText(const CAuswertungszeile& zeile, int c)
 {
-    return zeile.GetValueText(GetColumnValueIndex(c));
+    return zeile.m_strWert[static_cast<size_t>(LayerTypeToColumn(GetColumnValueIndex(c)))];
 }
 
 std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung)
@@ -110,26 +158,10 @@ std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung)
 
 QStringList GetTabellenZeile(const CAuswertung& auswertung, int i)
 {
-    const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
     QStringList felder;
-    if (zeile.m_bKommentar) {
-        felder = QStringList{QString(), zeile.m_strObjekt};
-    } else {
-        const CAuswertungszeile& mitStation =
-            auswertung.m_Zeilen.at(static_cast<size_t>(auswertung.FindLastMeasuredRow(i)));
-        felder.reserve(17);
-        felder.append(FormatFixed(mitStation.m_dStation, 3));
-        felder.append(zeile.m_strLfdNr);
-        felder.append(zeile.m_strLZA);
-        for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c)
-            felder.append(GetColumnValueText(zeile, c));
-        felder.append(zeile.m_strBemerkung);
-        for (const QString& hoehe : zeile.m_strHoehe)
-            felder.append(hoehe);
-        felder.append(zeile.m_strLage);
-    }
-    for (QString& feld : felder)
-        feld.replace(QLatin1Char('.'), QLatin1Char(','));
+    ForEachFeld(auswertung, i, [&felder](QStringView feld) {
+        felder.append(feld.toString().replace(QLatin1Char('.'), QLatin1Char(',')));
+    });
     return felder;
 }
 
@@ -137,11 +169,13 @@ QStringList BuildCsvLines(const CAuswertung& auswertung)
 {
     QStringList zeilen;
     for (const QStringList& kopf : GetTabellenKopf(auswertung))
-        zeilen.append(CsvZeile(kopf));
+        zeilen.append(KopfZeile(kopf, kSemikolon));
     const auto [erste, letzte] = Bereich(auswertung);
     zeilen.reserve(zeilen.size() + std::max(letzte - erste + 1, 0));
-    for (int i = erste; i <= letzte; ++i)
-        zeilen.append(CsvZeile(GetTabellenZeile(auswertung, i)));
+    for (int i = erste; i <= letzte; ++i) {
+        zeilen.append(Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, feld); }, kSemikolon,
+                               AppendCsvFeld));
+    }
     return zeilen;
 }
 
@@ -158,10 +192,13 @@ QString BuildClipboardText(const CAuswertung& auswertung)
 {
     QStringList kopf;
     for (const QStringList& felder : GetTabellenKopf(auswertung))
-        kopf.append(ClipboardZeile(felder));
+        kopf.append(KopfZeile(felder, QLatin1Char('\t')));
     QString text = kopf.join(QLatin1Char('\n')) + QStringLiteral("\r\n");
     const auto [erste, letzte] = Bereich(auswertung);
-    for (int i = erste; i <= letzte; ++i)
-        text += ClipboardZeile(GetTabellenZeile(auswertung, i)) + QStringLiteral("\r\n");
+    for (int i = erste; i <= letzte; ++i) {
+        text += Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, feld); },
+                         QLatin1Char('\t'), AppendClipboardFeld);
+        text += QStringLiteral("\r\n");
+    }
     return text;
 }

@@ -23,8 +23,9 @@ inline constexpr int kLetzteWertSpalte = 9;
 // other c gives the foundation layer.
 int GetColumnValueIndex(int c);
 
-// The value text of the row in value column c ("%.1f", "* %.1f" or empty).
-QString GetColumnValueText(const CAuswertungszeile& zeile, int c);
+// The value text of the row in value column c ("%.1f", "* %.1f" or empty),
+// as CAuswertungszeile::GetValueText of the column's layer code gives it.
+const QString& GetColumnValueText(const CAuswertungszeile& zeile, int c);
 
 // The header lines: column heads named after the work item's layers, then
 // the column numbers 1 to 17. The first two end with an empty field (their

@@ -214,6 +214,10 @@ TEST_F(AbzugTeilflaechenTest, LeavingStoresRecordDefaultsAndPoints)
     EXPECT_TRUE(m_f.m_db.m_Standard.Einzel_DS);
     EXPECT_FALSE(m_f.m_db.m_Standard.Einzel_BS);
     EXPECT_EQ(PointArea(2, kSlotDS), 8.0f);
+    // Stored again unchanged, nothing is written.
+    m_f.m_db.m_bModified = false;
+    ASSERT_TRUE(t.Speichern());
+    EXPECT_FALSE(m_f.m_db.m_bModified);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
