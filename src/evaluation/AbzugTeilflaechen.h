@@ -41,7 +41,6 @@ public:
     bool IsGewaehlt(int slot) const { return m_bGewaehlt.at(slot); }
     // Chooses or drops a possible slot and sets up its areas and counts.
     void SetGewaehlt(int slot, bool gewaehlt);
-    bool IsAnyGewaehlt() const;
 
     // The partial area for every slot ("%.2f" or empty).
     const QString& GetFlaeche() const { return m_strFlaeche; }
@@ -79,6 +78,7 @@ public:
     bool Speichern();
 
 private:
+    bool IsAnyGewaehlt() const;
     void InitSlots();
     void FillRows();
     void SetupSlot(int slot);

@@ -156,15 +156,6 @@ std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung)
     return kopf;
 }
 
-QStringList GetTabellenZeile(const CAuswertung& auswertung, int i)
-{
-    QStringList felder;
-    ForEachFeld(auswertung, i, [&felder](QStringView feld) {
-        felder.append(feld.toString().replace(QLatin1Char('.'), QLatin1Char(',')));
-    });
-    return felder;
-}
-
 QStringList BuildCsvLines(const CAuswertung& auswertung)
 {
     QStringList zeilen;

@@ -32,16 +32,13 @@ const QString& GetColumnValueText(const CAuswertungszeile& zeile, int c);
 // text ends with ";").
 std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung);
 
-// Row i of the evaluation: an object row gives an empty field and the object
-// name; a measurement row gives its 17 fields (station of the nearest row with
-// its own station, running number, position, the seven values, remark, five
-// heights, position number). Every "." becomes "," (decimal commas for the
-// spreadsheet, in remarks too).
-QStringList GetTabellenZeile(const CAuswertung& auswertung, int i);
-
 // The lines of the CSV file: the header lines, then the rows of the evaluated
-// range, fields joined by ";". A field holding ";", '"', CR or LF is put in
-// double quotes with its quotes doubled, so it stays one field.
+// range, fields joined by ";". An object row is an empty field and the object
+// name; a measurement row has 17 fields (station of the nearest row with a
+// station of its own, running number, position, the seven values, remark,
+// five heights, position number). Every "." of a row becomes "," (decimal
+// commas for the spreadsheet, remarks too). A field holding ";", '"', CR or LF
+// is put in double quotes with its quotes doubled, so it stays one field.
 QStringList BuildCsvLines(const CAuswertung& auswertung);
 
 // Writes the CSV lines as a Windows-1252 text file with CR LF. The file is

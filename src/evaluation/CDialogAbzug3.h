@@ -27,8 +27,6 @@ public:
     // Stores record, defaults and the points' areas in one transaction.
     bool Verlassen() override;
 
-    QTableView* GetTabelle() const { return m_pTabelle; }
-
 private:
     static constexpr int kSpalten = 6;
 

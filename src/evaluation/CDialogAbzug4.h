@@ -24,8 +24,6 @@ public:
     // Stores the record ("Beenden", "Druckvorschau", "Zurück").
     bool Verlassen() override;
 
-    const AbzugRechner& GetRechner() const { return m_Rechner; }
-
 private:
     static constexpr int kSpalten = 6;
     // Result rows: offered price, billing price, single values, mean value, maximum.
