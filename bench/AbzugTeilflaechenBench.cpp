@@ -86,7 +86,7 @@ void BM_BuildDeductionRows(benchmark::State& state)
         benchmark::DoNotOptimize(zeilen.GetDeductionCount());
     }
 }
-BENCHMARK(BM_BuildDeductionRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDeductionRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_OpenTeilflaechen(benchmark::State& state)
 {
@@ -100,7 +100,7 @@ void BM_OpenTeilflaechen(benchmark::State& state)
     if (t.GetZeilenCount() != kPunkte)
         state.SkipWithError("not every point is a deduction row");
 }
-BENCHMARK(BM_OpenTeilflaechen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTeilflaechen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // The floor: one prepared UPDATE of the six areas per point in one transaction.
 void BM_UpdatePoints(benchmark::State& state)
@@ -126,7 +126,7 @@ void BM_UpdatePoints(benchmark::State& state)
         transaction.Commit();
     }
 }
-BENCHMARK(BM_UpdatePoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdatePoints)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // Leaving the page after every row's areas changed.
 void BM_SpeichereTeilflaechen(benchmark::State& state)
@@ -148,7 +148,7 @@ void BM_SpeichereTeilflaechen(benchmark::State& state)
             state.SkipWithError("not stored");
     }
 }
-BENCHMARK(BM_SpeichereTeilflaechen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeichereTeilflaechen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 

@@ -69,7 +69,7 @@ void BM_CDateiSave(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(datei.Save());
 }
-BENCHMARK(BM_CDateiSave)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CDateiSave)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // Building the lines from the rows and writing them.
 void BM_WriteCsvFile(benchmark::State& state)
@@ -78,7 +78,12 @@ void BM_WriteCsvFile(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteCsvFile(a, Pfad()));
 }
-BENCHMARK(BM_WriteCsvFile)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteCsvFile)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the registered benchmarks and then prints, for each speed goal, the
-// floor, the action and their ratio against the goal, all from this run.
+// floor, the action and their ratio against the goal, all from this run. A
+// benchmark run with repetitions counts by its median.
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +22,8 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -33,8 +32,8 @@ public:
     {
         bool met = true;
         for (const SpeedGoal& goal : goals) {
-            const auto action = m_times.find(goal.action);
-            const auto floor = m_times.find(goal.floor);
+            const auto action = Find(goal.action);
+            const auto floor = Find(goal.floor);
             if (action == m_times.end() || floor == m_times.end() || floor->second <= 0.0) {
                 std::printf("%s: not measured\n", goal.action.c_str());
                 met = false;
@@ -51,6 +50,12 @@ public:
     }
 
 private:
+    std::map<std::string, double>::const_iterator Find(const std::string& name) const
+    {
+        const auto median = m_times.find(name + "/repeats:5_median");
+        return median != m_times.end() ? median : m_times.find(name);
+    }
+
     std::map<std::string, double> m_times;
 };
 

@@ -193,6 +193,24 @@ TEST_F(CDateiTest, GetLineStartingWithContinuesBehindTheLine)
     EXPECT_EQ(Next(file), Step("", true));
 }
 
+TEST(CDatei, InsertedAndRemovedLinesKeepTheWalkOnItsLine)
+{
+    CDatei file;
+    for (const char* line : {"a", "b", "c"})
+        file.AddLine(QString::fromLatin1(line));
+    bool flag = false;
+    file.GetFirstLine(flag); // the walk stands on "b"
+    file.InsertLineAt(0, QStringLiteral("x"));
+    file.RemoveLineAt(3);
+    file.RemoveLineAt(7);
+    EXPECT_EQ(file.Lines(), (QStringList{"x", "a", "b"}));
+    EXPECT_EQ(file.GetNextLine(flag), QStringLiteral("b"));
+    EXPECT_TRUE(flag);
+    file.GetFirstLine(flag);
+    file.RemoveLineAt(1); // the line the walk stood on: it goes on with the next
+    EXPECT_EQ(file.GetNextLine(flag), QStringLiteral("b"));
+}
+
 TEST_F(CDateiTest, GetValueGivesTheRestBehindTheKey)
 {
     CDatei file;

@@ -1,6 +1,6 @@
 #pragma once
-// Lets no file grow beyond `bytes` while it lives; a write past that fails
-// (with EFBIG) instead of ending the process. Stands in for a full disk.
+// A full disk for a test: while the object lives no file may grow beyond the
+// given size, and a write past it fails instead of ending the process.
 
 #include <csignal>
 #include <sys/resource.h>
