@@ -31,6 +31,7 @@ public:
     bool PrintGoals(const std::vector<SpeedGoal>& goals) const
     {
         bool met = true;
+        std::printf("\n");
         for (const SpeedGoal& goal : goals) {
             const auto action = Find(goal.action);
             const auto floor = Find(goal.floor);
