@@ -183,6 +183,42 @@ TEST_F(CAbzugAssistentTest, HandAreaInComputedModeIsKeptThroughBackAndThePreview
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
+TEST_F(CAbzugAssistentTest, LayerAreasFollowTheTotalAreaTheyShowed)
+{
+    Record().Flaeche_GesamtesLos = 1000.0f;
+    Store();
+    CAbzugAssistent& w = Open();
+    Click(&w, "weiter");
+    QWidget* seite = w.currentPage();
+    EXPECT_EQ(Text(seite, "gesamtflaeche"), "1000.00");
+    Click(seite, "checkTS1");
+    EXPECT_EQ(Text(seite, "flaecheTS1"), "1000.00");
+    Type(seite, "gesamtflaeche", "0");
+    EXPECT_EQ(Text(seite, "gesamtflaeche"), "1000.00");
+    Type(seite, "gesamtflaeche", "1200,5");
+    EXPECT_EQ(Text(seite, "gesamtflaeche"), "1200.50");
+    EXPECT_EQ(Text(seite, "flaecheTS1"), "1200.50");
+    EXPECT_EQ(Text(seite, "flaecheDS"), "100.00"); // its own area
+    Click(seite, "checkTS1");
+    EXPECT_EQ(Text(seite, "flaecheTS1"), "");
+    EXPECT_TRUE(Find<QLineEdit>(seite, "flaecheTS1")->isReadOnly());
+    // The built-in ZTV Asphalt asks for no binder area.
+    EXPECT_TRUE(Find<QLineEdit>(seite, "flaecheBS")->isReadOnly());
+}
+
+TEST_F(CAbzugAssistentTest, AnAreaGivenWithTheBaulosIsTheTotalArea)
+{
+    m_f.m_bl.Baulos.BaulosTyp = 3;
+    m_f.m_bl.Baulos.BaulosM2 = 850.0f;
+    m_f.Evaluate();
+    Record();
+    Store();
+    CAbzugAssistent& w = Open();
+    Click(&w, "weiter");
+    EXPECT_EQ(Text(w.currentPage(), "gesamtflaeche"), "850.00");
+    EXPECT_FALSE(Find<QLineEdit>(w.currentPage(), "gesamtflaeche")->isEnabled());
+}
+
 TEST_F(CAbzugAssistentTest, ARowAreaOfZeroIsAskedFor)
 {
     Record();
