@@ -1,6 +1,5 @@
 #include "evaluation/AuswertungBefehle.h"
 
-
 #include "app/CWaitCursor.h"
 #include "db/CDb.h"
 #include "evaluation/AuswertungTabelle.h"
@@ -10,27 +9,11 @@
 #include "evaluation/CDialogAusgleich.h"
 #include "evaluation/CDialogAuswertung.h"
 #include "evaluation/CDialogBemerkungen.h"
+#include "exchange/CFileDialogExcel.h"
 #include "platform/Clipboard.h"
-#include "platform/FileChooser.h"
 #include "platform/MessageBox.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// The Excel file dialog: a CSV name to save under, or (when that is
-// cancelled) an existing file to open and overwrite. The overwrite question
-// is asked here, so the chooser asks none.
-QString ChooseExcelFile(bool speichern)
-{
-    FileRequest request;
-    request.filters = {QStringLiteral("Exceldatei (*.csv)"), QStringLiteral("Alle Dateien (*)")};
-    request.defaultSuffix = QStringLiteral("csv");
-    request.confirmOverwrite = false;
-    return speichern ? ChooseSaveFile(request) : ChooseOpenFile(request);
-}
-
-} // namespace
 
 bool RunOrtDatum(QWidget* parent, CDb& db, CBauleistung& bauleistung, CAuswertung& auswertung)
 {
@@ -80,9 +63,11 @@ DialogErgebnis RunAbzug(QWidget* parent, CDb& db, CBauleistung& bauleistung,
 
 void ExportCsv(const CAuswertung& auswertung)
 {
-    QString pfad = ChooseExcelFile(true);
+    // A cancelled save request offers an existing file to open instead; the
+    // overwrite question is asked here, not by the file dialog.
+    QString pfad = CFileDialogExcel(false, QString()).DoModal();
     if (pfad.isEmpty())
-        pfad = ChooseExcelFile(false);
+        pfad = CFileDialogExcel(true, QString()).DoModal();
     if (pfad.isEmpty())
         return;
     if (QFileInfo::exists(pfad)

@@ -152,6 +152,7 @@ TEST_F(AuswertungBefehleTest, CsvIsWrittenToTheChosenFile)
     EXPECT_EQ(r.filters, QStringList({"Exceldatei (*.csv)", "Alle Dateien (*)"}));
     EXPECT_EQ(r.defaultSuffix, "csv");
     EXPECT_FALSE(r.confirmOverwrite);
+    EXPECT_EQ(r.title, "Speichern unter");
     EXPECT_EQ(ReadBytes(path), ReadBytes(QStringLiteral(KORVANEX_TEST_DATA_DIR "/evaluation/auswertung.csv")));
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
@@ -174,7 +175,8 @@ TEST_F(AuswertungBefehleTest, AnExistingFileIsOverwrittenOnlyAfterYes)
     m_files.Answer(path);
     m_messages.Answer(MsgAnswer::Yes);
     ExportCsv(m_f.m_a);
-    EXPECT_EQ(m_files.Requests().size(), 3u);
+    ASSERT_EQ(m_files.Requests().size(), 3u);
+    EXPECT_EQ(m_files.Requests()[2].title, "Öffnen");
     EXPECT_TRUE(ReadBytes(path).startsWith("Station bzw.;"));
 
     m_files.Answer(QString());
