@@ -1,14 +1,18 @@
 #include "app/CWorkingCopy.h"
 
+#include "platform/FailureCause.h"
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -17,44 +21,112 @@ QByteArray Native(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Flushes a file or folder to the disk; false when the system refuses.
-bool SyncPath(const QString& path, bool folder)
+// Flushes an open file or folder to the disk and closes it; 0 or the errno.
+int SyncAndClose(int fd)
 {
-    const int fd = ::open(Native(path).constData(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDWR);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    return synced ? synced : closed;
 }
 
-// Replaces target atomically when it exists.
-bool RenameOver(const QString& from, const QString& to)
+int SyncPath(const QString& path, bool folder)
 {
-    return std::rename(Native(from).constData(), Native(to).constData()) == 0;
+    const int fd = ::open(Native(path).constData(), folder ? (O_RDONLY | O_DIRECTORY) : O_RDWR);
+    return fd < 0 ? errno : SyncAndClose(fd);
+}
+
+// Copies `from` into the new file `to` (the user's default mode) and syncs
+// it; 0 or the errno.
+int CopySynced(const QString& from, const QString& to)
+{
+    const int in = ::open(Native(from).constData(), O_RDONLY);
+    if (in < 0)
+        return errno;
+    const int out = ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    std::vector<char> buffer(1 << 20);
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && !error;) {
+            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0)
+                error = errno;
+            else
+                done += put;
+        }
+        if (error)
+            break;
+    }
+    ::close(in);
+    const int closed = SyncAndClose(out);
+    return error ? error : closed;
+}
+
+// Replaces target atomically when it exists; 0 or the errno.
+int RenameOver(const QString& from, const QString& to)
+{
+    return std::rename(Native(from).constData(), Native(to).constData()) == 0 ? 0 : errno;
+}
+
+// 0 when the file is gone (or never was), else the errno.
+int RemoveIfPresent(const QString& path)
+{
+    return ::unlink(Native(path).constData()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
 enum class Kept { Linked, Renamed, Failed };
 
 // Makes the main file also "old.mdb": a hard link keeps the main file in
 // place until the new one replaces it; where links are not to be had, a rename.
-Kept KeepAsOld(const QString& main, const QString& old)
+Kept KeepAsOld(const QString& main, const QString& old, int& error)
 {
     if (::link(Native(main).constData(), Native(old).constData()) == 0)
         return Kept::Linked;
-    return RenameOver(main, old) ? Kept::Renamed : Kept::Failed;
+    error = RenameOver(main, old);
+    return error ? Kept::Failed : Kept::Renamed;
 }
 
-bool RemoveIfPresent(const QString& path)
+// Why a system call on a file of the folder failed, in German where there is
+// a German line for it, else in the system's words.
+QString SystemCause(int error, const QString& folder)
 {
-    return !QFile::exists(path) || QFile::remove(path);
+    const QString line = SystemFailureLine(error, folder);
+    return line.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : line;
 }
 
-// SQLite's online backup: a consistent copy of an open database, page by page.
-bool BackupTo(sqlite3* source, const QString& path)
+// Why an engine call failed: its German line, the system's reason beneath it,
+// or the engine's own text.
+QString EngineCause(sqlite3* db, int rc, const QString& folder)
+{
+    QString line = EngineFailureLine(rc);
+    if (line.isEmpty() && db)
+        line = SystemFailureLine(sqlite3_system_errno(db), folder);
+    if (line.isEmpty())
+        line = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return line;
+}
+
+// SQLite's online backup: a consistent copy of an open database, page by
+// page. The new file is nobody else's until it is renamed into place, so it
+// is written without a journal and without syncs of its own: one sync of the
+// whole file follows. A crash before that leaves only a torn "new.mdb".
+bool BackupTo(sqlite3* source, const QString& path, const QString& folder, QString& cause)
 {
     sqlite3* target = nullptr;
-    int rc = sqlite3_open_v2(Native(path).constData(), &target,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(Native(path).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(target, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                          nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
         if (backup) {
@@ -64,13 +136,25 @@ bool BackupTo(sqlite3* source, const QString& path)
             rc = sqlite3_errcode(target);
         }
     }
+    if (rc != SQLITE_OK)
+        cause = EngineCause(target, rc, folder);
     const int closeRc = sqlite3_close(target);
-    return rc == SQLITE_OK && closeRc == SQLITE_OK && SyncPath(path, false);
+    if (rc != SQLITE_OK)
+        return false;
+    if (closeRc != SQLITE_OK) {
+        cause = EngineCause(nullptr, closeRc, folder);
+        return false;
+    }
+    if (const int error = SyncPath(path, false)) {
+        cause = SystemCause(error, folder);
+        return false;
+    }
+    return true;
 }
 
-void ShowSaveFailed()
+void ShowSaveFailed(const QString& cause)
 {
-    ShowMessage(QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"), MsgIcon::Stop);
+    ShowMessage(QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n") + cause, MsgIcon::Stop);
 }
 
 } // namespace
@@ -94,53 +178,66 @@ bool CWorkingCopy::CreateFromMain() const
 {
     if (QFile::exists(TempPath()))
         return false;
-    // A copy cut short by a crash must never pass for a working copy; the
-    // copy is synced before it takes the name (QFile::copy flushes its file
-    // before linking it in), and one lost with the power anyway is set aside
-    // at the next start when it holds no tables.
+    // A copy cut short by a crash must never pass for a working copy: it is
+    // synced before it takes the name, and one lost with the power anyway is
+    // set aside at the next start when it holds no tables.
     const QString part = Path(QStringLiteral("temp.mdb.part"));
     // A journal without its database would be rolled back into the new copy.
-    if (RemoveIfPresent(TempPath() + QStringLiteral("-journal")) && RemoveIfPresent(part)
-        && QFile::copy(MainPath(), part) && RenameOver(part, TempPath()))
+    if (RemoveIfPresent(TempPath() + QStringLiteral("-journal")) == 0 && RemoveIfPresent(part) == 0
+        && CopySynced(MainPath(), part) == 0 && RenameOver(part, TempPath()) == 0)
         return true;
-    QFile::remove(part);
+    RemoveIfPresent(part);
     return false;
 }
 
 bool CWorkingCopy::Save(sqlite3* openDatabase) const
 {
-    if (!WriteNewFile(openDatabase) || !ReplaceMainFile()) {
-        QFile::remove(NewPath());
-        ShowSaveFailed();
+    QString cause;
+    if (!WriteNewFile(openDatabase, cause) || !ReplaceMainFile(cause)) {
+        DiscardNewFile();
+        ShowSaveFailed(cause);
         return false;
     }
     SyncPath(m_folder, true);
     return true;
 }
 
-bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase) const
+bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
 {
-    const QString fresh = NewPath();
-    // A journal left by a save cut short would be rolled into the new file.
-    return openDatabase && RemoveIfPresent(fresh + QStringLiteral("-journal")) && RemoveIfPresent(fresh)
-           && BackupTo(openDatabase, fresh);
+    if (!openDatabase) {
+        cause = QStringLiteral("Die Datenbank ist nicht geöffnet.");
+        return false;
+    }
+    // What a save cut short left goes first: a journal would be rolled into
+    // the new file.
+    for (const QString& path : {NewPath() + QStringLiteral("-journal"), NewPath()}) {
+        if (const int error = RemoveIfPresent(path)) {
+            cause = SystemCause(error, m_folder);
+            return false;
+        }
+    }
+    return BackupTo(openDatabase, NewPath(), m_folder, cause);
 }
 
-bool CWorkingCopy::ReplaceMainFile() const
+bool CWorkingCopy::ReplaceMainFile(QString& cause) const
 {
     Kept kept = Kept::Failed;
     if (QFile::exists(MainPath())) {
         // A missing "old.mdb" is the rule; one that cannot go makes keeping fail.
-        QFile::remove(OldPath());
-        kept = KeepAsOld(MainPath(), OldPath());
+        RemoveIfPresent(OldPath());
+        int error = 0;
+        kept = KeepAsOld(MainPath(), OldPath(), error);
         if (kept == Kept::Failed) {
             ShowMessage(QStringLiteral("Datei ") + MainPath() + QStringLiteral(" kann nicht umbenannt werden!"),
                         MsgIcon::Stop);
+            cause = SystemCause(error, m_folder);
             return false;
         }
     }
-    if (RenameOver(NewPath(), MainPath()))
+    const int error = RenameOver(NewPath(), MainPath());
+    if (!error)
         return true;
+    cause = SystemCause(error, m_folder);
     if (kept == Kept::Renamed)
         RenameOver(OldPath(), MainPath());
     return false;
@@ -172,9 +269,29 @@ QString CWorkingCopy::MoveAside(qint64 now) const
 
 bool CWorkingCopy::RemoveWorkingCopy() const
 {
-    if (RemoveIfPresent(TempPath()))
+    if (RemoveIfPresent(TempPath()) == 0)
         return true;
     ShowMessage(QStringLiteral("Datei ") + TempPath() + QStringLiteral(" konnte nicht gelöscht werden!"),
                 MsgIcon::Exclamation);
     return false;
+}
+
+void CWorkingCopy::DiscardWorkingCopy() const
+{
+    RemoveIfPresent(TempPath() + QStringLiteral("-journal"));
+    RemoveIfPresent(TempPath());
+}
+
+void CWorkingCopy::DiscardNewFile() const
+{
+    RemoveIfPresent(NewPath() + QStringLiteral("-journal"));
+    RemoveIfPresent(NewPath());
+}
+
+bool CWorkingCopy::PutInPlace(const QString& found) const
+{
+    if (RenameOver(found, MainPath()) != 0)
+        return false;
+    SyncPath(m_folder, true);
+    return true;
 }

@@ -1,7 +1,6 @@
 #include "platform/FailureCause.h"
 
 #include <cerrno>
-#include <cstring>
 #include <sqlite3.h>
 
 QString EngineFailureLine(int engineCode)
@@ -38,6 +37,6 @@ QString SystemFailureLine(int errorNumber, const QString& folder)
     case ETXTBSY:
         return EngineFailureLine(SQLITE_BUSY);
     default:
-        return QString::fromLocal8Bit(std::strerror(errorNumber));
+        return {};
     }
 }

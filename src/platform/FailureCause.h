@@ -12,6 +12,7 @@
 // ist beschädigt."; empty for every other code.
 QString EngineFailureLine(int engineCode);
 
-// The German line for a failed system call in `folder` (errno value): a full
-// disk, a read-only folder, a file in use, or else the system's own text.
+// The German line for a failed system call on a file in `folder` (errno
+// value): a full disk, a read-only folder, a file in use; empty for every
+// other error.
 QString SystemFailureLine(int errorNumber, const QString& folder);

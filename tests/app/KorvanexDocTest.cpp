@@ -10,6 +10,9 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 QByteArray Bytes(const QString& path)
@@ -259,7 +262,9 @@ TEST_F(KorvanexDocTest, FailedSaveLeavesTheMainFileAndTheFlag)
         if (c.renameMessage)
             expected << QStringLiteral("Datei ") + File(QStringLiteral("Korvanex.mdb"))
                             + QStringLiteral(" kann nicht umbenannt werden!");
-        expected << QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n");
+        // The folder in the way is named in the system's words.
+        expected << QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")
+                        + QString::fromLocal8Bit(std::strerror(EISDIR));
         EXPECT_EQ(m_messages.Texts(), expected);
         EXPECT_EQ(m_messages.Shown().back().icon, MsgIcon::Stop);
         EXPECT_TRUE(Doc().GetDb()->IsOpen());
@@ -275,7 +280,8 @@ TEST_F(KorvanexDocTest, NothingIsSavedFromAClosedDatabase)
     const QByteArray before = Bytes(File(QStringLiteral("Korvanex.mdb")));
     EXPECT_FALSE(Doc().SaveDatabase());
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")});
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"
+                                                             "Die Datenbank ist nicht geöffnet.")});
     EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
 }
 
