@@ -1,6 +1,5 @@
-#include "AppFixture.h"
+#include "DocFixture.h"
 
-#include "app/CKorvanexDoc.h"
 #include "app/CWorkingCopy.h"
 #include "db/upgrade/NewDatabase.h"
 #include "support/FixedClock.h"
@@ -15,47 +14,7 @@
 
 namespace {
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-class KorvanexDocTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        OpenSettings()->clear();
-        ASSERT_TRUE(QDir().mkpath(Folder()));
-    }
-    QString Program() const { return m_dir.File(QStringLiteral("prog")); }
-    QString Folder() const { return m_dir.File(QStringLiteral("prog/db")); }
-    QString File(const QString& name) const { return Folder() + QLatin1Char('/') + name; }
-    CKorvanexDoc& Doc()
-    {
-        if (!m_doc)
-            m_doc = std::make_unique<CKorvanexDoc>(
-                CKorvanexDoc::Folders{Program(), m_dir.File(QStringLiteral("user"))});
-        return *m_doc;
-    }
-    void MakeMain() { ASSERT_TRUE(CreateNewDatabase(File(QStringLiteral("Korvanex.mdb")))); }
-    void WriteSomething()
-    {
-        Exec(Doc().GetDb()->m_db.Handle(), "CREATE TABLE IF NOT EXISTS Probe(x INTEGER); INSERT INTO Probe VALUES(1)");
-        Doc().GetDb()->m_bModified = true;
-    }
-
-    TempDir m_dir;
-    ScriptedMessages m_messages;
-    std::unique_ptr<CKorvanexDoc> m_doc;
-};
+using KorvanexDocTest = DocFixture;
 
 } // namespace
 
