@@ -150,17 +150,19 @@ bool CKorvanexDoc::LockFolder()
 {
     const CWorkingCopy files(m_strDbFolder);
     QDir().mkpath(m_strDbFolder);
-    auto lock = std::make_unique<QLockFile>(QDir(m_strDbFolder).filePath(QStringLiteral("Korvanex.lock")));
-    // Only a dead owner on this machine frees the folder, never the lock's age.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    // Only a running program holds the folder; a crashed one frees it.
+    auto lock = std::make_unique<FileLock>(QDir(m_strDbFolder).filePath(QStringLiteral("Korvanex.lock")));
+    switch (lock->TryLock()) {
+    case FileLock::Result::Locked:
         m_folderLock = std::move(lock);
         return true;
-    }
-    if (lock->error() == QLockFile::LockFailedError)
+    case FileLock::Result::HeldElsewhere:
         ShowInUse(files.MainPath());
-    else
-        ShowNoWorkingCopy(files.MainPath());
+        return false;
+    case FileLock::Result::Failed:
+        break;
+    }
+    ShowNoWorkingCopy(files.MainPath());
     return false;
 }
 
@@ -262,9 +264,15 @@ void CKorvanexDoc::WriteLastSelection() const
 {
     auto settings = OpenSettings();
     settings->beginGroup(kLastSelection);
-    settings->setValue(QStringLiteral("BM_ID"), m_db.m_nBaumassnahmeID);
-    settings->setValue(QStringLiteral("BL_ID"), m_db.m_nBauleistungID);
-    settings->setValue(QStringLiteral("AB_ID"), m_db.m_nAufmassblattID);
+    const std::pair<QString, int32_t> values[] = {{QStringLiteral("BM_ID"), m_db.m_nBaumassnahmeID},
+                                                 {QStringLiteral("BL_ID"), m_db.m_nBauleistungID},
+                                                 {QStringLiteral("AB_ID"), m_db.m_nAufmassblattID}};
+    // Only what changed is written: every write of the settings costs a sync
+    // of their file, and most saves keep the selection.
+    for (const auto& [key, value] : values) {
+        if (!settings->contains(key) || settings->value(key).toInt() != value)
+            settings->setValue(key, value);
+    }
     settings->endGroup();
 }
 

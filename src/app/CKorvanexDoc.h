@@ -7,8 +7,8 @@
 // missing end the start with a message or a question.
 
 #include "db/CDb.h"
+#include "platform/FileLock.h"
 
-#include <QLockFile>
 #include <QString>
 
 #include <memory>
@@ -73,5 +73,5 @@ private:
 
     Folders m_folders;
     CDb m_db;
-    std::unique_ptr<QLockFile> m_folderLock;
+    std::unique_ptr<FileLock> m_folderLock;
 };

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -35,37 +36,42 @@ int SyncPath(const QString& path, bool folder)
     return fd < 0 ? errno : SyncAndClose(fd);
 }
 
-// Copies `from` into the new file `to` (the user's default mode) and syncs
-// it; 0 or the errno.
+// Writes all of `data` to the file; 0 or the errno.
+int WriteAll(int fd, const char* data, size_t size)
+{
+    for (size_t done = 0; done < size;) {
+        const ssize_t put = ::write(fd, data + done, size - done);
+        if (put < 0)
+            return errno;
+        done += static_cast<size_t>(put);
+    }
+    return 0;
+}
+
+// A new file of the user's default mode; the descriptor, or -1 with errno.
+int CreateNew(const QString& path)
+{
+    return ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+constexpr size_t kCopyChunk = size_t{1} << 20;
+
+// Copies `from` into the new file `to` and syncs it; 0 or the errno.
 int CopySynced(const QString& from, const QString& to)
 {
-    const int in = ::open(Native(from).constData(), O_RDONLY);
+    const int in = ::open(Native(from).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
-    const int out = ::open(Native(to).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    const int out = CreateNew(to);
     if (out < 0) {
         const int error = errno;
         ::close(in);
         return error;
     }
-    std::vector<char> buffer(1 << 20);
+    std::vector<char> buffer(kCopyChunk);
     int error = 0;
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got <= 0) {
-            error = got < 0 ? errno : 0;
-            break;
-        }
-        for (ssize_t done = 0; done < got && !error;) {
-            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
-            if (put < 0)
-                error = errno;
-            else
-                done += put;
-        }
-        if (error)
-            break;
-    }
+    for (ssize_t got; !error && (got = ::read(in, buffer.data(), buffer.size())) != 0;)
+        error = got < 0 ? errno : WriteAll(out, buffer.data(), static_cast<size_t>(got));
     ::close(in);
     const int closed = SyncAndClose(out);
     return error ? error : closed;
@@ -115,41 +121,49 @@ QString EngineCause(sqlite3* db, int rc, const QString& folder)
     return line;
 }
 
-// SQLite's online backup: a consistent copy of an open database, page by
-// page. The new file is nobody else's until it is renamed into place, so it
-// is written without a journal and without syncs of its own: one sync of the
-// whole file follows. A crash before that leaves only a torn "new.mdb".
-bool BackupTo(sqlite3* source, const QString& path, const QString& folder, QString& cause)
+// The committed state of the open database, copied byte for byte through the
+// engine's own handle of its file. Between transactions the file holds
+// exactly that state: every commit is written and synced before it returns.
+// The engine's handle keeps the engine's lock on the file, which a second
+// handle of this process would free when it is closed. The new file is
+// nobody else's until it is renamed into place, so it needs no journal: it is
+// written in one go and synced once. A crash before that leaves only a torn
+// "new.mdb", never a torn main file.
+bool CopyCommitted(sqlite3* source, const QString& path, const QString& folder, QString& cause)
 {
-    sqlite3* target = nullptr;
-    int rc = sqlite3_open_v2(Native(path).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    if (!sqlite3_get_autocommit(source)) {
+        cause = QStringLiteral("Eine Änderung an der Datenbank ist noch nicht abgeschlossen.");
+        return false;
+    }
+    sqlite3_file* file = nullptr;
+    int rc = sqlite3_file_control(source, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    sqlite3_int64 size = 0;
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(target, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
-                          nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
-        if (backup) {
-            sqlite3_backup_step(backup, -1);
-            rc = sqlite3_backup_finish(backup);
-        } else {
-            rc = sqlite3_errcode(target);
-        }
+        rc = file && file->pMethods ? file->pMethods->xFileSize(file, &size) : SQLITE_MISUSE;
+    if (rc != SQLITE_OK) {
+        cause = EngineCause(source, rc, folder);
+        return false;
     }
+    const int out = CreateNew(path);
+    if (out < 0) {
+        cause = SystemCause(errno, folder);
+        return false;
+    }
+    std::vector<char> buffer(kCopyChunk);
+    int error = 0;
+    for (sqlite3_int64 offset = 0; offset < size && rc == SQLITE_OK && !error;) {
+        const int chunk = static_cast<int>(std::min<sqlite3_int64>(kCopyChunk, size - offset));
+        rc = file->pMethods->xRead(file, buffer.data(), chunk, offset);
+        if (rc == SQLITE_OK)
+            error = WriteAll(out, buffer.data(), static_cast<size_t>(chunk));
+        offset += chunk;
+    }
+    const int synced = SyncAndClose(out);
     if (rc != SQLITE_OK)
-        cause = EngineCause(target, rc, folder);
-    const int closeRc = sqlite3_close(target);
-    if (rc != SQLITE_OK)
-        return false;
-    if (closeRc != SQLITE_OK) {
-        cause = EngineCause(nullptr, closeRc, folder);
-        return false;
-    }
-    if (const int error = SyncPath(path, false)) {
-        cause = SystemCause(error, folder);
-        return false;
-    }
-    return true;
+        cause = EngineCause(source, rc, folder);
+    else if (error || synced)
+        cause = SystemCause(error ? error : synced, folder);
+    return rc == SQLITE_OK && !error && !synced;
 }
 
 void ShowSaveFailed(const QString& cause)
@@ -193,7 +207,14 @@ bool CWorkingCopy::CreateFromMain() const
 bool CWorkingCopy::Save(sqlite3* openDatabase) const
 {
     QString cause;
-    if (!WriteNewFile(openDatabase, cause) || !ReplaceMainFile(cause)) {
+    const bool mainExists = QFile::exists(MainPath());
+    // The state before the last save goes first; the main file stays whole
+    // throughout, and the space freed serves the new file, which on a nearly
+    // full disk decides whether the save can succeed. Without a main file
+    // "old.mdb" is the last saved state and stays.
+    if (mainExists)
+        RemoveIfPresent(OldPath());
+    if (!WriteNewFile(openDatabase, cause) || !ReplaceMainFile(mainExists, cause)) {
         DiscardNewFile();
         ShowSaveFailed(cause);
         return false;
@@ -216,15 +237,14 @@ bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
             return false;
         }
     }
-    return BackupTo(openDatabase, NewPath(), m_folder, cause);
+    return CopyCommitted(openDatabase, NewPath(), m_folder, cause);
 }
 
-bool CWorkingCopy::ReplaceMainFile(QString& cause) const
+bool CWorkingCopy::ReplaceMainFile(bool mainExists, QString& cause) const
 {
     Kept kept = Kept::Failed;
-    if (QFile::exists(MainPath())) {
-        // A missing "old.mdb" is the rule; one that cannot go makes keeping fail.
-        RemoveIfPresent(OldPath());
+    if (mainExists) {
+        // An "old.mdb" that could not be removed makes keeping fail.
         int error = 0;
         kept = KeepAsOld(MainPath(), OldPath(), error);
         if (kept == Kept::Failed) {

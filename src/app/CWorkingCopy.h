@@ -24,11 +24,11 @@ public:
     // copy fails (nothing is left behind then) or the working copy exists.
     bool CreateFromMain() const;
 
-    // Writes the open database into "new.mdb" (synced once), keeps the main
-    // file as "old.mdb" and renames "new.mdb" to the main file, which thus
-    // exists whole at every instant where hard links work. Shows what failed
-    // and why (also a closed database, nullptr); false leaves the main file
-    // as it was.
+    // Removes "old.mdb", writes the committed state of the open database into
+    // "new.mdb" (synced once), keeps the main file as "old.mdb" and renames
+    // "new.mdb" to the main file, which thus exists whole at every instant where hard links
+    // work. Shows what failed and why (also a closed database, nullptr, or an
+    // open transaction); false leaves the main file as it was.
     bool Save(sqlite3* openDatabase) const;
 
     // True when the working copy holds tables the engine can read; false for
@@ -57,7 +57,7 @@ private:
     bool WriteNewFile(sqlite3* openDatabase, QString& cause) const;
     // "old.mdb" and the main file take their new contents; false (the main
     // file as it was, the cause set) when that failed.
-    bool ReplaceMainFile(QString& cause) const;
+    bool ReplaceMainFile(bool mainExists, QString& cause) const;
 
     QString m_folder;
 };

@@ -10,6 +10,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <unistd.h>
 #include <cstring>
 
 namespace {
@@ -242,6 +243,38 @@ TEST_F(KorvanexDocTest, NothingIsSavedFromAClosedDatabase)
     EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"
                                                              "Die Datenbank ist nicht geöffnet.")});
     EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+}
+
+TEST_F(KorvanexDocTest, ASaveDuringAnOpenTransactionIsRefusedWithItsCause)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    const QByteArray before = Bytes(File(QStringLiteral("Korvanex.mdb")));
+    Exec(Doc().GetDb()->m_db.Handle(), "BEGIN; CREATE TABLE Probe(x INTEGER)");
+    Doc().GetDb()->m_bModified = true;
+    EXPECT_FALSE(Doc().SaveDatabase());
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"
+                                                             "Eine Änderung an der Datenbank ist noch nicht "
+                                                             "abgeschlossen.")});
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+    Exec(Doc().GetDb()->m_db.Handle(), "ROLLBACK");
+}
+
+TEST_F(KorvanexDocTest, ASaveIntoAReadOnlyFolderNamesTheFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which writes into a folder of mode 0555 anyway";
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    WriteSomething();
+    ASSERT_TRUE(QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(Doc().SaveDatabase());
+    QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"
+                                                             "Das Verzeichnis %1 ist schreibgeschützt.")
+                                                  .arg(Folder())});
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST_F(KorvanexDocTest, LockLeftByADeadProcessDoesNotBlock)
