@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <vector>
@@ -54,6 +55,12 @@ int CreateNew(const QString& path)
     return ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
+// The file to write over from its start, made when it is not there.
+int OpenForWriting(const QString& path)
+{
+    return ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+}
+
 constexpr size_t kCopyChunk = size_t{1} << 20;
 
 // Copies `from` into the new file `to` and syncs it; 0 or the errno.
@@ -81,6 +88,17 @@ int CopySynced(const QString& from, const QString& to)
 int RenameOver(const QString& from, const QString& to)
 {
     return std::rename(Native(from).constData(), Native(to).constData()) == 0 ? 0 : errno;
+}
+
+// Gives `from` the name `to` when it is a file of its own that may be written
+// over: no other name shares it (after a crash between keeping and renaming,
+// "old.mdb" is the main file itself) and it is writable.
+bool RenameIfOwnFile(const QString& from, const QString& to)
+{
+    struct stat info {};
+    const QByteArray path = Native(from);
+    return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1
+           && ::access(path.constData(), W_OK) == 0 && RenameOver(from, to) == 0;
 }
 
 // 0 when the file is gone (or never was), else the errno.
@@ -125,10 +143,10 @@ QString EngineCause(sqlite3* db, int rc, const QString& folder)
 // engine's own handle of its file. Between transactions the file holds
 // exactly that state: every commit is written and synced before it returns.
 // The engine's handle keeps the engine's lock on the file, which a second
-// handle of this process would free when it is closed. The new file is
+// handle of this process would free when it is closed. The file at `path` is
 // nobody else's until it is renamed into place, so it needs no journal: it is
-// written in one go and synced once. A crash before that leaves only a torn
-// "new.mdb", never a torn main file.
+// written over in one go and synced once. A crash before that leaves only a
+// torn "new.mdb", never a torn main file.
 bool CopyCommitted(sqlite3* source, const QString& path, const QString& folder, QString& cause)
 {
     if (!sqlite3_get_autocommit(source)) {
@@ -144,7 +162,7 @@ bool CopyCommitted(sqlite3* source, const QString& path, const QString& folder, 
         cause = EngineCause(source, rc, folder);
         return false;
     }
-    const int out = CreateNew(path);
+    const int out = OpenForWriting(path);
     if (out < 0) {
         cause = SystemCause(errno, folder);
         return false;
@@ -158,6 +176,9 @@ bool CopyCommitted(sqlite3* source, const QString& path, const QString& folder, 
             error = WriteAll(out, buffer.data(), static_cast<size_t>(chunk));
         offset += chunk;
     }
+    // A file written over keeps no tail of its former contents.
+    if (rc == SQLITE_OK && !error && ::ftruncate(out, size) != 0)
+        error = errno;
     const int synced = SyncAndClose(out);
     if (rc != SQLITE_OK)
         cause = EngineCause(source, rc, folder);
@@ -208,13 +229,7 @@ bool CWorkingCopy::Save(sqlite3* openDatabase) const
 {
     QString cause;
     const bool mainExists = QFile::exists(MainPath());
-    // The state before the last save goes first; the main file stays whole
-    // throughout, and the space freed serves the new file, which on a nearly
-    // full disk decides whether the save can succeed. Without a main file
-    // "old.mdb" is the last saved state and stays.
-    if (mainExists)
-        RemoveIfPresent(OldPath());
-    if (!WriteNewFile(openDatabase, cause) || !ReplaceMainFile(mainExists, cause)) {
+    if (!WriteNewFile(openDatabase, mainExists, cause) || !ReplaceMainFile(mainExists, cause)) {
         DiscardNewFile();
         ShowSaveFailed(cause);
         return false;
@@ -223,7 +238,7 @@ bool CWorkingCopy::Save(sqlite3* openDatabase) const
     return true;
 }
 
-bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
+bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, bool dropOld, QString& cause) const
 {
     if (!openDatabase) {
         cause = QStringLiteral("Die Datenbank ist nicht geöffnet.");
@@ -237,6 +252,13 @@ bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
             return false;
         }
     }
+    // The state before the last save makes room first, while the main file
+    // stays whole: its file becomes the new one and is written over, which
+    // spares freeing its space and finding it again (on a nearly full disk
+    // that decides whether the save can succeed). Without a main file
+    // "old.mdb" is the last saved state and stays.
+    if (dropOld && !RenameIfOwnFile(OldPath(), NewPath()))
+        RemoveIfPresent(OldPath());
     return CopyCommitted(openDatabase, NewPath(), m_folder, cause);
 }
 

@@ -52,9 +52,9 @@ public:
 
 private:
     QString Path(const QString& name) const;
-    // The copy of the open database as NewPath(); false (with the cause) when
-    // it failed.
-    bool WriteNewFile(sqlite3* openDatabase, QString& cause) const;
+    // The copy of the open database as NewPath(), "old.mdb" dropped first when
+    // asked; false (with the cause) when it failed.
+    bool WriteNewFile(sqlite3* openDatabase, bool dropOld, QString& cause) const;
     // "old.mdb" and the main file take their new contents; false (the main
     // file as it was, the cause set) when that failed.
     bool ReplaceMainFile(bool mainExists, QString& cause) const;

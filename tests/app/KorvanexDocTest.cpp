@@ -245,6 +245,22 @@ TEST_F(KorvanexDocTest, NothingIsSavedFromAClosedDatabase)
     EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
 }
 
+// A crash between keeping the main file as "old.mdb" and renaming the new
+// file leaves both names on one file; the next save must not write over it.
+TEST_F(KorvanexDocTest, AnOldFileThatIsTheMainFileIsNotWrittenOver)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    ASSERT_EQ(::link(QFile::encodeName(File(QStringLiteral("Korvanex.mdb"))).constData(),
+                     QFile::encodeName(File(QStringLiteral("old.mdb"))).constData()),
+              0);
+    WriteSomething();
+    ASSERT_TRUE(Doc().SaveDatabase());
+    EXPECT_EQ(CountRows(File(QStringLiteral("old.mdb")), "Probe"), -1);
+    EXPECT_EQ(CountRows(File(QStringLiteral("Korvanex.mdb")), "Probe"), 1);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("new.mdb"))));
+}
+
 TEST_F(KorvanexDocTest, ASaveDuringAnOpenTransactionIsRefusedWithItsCause)
 {
     MakeMain();
