@@ -30,9 +30,14 @@ FileLock::Result FileLock::TryLock()
         if (fd < 0)
             return Result::Failed;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
-            ::close(fd);
-            return held ? Result::HeldElsewhere : Result::Failed;
+            if (errno == EWOULDBLOCK) {
+                ::close(fd);
+                return Result::HeldElsewhere;
+            }
+            // A file system that cannot lock (some network shares) must not
+            // keep the program from starting: the file then only marks use.
+            m_fd = fd;
+            return Result::Locked;
         }
         struct stat locked {};
         struct stat atPath {};

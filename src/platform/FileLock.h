@@ -3,7 +3,8 @@
 // The system releases it when the process ends, however it ends, so a crash
 // never leaves a lock that blocks the next start. The lock file is neither
 // written nor synced: a lock has nothing that must survive a crash, and a
-// sync would cost every start a wait for the disk.
+// sync would cost every start a wait for the disk. Where the file system
+// cannot lock at all, the lock counts as taken.
 
 #include <QString>
 
