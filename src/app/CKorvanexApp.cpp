@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CViewBase.h"
 #include "app/CWaitCursor.h"
+#include "controls/CAboutDlg.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -71,22 +72,28 @@ bool CKorvanexApp::SaveDatabase()
 
 QPrinter& CKorvanexApp::Printer()
 {
-    if (!m_pPrinter)
+    if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
+        m_pPrinter->setPageOrientation(QPageLayout::Portrait);
+    }
     return *m_pPrinter;
 }
 
 bool CKorvanexApp::UpdateCommand(CommandId id, CommandState&)
 {
-    return id == CommandId::PrintSetup;
+    return id == CommandId::PrintSetup || id == CommandId::About;
 }
 
 void CKorvanexApp::RunCommand(CommandId id)
 {
-    if (id != CommandId::PrintSetup)
-        return;
-    QPageSetupDialog dialog(&Printer(), m_pMainFrame.get());
-    dialog.exec();
+    if (id == CommandId::PrintSetup) {
+        QPageSetupDialog dialog(&Printer(), m_pMainFrame.get());
+        dialog.exec();
+    } else if (id == CommandId::About) {
+        CAboutDlg dialog(m_pMainFrame.get());
+        dialog.exec();
+    }
 }
 
 void CKorvanexApp::OnActivationRequested()

@@ -245,6 +245,7 @@ bool CKorvanexDoc::OnNewDocument()
     if (!PrepareWorkingCopy(reused) || !OpenWorkingCopy(reused))
         return false;
     ReadLastSelection();
+    m_db.m_Letterheads.Load(m_folders.programDir);
     if (reused)
         m_db.m_bModified = true;
     return true;

@@ -33,12 +33,14 @@ public:
     CKorvanexDoc(const CKorvanexDoc&) = delete;
     CKorvanexDoc& operator=(const CKorvanexDoc&) = delete;
 
-    // Folder, lock, working copy, database, last selection. False ends the
-    // start-up; the reason has been shown, and a working copy this start
-    // made is gone again.
+    // Folder, lock, working copy, database, last selection and letterheads.
+    // False ends the start-up; the reason has been shown, and a working copy
+    // this start made is gone again.
     bool OnNewDocument();
 
     CDb* GetDb() { return &m_db; }
+    // Where the program lives: cfg.dat, the logo files and "Briefkopf.txt".
+    const QString& GetProgramDir() const { return m_folders.programDir; }
     bool IsModified() const { return m_db.m_bModified; }
 
     // Sets m_strDbFolder: the folder of cfg.dat, else "db" beside the

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Engine failures shown so far in this run.
+unsigned g_daoErrorsShown = 0;
+
 std::optional<QChar>& SeparatorOverride()
 {
     static std::optional<QChar> separator;
@@ -134,11 +137,19 @@ QString CauseLine(const DaoException& error)
 
 void ShowDaoError(const DaoException& error)
 {
+    ++g_daoErrorsShown;
     ShowMessage(CauseLine(error)
                     + QStringLiteral("DAO error %1, SOURCE = %2, DESCR = %3")
                           .arg(error.Code())
                           .arg(error.Source(), error.Description()),
                 MsgIcon::None, MsgButtons::Ok);
+}
+
+DaoErrorWatch::DaoErrorWatch() : m_shownBefore(g_daoErrorsShown) {}
+
+bool DaoErrorWatch::SawError() const
+{
+    return g_daoErrorsShown != m_shownBefore;
 }
 
 QString GetExceptionText(const DaoException& error, const QString& context)
