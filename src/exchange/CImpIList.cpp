@@ -2,7 +2,7 @@
 
 #include "app/CWaitCursor.h"
 #include "platform/Clock.h"
-#include "platform/FileChooser.h"
+#include "exchange/CFileDialogImport.h"
 #include "platform/MessageBox.h"
 
 #include <QDateTime>
@@ -43,15 +43,10 @@ QString SchemaText(int spalten)
 }
 
 // The levelling files to read, chosen by the user; none when cancelled.
-QStringList ChooseNivellementDateien()
+QStringList ChooseNivellementDateien(QWidget* parent)
 {
-    FileRequest request;
-    request.title = QStringLiteral("Nivellement importieren");
-    request.fileName = QStringLiteral("*.d66");
-    request.filters = {QStringLiteral("Importdatei (*.d66)"), QStringLiteral("Alle Dateien (*.*)")};
-    request.defaultSuffix = QStringLiteral("d66");
-    request.acceptLabel = QStringLiteral("Importieren");
-    return ChooseOpenFiles(request);
+    CFileDialogImport dialog(CFileDialogImport::Mode::Nivellement, parent);
+    return dialog.DoModal() ? dialog.GetPathNames() : QStringList();
 }
 
 QLineEdit* ReadOnlyEdit(QWidget* parent, const QString& name, int chars)
@@ -248,7 +243,7 @@ bool CImpIList::ReadFiles(const QStringList& files)
 void CImpIList::OnDatenAuswaehlen()
 {
     UpdateData(true);
-    const QStringList files = ChooseNivellementDateien();
+    const QStringList files = ChooseNivellementDateien(this);
     if (files.isEmpty())
         return;
     const bool zuGross = ReadFiles(files);

@@ -1,7 +1,7 @@
 #include "exchange/CImpIList.h"
 
 #include "ImportFixture.h"
-#include "support/ScriptedFiles.h"
+#include "exchange/ScriptedImportDialog.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -51,7 +51,7 @@ protected:
     }
 
     CBauleistung m_bl;
-    ScriptedFiles m_files;
+    ScriptedImportDialog m_files;
 };
 
 TEST_F(CImpIListTest, ShowsTheWorkItemAndDisablesCodesOfAbsentLayers)
@@ -84,11 +84,8 @@ TEST_F(CImpIListTest, ChosenFilesShowTheirRangePositionsAndCounts)
     auto dialog = Open();
     m_files.Answer(Data("d66_strecke.d66"));
     DatenAuswaehlen(*dialog);
-    ASSERT_EQ(m_files.Requests().size(), 1u);
-    const FileRequest& request = m_files.Requests()[0];
-    EXPECT_EQ(request.title, "Nivellement importieren");
-    EXPECT_EQ(request.filters, QStringList({"Importdatei (*.d66)", "Alle Dateien (*.*)"}));
-    EXPECT_EQ(request.fileName, "*.d66");
+    ASSERT_EQ(m_files.titles, QStringList{"Nivellement importieren"});
+    EXPECT_EQ(m_files.modes.front(), CFileDialogImport::Mode::Nivellement);
 
     EXPECT_EQ(Text(*dialog, "datenAnfang"), "0 + 500");
     EXPECT_EQ(Text(*dialog, "datenEnde"), "0 + 600");

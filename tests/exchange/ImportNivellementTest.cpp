@@ -3,7 +3,7 @@
 #include "exchange/CImpIList.h"
 
 #include "ImportFixture.h"
-#include "support/ScriptedFiles.h"
+#include "exchange/ScriptedImportDialog.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,7 +37,7 @@ protected:
     }
 
     CBauleistung m_bl;
-    ScriptedFiles m_files;
+    ScriptedImportDialog m_files;
 };
 
 TEST_F(ImportNivellementTest, ChosenDataBecomeANewSheetAndTheCodesAreKept)
