@@ -81,7 +81,7 @@ void CDb::ReadStandard()
     }
 }
 
-void CDb::WriteStandard()
+bool CDb::WriteStandard()
 {
     const Standard_Data wanted = RowToWrite(m_Standard, m_bMittel, m_bEinzel);
     try {
@@ -90,7 +90,7 @@ void CDb::WriteStandard()
         standard.MoveFirst();
         if (!standard.IsEOF() && standard.m_Row == wanted) {
             m_Standard = wanted;
-            return;
+            return true;
         }
         // A database without its defaults row gets one instead of losing
         // the defaults.
@@ -102,8 +102,10 @@ void CDb::WriteStandard()
         UpdateOrCancel(standard);
         m_Standard = wanted;
         m_bModified = true;
+        return true;
     } catch (const DaoException& e) {
         ShowDaoError(e);
+        return false;
     }
 }
 
