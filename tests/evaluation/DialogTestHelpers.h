@@ -15,10 +15,7 @@
 #include <gtest/gtest.h>
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "support/QtPrinters.h"
 
 // Shows the window and waits until it has the focus, so typing and Tab work.
 inline void ShowActive(QWidget* window)
