@@ -174,18 +174,18 @@ int CDruckAbzug::DrawMittelwerte(ReportDC& dc, CFormatText& text, const AbzugDru
     const QString einheit = daten.GetEinheit();
     DrawSectionTitle(text, QStringLiteral("Ermittlung des Abzugs aufgrund der Mittelwerte"), band);
     const AbzugTabelle tabelle(
-        {{20, QStringLiteral("Schicht"), {}, {}},
-         {15, QStringLiteral("Unterschreit."), QStringLiteral("d. Grenzd."), QStringLiteral("[cm]")},
-         {4, QStringLiteral("/"), {}, {}, true},
+        {{19, QStringLiteral("Schicht"), {}, {}},
+         {14, QStringLiteral("Unterschreit."), QStringLiteral("d. Grenzd."), QStringLiteral("[cm]")},
+         {3, QStringLiteral("/"), {}, {}, true},
          {11, QStringLiteral("Solldicke"), {}, QStringLiteral("[cm]")},
-         {4, QStringLiteral("*"), {}, {}, true},
+         {3, QStringLiteral("*"), {}, {}, true},
          {6, QStringLiteral("3.75"), {}, {}, true},
-         {4, QStringLiteral("*"), {}, {}, true},
+         {3, QStringLiteral("*"), {}, {}, true},
          {13, QStringLiteral("Einh.-Preis"), {}, einheit},
-         {4, QStringLiteral("*"), {}, {}, true},
+         {3, QStringLiteral("*"), {}, {}, true},
          {13, QString::fromUtf8("Fläche"), {}, QString::fromUtf8("[m²]")},
-         {4, QStringLiteral("="), {}, {}, true},
-         {12, QStringLiteral("Abzug"), {}, einheit}},
+         {3, QStringLiteral("="), {}, {}, true},
+         {13, QStringLiteral("Abzug"), {}, einheit}},
         m_nLinks, m_nRechts, m_nSpaltenBreite);
     const int kopf = band + 2;
     text.SetWeightAndSize(400, 12);

@@ -132,18 +132,18 @@ void CDruckAbzug::DrawAbzugAbschnitt(ReportDC& dc, CFormatText& text, const Abzu
 
     const QString einheit = daten.GetEinheit();
     const AbzugTabelle tabelle(
-        {{10, QStringLiteral("LfdNr"), {}, {}},
+        {{9, QStringLiteral("LfdNr"), {}, {}},
          {15, QStringLiteral("Unterschreitung"), QStringLiteral("der Grenzdicke"), QStringLiteral("[cm]")},
-         {4, QStringLiteral("/"), {}, {}, true},
-         {12, QStringLiteral("Solldicke"), {}, QStringLiteral("[cm]")},
-         {4, QStringLiteral("*"), {}, {}, true},
-         {7, QStringLiteral("3.75"), {}, {}, true},
-         {4, QStringLiteral("*"), {}, {}, true},
-         {16, QStringLiteral("Abrechnungs-"), QStringLiteral("einheitspreis"), einheit},
-         {4, QStringLiteral("*"), {}, {}, true},
-         {14, QString::fromUtf8("zug. Fläche"), {}, QString::fromUtf8("[m²]")},
-         {4, QStringLiteral("="), {}, {}, true},
-         {16, QStringLiteral("Abzug"), {}, einheit}},
+         {3, QStringLiteral("/"), {}, {}, true},
+         {11, QStringLiteral("Solldicke"), {}, QStringLiteral("[cm]")},
+         {3, QStringLiteral("*"), {}, {}, true},
+         {6, QStringLiteral("3.75"), {}, {}, true},
+         {3, QStringLiteral("*"), {}, {}, true},
+         {15, QStringLiteral("Abrechnungs-"), QStringLiteral("einheitspreis"), einheit},
+         {3, QStringLiteral("*"), {}, {}, true},
+         {13, QString::fromUtf8("zug. Fläche"), {}, QString::fromUtf8("[m²]")},
+         {3, QStringLiteral("="), {}, {}, true},
+         {14, QStringLiteral("Abzug"), {}, einheit}},
         m_nLinks, m_nRechts, m_nSpaltenBreite);
     const int kopf = l0 + kKopfZeile;
     text.SetWeightAndSize(700, m_nSchriftGroesse);

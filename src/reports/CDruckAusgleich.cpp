@@ -98,7 +98,10 @@ void CDruckAusgleich::DrawHeads(CFormatText& text)
     text.TextOut(QStringLiteral("Istdicke"), x[3] + 7 * w / 8, top);
     text.TextOut(QStringLiteral("Mehr- oder Minderdicke"), x[5] + 3 * w / 4, top);
     text.TextOut(QStringLiteral("Abrechnungsdicke"), x[8], top);
+    // Smaller than the heads, so that it fits its column.
+    text.SetFontSize(10);
     text.TextOut(QStringLiteral("(arithm. Mittel)"), x[3] + 7 * w / 8, y[18] + 2 * d);
+    text.SetFontSize(12);
     for (const int xc : {x[2] + 5 * w / 8, x[3] + 7 * w / 8, x[5] + w / 8, x[6] + 3 * w / 8, x[8]})
         text.TextOut(QStringLiteral("[cm]"), xc, y[19] + d);
 }

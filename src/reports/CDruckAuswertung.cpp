@@ -150,8 +150,11 @@ void CDruckAuswertung::DrawSheetNumber(ReportDC& dc, int s, int S)
     SetupColumns11();
     CFormatText text(dc);
     text.SetFontSize(8);
-    text.SetWeight(400).SetAlign(TextAlign::Center);
-    text.TextOut(QStringLiteral("Blatt-Nr.: %1 von %2").arg(s).arg(S), m_Spalten[8], m_Zeilen[3]);
+    text.SetWeight(400);
+    // Right of the letterhead block rather than in the box of the right
+    // logo, which a logo of any width would cover.
+    text.TextOutRight(QStringLiteral("Blatt-Nr.: %1 von %2").arg(s).arg(S), m_nRechts - m_nSpaltenBreite / 10,
+                      m_Zeilen[9]);
 }
 
 void CDruckAuswertung::DrawAuswertungHeader(ReportDC& dc)

@@ -62,7 +62,8 @@ public:
     // Sheet s (from 1) of S on a page set up with the 63-row grid: 56 rows,
     // 63 on the last sheet.
     void PrintAuswertungSheet(ReportDC& dc, const CAuswertung& auswertung, int s, int S);
-    // The header, then "Blatt-Nr.: s von S".
+    // The header, then "Blatt-Nr.: s von S" at the right below the
+    // letterhead block.
     void DrawSheetNumber(ReportDC& dc, int s, int S);
     // Letterhead, title block and column heads down to row line 25.
     void DrawAuswertungHeader(ReportDC& dc);
