@@ -19,6 +19,7 @@
 #include <array>
 
 class CAuswertung;
+struct CAuswSpalte;
 class CFormatText;
 
 class CDruckAuswertung : public CDruck
@@ -101,6 +102,9 @@ private:
 
     void DrawRow(ReportDC& dc, CFormatText& text, int i, int r, bool first);
     void DrawMarks(ReportDC& dc, int c, int r, int code, int i);
+    // The green mark of a mean: marking on, and the mean above the column's
+    // single-value limit.
+    bool IsMeanAboveLimit(const QString& mean, const CAuswSpalte& spalte) const;
     QString CutRemark(const CFormatText& text, QString remark) const;
     void DrawSignatures(ReportDC& dc, CFormatText& text, int r);
 

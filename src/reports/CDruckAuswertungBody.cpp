@@ -127,6 +127,14 @@ QString CDruckAuswertung::CutRemark(const CFormatText& text, QString remark) con
     return remark;
 }
 
+bool CDruckAuswertung::IsMeanAboveLimit(const QString& mean, const CAuswSpalte& spalte) const
+{
+    // A column without a single-value limit (the foundation layer) has
+    // nothing to be above.
+    return m_db.m_bMarkProblemwerte && !spalte.m_strGrenzEinzel.isEmpty()
+           && LocaleAtof(mean) > LocaleAtof(spalte.m_strGrenzEinzel);
+}
+
 void CDruckAuswertung::DrawUebertrag(ReportDC& dc, int first, int r)
 {
     const int d = m_nZeilenHoehe / 6;
@@ -169,7 +177,7 @@ void CDruckAuswertung::DrawZwischensumme(ReportDC& dc, int end, int r)
         m_pAuswertung->GetLayerStringsByType2(t, spalte);
         text.TextOutNumber(ValueCenter(c), BandText(r), m_dSummen[k], 2);
         const QString mean = FormatMittel(m_dSummen[k] / m_nSummenAnzahl[k]);
-        if (m_db.m_bMarkProblemwerte && LocaleAtof(mean) > LocaleAtof(spalte.m_strGrenzEinzel))
+        if (IsMeanAboveLimit(mean, spalte))
             FillMarkGreen(dc, m_Spalten[c - 1], m_Zeilen[r + 1], m_Spalten[c], m_Zeilen[m_nZeilenAnzahl]);
         text.TextOutLocale(mean, ValueCenter(c), BandText(r + 1));
     }
@@ -203,7 +211,7 @@ void CDruckAuswertung::DrawAuswertungFooter(ReportDC& dc, int r0)
         if (spalte.m_strSumme.isEmpty())
             continue;
         text.TextOutLocale(spalte.m_strSumme, ValueCenter(c), BandText(r));
-        if (m_db.m_bMarkProblemwerte && LocaleAtof(spalte.m_strMittel) > LocaleAtof(spalte.m_strGrenzEinzel))
+        if (IsMeanAboveLimit(spalte.m_strMittel, spalte))
             FillMarkGreen(dc, x[c - 1], y[r + 1], x[c], y[r + 2]);
         text.TextOutLocale(spalte.m_strMittel, ValueCenter(c), BandText(r + 1));
         text.TextOutLocale(spalte.m_strAbrDicke, ValueCenter(c), BandText(r + 2));
