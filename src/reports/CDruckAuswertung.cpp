@@ -1,6 +1,7 @@
 #include "reports/CDruckAuswertung.h"
 
 #include "db/CDb.h"
+#include "evaluation/AuswertungLaufsummen.h"
 #include "evaluation/CAuswertung.h"
 #include "model/StringHelpers.h"
 #include "model/NumberText.h"
@@ -8,6 +9,7 @@
 #include "reports/ReportDC.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -62,11 +64,14 @@ ReportPages CDruckAuswertung::MakePages(CDb& db, const CAuswertung& auswertung)
     pages.title = QStringLiteral("Auswertung");
     pages.pageCount = GetSheetCount(GetRangeRows(auswertung));
     pages.mapMode = MapMode::LoMetric;
-    pages.drawPage = [&db, &auswertung](ReportDC& dc, const ReportRect& rect, int page, const ReportLogos& logos) {
-        const int sheets = GetSheetCount(GetRangeRows(auswertung));
+    const int sheets = pages.pageCount;
+    const auto laufsummen = std::make_shared<const AuswertungLaufsummen>(auswertung);
+    pages.drawPage = [&db, &auswertung, sheets, laufsummen](ReportDC& dc, const ReportRect& rect, int page,
+                                                          const ReportLogos& logos) {
         // Every sheet has the row height of 63 rows; all but the last end
         // below their subtotal, the last below its signatures.
         CDruckAuswertung druck(db, logos, dc, rect, page == sheets ? 63 : 56, true);
+        druck.m_pLaufsummen = laufsummen.get();
         druck.PrintAuswertungSheet(dc, auswertung, page, sheets);
     };
     return pages;
@@ -93,25 +98,33 @@ void CDruckAuswertung::DrawAuswertungScreen(ReportDC& dc, const CAuswertung& aus
     Attach(auswertung);
     m_nSchriftGroesse = 9;
     const int n = GetRangeRows(auswertung);
+    // Laid as the header lays them, so that a repaint without the header
+    // puts every line and text where the whole page has it: the letterhead
+    // grid sets the text distances the evaluation grid keeps, and the
+    // evaluation grid narrows the right line only after the frame is drawn.
+    const int rechts = m_nRechts;
+    SetupColumns11();
+    const int imprintX = m_Spalten[1];
     SetupAuswertungColumns();
-    if (dc.MeetsClipBox(m_nOben, m_Zeilen[kKopfBand + 1]))
+    const int headerBottom = m_Zeilen[kKopfBand + 1];
+    m_nRechts = rechts;
+    if (dc.MeetsClipBox(m_nOben, headerBottom))
         DrawAuswertungHeader(dc);
     else
-        DrawFrameOnly(dc);
+        DrawFrameOnly(dc, imprintX);
     DrawAuswertungRows(dc, n, 0, std::max(auswertung.m_nErsteZeile, 0), kKopfBand);
     if (dc.MeetsClipBox(m_Zeilen[kKopfBand + n], m_nUnten))
         DrawAuswertungFooter(dc, kKopfBand + n);
 }
 
-void CDruckAuswertung::DrawFrameOnly(ReportDC& dc)
+void CDruckAuswertung::DrawFrameOnly(ReportDC& dc, int imprintX)
 {
     const ReportPen oldPen = dc.SelectPen(ThickPen());
     DrawFrame(dc, m_nLinks, m_nOben, m_nRechts, m_nUnten);
     dc.SelectPen(oldPen);
     if (dc.MeetsClipBox(m_nUnten, m_nUnten + 10 + m_nZeilenHoehe)) {
-        SetupColumns11();
         CFormatText text(dc);
-        text.DrawImprint(m_Spalten[1], m_nUnten + 10, 0, 0);
+        text.DrawImprint(imprintX, m_nUnten + 10, 0, 0);
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <array>
 
+class AuswertungLaufsummen;
 class CAuswertung;
 struct CAuswSpalte;
 class CFormatText;
@@ -51,9 +52,9 @@ public:
     // 63-row grid) its rows are as high as on a printed sheet.
     static ReportRect GetScreenPageRect(const CAuswertung& auswertung);
 
-    // The print job "Auswertung": every sheet of the evaluation's range.
-    // db and auswertung must outlive the pages; each page reads them as
-    // they are when it is drawn.
+    // The print job "Auswertung": every sheet of the evaluation's range,
+    // with the running sums of the rows computed once now. db and
+    // auswertung must outlive the pages and the rows stay as they are.
     static ReportPages MakePages(CDb& db, const CAuswertung& auswertung);
 
     // The whole range on one page set up with GetScreenRowCount rows, in
@@ -88,6 +89,9 @@ public:
 
     std::array<double, 8> m_dSummen{};
     std::array<int, 8> m_nSummenAnzahl{};
+    // Running sums of the job, when it has computed them (MakePages does);
+    // without them each sheet adds its rows from the range's first row.
+    const AuswertungLaufsummen* m_pLaufsummen = nullptr;
 
 private:
     void Attach(const CAuswertung& auswertung);
@@ -97,8 +101,8 @@ private:
     void DrawHeaderLines(ReportDC& dc);
     QString FormulaGesamt() const;
     // The frame and imprint of the page, for a screen repaint that does
-    // not reach the header.
-    void DrawFrameOnly(ReportDC& dc);
+    // not reach the header; imprintX is x[1] of the letterhead grid.
+    void DrawFrameOnly(ReportDC& dc, int imprintX);
 
     void DrawRow(ReportDC& dc, CFormatText& text, int i, int r, bool first);
     void DrawMarks(ReportDC& dc, int c, int r, int code, int i);

@@ -5,6 +5,7 @@
 #include "reports/CDruckAuswertung.h"
 
 #include "db/CDb.h"
+#include "evaluation/AuswertungLaufsummen.h"
 #include "evaluation/CAuswertung.h"
 #include "model/NumberText.h"
 #include "model/StringHelpers.h"
@@ -21,29 +22,15 @@ constexpr int kObjektSperrung = 5;
 // A remark ends at least this far left of the right frame line.
 constexpr int kBemerkungAbstand = 25;
 
-bool IsColumnSummed(const CAuswertung& a, int k)
-{
-    // The evaluation sums neither the second binder layer nor a column
-    // without target thickness.
-    return k != kSpalteAbi2 && !a.m_strSD[static_cast<size_t>(k)].isEmpty();
-}
-
 } // namespace
 
 void CDruckAuswertung::ComputeColumnSums(int from, int to)
 {
-    m_dSummen.fill(0.0);
-    m_nSummenAnzahl.fill(0);
-    const CAuswertung& a = *m_pAuswertung;
-    const int end = std::min(to, a.GetRowCount());
-    for (int i = std::max(from, 0); i < end; ++i) {
-        const CAuswertungszeile& z = a.m_Zeilen[static_cast<size_t>(i)];
-        for (int k = 0; k < kAuswSpalten; ++k) {
-            if (z.m_strWert[static_cast<size_t>(k)].isEmpty() || !IsColumnSummed(a, k))
-                continue;
-            m_dSummen[static_cast<size_t>(k)] += z.GetValue(k);
-            ++m_nSummenAnzahl[static_cast<size_t>(k)];
-        }
+    const Spaltensummen s = m_pLaufsummen ? m_pLaufsummen->Get(from, to)
+                                          : AuswertungLaufsummen::Sum(*m_pAuswertung, from, to);
+    for (size_t k = 0; k < m_dSummen.size(); ++k) {
+        m_dSummen[k] = s.summe[k];
+        m_nSummenAnzahl[k] = s.anzahl[k];
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -467,11 +468,25 @@ TEST_F(DruckAuswertungTest, TheScreenPageDrawsOnlyTheBandsInItsClipBox)
     EXPECT_EQ(LfdNr(QStringLiteral("100"))->y, Band(124));
     EXPECT_EQ(m_dc.FindText(QStringLiteral("Auswertung der Dickenmessung"))->font.height, -42);
 
-    // A window over the rows 40 to 45 (bands 64 to 69).
+    const std::vector<RecordedCall> whole = m_dc.Calls();
+
+    // A window over the rows 40 to 45 (bands 64 to 69) draws them, and the
+    // frame, exactly as the whole page does.
+    m_a.m_Zeilen[41].m_strBemerkung = QStringLiteral("Randbereich");
+    draw();
+    const std::vector<RecordedCall> remarked = m_dc.Calls();
     m_dc.SetClipBox({0, m_y[64] - 1, 2000, m_y[70] + 1});
     draw();
     EXPECT_EQ(LfdNrs(), Numbers(40, 45));
     EXPECT_EQ(m_dc.CountText(QStringLiteral("Auswertung der Dickenmessung")), 0);
     EXPECT_EQ(m_dc.CountText(QStringLiteral("Summe")), 0);
+    for (const RecordedCall& call : m_dc.Calls()) {
+        const bool same = std::any_of(remarked.begin(), remarked.end(), [&](const RecordedCall& c) {
+            return c.kind == call.kind && c.text == call.text && c.x == call.x && c.y == call.y
+                   && c.points == call.points && c.align == call.align && c.rect == call.rect;
+        });
+        EXPECT_TRUE(same) << call.text.toStdString();
+    }
     m_dc.ClearClipBox();
+    EXPECT_GT(whole.size(), m_dc.Calls().size());
 }
