@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 bool CDatei::Exists(const QString& path)
 {
     m_strFileName = path;
@@ -46,9 +48,13 @@ bool CDatei::LoadFile(const QString& path)
 
 bool CDatei::Save() const
 {
+    qsizetype size = 0;
+    for (const QString& line : m_lines)
+        size += line.size() + 2;
     QByteArray content;
+    content.reserve(size);
     for (const QString& line : m_lines) {
-        content += ToWindows1252(line);
+        AppendWindows1252(content, line);
         content += "\r\n";
     }
     QSaveFile file(m_strFileName);
@@ -67,6 +73,27 @@ void CDatei::RemoveAll()
 {
     m_lines.clear();
     m_pos = kNoLine;
+}
+
+void CDatei::InsertLineAt(qsizetype index, const QString& line)
+{
+    index = std::clamp<qsizetype>(index, 0, m_lines.size());
+    m_lines.insert(index, line);
+    if (m_pos != kNoLine && m_pos >= index)
+        ++m_pos;
+}
+
+void CDatei::RemoveLineAt(qsizetype index)
+{
+    if (index < 0 || index >= m_lines.size())
+        return;
+    m_lines.removeAt(index);
+    if (m_pos == kNoLine || m_pos < index)
+        return;
+    if (m_pos > index)
+        --m_pos;
+    if (m_pos >= m_lines.size())
+        m_pos = kNoLine;
 }
 
 QString CDatei::GetFirstLine(bool& noLine)
