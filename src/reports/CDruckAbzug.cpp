@@ -51,7 +51,6 @@ void CDruckAbzug::PrintAbzug(ReportDC& dc, const AbzugDruckDaten& daten, int bla
     m_pAuswertung = &daten.GetAuswertung();
     m_pAbzug = &m_pAuswertung->m_Abzug;
     m_nSchriftGroesse = 9;
-    SetupColumns11();
     DrawLetterhead(dc);
     const int h = m_nZeilenHoehe;
     const int sheets = daten.GetPlan().GetSheetCount();
