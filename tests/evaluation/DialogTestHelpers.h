@@ -12,10 +12,9 @@
 #include <functional>
 #include <ostream>
 
-#include <gtest/gtest.h>
-
-// Readable texts in failure messages.
 #include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
 
 // Shows the window and waits until it has the focus, so typing and Tab work.
 inline void ShowActive(QWidget* window)
