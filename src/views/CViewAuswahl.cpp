@@ -67,10 +67,11 @@ CViewAuswahl::CViewAuswahl(QWidget* parent)
     connect(m_form.m_pBearbeitenAufmassblatt, &QPushButton::clicked, this, &CViewAuswahl::OnEditAufmassblatt);
     connect(m_form.m_pLoeschenAufmassblatt, &QPushButton::clicked, this, &CViewAuswahl::OnDeleteAufmassblatt);
 
-    // The project and work-item dialogs and the sheet printout are not part
-    // of the program yet.
+    connect(m_form.m_pAlleAusdrucken, &QPushButton::clicked, this, &CViewAuswahl::OnPrintAll);
+
+    // The project and work-item dialogs are not part of the program yet.
     for (QPushButton* button : {m_form.m_pNeuBaumassnahme, m_form.m_pBearbeitenBaumassnahme,
-                                m_form.m_pNeuBauleistung, m_form.m_pBearbeitenBauleistung, m_form.m_pAlleAusdrucken})
+                                m_form.m_pNeuBauleistung, m_form.m_pBearbeitenBauleistung})
         button->setEnabled(false);
 }
 
@@ -352,6 +353,8 @@ bool CViewAuswahl::UpdateCommand(CommandId id, CommandState& state)
     // "Auswertung anzeigen" is always offered and acts only with sheets.
     case CommandId::ShowAuswertung:
     case CommandId::ImportBaumassnahme:
+    case CommandId::Print:
+    case CommandId::PrintPreview:
         return true;
     case CommandId::ExportBaumassnahme:
         state.enabled = m_form.m_pListBM->GetSelectedId() >= 0;
@@ -378,6 +381,12 @@ void CViewAuswahl::RunCommand(CommandId id)
         break;
     case CommandId::ImportNivellement:
         OnImportNivellement();
+        break;
+    case CommandId::Print:
+        RunPrintJob(false);
+        break;
+    case CommandId::PrintPreview:
+        RunPrintJob(true);
         break;
     default:
         break;

@@ -13,16 +13,21 @@
 // item's becomes -1.
 
 #include "app/CViewBase.h"
+#include "reports/AufmassblattDruckDaten.h"
+#include "reports/CAbPageList.h"
 #include "reports/CBauleistungsblatt.h"
+#include "reports/ReportTypes.h"
 #include "views/AuswahlFormular.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <map>
 
 class CAufmassblatt;
 class CDb;
 class ReportDC;
+class ReportLogos;
 struct ReportPages;
 
 class CViewAuswahl : public CViewBase
@@ -57,9 +62,17 @@ public:
     int GetAnzahlAufmassblaetter() const { return m_nAnzahlAufmassblaetter; }
 
     // ---- printing (CViewAuswahlDruck.cpp) ----
-    // The data sheet of the work item chosen in the combo box: title
-    // "Bauleistung", its pages on the program's printer; no page without a
-    // chosen work item.
+    // 0: all sheets of the current work item, 1: the work item's data sheet.
+    int GetDruckModus() const { return m_nDruckModus; }
+    // The pages of the print mode, read now: mode 0 "Aufmassblatt", every
+    // sheet of the current work item with as many pages as its rows need
+    // (CAbPageList); mode 1 "Bauleistung", the data sheet of the work item
+    // chosen in the combo box. No page without sheets or a work item.
+    ReportPages OnPreparePrinting();
+    // Mode 0, page `page` (from 1): its sheet becomes the current sheet and
+    // prints its page with the sheet print switches of the defaults.
+    void OnPrint(ReportDC& dc, const ReportRect& rect, int page, const ReportLogos& logos);
+    // The pages of mode 1: title "Bauleistung", the data sheet read now.
     ReportPages BauleistungsblattPages();
     // Page `page` (from 1) of the data sheet read by BauleistungsblattPages.
     void PrintBauleistungsblatt(ReportDC& dc, int page);
@@ -85,6 +98,10 @@ private:
     void OpenAufmassblatt(int viewType);
     void OnDeleteAufmassblatt();
     void OnAuswertung();
+    void OnPrintAll();
+    // Prints the pages of the print mode through the print dialog, or
+    // shows them in the preview; afterwards the mode is 0 again.
+    void RunPrintJob(bool preview);
     void OnExportBaumassnahme();
     void OnImportBaumassnahme();
     void OnImportNivellement();
@@ -98,6 +115,10 @@ private:
     int m_nAnzahlAufmassblaetter = 0;
     QString m_strInfoBauleistung;
     QString m_strInfoBaumassnahme;
+    int m_nDruckModus = 0;
+    CAbPageList m_pages;
+    // The sheets of the page list, read before the job's first page.
+    std::map<int32_t, AufmassblattDruckDaten> m_DruckDaten;
     CBauleistungsblatt m_Bauleistungsblatt;
     // The printable height of the data sheet's pages, 0.01 mm.
     int m_nBlattHoehe = 0;

@@ -1,10 +1,14 @@
-// Printing of the selection view: the work item's data sheet.
+// Printing of the selection view: all sheets of the current work item, and
+// the work item's data sheet.
 
 #include "views/CViewAuswahl.h"
 
 #include "app/CKorvanexApp.h"
 #include "app/ReportJob.h"
+#include "controls/CListAufmassblaetter.h"
 #include "controls/JComboBox.h"
+#include "db/CDb.h"
+#include "reports/CDruckAufmassblatt.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -24,6 +28,41 @@ int PrintableHeight()
 }
 
 } // namespace
+
+ReportPages CViewAuswahl::OnPreparePrinting()
+{
+    if (m_nDruckModus == 1)
+        return BauleistungsblattPages();
+    m_pages = CAbPageList();
+    m_DruckDaten.clear();
+    if (m_pDb && m_pDb->m_nBauleistungID >= 0) {
+        m_pages.Build(*m_pDb, m_pDb->m_nBauleistungID);
+        for (const CABItem& item : m_pages.Items())
+            m_DruckDaten.emplace(item.m_nAufmassblattID, AufmassblattDruckDaten::Load(*m_pDb, item.m_nAufmassblattID));
+    }
+    ReportPages pages;
+    pages.title = QStringLiteral("Aufmassblatt");
+    pages.mapMode = MapMode::HiMetric;
+    pages.pageCount = m_pages.GetPageCount();
+    pages.drawPage = [this](ReportDC& dc, const ReportRect& rect, int page, const ReportLogos& logos) {
+        OnPrint(dc, rect, page, logos);
+    };
+    return pages;
+}
+
+void CViewAuswahl::OnPrint(ReportDC& dc, const ReportRect& rect, int page, const ReportLogos& logos)
+{
+    const std::optional<CABItem> item = m_pages.FindPage(page);
+    if (!m_pDb || !item)
+        return;
+    const auto daten = m_DruckDaten.find(item->m_nAufmassblattID);
+    if (daten == m_DruckDaten.end())
+        return;
+    m_pDb->m_nAufmassblattID = item->m_nAufmassblattID;
+    CDruckAufmassblatt druck(*m_pDb, logos, dc, rect, CDruckAufmassblatt::kZeilen, false);
+    druck.PrintAufmassblatt(dc, daten->second, m_pDb->GetOhneKopf(), m_pDb->GetOhneAGAN(),
+                            static_cast<unsigned>(item->m_nSeite));
+}
 
 ReportPages CViewAuswahl::BauleistungsblattPages()
 {
@@ -45,4 +84,32 @@ ReportPages CViewAuswahl::BauleistungsblattPages()
 void CViewAuswahl::PrintBauleistungsblatt(ReportDC& dc, int page)
 {
     m_Bauleistungsblatt.PrintPage(dc, page, m_nBlattHoehe);
+}
+
+void CViewAuswahl::RunPrintJob(bool preview)
+{
+    CKorvanexApp* app = CKorvanexApp::Instance();
+    ReportPages pages = OnPreparePrinting();
+    if (app && pages.pageCount > 0) {
+        ReportJob job(app->Printer(), std::move(pages), app->GetDocument()->GetProgramDir(), this);
+        if (preview)
+            job.Preview();
+        else
+            job.Print();
+    }
+    m_nDruckModus = 0;
+    m_DruckDaten.clear();
+    // The sheet printed last is the current one: the list shows it chosen.
+    CListAufmassblaetter* list = m_form.m_pListAufmassblaetter;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        if (list->GetItemData(row) == m_pDb->m_nAufmassblattID)
+            list->SelectItem(row);
+}
+
+void CViewAuswahl::OnPrintAll()
+{
+    if (m_nAnzahlAufmassblaetter == 0)
+        return;
+    m_nDruckModus = 0;
+    RunPrintJob(false);
 }

@@ -142,8 +142,8 @@ TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
         EXPECT_TRUE(Action(CommandId::ToggleToolBar)->isChecked());
         // The frame opens the master-data editors from every view.
         EXPECT_TRUE(Action(CommandId::EditAuftraggeber)->isEnabled());
-        // Nobody handles these until their views and dialogs exist.
-        EXPECT_FALSE(Action(CommandId::Print)->isEnabled());
+        // The selection view prints; the other views do not print yet.
+        EXPECT_EQ(Action(CommandId::Print)->isEnabled(), c.view == 1);
     }
 }
 
