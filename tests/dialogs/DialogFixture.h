@@ -14,8 +14,8 @@ class DialogFixture : public WritesFixture
 {
 protected:
     // Ids of the seeded rows.
-    static constexpr int32_t kProjekt = 1;
-    static constexpr int32_t kAnderesProjekt = 2;
+    static constexpr int32_t kProjekt = 0;
+    static constexpr int32_t kAnderesProjekt = 1;
     static constexpr int32_t kBauleistung = 0; // "BL 1" of kProjekt
     static constexpr int kZtvaEigen = 0;       // own definition
     static constexpr int kZtva07 = 1;          // built in, edition 07, ZTVT kZtvt07
