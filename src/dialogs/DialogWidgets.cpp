@@ -54,6 +54,16 @@ QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout)
     return ok;
 }
 
+void SetTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void SelectById(QComboBox* combo, int id)
 {
     combo->setCurrentIndex(combo->findData(id));

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QComboBox;
 class QDialog;
@@ -24,6 +26,9 @@ void SetEditable(QLineEdit* edit, bool editable);
 // "Abbrechen" ("cancel", rejecting), right-aligned in a row of the layout.
 // Returns the OK button.
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout);
+
+// Chains the tab order through the widgets in the given order.
+void SetTabOrder(std::initializer_list<QWidget*> widgets);
 
 // Selects the entry whose item data is id; none (-1) when no entry has it.
 void SelectById(QComboBox* combo, int id);
