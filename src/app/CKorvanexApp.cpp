@@ -71,8 +71,11 @@ bool CKorvanexApp::SaveDatabase()
 
 QPrinter& CKorvanexApp::Printer()
 {
-    if (!m_pPrinter)
+    if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setPageSize(QPageSize(QPageSize::A4));
+        m_pPrinter->setPageOrientation(QPageLayout::Portrait);
+    }
     return *m_pPrinter;
 }
 

@@ -47,7 +47,8 @@ public:
     // The save of "Speichern"; false when it failed (shown).
     bool SaveDatabase();
 
-    // The printer that printer set-up and printing share.
+    // The one high-resolution printer (A4 portrait at first) that the
+    // printer set-up ("Druckereinrichtung") and every report job share.
     QPrinter& Printer();
 
     bool UpdateCommand(CommandId id, CommandState& state) override;

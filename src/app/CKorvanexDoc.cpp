@@ -160,6 +160,7 @@ bool CKorvanexDoc::OnNewDocument()
         return false;
     }
     ReadLastSelection();
+    m_db.m_Letterheads.Load(m_folders.programDir);
     if (reused)
         m_db.m_bModified = true;
     return true;

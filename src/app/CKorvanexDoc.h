@@ -28,11 +28,13 @@ public:
     CKorvanexDoc(const CKorvanexDoc&) = delete;
     CKorvanexDoc& operator=(const CKorvanexDoc&) = delete;
 
-    // Folder, lock, working copy, database, last selection. False ends the
-    // start-up; the reason has been shown.
+    // Folder, lock, working copy, database, last selection and letterheads.
+    // False ends the start-up; the reason has been shown.
     bool OnNewDocument();
 
     CDb* GetDb() { return &m_db; }
+    // Where the program lives: cfg.dat, the logo files and "Briefkopf.txt".
+    const QString& GetProgramDir() const { return m_folders.programDir; }
     bool IsModified() const { return m_db.m_bModified; }
 
     // The folder named by cfg.dat when it can be written, else empty (with a

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the wait cursor for the lifetime of the object.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 class CWaitCursor

@@ -7,6 +7,7 @@
 
 #include "evaluation/MesspunktList.h"
 #include "model/BLObjektList.h"
+#include "model/CLetterheadTable.h"
 #include "model/StandardData.h"
 #include "platform/DaoDatabase.h"
 
@@ -119,6 +120,8 @@ public:
     bool m_bSortAbrBerAsc = true;
     bool m_bSortAufmassblattAsc = true;
     bool m_bAbzugVorschau = false;
+    // The preset letterheads and the current one, read at start-up.
+    CLetterheadTable m_Letterheads;
 
     std::unique_ptr<CTable_Baumassnahme> m_pBaumassnahme;
     std::unique_ptr<CTable_Bauleistung> m_pBauleistung;

@@ -288,3 +288,18 @@ TEST_F(KorvanexDocTest, LockLeftByADeadProcessDoesNotBlock)
     EXPECT_TRUE(Doc().OnNewDocument());
     EXPECT_TRUE(m_messages.Shown().empty());
 }
+
+TEST_F(KorvanexDocTest, StartReadsTheLetterheadsOfTheProgramFolder)
+{
+    MakeMain();
+    ASSERT_TRUE(WriteFile(Program() + QStringLiteral("/Briefkopf.txt"),
+                          "A;Erster;;10;10;Arial\r\nLV;Lorvent Pr\xFC" "flabor;Stra\xDF" "enbau;20;12;Times New Roman\r\n"));
+    OpenSettings()->setValue(QStringLiteral("Letterhead/Code"), QStringLiteral("LV"));
+    ASSERT_TRUE(Doc().OnNewDocument());
+    const CLetterheadTable& letterheads = Doc().GetDb()->m_Letterheads;
+    EXPECT_EQ(letterheads.GetPresets().size(), 2);
+    EXPECT_EQ(letterheads.GetLine1(), QString::fromUtf8("Lorvent Prüflabor"));
+    EXPECT_EQ(letterheads.GetLine2(), QString::fromUtf8("Straßenbau"));
+    EXPECT_EQ(letterheads.GetFont(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(Doc().GetProgramDir(), Program());
+}

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QTest>
 #include <QToolBar>
 
@@ -208,4 +209,14 @@ TEST_F(MainFrameTest, SecondStartRestoresAMinimisedWindow)
     EXPECT_FALSE(second.Create(QStringLiteral("Korvanex")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Frame().isMinimized(); }, 5000));
     EXPECT_TRUE(Frame().isVisible());
+}
+
+TEST_F(MainFrameTest, ThePrinterIsOneHighResolutionA4PortraitPrinter)
+{
+    ASSERT_TRUE(Start());
+    QPrinter& printer = m_app->Printer();
+    EXPECT_EQ(&printer, &m_app->Printer());
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_GE(printer.resolution(), 300);
 }

@@ -1,0 +1,160 @@
+#pragma once
+// The report generator of one page: set up on the page's device with its
+// rectangle and row count, it holds the margins, pen widths, row height and
+// the column and row grids of the page, draws lines, frames, filled cells,
+// logos and the letterheads, and reads the current project and work item.
+// The report entries (evaluation, billing thickness, deduction, measurement
+// sheet) are members of this class too, in CDruck<Report>.cpp files.
+//
+// Contract:
+// - Positions are logical units of the device (ReportDC). In the metric
+//   modes y grows upward: a line lower on the page has a smaller y.
+//   Every division of positions truncates toward zero, as the layouts were
+//   made with it. The fixed page measures are tenths of a millimetre and
+//   are multiplied by 10 in MM_HIMETRIC, so a page has the same margins in
+//   both metric modes; the offsets reports add are not scaled.
+// - One object serves one page and holds no device resources: every
+//   drawing operation selects the previous pen, brush and font again.
+// - Logos come from the ReportLogos of the output, read before the first
+//   page; drawing never reads a file or shows a message.
+
+#include "model/CBauleistung.h"
+#include "model/CBaumassnahme.h"
+#include "reports/CTabulatorArray.h"
+#include "reports/ReportTypes.h"
+
+#include <QColor>
+#include <QString>
+
+class CAG;
+class CAN;
+class CAbzugsberechnung;
+class CAuswertung;
+class CDb;
+class CFormatText;
+class ReportDC;
+class ReportLogos;
+
+class CDruck
+{
+public:
+    // No page set up yet: call SetupPage before drawing. db and logos must
+    // outlive the object.
+    CDruck(CDb& db, const ReportLogos& logos);
+    // The same, then SetupPage(dc, page, rows, grid63).
+    CDruck(CDb& db, const ReportLogos& logos, ReportDC& dc, const ReportRect& page, int rows, bool grid63);
+    // The logos are kept by reference: they must not be a temporary.
+    CDruck(CDb& db, const ReportLogos&& logos) = delete;
+    CDruck(CDb& db, const ReportLogos&& logos, ReportDC& dc, const ReportRect& page, int rows, bool grid63) = delete;
+
+    // Reads the current project and work item and sets margins, pens and
+    // row height for the page rectangle (logical units of dc's mode) and
+    // `rows` rows. grid63: the row height is that of a 63-row page, and a
+    // page of fewer rows ends after them. Rows <= 0 give row height 0 and
+    // no row lines.
+    void SetupPage(ReportDC& dc, const ReportRect& page, int rows, bool grid63);
+
+    // The letterhead grid: 11 equal columns, row lines 0 to m_nZeilenRaster
+    // (row line 5 and those below it 2 units lower). Text distances w / 10.
+    void SetupColumns11();
+    // The evaluation grid: 10 columns (2 to 8 narrower, 9 for the remarks),
+    // row lines 0 to m_nZeilenAnzahl with the step at line 5.
+    void SetupAuswertungColumns();
+    // The measurement-sheet grid: 30 narrow units grouped into 14 columns,
+    // row lines 0 to m_nZeilenAnzahl - 1 without a step.
+    void SetupAufmassblattColumns();
+
+    // Pens of the page: thick 0.7 mm, thin 0.3 mm, dotted, and the device's
+    // finest line.
+    ReportPen ThickPen() const;
+    ReportPen ThinPen() const;
+    ReportPen DottedPen() const;
+    ReportPen FinePen() const;
+
+    // The four sides as one line path with the selected pen.
+    void DrawFrame(ReportDC& dc, int left, int top, int right, int bottom) const;
+    // Horizontal line at y from x1 to x2; both -1: from m_nLinks to m_nRechts.
+    void DrawHLine(ReportDC& dc, int y, int x1 = -1, int x2 = -1) const;
+    // Vertical line at x from y1 to y2; both -1: from m_nOben to m_nUnten.
+    void DrawVLine(ReportDC& dc, int x, int y1 = -1, int y2 = -1) const;
+    // Fills the cell in the colour, inset from its left, top and right grid
+    // lines so that they stay visible.
+    void FillCell(ReportDC& dc, int left, int top, int right, int bottom, const QColor& colour) const;
+    // The marks of the evaluation, lightened by the database's marking level.
+    void FillMarkRed(ReportDC& dc, int left, int top, int right, int bottom) const;
+    void FillMarkGreen(ReportDC& dc, int left, int top, int right, int bottom) const;
+    void FillMarkYellow(ReportDC& dc, int left, int top, int right, int bottom) const;
+    void FillMarkBlue(ReportDC& dc, int left, int top, int right, int bottom) const;
+
+    // Draws the logo read for fileName (ReportLogos) into the box, scaled
+    // to fit less a third of a row, aspect kept, centred vertically and,
+    // with centre, horizontally. *drawn (may be nullptr) gets the area
+    // drawn, or the box when there is no logo.
+    void DrawBitmap(ReportDC& dc, int left, int top, int right, int bottom, ReportRect* drawn,
+                    const QString& fileName, bool centre) const;
+
+    // Switch 1: evaluation without "Geprüft AG:", switch 2: without
+    // "Aufgestellt AN:" (the defaults' Ausw_AG and Ausw_AN). Another n
+    // reads false and writes nothing.
+    bool GetSignatureSwitch(int n) const;
+    void SetSignatureSwitch(int n, int value);
+
+    // Body rows of an evaluation sheet: 29 on sheet 1, 28 on the others.
+    static int GetRowsOnSheet(int sheet);
+
+    // ---- letterheads (CDruckLetterhead.cpp) ----
+    // Letterhead of the evaluation, billing-thickness and deduction
+    // reports; lays the letterhead grid itself.
+    void DrawLetterhead(ReportDC& dc);
+    // Letterhead of the measurement sheet; the sheet grid must be laid.
+    void DrawLetterheadAufmassblatt(ReportDC& dc);
+    // The three lines at (x, y), (x, y - d), (x, y - 2d) with the text
+    // object's font and alignment.
+    void DrawAddressLines(const CAG& address, CFormatText& text, int x, int y, int d) const;
+    void DrawAddressLines(const CAN& address, CFormatText& text, int x, int y, int d) const;
+    // The work item's client and contractor in that form.
+    void DrawAGAddress(CFormatText& text, int x, int y, int d) const;
+    void DrawANAddress(CFormatText& text, int x, int y, int d) const;
+
+    // ---- the page, for the report entries ----
+    CDb& m_db;
+    const ReportLogos& m_logos;
+    // The evaluation printed and its deduction record, attached by the
+    // report entries that print from an evaluation; not owned.
+    CAuswertung* m_pAuswertung = nullptr;
+    CAbzugsberechnung* m_pAbzug = nullptr;
+
+    CBaumassnahme m_Baumassnahme;
+    CBauleistung m_Bauleistung;
+    CTabulatorArray m_Spalten; // x of the column lines of the grid laid last
+    CTabulatorArray m_Zeilen;  // y of its row lines
+    int m_nOben = 0;
+    int m_nUnten = 0;
+    int m_nLinks = 0;
+    int m_nRechts = 0;
+    int m_nMitte = 0;
+    int m_nStiftDick = 0;
+    int m_nStiftDuenn = 0;
+    int m_nStiftFein = 0;
+    int m_nZeilenAnzahl = 0;
+    // Rows of the letterhead grid: the larger of the rows and the grid rows.
+    int m_nZeilenRaster = 0;
+    int m_nZeilenHoehe = 0;
+    int m_nSpaltenBreite = 0;
+    // Point size of the report's ordinary texts, set by each report entry
+    // before it draws the letterhead.
+    int m_nSchriftGroesse = 9;
+
+private:
+    // Row lines 0 to last, from m_nOben down by the row height, with the
+    // extra 2 units from line 5 on when step is set. None without rows.
+    void SetupRows(int last, bool step);
+    // Lines 1 and 2 of the current letterhead, centred at xc.
+    void DrawLetterheadLines(CFormatText& text, int xc, int y1, int y2) const;
+    // Right logo into its box, then the left one; the left one's drawn area.
+    ReportRect DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox) const;
+    // The client of the letterhead: the billing area's when the attached
+    // evaluation covers one, else the work item's.
+    CAG LetterheadClient() const;
+    int MarkLevel() const;
+};

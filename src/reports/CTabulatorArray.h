@@ -1,0 +1,35 @@
+#pragma once
+// The positions of the column lines (x) or row lines (y) of a report grid,
+// with the distances kept between a column line and a text written against
+// it. All arithmetic is integer arithmetic truncating toward zero, as the
+// report layouts were made with it.
+
+#include <vector>
+
+class CTabulatorArray
+{
+public:
+    // Line i; 0 for an index outside the lines laid, so a report drawn on a
+    // grid with fewer lines than it expects stays on the page's edge.
+    int operator[](int i) const;
+    int GetSize() const { return static_cast<int>(m_pos.size()); }
+    void RemoveAll() { m_pos.clear(); }
+    void Add(int position) { m_pos.push_back(position); }
+
+    // x[i] + the left distance: where a left-aligned text after line i starts.
+    int GetLeft(int i) const;
+    // x[i] - the right distance: where a right-aligned text before line i ends.
+    int GetRight(int i) const;
+    // x[i] - ((100 - p) * (x[i] - x[i + n])) / 100: p percent of the way
+    // from line i + n to line i; with n = -1, p percent into the column left
+    // of line i.
+    int GetPercent(int i, int p, int n) const;
+    // x[i] - (x[i] - x[i + n]) / 2: the middle between lines i and i + n.
+    int GetCenter(int i, int n) const;
+
+    int m_nAbstandLinks = 100;
+    int m_nAbstandRechts = 100;
+
+private:
+    std::vector<int> m_pos;
+};

@@ -1,0 +1,270 @@
+#include "app/ReportJob.h"
+
+#include "reports/CDruck.h"
+#include "reports/CFormatText.h"
+#include "reports/ReportDC.h"
+#include "reports/ReportLogos.h"
+#include "support/ReportFixture.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+// Runs action on the next modal dialog of type T as soon as it is shown.
+template <typename T> void WhenShown(std::function<void(T&)> action)
+{
+    QTimer::singleShot(10, [action] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            action(*dialog);
+            return;
+        }
+        WhenShown<T>(action);
+    });
+}
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& path)
+{
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+int PdfPages(const QString& path)
+{
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Lines of `pdfimages -list` after its two head lines: one per image object.
+int PdfImageObjects(const QString& path)
+{
+    const QStringList lines = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    QSet<QString> objects;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() > 11)
+            objects.insert(fields[10] + u' ' + fields[11]); // object and generation
+    }
+    return static_cast<int>(objects.size());
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ReportJobTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_fixture.WriteLetterheads({QString::fromUtf8("LV;Lorvent Prüflabor;Straßenbau und Asphalt;20;12;Times New Roman")});
+        m_fixture.WriteBothLogos();
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+        m_printer.setOutputFileName(m_pdf);
+    }
+
+    ReportPages Letterheads(int count)
+    {
+        ReportPages pages;
+        pages.title = QStringLiteral("Briefkopf");
+        pages.pageCount = count;
+        pages.drawPage = [this](ReportDC& dc, const ReportRect& rect, int page, const ReportLogos& logos) {
+            CDruck druck(m_fixture.Db(), logos, dc, rect, 63, false);
+            druck.DrawLetterhead(dc);
+            CFormatText text(dc);
+            text.SetAlign(TextAlign::Center);
+            text.TextOut(QStringLiteral("Seite %1").arg(page), druck.m_nMitte, druck.m_Zeilen[12]);
+            if (m_onPage)
+                m_onPage(page);
+        };
+        return pages;
+    }
+
+    ReportJob Job(int count) { return ReportJob(m_printer, Letterheads(count), m_fixture.ProgramDir(), &m_parent); }
+
+    ReportFixture m_fixture;
+    ScriptedMessages m_messages;
+    TempDir m_out;
+    QString m_pdf = m_out.File(QStringLiteral("Bericht.pdf"));
+    QPrinter m_printer{QPrinter::HighResolution};
+    QWidget m_parent;
+    std::function<void(int)> m_onPage;
+};
+
+} // namespace
+
+TEST_F(ReportJobTest, PrintDialogToFileWritesTheLetterheadPages)
+{
+    WhenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    EXPECT_EQ(Job(3).Print(), ReportOutcome::Printed);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    EXPECT_EQ(PdfPages(m_pdf), 3);
+    const QString text = PdfText(m_pdf);
+    for (const QString& expected :
+         {QString::fromUtf8("Lorvent Prüflabor"), QString::fromUtf8("Straßenbau und Asphalt"),
+          QStringLiteral("Auftraggeber:"), QString::fromUtf8("Baumaßnahme:"), QStringLiteral("Kostenstelle:"),
+          QStringLiteral("Korvanex 2.6.18 Lorvent GmbH"), QString::fromUtf8("Stadt Köln"), QStringLiteral("KST 4711"),
+          QStringLiteral("Seite 3")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    // Both logos on every page, each stored once and without lossy compression.
+    EXPECT_EQ(PdfImageObjects(m_pdf), 2);
+    EXPECT_FALSE(RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_pdf}).contains(QStringLiteral("jpeg")));
+}
+
+TEST_F(ReportJobTest, APageRangePrintsOnlyThosePages)
+{
+    m_printer.setPrintRange(QPrinter::PageRange);
+    m_printer.setFromTo(2, 3);
+    EXPECT_EQ(Job(5).PrintPages(), ReportOutcome::Printed);
+    EXPECT_EQ(PdfPages(m_pdf), 2);
+    const QString text = PdfText(m_pdf);
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 3")));
+}
+
+TEST_F(ReportJobTest, ABrokenLogoSpeaksOncePerJob)
+{
+    m_fixture.WriteProgramFile(QStringLiteral("Logo.bmp"), QByteArray("BM\x10\x00 not a bitmap"));
+    EXPECT_EQ(Job(3).PrintPages(), ReportOutcome::Printed);
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Lesefehler")});
+    EXPECT_EQ(PdfImageObjects(m_pdf), 1);
+}
+
+TEST_F(ReportJobTest, CancelledDialogPrintsNothing)
+{
+    WhenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(Job(3).Print(), ReportOutcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(m_pdf));
+}
+
+TEST_F(ReportJobTest, AFailedWriteKeepsTheOldFile)
+{
+    {
+        QFile old(m_pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    // A file-size limit makes every write past 4 KiB fail, as a full disk
+    // would; the signal it raises is ignored so that the write just fails.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit limit = oldLimit;
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const ReportOutcome outcome = Job(3).PrintPages();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(outcome, ReportOutcome::Failed);
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_EQ(m_messages.Shown()[0].text, QStringLiteral("Fehler beim Speichern der Datei"));
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(FileBytes(m_pdf), QByteArray("old"));
+    EXPECT_EQ(QDir(m_out.Path()).entryList(QDir::Files), QStringList{QStringLiteral("Bericht.pdf")});
+}
+
+TEST_F(ReportJobTest, AFolderThatCannotBeWrittenFails)
+{
+    m_printer.setOutputFileName(m_out.File(QStringLiteral("fehlt/Bericht.pdf")));
+    EXPECT_EQ(Job(1).PrintPages(), ReportOutcome::Failed);
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Fehler beim Speichern der Datei")});
+}
+
+TEST_F(ReportJobTest, LongJobsShowProgressAndCancelLeavingNoFile)
+{
+    QString label;
+    m_onPage = [&](int page) {
+        if (page != 5)
+            return;
+        auto* progress = m_parent.findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        label = progress->labelText();
+        progress->cancel();
+    };
+    EXPECT_EQ(Job(25).PrintPages(), ReportOutcome::Cancelled);
+    EXPECT_EQ(label, QStringLiteral("Seite 5 von 25"));
+    EXPECT_TRUE(QDir(m_out.Path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+
+    // Twenty pages go without a progress dialog.
+    bool progressShown = false;
+    m_onPage = [&](int) { progressShown |= m_parent.findChild<QProgressDialog*>() != nullptr; };
+    EXPECT_EQ(Job(20).PrintPages(), ReportOutcome::Printed);
+    EXPECT_FALSE(progressShown);
+}
+
+TEST_F(ReportJobTest, PreviewTurnsPagesAndClosesWithEscape)
+{
+    int current[5] = {};
+    int pageCount = 0;
+    WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        pageCount = preview->pageCount();
+        current[0] = preview->currentPage();
+        QTest::keyClick(&dialog, Qt::Key_PageDown);
+        current[1] = preview->currentPage();
+        QTest::keyClick(&dialog, Qt::Key_End);
+        current[2] = preview->currentPage();
+        QTest::keyClick(&dialog, Qt::Key_PageUp);
+        current[3] = preview->currentPage();
+        QTest::keyClick(&dialog, Qt::Key_Home);
+        current[4] = preview->currentPage();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Job(3).Preview(), ReportOutcome::Cancelled);
+    EXPECT_EQ(pageCount, 3);
+    EXPECT_EQ(std::vector<int>(current, current + 5), (std::vector<int>{1, 2, 3, 2, 1}));
+    EXPECT_FALSE(QFile::exists(m_pdf));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(ReportJobTest, PrintingFromThePreview)
+{
+    WhenShown<QPrintPreviewDialog>([](QPrintPreviewDialog& dialog) {
+        WhenShown<QPrintDialog>([](QPrintDialog& print) { print.accept(); });
+        for (QAction* action : dialog.findChildren<QAction*>())
+            if (action->text() == QPrintPreviewDialog::tr("Print")) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no print action";
+        dialog.reject();
+    });
+    EXPECT_EQ(Job(3).Preview(), ReportOutcome::PrintedFromPreview);
+    EXPECT_EQ(PdfPages(m_pdf), 3);
+}
