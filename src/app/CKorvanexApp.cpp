@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CViewBase.h"
 #include "app/CWaitCursor.h"
+#include "controls/CAboutDlg.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -81,15 +82,18 @@ QPrinter& CKorvanexApp::Printer()
 
 bool CKorvanexApp::UpdateCommand(CommandId id, CommandState&)
 {
-    return id == CommandId::PrintSetup;
+    return id == CommandId::PrintSetup || id == CommandId::About;
 }
 
 void CKorvanexApp::RunCommand(CommandId id)
 {
-    if (id != CommandId::PrintSetup)
-        return;
-    QPageSetupDialog dialog(&Printer(), m_pMainFrame.get());
-    dialog.exec();
+    if (id == CommandId::PrintSetup) {
+        QPageSetupDialog dialog(&Printer(), m_pMainFrame.get());
+        dialog.exec();
+    } else if (id == CommandId::About) {
+        CAboutDlg dialog(m_pMainFrame.get());
+        dialog.exec();
+    }
 }
 
 void CKorvanexApp::OnActivationRequested()

@@ -17,6 +17,12 @@ class QWidget;
 void DDX_CBItemData(bool saveAndValidate, QComboBox* combo, int& value);
 void DDX_CBItemDataShort(bool saveAndValidate, QComboBox* combo, int16_t& value);
 
+// Orders the entries by text ignoring letter case, entries of one text in
+// their present order, each keeping its item data; the selected entry stays
+// selected. For the lists that are shown sorted: fill, then sort, then select
+// by item data (never by text or position, which repeat and move).
+void SortCBByText(QComboBox* combo);
+
 // The selection index itself (-1 for none).
 void DDX_CBIndex(bool saveAndValidate, QComboBox* combo, int& index);
 

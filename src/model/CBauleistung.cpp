@@ -283,10 +283,15 @@ int CBauleistung::StationTextType() const
 
 QString CBauleistung::FormatStation(float station) const
 {
-    if (ProfilNr)
+    return FormatStation(station, ProfilNr, PlusNotation);
+}
+
+QString CBauleistung::FormatStation(float station, bool profilNr, bool plusNotation)
+{
+    if (profilNr)
         return WholePart(station);
     QString text = QString::number(static_cast<double>(station), 'f', 6);
-    CKonvert::NormalizeNumber(text, StationTextType(), 3);
+    CKonvert::NormalizeNumber(text, plusNotation ? CKonvert::Station : CKonvert::DecimalComma, 3);
     return text;
 }
 

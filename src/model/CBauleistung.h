@@ -112,6 +112,9 @@ public:
     // A station (km) in the work item's notation: "%d" with profile numbers,
     // else three decimals as "12 + 034" (plus notation) or "12,034".
     QString FormatStation(float station) const;
+    // The same for a work item's two switches given apart (lists whose owner
+    // hands them over).
+    static QString FormatStation(float station, bool profilNr, bool plusNotation);
     // Rewrites a typed station in the work item's notation.
     void NormalizeStationText(QString& text) const;
     // The caption of the special evaluation after `base`; the Autobahn GmbH

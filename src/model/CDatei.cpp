@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 bool CDatei::Exists(const QString& path)
 {
     m_strFileName = path;
@@ -67,6 +69,27 @@ void CDatei::RemoveAll()
 {
     m_lines.clear();
     m_pos = kNoLine;
+}
+
+void CDatei::InsertLineAt(qsizetype index, const QString& line)
+{
+    index = std::clamp<qsizetype>(index, 0, m_lines.size());
+    m_lines.insert(index, line);
+    if (m_pos != kNoLine && m_pos >= index)
+        ++m_pos;
+}
+
+void CDatei::RemoveLineAt(qsizetype index)
+{
+    if (index < 0 || index >= m_lines.size())
+        return;
+    m_lines.removeAt(index);
+    if (m_pos == kNoLine || m_pos < index)
+        return;
+    if (m_pos > index)
+        --m_pos;
+    if (m_pos >= m_lines.size())
+        m_pos = kNoLine;
 }
 
 QString CDatei::GetFirstLine(bool& noLine)

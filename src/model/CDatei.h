@@ -26,6 +26,10 @@ public:
 
     void RemoveAll();
     void AddLine(const QString& line) { m_lines.append(line); }
+    // Inserts a line before line `index` (at the end for the line count) or
+    // removes line `index`; the walk stays on the line it stood on.
+    void InsertLineAt(qsizetype index, const QString& line);
+    void RemoveLineAt(qsizetype index);
     const QStringList& Lines() const { return m_lines; }
 
     // Starts the walk: the first line, noLine true when there is none.

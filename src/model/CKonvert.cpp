@@ -86,11 +86,19 @@ void CKonvert::CommaToDot(QString& text)
 
 QString CKonvert::TimeToDateText(qint64 seconds)
 {
+    return DateText(LocalDay(seconds));
+}
+
+QDate CKonvert::LocalDay(qint64 seconds)
+{
     if (seconds == 0)
         seconds = kUnsetDate;
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime)
-        .date()
-        .toString(QStringLiteral("dd.MM.yyyy"));
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).date();
+}
+
+QString CKonvert::DateText(QDate day)
+{
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 void CKonvert::PointsToHimetric(int& size)

@@ -4,6 +4,7 @@
 // line-oriented exchange files with escape tokens. Never fails: what cannot
 // be read becomes 0.
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -39,6 +40,10 @@ public:
 
     // "dd.mm.yyyy" of the local day; 0 (a date never set) shows 1 January 2000.
     static QString TimeToDateText(qint64 seconds);
+    // The local day TimeToDateText shows, and its text: lists take both from
+    // one conversion (the day is their sort key).
+    static QDate LocalDay(qint64 seconds);
+    static QString DateText(QDate day);
 
     // Point sizes to logical units of the 0.01 mm and 0.1 mm mapping modes
     // (the whole factors 36 and 3, as the reports were laid out with).

@@ -4,6 +4,8 @@
 #include "app/CViewBase.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -134,12 +136,25 @@ TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
         EXPECT_EQ(Action(CommandId::Save)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         EXPECT_EQ(Action(CommandId::Hauptmenue)->isEnabled(), c.hauptmenue);
         EXPECT_TRUE(Action(CommandId::PrintSetup)->isEnabled());
+        EXPECT_TRUE(Action(CommandId::About)->isEnabled());
         EXPECT_TRUE(Action(CommandId::ToggleToolBar)->isChecked());
         // Nobody handles these until their views and editors exist.
         EXPECT_FALSE(Action(CommandId::Print)->isEnabled());
         EXPECT_FALSE(Action(CommandId::EditAuftraggeber)->isEnabled());
-        EXPECT_FALSE(Action(CommandId::About)->isEnabled());
     }
+}
+
+TEST_F(MainFrameTest, AboutShowsTheAboutBox)
+{
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = box->windowTitle();
+            box->close();
+        }
+    });
+    Action(CommandId::About)->trigger();
+    EXPECT_EQ(shown, QStringLiteral("Info über Korvanex"));
 }
 
 TEST_F(MainFrameTest, CommandOnTheRouteIsEnabledAndRun)

@@ -1,6 +1,7 @@
 #include "model/CDatei.h"
 
 #include "model/ExeDir.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
@@ -11,9 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <utility>
-#include <sys/resource.h>
 
 namespace {
 
@@ -30,32 +29,6 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
 }
-
-// Lets no file grow beyond `bytes` while it lives; a write past that fails
-// (with EFBIG) instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // A line of a walk and the flag it came with.
 using WalkStep = std::pair<QString, bool>;
@@ -218,6 +191,24 @@ TEST_F(CDateiTest, GetLineStartingWithContinuesBehindTheLine)
     EXPECT_EQ(file.GetLineStartingWith(QStringLiteral("A")), QStringLiteral("A"));
     EXPECT_EQ(file.GetLineStartingWith(QStringLiteral("a")), QString());
     EXPECT_EQ(Next(file), Step("", true));
+}
+
+TEST(CDatei, InsertedAndRemovedLinesKeepTheWalkOnItsLine)
+{
+    CDatei file;
+    for (const char* line : {"a", "b", "c"})
+        file.AddLine(QString::fromLatin1(line));
+    bool flag = false;
+    file.GetFirstLine(flag); // the walk stands on "b"
+    file.InsertLineAt(0, QStringLiteral("x"));
+    file.RemoveLineAt(3);
+    file.RemoveLineAt(7);
+    EXPECT_EQ(file.Lines(), (QStringList{"x", "a", "b"}));
+    EXPECT_EQ(file.GetNextLine(flag), QStringLiteral("b"));
+    EXPECT_TRUE(flag);
+    file.GetFirstLine(flag);
+    file.RemoveLineAt(1); // the line the walk stood on: it goes on with the next
+    EXPECT_EQ(file.GetNextLine(flag), QStringLiteral("b"));
 }
 
 TEST_F(CDateiTest, GetValueGivesTheRestBehindTheKey)
