@@ -1,5 +1,6 @@
 #include "dialogs/BauleistungFormular.h"
 
+#include "controls/CListObjekte.h"
 #include "controls/JComboBox.h"
 #include "dialogs/BauleistungPruefung.h"
 #include "dialogs/DialogWidgets.h"
@@ -8,6 +9,8 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,8 +77,7 @@ BauleistungFormular::BauleistungFormular(QDialog* dialog)
     , hinweisTS2(Named(new QLabel(dialog), "labelHinweisTS2"))
     , markeTS2(Named(new QLabel(dialog), "labelMarkeTS2"))
     , bemerkungen(Named(new QPlainTextEdit(dialog), "editBemerkungen"))
-    , objekte(nullptr)
-    , objekteLayout(nullptr)
+    , objektListe(Named(new CListObjekte(dialog), "listObjekte"))
     , neuesObjekt(MakeButton(dialog, QStringLiteral("Neues Objekt"), "buttonNeuesObjekt"))
     , objektAendern(MakeButton(dialog, QString::fromUtf8("Objekt ändern"), "buttonObjektAendern"))
     , objektLoeschen(MakeButton(dialog, QString::fromUtf8("Objekt löschen"), "buttonObjektLoeschen"))
@@ -204,13 +206,18 @@ QGroupBox* BauleistungFormular::BuildSchichten(QDialog* dialog)
 
 QGroupBox* BauleistungFormular::BuildObjekte(QDialog* dialog)
 {
-    objekte = new QGroupBox(QStringLiteral("Objekte"), dialog);
-    objekteLayout = new QVBoxLayout(objekte);
+    auto* objekte = new QGroupBox(QStringLiteral("Objekte"), dialog);
+    auto* layout = new QVBoxLayout(objekte);
+    // The list shows its columns whole, with room for the scroll bar.
+    objektListe->setMinimumWidth(objektListe->horizontalHeader()->length()
+                                 + 2 * objektListe->frameWidth()
+                                 + objektListe->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(objektListe, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(neuesObjekt);
     buttons->addWidget(objektAendern);
     buttons->addWidget(objektLoeschen);
     buttons->addStretch();
-    objekteLayout->addLayout(buttons);
+    layout->addLayout(buttons);
     return objekte;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class CListObjekte;
 class JComboBox;
 class QCheckBox;
 class QComboBox;
@@ -46,8 +47,7 @@ struct BauleistungFormular
     QLabel* hinweisTS2;
     QLabel* markeTS2;
     QPlainTextEdit* bemerkungen;
-    QGroupBox* objekte;
-    QVBoxLayout* objekteLayout;
+    CListObjekte* objektListe;
     QPushButton* neuesObjekt;
     QPushButton* objektAendern;
     QPushButton* objektLoeschen;

@@ -1,10 +1,12 @@
 #include "dialogs/CDialogBauleistung.h"
 
 #include "app/CWaitCursor.h"
+#include "controls/CListObjekte.h"
 #include "controls/JComboBox.h"
 #include "db/CDb.h"
 #include "db/tables/CTable_LZA.h"
 #include "dialogs/BauleistungSpeichern.h"
+#include "dialogs/CDialogBauleistungObjekt.h"
 #include "dialogs/DialogWidgets.h"
 #include "model/CKonvert.h"
 #include "model/NumberText.h"
@@ -69,6 +71,18 @@ void CDialogBauleistung::Connect()
     connect(f.profilnummern, &QRadioButton::clicked, this, [this] { ChangeStationFormat(true); });
     for (JComboBox* mischung : f.mischung)
         connect(mischung, &QComboBox::activated, this, &CDialogBauleistung::UpdateLayerControls);
+    connect(f.neuesObjekt, &QPushButton::clicked, this, &CDialogBauleistung::OnNewObjekt);
+    connect(f.objektAendern, &QPushButton::clicked, this, &CDialogBauleistung::OnEditObjekt);
+    connect(f.objektLoeschen, &QPushButton::clicked, this, &CDialogBauleistung::OnDeleteObjekt);
+    connect(f.objektListe, &CListObjekte::RowActivated, this, &CDialogBauleistung::OnEditObjekt);
+    SetTabOrder({f.name, f.lza, f.lzaTyp, f.anfang, f.ende, f.kilometer, f.profilnummern, f.plus,
+                 f.dezimal, f.aufsteigend, f.absteigend, f.abstand, f.rautiefeOK, f.rautiefe,
+                 f.mischung[kSchichtDS], f.soll[kSchichtDS], f.mischung[kSchichtBS],
+                 f.soll[kSchichtBS], f.mischung[kSchichtTS2], f.soll[kSchichtTS2],
+                 f.mischung[kSchichtTS1], f.soll[kSchichtTS1], f.mischung[kSchichtFS],
+                 f.soll[kSchichtFS], f.spAuswertung, f.bemerkungen, f.objektListe, f.neuesObjekt,
+                 f.objektAendern, f.objektLoeschen, f.weitereEinstellungen, f.importMIT,
+                 f.druckvorschau, f.ok, f.abbrechen});
 }
 
 void CDialogBauleistung::Open()
@@ -141,7 +155,7 @@ void CDialogBauleistung::ShowBauleistung()
     f.bemerkungen->setPlainText(b.Bemerkungen);
     FillLZACombo();
     FillLayerCombos();
-    m_db.ReloadObjekte(m_Bauleistung.Bauleistung_ID);
+    f.objektListe->Init(m_db, b.Bauleistung_ID, b.ProfilNr, b.PlusNotation);
     NormalizeStationTexts();
     m_strAnfang = f.anfang->text();
     m_strEnde = f.ende->text();
@@ -237,6 +251,12 @@ void CDialogBauleistung::NormalizeStationTexts()
                                       3);
         edit->setText(text);
     }
+    RefillObjekte();
+}
+
+void CDialogBauleistung::RefillObjekte()
+{
+    m_form.objektListe->Fill(m_db, m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation);
 }
 
 void CDialogBauleistung::ShowStationFormat()
@@ -341,7 +361,49 @@ void CDialogBauleistung::ChangeStationFormat(bool profilNr)
         objekt.Station_Ende = 0;
         m_db.UpdateObjektInList(objekt);
     }
+    RefillObjekte();
     ShowStationFormat();
+}
+
+void CDialogBauleistung::OnNewObjekt()
+{
+    const char* missing = m_form.lza->currentText().isEmpty() ? "Sie müssen ein Schema \"Lage zur Achse\" auswählen!"
+                          : m_form.anfang->text().isEmpty()   ? "Sie müssen die Anfangsstation eintragen!"
+                          : m_form.ende->text().isEmpty()     ? "Sie müssen die Endstation eintragen!"
+                                                              : nullptr;
+    if (missing) {
+        ShowMessage(QString::fromUtf8(missing), MsgIcon::Exclamation);
+        return;
+    }
+    CDialogBauleistungObjekt dialog(m_db, QStringLiteral("Neues Objekt"), -1, m_Bauleistung.ProfilNr,
+                                    m_Bauleistung.PlusNotation, m_form.lza->currentText(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        RefillObjekte();
+}
+
+void CDialogBauleistung::OnEditObjekt()
+{
+    const int lfdNr = m_form.objektListe->GetSelectedId();
+    if (lfdNr < 0)
+        return;
+    CDialogBauleistungObjekt dialog(m_db, QString::fromUtf8("Objekt ändern"), lfdNr,
+                                    m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation,
+                                    m_form.lza->currentText(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        RefillObjekte();
+}
+
+void CDialogBauleistung::OnDeleteObjekt()
+{
+    const int lfdNr = m_form.objektListe->GetSelectedId();
+    if (lfdNr < 0)
+        return;
+    if (ShowMessage(QString::fromUtf8("Soll das Objekt wirklich gelöscht werden?"), MsgIcon::Question,
+                    MsgButtons::YesNoCancel)
+        != MsgAnswer::Yes)
+        return;
+    m_db.RemoveObjekt(static_cast<int16_t>(lfdNr));
+    RefillObjekte();
 }
 
 void CDialogBauleistung::OnDruckvorschau()

@@ -50,6 +50,10 @@ private:
     void OnRautiefeLeft();
     void OnNotation(bool plus);
     void ChangeStationFormat(bool profilNr);
+    void RefillObjekte();
+    void OnNewObjekt();
+    void OnEditObjekt();
+    void OnDeleteObjekt();
     void OnDruckvorschau();
     BauleistungEingaben Eingaben() const;
     bool SaveBauleistung();

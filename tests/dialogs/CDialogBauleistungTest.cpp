@@ -268,3 +268,74 @@ TEST_F(CDialogBauleistungTest, CancelDropsEditedObjects)
 }
 
 } // namespace
+
+#include "controls/CListObjekte.h"
+
+namespace {
+
+TEST_F(CDialogBauleistungTest, ObjectsAreAddedInTheNestedDialogAndStoredWithTheWorkItem)
+{
+    CDialogBauleistung dialog(m_db, QStringLiteral("Bauleistung bearbeiten"), kBauleistung, {});
+    WhenModal([this](QWidget* outer) {
+        WhenModal([](QWidget* objekt) {
+            EXPECT_EQ(objekt->windowTitle(), QStringLiteral("Neues Objekt"));
+            EXPECT_EQ(Child<QLineEdit>(objekt, "editLZA")->text(), QStringLiteral("li ; mi ; re"));
+            TypeAndLeave(Child<QLineEdit>(objekt, "editName"), QStringLiteral("Ganz"));
+            TypeAndLeave(Child<QLineEdit>(objekt, "editAnfang"), QStringLiteral("1"));
+            TypeAndLeave(Child<QLineEdit>(objekt, "editEnde"), QStringLiteral("3,5"));
+            Child<QRadioButton>(objekt, "radioJa")->click();
+            Click(objekt, "ok");
+        });
+        Click(outer, "buttonNeuesObjekt");
+        auto* list = Child<CListObjekte>(outer, "listObjekte");
+        EXPECT_EQ(list->GetItemCount(), 1);
+        EXPECT_EQ(m_db.GetObjektCount(), 1);
+        Click(outer, "ok");
+    });
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted) << m_messages.Texts().join('|').toStdString();
+    EXPECT_EQ(Count(QStringLiteral("Objekt")), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Station_Ende FROM Objekt WHERE Name = 'Ganz'")), 3.5);
+    EXPECT_EQ(m_db.GetObjektCount(), 0);
+}
+
+TEST_F(CDialogBauleistungTest, ObjectButtonsNeedTheirEntriesAndASelectedRow)
+{
+    m_db.AppendObjekt(CBLObjekt{kBauleistung, 0, 1.0f, 2.0f, {}, false, QStringLiteral("A")});
+    m_db.AppendObjekt(CBLObjekt{kBauleistung, 0, 2.0f, 3.5f, {}, false, QStringLiteral("B")});
+    ASSERT_TRUE(m_db.SaveObjekte());
+    auto dialog = Open(kBauleistung);
+    auto* list = Child<CListObjekte>(dialog.get(), "listObjekte");
+    ASSERT_EQ(list->GetItemCount(), 2);
+    Click(dialog.get(), "buttonObjektLoeschen");
+    Click(dialog.get(), "buttonObjektAendern");
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    list->SelectItem(0);
+    m_messages.Answer(MsgAnswer::No);
+    Click(dialog.get(), "buttonObjektLoeschen");
+    EXPECT_EQ(m_db.GetObjektCount(), 2);
+    m_messages.Answer(MsgAnswer::Yes);
+    list->SelectItem(0);
+    Click(dialog.get(), "buttonObjektLoeschen");
+    EXPECT_EQ(m_messages.Texts(),
+              (QStringList{QString::fromUtf8("Soll das Objekt wirklich gelöscht werden?"),
+                           QString::fromUtf8("Soll das Objekt wirklich gelöscht werden?")}));
+    EXPECT_EQ(m_messages.Shown().front().icon, MsgIcon::Question);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    CBLObjekt rest;
+    m_db.GetObjektAt(0, rest);
+    EXPECT_EQ(rest.Name, QStringLiteral("B"));
+    EXPECT_EQ(rest.LfdNr, 2);
+
+    m_messages.Clear();
+    Edit(dialog.get(), "editEnde")->clear();
+    Click(dialog.get(), "buttonNeuesObjekt");
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Sie müssen die Endstation eintragen!")});
+    // The range no longer starts where the first object does.
+    Click(dialog.get(), "ok");
+    TypeAndLeave(Edit(dialog.get(), "editEnde"), QStringLiteral("3,5"));
+    Click(dialog.get(), "ok");
+    EXPECT_EQ(m_messages.Texts().last(),
+              QString::fromUtf8("Stations-Anfang muss mit dem Anfang des 1. Objekts übereinstimmen!\n"));
+}
+
+} // namespace
