@@ -5,6 +5,17 @@
 #include "app/CViewBase.h"
 #include "app/CWaitCursor.h"
 #include "app/ViewFactory.h"
+#include "dialogs/CDialogDbAg.h"
+#include "dialogs/CDialogDbAn.h"
+#include "dialogs/CDialogDbGegenpol.h"
+#include "dialogs/CDialogDbGeraetetyp.h"
+#include "dialogs/CDialogDbLZA.h"
+#include "dialogs/CDialogDbOrt.h"
+#include "dialogs/CDialogDbQSNr.h"
+#include "dialogs/CDialogDbTPD.h"
+#include "dialogs/CDialogDbZTVA.h"
+#include "dialogs/CDialogDbZTVT.h"
+#include "dialogs/DialogDbMessmethode.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>
@@ -14,6 +25,20 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
+
+namespace {
+
+// Runs a master-data editor modally on the document's database; the caption
+// replaces the editor's own where one is given. The editor writes itself.
+template <class Editor> void RunEditor(CDb* db, QWidget* parent, const char* caption = nullptr)
+{
+    Editor editor(parent, db);
+    if (caption)
+        editor.m_strCaption = QString::fromUtf8(caption);
+    editor.DoModal();
+}
+
+} // namespace
 
 CMainFrame::CMainFrame(CKorvanexDoc& doc)
     : m_doc(doc)
@@ -136,6 +161,17 @@ bool CMainFrame::UpdateCommand(CommandId id, CommandState& state)
     switch (id) {
     case CommandId::Save:
     case CommandId::Exit:
+    case CommandId::EditAuftraggeber:
+    case CommandId::EditAuftragnehmer:
+    case CommandId::EditZTVT:
+    case CommandId::EditZTVA:
+    case CommandId::EditTPD:
+    case CommandId::EditLageZurAchse:
+    case CommandId::EditGeraetetyp:
+    case CommandId::EditGegenpol:
+    case CommandId::EditMessmethode:
+    case CommandId::EditQSNr:
+    case CommandId::EditOrt:
         return true;
     case CommandId::Hauptmenue:
         state.enabled = m_nViewType != ViewType::Auswahl;
@@ -168,6 +204,49 @@ void CMainFrame::RunCommand(CommandId id)
         break;
     case CommandId::ToggleStatusBar:
         statusBar()->setHidden(!statusBar()->isHidden());
+        break;
+    default:
+        RunMasterDataEditor(id);
+        break;
+    }
+}
+
+void CMainFrame::RunMasterDataEditor(CommandId id)
+{
+    CDb* db = m_doc.GetDb();
+    switch (id) {
+    case CommandId::EditAuftraggeber:
+        RunEditor<CDialogDbAg>(db, this, "Auftraggeber bearbeiten");
+        break;
+    case CommandId::EditAuftragnehmer:
+        RunEditor<CDialogDbAn>(db, this, "Auftragnehmer bearbeiten");
+        break;
+    case CommandId::EditZTVT:
+        RunEditor<CDialogDbZTVT>(db, this, "ZTVT");
+        break;
+    case CommandId::EditZTVA:
+        RunEditor<CDialogDbZTVA>(db, this);
+        break;
+    case CommandId::EditTPD:
+        RunEditor<CDialogDbTPD>(db, this, "TPD");
+        break;
+    case CommandId::EditLageZurAchse:
+        RunEditor<CDialogDbLZA>(db, this, "\"Lage zur Achse\" Typen bearbeiten");
+        break;
+    case CommandId::EditGeraetetyp:
+        RunEditor<CDialogDbGeraetetyp>(db, this, "Gegerätetypen bearbeiten");
+        break;
+    case CommandId::EditGegenpol:
+        RunEditor<CDialogDbGegenpol>(db, this, "Gegenpol bearbeiten");
+        break;
+    case CommandId::EditMessmethode:
+        RunEditor<DialogDbMessmethode>(db, this, "Messmethoden bearbeiten");
+        break;
+    case CommandId::EditQSNr:
+        RunEditor<CDialogDbQSNr>(db, this, "Qualitätssicherungs-Nummern bearbeiten");
+        break;
+    case CommandId::EditOrt:
+        RunEditor<CDialogDbOrt>(db, this);
         break;
     default:
         break;

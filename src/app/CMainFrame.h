@@ -57,6 +57,8 @@ protected:
 
 private:
     CommandTarget* FindHandler(CommandId id, CommandState& state);
+    // Opens the value-list or regulation editor of the command.
+    void RunMasterDataEditor(CommandId id);
     void CreateOtherViews();
     void ShowMenuBar(int viewType);
     // False: the window stays open.

@@ -138,9 +138,10 @@ TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
         EXPECT_TRUE(Action(CommandId::PrintSetup)->isEnabled());
         EXPECT_TRUE(Action(CommandId::About)->isEnabled());
         EXPECT_TRUE(Action(CommandId::ToggleToolBar)->isChecked());
-        // Nobody handles these until their views and editors exist.
+        // The frame opens the master-data editors from every view.
+        EXPECT_TRUE(Action(CommandId::EditAuftraggeber)->isEnabled());
+        // Nobody handles these until their views and dialogs exist.
         EXPECT_FALSE(Action(CommandId::Print)->isEnabled());
-        EXPECT_FALSE(Action(CommandId::EditAuftraggeber)->isEnabled());
     }
 }
 
@@ -159,13 +160,13 @@ TEST_F(MainFrameTest, AboutShowsTheAboutBox)
 
 TEST_F(MainFrameTest, CommandOnTheRouteIsEnabledAndRun)
 {
-    OneCommand editor(CommandId::EditAuftraggeber);
-    Frame().AppendCommandTarget(&editor);
-    EXPECT_TRUE(Action(CommandId::EditAuftraggeber)->isEnabled());
-    Action(CommandId::EditAuftraggeber)->trigger();
-    EXPECT_EQ(editor.m_runs, 1);
-    Frame().RouteCommand(CommandId::EditAuftragnehmer);
-    EXPECT_EQ(editor.m_runs, 1);
+    OneCommand handler(CommandId::InsertBemerkungen);
+    Frame().AppendCommandTarget(&handler);
+    EXPECT_TRUE(Action(CommandId::InsertBemerkungen)->isEnabled());
+    Action(CommandId::InsertBemerkungen)->trigger();
+    EXPECT_EQ(handler.m_runs, 1);
+    Frame().RouteCommand(CommandId::InsertOrtDatum);
+    EXPECT_EQ(handler.m_runs, 1);
 }
 
 TEST_F(MainFrameTest, ToolBarButtonsInOrder)
