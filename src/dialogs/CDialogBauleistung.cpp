@@ -2,11 +2,13 @@
 
 #include "app/CWaitCursor.h"
 #include "controls/CListObjekte.h"
+#include "controls/DialogDataHelpers.h"
 #include "controls/JComboBox.h"
 #include "db/CDb.h"
 #include "db/tables/CTable_LZA.h"
 #include "dialogs/BauleistungSpeichern.h"
 #include "dialogs/CDialogBauleistungObjekt.h"
+#include "dialogs/CDialogBauleistungWeitereEinstellungen.h"
 #include "dialogs/DialogWidgets.h"
 #include "model/CKonvert.h"
 #include "model/NumberText.h"
@@ -24,6 +26,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,8 @@ void CDialogBauleistung::Connect()
     connect(f.ok, &QPushButton::clicked, this, &CDialogBauleistung::accept);
     connect(f.abbrechen, &QPushButton::clicked, this, &CDialogBauleistung::reject);
     connect(f.druckvorschau, &QPushButton::clicked, this, &CDialogBauleistung::OnDruckvorschau);
+    connect(f.weitereEinstellungen, &QPushButton::clicked, this,
+            &CDialogBauleistung::OnWeitereEinstellungen);
     connect(f.anfang, &QLineEdit::editingFinished, this, [this] { OnStationLeft(m_form.anfang, m_strAnfang); });
     connect(f.ende, &QLineEdit::editingFinished, this, [this] { OnStationLeft(m_form.ende, m_strEnde); });
     connect(f.abstand, &QLineEdit::editingFinished, this, &CDialogBauleistung::OnAbstandLeft);
@@ -367,13 +372,16 @@ void CDialogBauleistung::ChangeStationFormat(bool profilNr)
 
 void CDialogBauleistung::OnNewObjekt()
 {
-    const char* missing = m_form.lza->currentText().isEmpty() ? "Sie müssen ein Schema \"Lage zur Achse\" auswählen!"
-                          : m_form.anfang->text().isEmpty()   ? "Sie müssen die Anfangsstation eintragen!"
-                          : m_form.ende->text().isEmpty()     ? "Sie müssen die Endstation eintragen!"
-                                                              : nullptr;
-    if (missing) {
-        ShowMessage(QString::fromUtf8(missing), MsgIcon::Exclamation);
-        return;
+    const std::pair<bool, const char*> checks[] = {
+        {m_form.lza->currentText().isEmpty(), "Sie müssen ein Schema \"Lage zur Achse\" auswählen!"},
+        {m_form.anfang->text().isEmpty(), "Sie müssen die Anfangsstation eintragen!"},
+        {m_form.ende->text().isEmpty(), "Sie müssen die Endstation eintragen!"},
+    };
+    for (const auto& [missing, message] : checks) {
+        if (missing) {
+            ShowMessage(QString::fromUtf8(message), MsgIcon::Exclamation);
+            return;
+        }
     }
     CDialogBauleistungObjekt dialog(m_db, QStringLiteral("Neues Objekt"), -1, m_Bauleistung.ProfilNr,
                                     m_Bauleistung.PlusNotation, m_form.lza->currentText(), this);
@@ -404,6 +412,19 @@ void CDialogBauleistung::OnDeleteObjekt()
         return;
     m_db.RemoveObjekt(static_cast<int16_t>(lfdNr));
     RefillObjekte();
+}
+
+void CDialogBauleistung::OnWeitereEinstellungen()
+{
+    // The item numbers are labelled with the mixes as chosen now.
+    CBauleistung copy = m_Bauleistung;
+    int16_t* mischung[] = {&copy.Deckschicht_ID, &copy.Binderschicht_ID, &copy.Tragschicht_ID,
+                           &copy.Tragschicht2_ID, &copy.Fundschicht_ID};
+    for (size_t i = 0; i < m_form.mischung.size(); ++i)
+        DDX_CBItemDataShort(true, m_form.mischung[i], *mischung[i]);
+    CDialogBauleistungWeitereEinstellungen dialog(m_db, copy, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_Bauleistung = dialog.GetBauleistung();
 }
 
 void CDialogBauleistung::OnDruckvorschau()

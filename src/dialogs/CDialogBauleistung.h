@@ -54,6 +54,7 @@ private:
     void OnNewObjekt();
     void OnEditObjekt();
     void OnDeleteObjekt();
+    void OnWeitereEinstellungen();
     void OnDruckvorschau();
     BauleistungEingaben Eingaben() const;
     bool SaveBauleistung();
