@@ -96,12 +96,15 @@ TEST_F(Form, ArrowsAtTheEndsOfTheTextMoveTheFocusAlongTheTabOrder)
         }
         QTest::keyClick(c.edit, c.key);
         EXPECT_EQ(Focused(), c.focused);
-        if (c.focused == m_remarks && c.edit != m_remarks)
+        if (c.focused == m_remarks && c.edit != m_remarks) {
             EXPECT_EQ(m_remarks->textCursor().selectedText(), QStringLiteral("zwei"));
-        if (c.focused == m_last)
+        }
+        if (c.focused == m_last) {
             EXPECT_EQ(m_last->selectedText(), QStringLiteral("drei"));
-        if (c.focused == m_first && c.edit != m_first)
+        }
+        if (c.focused == m_first && c.edit != m_first) {
             EXPECT_EQ(m_first->selectedText(), QStringLiteral("eins"));
+        }
     }
 }
 

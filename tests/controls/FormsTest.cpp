@@ -44,8 +44,9 @@ TEST(CMsgLoeschenArchivieren, TextsDefaultAndResults)
                         button->click();
         });
         EXPECT_EQ(box.exec(), c.result);
-        if (c.auswahl >= 0)
+        if (c.auswahl >= 0) {
             EXPECT_EQ(box.GetAuswahl(), c.auswahl);
+        }
     }
 }
 
