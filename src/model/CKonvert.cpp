@@ -113,10 +113,15 @@ void CKonvert::PointsToLometric(int& size)
 
 QString CKonvert::Escape(QString text)
 {
-    text.replace(u'\n', ESC_LF.toString());
-    text.replace(u'\r', ESC_CR.toString());
-    text.replace(u'\t', ESC_TAB.toString());
-    text.replace(u';', ESC_SK.toString());
+    // Made once: an export escapes every text field of every line.
+    static const QString kLF = ESC_LF.toString();
+    static const QString kCR = ESC_CR.toString();
+    static const QString kTab = ESC_TAB.toString();
+    static const QString kSK = ESC_SK.toString();
+    text.replace(u'\n', kLF);
+    text.replace(u'\r', kCR);
+    text.replace(u'\t', kTab);
+    text.replace(u';', kSK);
     return text;
 }
 

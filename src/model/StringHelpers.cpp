@@ -10,6 +10,9 @@
 
 namespace {
 
+// Engine failures shown so far in this run.
+unsigned g_daoErrorsShown = 0;
+
 std::optional<QChar>& SeparatorOverride()
 {
     static std::optional<QChar> separator;
@@ -122,10 +125,18 @@ double TextToDoubleMin(QString& text, int precision, bool keep, double minimum)
 
 void ShowDaoError(const DaoException& error)
 {
+    ++g_daoErrorsShown;
     ShowMessage(QStringLiteral("DAO error %1, SOURCE = %2, DESCR = %3")
                     .arg(error.Code())
                     .arg(error.Source(), error.Description()),
                 MsgIcon::None, MsgButtons::Ok);
+}
+
+DaoErrorWatch::DaoErrorWatch() : m_shownBefore(g_daoErrorsShown) {}
+
+bool DaoErrorWatch::SawError() const
+{
+    return g_daoErrorsShown != m_shownBefore;
 }
 
 QString GetExceptionText(const DaoException& error, const QString& context)

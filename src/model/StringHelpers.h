@@ -50,6 +50,19 @@ double TextToDoubleMin(QString& text, int precision, bool keep, double minimum);
 // message box with an OK button and no icon.
 void ShowDaoError(const DaoException& error);
 
+// Tells whether an engine failure was shown since its construction. A long
+// run of reads through CDb, which shows a failure and goes on, uses it to
+// stop instead of passing on what it read as complete.
+class DaoErrorWatch
+{
+public:
+    DaoErrorWatch();
+    bool SawError() const;
+
+private:
+    unsigned m_shownBefore;
+};
+
 // The engine's description of the failure; without one "<context>: Error <code
 // in lower-case hexadecimal>".
 QString GetExceptionText(const DaoException& error, const QString& context);
