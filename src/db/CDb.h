@@ -7,6 +7,7 @@
 
 #include "evaluation/MesspunktList.h"
 #include "model/BLObjektList.h"
+#include "model/CEbenenCodes.h"
 #include "model/CLetterheadTable.h"
 #include "model/StandardData.h"
 #include "platform/DaoDatabase.h"
@@ -122,6 +123,9 @@ public:
     bool m_bAbzugVorschau = false;
     // The preset letterheads and the current one, read at start-up.
     CLetterheadTable m_Letterheads;
+    // The level codes of the levelling import, kept for the run; a levelling
+    // import confirmed with its dialog's OK keeps the codes as typed.
+    CEbenenCodes m_EbenenCodes;
 
     std::unique_ptr<CTable_Baumassnahme> m_pBaumassnahme;
     std::unique_ptr<CTable_Bauleistung> m_pBauleistung;

@@ -132,6 +132,9 @@ void CKonvert::EscapeInPlace(QString& text)
 
 void CKonvert::Unescape(QString& text)
 {
+    // Every token starts with "{#"; most texts hold none and stay untouched.
+    if (!text.contains(QLatin1String("{#")))
+        return;
     text.replace(ESC_LF.toString(), QStringLiteral("\n"));
     text.replace(ESC_CR.toString(), QStringLiteral("\r"));
     text.replace(ESC_TAB.toString(), QStringLiteral("\t"));

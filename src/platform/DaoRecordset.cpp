@@ -373,7 +373,7 @@ void DaoRecordset::Write(DaoStatement& stmt, bool withRowid)
 void DaoRecordset::Update()
 {
     CheckOpen();
-    // The statements are prepared once; rows by the thousand pass here.
+    // The statements are prepared once; the table name is needed only then.
     const auto table = [this] { return Quoted(QString::fromUtf8(TableName())); };
     if (m_editMode == EditMode::Edit) {
         CheckCurrent();

@@ -1,4 +1,5 @@
 #include "exchange/CFileDialogImport.h"
+#include "exchange/ScriptedImportDialog.h"
 
 #include "model/CDatei.h"
 #include "support/TempDir.h"
@@ -35,19 +36,6 @@ void ShowOn(CFileDialogImport& dialog, const QString& path)
     dialog.SelectFile(path);
     QCoreApplication::processEvents();
 }
-
-struct ScriptedImportDialog : CFileDialogImport::Script
-{
-    ScriptedImportDialog() { CFileDialogImport::SetScript(this); }
-    ~ScriptedImportDialog() override { CFileDialogImport::SetScript(nullptr); }
-    QStringList Answer(const CFileDialogImport& dialog) override
-    {
-        titles.append(dialog.GetTitle());
-        return answer;
-    }
-    QStringList answer;
-    QStringList titles;
-};
 
 class CFileDialogImportTest : public ::testing::Test
 {
@@ -138,9 +126,10 @@ TEST_F(CFileDialogImportTest, LevellingModeTakesSeveralFilesUnchecked)
     EXPECT_EQ(dialog.m_strVorschau, QStringLiteral("Dateiinhalt:\r\n1\r\n2\r\n3\r\n"));
 
     ScriptedImportDialog script;
-    script.answer = {first, second, m_bad};
+    const QStringList chosen{first, second, m_bad};
+    script.Answer(chosen);
     ASSERT_TRUE(dialog.DoModal());
-    EXPECT_EQ(dialog.GetPathNames(), script.answer);
+    EXPECT_EQ(dialog.GetPathNames(), chosen);
     EXPECT_TRUE(dialog.m_bDateiOK) << "levelling files are not checked";
 }
 
@@ -149,10 +138,10 @@ TEST_F(CFileDialogImportTest, ScriptAnswersWithTheCheckApplied)
     ScriptedImportDialog script;
     CFileDialogImport dialog(CFileDialogImport::Mode::Archiv);
     EXPECT_FALSE(dialog.DoModal()) << "no answer is Cancel";
-    script.answer = {m_bad};
+    script.Answer(m_bad);
     ASSERT_TRUE(dialog.DoModal());
     EXPECT_FALSE(dialog.m_bDateiOK);
-    script.answer = {m_good};
+    script.Answer(m_good);
     ASSERT_TRUE(dialog.DoModal());
     EXPECT_TRUE(dialog.m_bDateiOK);
     EXPECT_EQ(script.titles.size(), 3);
