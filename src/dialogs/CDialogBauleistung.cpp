@@ -10,6 +10,7 @@
 #include "dialogs/CDialogBauleistungObjekt.h"
 #include "dialogs/CDialogBauleistungWeitereEinstellungen.h"
 #include "dialogs/DialogWidgets.h"
+#include "exchange/ImportMITDaten.h"
 #include "model/CKonvert.h"
 #include "model/NumberText.h"
 #include "model/StringHelpers.h"
@@ -49,7 +50,6 @@ CDialogBauleistung::CDialogBauleistung(CDb& db, const QString& caption, int32_t 
     , m_form(this)
 {
     setWindowTitle(caption);
-    m_form.importMIT->setEnabled(false);
     Connect();
     CWaitCursor wait;
     Open();
@@ -63,6 +63,7 @@ void CDialogBauleistung::Connect()
     connect(f.druckvorschau, &QPushButton::clicked, this, &CDialogBauleistung::OnDruckvorschau);
     connect(f.weitereEinstellungen, &QPushButton::clicked, this,
             &CDialogBauleistung::OnWeitereEinstellungen);
+    connect(f.importMIT, &QPushButton::clicked, this, &CDialogBauleistung::OnImportMIT);
     connect(f.anfang, &QLineEdit::editingFinished, this, [this] { OnStationLeft(m_form.anfang, m_strAnfang); });
     connect(f.ende, &QLineEdit::editingFinished, this, [this] { OnStationLeft(m_form.ende, m_strEnde); });
     connect(f.abstand, &QLineEdit::editingFinished, this, &CDialogBauleistung::OnAbstandLeft);
@@ -427,6 +428,37 @@ void CDialogBauleistung::OnWeitereEinstellungen()
         m_Bauleistung = dialog.GetBauleistung();
 }
 
+void CDialogBauleistung::OnImportMIT()
+{
+    // The import needs the work item stored; the dialog then goes on with it.
+    if (!SaveBauleistung())
+        return;
+    AdoptStored();
+    const CMITDatenImport::Ergebnis result = ImportMITDaten(m_db, m_Bauleistung, this);
+    if (result.bStationGeaendert) {
+        m_strAnfang = m_Bauleistung.FormatStation(m_Bauleistung.Station_Anfang);
+        m_strEnde = m_Bauleistung.FormatStation(m_Bauleistung.Station_Ende);
+        m_form.anfang->setText(m_strAnfang);
+        m_form.ende->setText(m_strEnde);
+    }
+    // Imported sheets lock the layers they measure and the scheme.
+    m_gemessen = LeseGemesseneSchichten(m_db, m_id);
+    FillLZACombo();
+    FillLayerCombos();
+    UpdateLayerControls();
+}
+
+void CDialogBauleistung::AdoptStored()
+{
+    // From now on the dialog edits the stored work item: a later OK updates
+    // it and its objects instead of adding another one.
+    m_id = m_Bauleistung.Bauleistung_ID;
+    m_bNeu = false;
+    m_db.GetBauleistung(m_Bauleistung);
+    m_strGespeicherterName = m_Bauleistung.Name;
+    m_form.objektListe->Init(m_db, m_id, m_Bauleistung.ProfilNr, m_Bauleistung.PlusNotation);
+}
+
 void CDialogBauleistung::OnDruckvorschau()
 {
     // The request stays set after a refused OK, so a later OK returns it.
@@ -496,7 +528,10 @@ bool CDialogBauleistung::SaveBauleistung()
         return false;
     }
     CWaitCursor wait;
-    return SpeichereBauleistung(m_db, b);
+    if (!SpeichereBauleistung(m_db, b))
+        return false;
+    m_bGespeichert = true;
+    return true;
 }
 
 void CDialogBauleistung::accept()

@@ -31,6 +31,9 @@ public:
 
     // Whether the dialog was confirmed through "Druckvorschau".
     bool IsDruckvorschau() const { return m_bDruckvorschau; }
+    // Whether the work item was stored, also when the dialog was cancelled
+    // after a device-file import (which stores it first and keeps it).
+    bool IsGespeichert() const { return m_bGespeichert; }
 
     void accept() override;
     void reject() override;
@@ -55,6 +58,8 @@ private:
     void OnEditObjekt();
     void OnDeleteObjekt();
     void OnWeitereEinstellungen();
+    void OnImportMIT();
+    void AdoptStored();
     void OnDruckvorschau();
     BauleistungEingaben Eingaben() const;
     bool SaveBauleistung();
@@ -65,6 +70,7 @@ private:
     bool m_bNeu;
     GemesseneSchichten m_gemessen;
     bool m_bDruckvorschau = false;
+    bool m_bGespeichert = false;
     CBaumassnahme m_Baumassnahme;
     CBauleistung m_Bauleistung;
     // The name the work item has in the database.

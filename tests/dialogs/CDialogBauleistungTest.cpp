@@ -339,3 +339,81 @@ TEST_F(CDialogBauleistungTest, ObjectButtonsNeedTheirEntriesAndASelectedRow)
 }
 
 } // namespace
+
+#include "exchange/CFileDialogImportMIT.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// Once the device-file dialog is up: previews the file and imports all its places.
+void ImportWhenShown(const QString& path)
+{
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<CFileDialogImportMIT*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Vorschau(path);
+        dialog->FileDialog()->selectFile(path);
+        static_cast<QDialog*>(dialog->FileDialog())->accept();
+    });
+}
+
+TEST_F(CDialogBauleistungTest, ImportStoresTheNewWorkItemAndTheDialogGoesOnWithIt)
+{
+    auto dialog = Open(-1);
+    TypeAndLeave(Edit(dialog.get(), "editName"), QStringLiteral("BL MIT"));
+    Choose(Combo(dialog.get(), "comboLZA"), 1);
+    TypeAndLeave(Edit(dialog.get(), "editAnfang"), QStringLiteral("0,2"));
+    TypeAndLeave(Edit(dialog.get(), "editEnde"), QStringLiteral("1"));
+    Choose(Combo(dialog.get(), "comboDS"), 5);
+    TypeAndLeave(Edit(dialog.get(), "editSollDS"), QStringLiteral("4"));
+    Choose(Combo(dialog.get(), "comboBS"), 3);
+    TypeAndLeave(Edit(dialog.get(), "editSollBS"), QStringLiteral("8"));
+    m_db.AppendObjekt(CBLObjekt{-1, 0, 0.2f, 1.0f, QStringLiteral("li"), true, QStringLiteral("A")});
+    ImportWhenShown(TestDataPath(QStringLiteral("exchange/mit_orte.mit")));
+    Click(dialog.get(), "buttonImportMIT");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->IsGespeichert());
+    EXPECT_EQ(m_db.m_nBauleistungID, 1);
+    EXPECT_EQ(Count(QStringLiteral("Bauleistung")), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Aufmassblatt WHERE Bauleistung_ID = 1")), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Objekt WHERE Bauleistung_ID = 1")), 1);
+    // The range was widened to the readings from 0.1 km on and is shown so.
+    EXPECT_EQ(Edit(dialog.get(), "editAnfang")->text(), QStringLiteral("0 + 100"));
+    EXPECT_EQ(Child<CListObjekte>(dialog.get(), "listObjekte")->GetItemCount(), 1);
+    // The imported sheets measure the surface and binder course.
+    EXPECT_EQ(Combo(dialog.get(), "comboDS")->count(), 1);
+    EXPECT_EQ(Combo(dialog.get(), "comboBS")->count(), 1);
+    EXPECT_GT(Combo(dialog.get(), "comboTS1")->count(), 1);
+
+    // The object no longer starts the range; moved to it, OK updates the
+    // stored work item instead of adding another.
+    CBLObjekt objekt;
+    m_db.GetObjektAt(0, objekt);
+    objekt.Station_Anfang = 0.1f;
+    m_db.UpdateObjektInList(objekt);
+    const QStringList shown = m_messages.Texts();
+    Click(dialog.get(), "ok");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << m_messages.Texts().join('|').toStdString();
+    EXPECT_EQ(m_messages.Texts(), shown);
+    EXPECT_EQ(Count(QStringLiteral("Bauleistung")), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Objekt WHERE Bauleistung_ID = 1")), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Station_Anfang FROM Objekt WHERE Bauleistung_ID = 1")), 0.1f);
+    const CBauleistung stored = ReadWorkItem(1);
+    EXPECT_EQ(stored.Name, QStringLiteral("BL MIT"));
+    EXPECT_EQ(stored.angelegt_am, kNow);
+}
+
+TEST_F(CDialogBauleistungTest, RefusedEntriesImportNothing)
+{
+    auto dialog = Open(-1);
+    const QStringList before = DumpWork();
+    Click(dialog.get(), "buttonImportMIT");
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Sie müssen ein \"Schema Lage zur Achse\" auswählen!")});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(DumpWork(), before);
+    EXPECT_FALSE(dialog->IsGespeichert());
+}
+
+} // namespace
