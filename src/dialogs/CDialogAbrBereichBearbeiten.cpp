@@ -5,6 +5,7 @@
 #include "db/tables/CTable_AG.h"
 #include "dialogs/AbrBereichZeilen.h"
 #include "dialogs/DialogWidgets.h"
+#include "dialogs/LfdNrListModel.h"
 #include "evaluation/CAuswertung.h"
 #include "model/CKonvert.h"
 #include "model/StringHelpers.h"
@@ -33,6 +34,8 @@ CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(CDb& db, const CAuswert
     , m_pKostenstelle(MakeEdit(this, "editKostenstelle"))
     , m_pVon(new QComboBox(this))
     , m_pBis(new QComboBox(this))
+    , m_pVonModel(new LfdNrListModel(this))
+    , m_pBisModel(new LfdNrListModel(this))
     , m_pAnfang(MakeEdit(this, "editAnfang"))
     , m_pEnde(MakeEdit(this, "editEnde"))
 {
@@ -50,6 +53,8 @@ CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(CDb& db, const CAuswert
 void CDialogAbrBereichBearbeiten::BuildLayout()
 {
     m_pAG->setObjectName(QStringLiteral("comboAG"));
+    m_pVon->setModel(m_pVonModel);
+    m_pBis->setModel(m_pBisModel);
     m_pVon->setObjectName(QStringLiteral("comboVon"));
     m_pBis->setObjectName(QStringLiteral("comboBis"));
     m_pAnfang->setAlignment(Qt::AlignCenter);
@@ -120,21 +125,23 @@ void CDialogAbrBereichBearbeiten::InitFields()
 void CDialogAbrBereichBearbeiten::FillVonCombo(int bis)
 {
     const QSignalBlocker quiet(m_pVon);
-    m_pVon->clear();
+    std::vector<int> numbers;
     for (int n : m_lfdNr) {
         if (n <= bis)
-            m_pVon->addItem(QString::number(n), n);
+            numbers.push_back(n);
     }
+    m_pVonModel->SetNumbers(std::move(numbers));
 }
 
 void CDialogAbrBereichBearbeiten::FillBisCombo(int von)
 {
     const QSignalBlocker quiet(m_pBis);
-    m_pBis->clear();
+    std::vector<int> numbers;
     for (int n : m_lfdNr) {
         if (n >= von)
-            m_pBis->addItem(QString::number(n), n);
+            numbers.push_back(n);
     }
+    m_pBisModel->SetNumbers(std::move(numbers));
 }
 
 void CDialogAbrBereichBearbeiten::FillAGCombo()

@@ -15,6 +15,7 @@
 
 class CAuswertung;
 class CDb;
+class LfdNrListModel;
 class QComboBox;
 class QLineEdit;
 
@@ -73,6 +74,8 @@ private:
     QLineEdit* m_pKostenstelle;
     QComboBox* m_pVon;
     QComboBox* m_pBis;
+    LfdNrListModel* m_pVonModel;
+    LfdNrListModel* m_pBisModel;
     QLineEdit* m_pAnfang;
     QLineEdit* m_pEnde;
 };
