@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -350,6 +351,17 @@ public:
     // also sets changed.
     bool UpdateMessung(CMessung rec, bool& changed);
     bool UpdateMesspunkt(CMesspunkt rec);
+    // The six partial areas of points in deduction-slot order (base course
+    // 1, binder, surface course, "Decke", "Decke" with base course, base
+    // course 2), each point written only when one differs, with one prepared
+    // statement. A point that is not there is passed over. False after
+    // showing an engine failure (run it in a transaction to keep all or none).
+    struct PunktFlaechen
+    {
+        float LfdNr;
+        std::array<float, 6> flaechen;
+    };
+    bool UpdateMesspunktFlaechen(int32_t bauleistungId, const std::vector<PunktFlaechen>& punkte);
     bool UpdateBauleistung(const CBauleistung& rec);
     bool UpdateBaumassnahme(const CBaumassnahme& rec);
     // With force the sheet is written even when it equals the row.

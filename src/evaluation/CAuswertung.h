@@ -96,6 +96,13 @@ public:
     // Fills the compensation from the means and targets and writes the
     // billing thicknesses back into m_strAbrDicke.
     void ComputeAusgleich(CAusgleich& ausgleich);
+    // Takes the billing thicknesses of the compensation dialog into
+    // m_strAbrDicke for the deduction: the layers of the work item, binder
+    // plus surface course and the total; texts of other columns stay.
+    void SetAbrDicken(const CAusgleich& ausgleich);
+    // The place and the date (seconds since 1970, 0 = none) printed under
+    // the evaluation.
+    void SetOrtDatum(const QString& ort, qint64 datum);
 
 private:
     void BuildHeader(const CZTVA& ztva, const CZTVT& ztvt);
