@@ -76,7 +76,9 @@ QString FormatFixed(double value, int decimals)
     } else {
         text = FixedDigits(magnitude, decimals);
     }
-    // printf writes "-0.00" for tiny negatives; keep that, it is what users saw.
+    // A tiny negative keeps its sign ("-0.00") as printf writes it: printed
+    // reports and exported files already signed with this text must come out
+    // the same when printed again.
     if (negative)
         text.insert(text.begin(), '-');
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

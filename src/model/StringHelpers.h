@@ -47,7 +47,9 @@ double TextToDouble(QString& text, int precision);
 double TextToDoubleMin(QString& text, int precision, bool keep, double minimum);
 
 // Shows "DAO error <code>, SOURCE = <source>, DESCR = <description>" in a
-// message box with an OK button and no icon.
+// message box with an OK button and no icon. A full disk, a read-only or
+// locked file and a damaged file put their German line (EngineFailureLine)
+// before it.
 void ShowDaoError(const DaoException& error);
 
 // Tells whether an engine failure was shown since its construction. A long
@@ -64,5 +66,6 @@ private:
 };
 
 // The engine's description of the failure; without one "<context>: Error <code
-// in lower-case hexadecimal>".
+// in lower-case hexadecimal>". The German line of EngineFailureLine, where
+// there is one, comes first.
 QString GetExceptionText(const DaoException& error, const QString& context);

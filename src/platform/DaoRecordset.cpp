@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* kSource = "DAO.Recordset";
 
-// Codes of the recordset's own misuse errors, as the old engine numbered them.
+// Codes of the recordset's own misuse errors: fixed numbers outside the
+// engine's result codes, because users quote them from the "DAO error" box
+// when they report a fault and support looks them up.
 constexpr int kNoCurrentRecord = 3021;
 constexpr int kUpdateWithoutEdit = 3020;
 constexpr int kNotSupported = 3251;
