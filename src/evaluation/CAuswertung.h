@@ -92,6 +92,9 @@ public:
     QString FormatStation(float station) const;
     // Measurement rows with a value in the column of the deduction slot.
     int CountFilled(int slot) const;
+    // Variants 4 and 11 evaluate surface and binder course together, so the
+    // reports head the total column "Decke +" and give "Decke" the formula 6+7.
+    bool IsBinderDeckVariant() const { return m_nVariante == 4 || m_nVariante == 11; }
 
     // Fills the compensation from the means and targets and writes the
     // billing thicknesses back into m_strAbrDicke.

@@ -5,10 +5,9 @@
 
 #include "db/WritesFixture.h"
 #include "model/CBauleistung.h"
+#include "support/QtPrinters.h"
 
 #include <QStringList>
-
-#include <ostream>
 
 class DialogFixture : public WritesFixture
 {
@@ -40,9 +39,3 @@ protected:
 
 // The dump row of the work item with its change date left out.
 QStringList WithoutChangeDate(QStringList rows);
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

@@ -10,12 +10,6 @@
 
 #include <ostream>
 
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QByteArray ReadFile(const QString& path)

@@ -12,13 +12,9 @@
 #include <functional>
 #include <ostream>
 
-#include <gtest/gtest.h>
+#include "support/QtPrinters.h"
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include <gtest/gtest.h>
 
 // Shows the window and waits until it has the focus, so typing and Tab work.
 inline void ShowActive(QWidget* window)

@@ -107,6 +107,38 @@ TEST(CMesspunkt, StationTextWithDitto)
     EXPECT_EQ(plus, QStringList({"0 + 100", "\"", "0 + 120"}));
 }
 
+TEST(CMesspunkt, FormatStationDittoComparesTheTextsInTheWorkItemsNotation)
+{
+    CBauleistung plus;
+    plus.PlusNotation = true;
+    CBauleistung profil;
+    profil.ProfilNr = true;
+    struct Case
+    {
+        const CBauleistung& bauleistung;
+        std::vector<float> stations;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {plus, {2.1f, 2.1f, 2.12f, 2.1f}, {"2 + 100", "\"", "2 + 120", "2 + 100"}},
+        // Profile numbers: 12.1 and 12.4 are both profile 12.
+        {profil, {12.1f, 12.4f, 13.0f}, {"12", "\"", "13"}},
+    };
+    for (const Case& c : cases) {
+        QString previous;
+        QStringList texts;
+        for (float s : c.stations) {
+            CMesspunkt p;
+            p.Station = s;
+            texts << p.FormatStationDitto(previous, c.bauleistung);
+        }
+        EXPECT_EQ(texts, c.expected);
+    }
+    CMesspunkt p;
+    p.Station = 2.1f;
+    EXPECT_EQ(p.FormatStation(plus), QStringLiteral("2 + 100"));
+}
+
 TEST(CMesspunkt, HasFraction)
 {
     CMesspunkt p;
