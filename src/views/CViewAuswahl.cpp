@@ -12,6 +12,8 @@
 #include "db/lists/AuswahlRows.h"
 #include "db/lists/RecordListRows.h"
 #include "db/tables/CTable_Aufmassblatt.h"
+#include "dialogs/CDialogBauleistung.h"
+#include "dialogs/CDialogBaumassnahme.h"
 #include "exchange/ArchivCommands.h"
 #include "exchange/ImportNivellement.h"
 #include "model/CAufmassblatt.h"
@@ -68,11 +70,11 @@ CViewAuswahl::CViewAuswahl(QWidget* parent)
     connect(m_form.m_pLoeschenAufmassblatt, &QPushButton::clicked, this, &CViewAuswahl::OnDeleteAufmassblatt);
 
     connect(m_form.m_pAlleAusdrucken, &QPushButton::clicked, this, &CViewAuswahl::OnPrintAll);
-
-    // The project and work-item dialogs are not part of the program yet.
-    for (QPushButton* button : {m_form.m_pNeuBaumassnahme, m_form.m_pBearbeitenBaumassnahme,
-                                m_form.m_pNeuBauleistung, m_form.m_pBearbeitenBauleistung})
-        button->setEnabled(false);
+    connect(m_form.m_pListBM, &CRecordList::RowActivated, this, &CViewAuswahl::OnEditBaumassnahme);
+    connect(m_form.m_pNeuBaumassnahme, &QPushButton::clicked, this, &CViewAuswahl::OnNewBaumassnahme);
+    connect(m_form.m_pBearbeitenBaumassnahme, &QPushButton::clicked, this, &CViewAuswahl::OnEditBaumassnahme);
+    connect(m_form.m_pNeuBauleistung, &QPushButton::clicked, this, &CViewAuswahl::OnNewBauleistung);
+    connect(m_form.m_pBearbeitenBauleistung, &QPushButton::clicked, this, &CViewAuswahl::OnEditBauleistung);
 }
 
 QSize CViewAuswahl::sizeHint() const
@@ -245,6 +247,34 @@ void CViewAuswahl::OnSelChangeBauleistung(int index)
     UpdateCommandStates();
 }
 
+void CViewAuswahl::OnNewBaumassnahme()
+{
+    if (!m_pDb)
+        return;
+    CDialogBaumassnahme dialog(*m_pDb, QString::fromUtf8("Neue Baumaßnahme"), -1, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The dialog has made the new project the current one.
+    m_pDb->m_nBauleistungID = -1;
+    m_pDb->m_nAufmassblattID = -1;
+    const CWaitCursor wait;
+    FillProjectList();
+    RefreshLists();
+}
+
+void CViewAuswahl::OnEditBaumassnahme()
+{
+    const int id = m_form.m_pListBM->GetSelectedId();
+    if (!m_pDb || id < 0)
+        return;
+    CDialogBaumassnahme dialog(*m_pDb, QString::fromUtf8("Baumaßnahme bearbeiten"), id, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const CWaitCursor wait;
+    FillProjectList();
+    RefreshLists();
+}
+
 void CViewAuswahl::OnDeleteBaumassnahme()
 {
     const int id = m_form.m_pListBM->GetSelectedId();
@@ -258,6 +288,44 @@ void CViewAuswahl::OnDeleteBaumassnahme()
     }
     FillProjectList();
     RefreshLists();
+}
+
+void CViewAuswahl::OnNewBauleistung()
+{
+    if (!m_pDb || m_form.m_pListBM->GetSelectedId() < 0)
+        return;
+    CDialogBauleistung dialog(*m_pDb, QStringLiteral("Neue Bauleistung"), -1, GemesseneSchichten{}, this);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    // The dialog has made the new work item the current one.
+    if (ok)
+        m_pDb->m_nAufmassblattID = -1;
+    AfterBauleistungDialog(ok && dialog.IsDruckvorschau());
+}
+
+void CViewAuswahl::OnEditBauleistung()
+{
+    JComboBox* combo = m_form.m_pComboBauleistung;
+    if (!m_pDb || combo->currentIndex() < 0)
+        return;
+    const MeasuredLayers& layers = m_form.m_pListAufmassblaetter->GetMeasuredLayers();
+    const GemesseneSchichten gemessen{layers.DS, layers.BS, layers.TS2, layers.TS1, layers.FS};
+    CDialogBauleistung dialog(*m_pDb, QStringLiteral("Bauleistung bearbeiten"), combo->GetCurSelData(), gemessen,
+                              this);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    AfterBauleistungDialog(ok && dialog.IsDruckvorschau());
+}
+
+void CViewAuswahl::AfterBauleistungDialog(bool druckvorschau)
+{
+    // Also after Cancel: a device-file import in the dialog has stored the
+    // work item, and the dialog has dropped CDb's objects, which a refill
+    // reads again.
+    {
+        const CWaitCursor wait;
+        RefreshLists();
+    }
+    if (druckvorschau)
+        OnFilePrintPreview();
 }
 
 void CViewAuswahl::OnDeleteBauleistung()

@@ -29,6 +29,7 @@ class CDb;
 class ReportDC;
 class ReportLogos;
 struct ReportPages;
+enum class ReportOutcome;
 
 class CViewAuswahl : public CViewBase
 {
@@ -72,6 +73,10 @@ public:
     // Mode 0, page `page` (from 1): its sheet becomes the current sheet and
     // prints its page with the sheet print switches of the defaults.
     void OnPrint(ReportDC& dc, const ReportRect& rect, int page, const ReportLogos& logos);
+    // The data sheet of the work item chosen in the combo box in the preview
+    // (mode 1). Closed without printing, the work-item dialog opens again
+    // once; printed from the preview, it does not.
+    void OnFilePrintPreview();
     // The pages of mode 1: title "Bauleistung", the data sheet read now.
     ReportPages BauleistungsblattPages();
     // Page `page` (from 1) of the data sheet read by BauleistungsblattPages.
@@ -91,7 +96,14 @@ private:
     void OnItemChangedListBM();
     void OnSelChangeBauleistung(int index);
 
+    void OnNewBaumassnahme();
+    void OnEditBaumassnahme();
     void OnDeleteBaumassnahme();
+    void OnNewBauleistung();
+    void OnEditBauleistung();
+    // Refreshes the lists after the work-item dialog, then shows the work
+    // item's data sheet when the dialog was left through "Druckvorschau".
+    void AfterBauleistungDialog(bool druckvorschau);
     void OnDeleteBauleistung();
     void OnNewAufmassblatt();
     void OnEditAufmassblatt();
@@ -101,7 +113,7 @@ private:
     void OnPrintAll();
     // Prints the pages of the print mode through the print dialog, or
     // shows them in the preview; afterwards the mode is 0 again.
-    void RunPrintJob(bool preview);
+    ReportOutcome RunPrintJob(bool preview);
     void OnExportBaumassnahme();
     void OnImportBaumassnahme();
     void OnImportNivellement();

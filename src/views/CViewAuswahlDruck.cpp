@@ -11,6 +11,7 @@
 #include "reports/CDruckAufmassblatt.h"
 
 #include <QPageLayout>
+#include <QTimer>
 #include <QPrinter>
 
 #include <cmath>
@@ -86,16 +87,14 @@ void CViewAuswahl::PrintBauleistungsblatt(ReportDC& dc, int page)
     m_Bauleistungsblatt.PrintPage(dc, page, m_nBlattHoehe);
 }
 
-void CViewAuswahl::RunPrintJob(bool preview)
+ReportOutcome CViewAuswahl::RunPrintJob(bool preview)
 {
     CKorvanexApp* app = CKorvanexApp::Instance();
     ReportPages pages = OnPreparePrinting();
+    ReportOutcome outcome = ReportOutcome::Cancelled;
     if (app && pages.pageCount > 0) {
         ReportJob job(app->Printer(), std::move(pages), app->GetDocument()->GetProgramDir(), this);
-        if (preview)
-            job.Preview();
-        else
-            job.Print();
+        outcome = preview ? job.Preview() : job.Print();
     }
     m_nDruckModus = 0;
     m_DruckDaten.clear();
@@ -104,6 +103,14 @@ void CViewAuswahl::RunPrintJob(bool preview)
     for (int row = 0; row < list->GetItemCount(); ++row)
         if (list->GetItemData(row) == m_pDb->m_nAufmassblattID)
             list->SelectItem(row);
+    return outcome;
+}
+
+void CViewAuswahl::OnFilePrintPreview()
+{
+    m_nDruckModus = 1;
+    if (RunPrintJob(true) != ReportOutcome::PrintedFromPreview)
+        QTimer::singleShot(0, this, &CViewAuswahl::OnEditBauleistung);
 }
 
 void CViewAuswahl::OnPrintAll()

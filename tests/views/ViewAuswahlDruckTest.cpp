@@ -143,11 +143,16 @@ TEST_F(ViewAuswahlDruckTest, CtrlPPrintsEverySheetThroughThePrintDialog)
 TEST_F(ViewAuswahlDruckTest, WithoutSheetsNothingIsPrinted)
 {
     StartWith(kProjekt, kLos1, -1);
+    // Closes any dialog that opens, while the test runs.
     bool shown = false;
-    WhenShown<QDialog>([&](QDialog& dialog) {
-        shown = true;
-        dialog.reject();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = true;
+            dialog->close();
+        }
     });
+    watch.start(10);
     QTest::mouseClick(View().Form().m_pAlleAusdrucken, Qt::LeftButton);
     Frame().Commands().Action(CommandId::Print)->trigger();
     Frame().Commands().Action(CommandId::PrintPreview)->trigger();

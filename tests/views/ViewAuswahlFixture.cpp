@@ -33,6 +33,8 @@ void AddBauleistung(CDb& db, int projekt, const QString& name, bool plus, bool p
     bl.Auftragnehmer_ID = 1;
     bl.Deckschicht_ID = 1;
     bl.Binderschicht_ID = 1;
+    bl.Soll_Deckschicht = 4.0f;
+    bl.Soll_Abi1 = 8.0f;
     ASSERT_TRUE(db.AddBauleistung(bl));
 }
 
@@ -85,11 +87,15 @@ void ViewAuswahlFixture::WriteDatabase()
     AddBauleistung(db, kProjekt, QStringLiteral("Los 1"), false, false, 0.5f, 10.125f, 1,
                    QStringLiteral("Nachtarbeit"));
     AddBauleistung(db, kProjekt2, QStringLiteral("Widerlager"), true, true, 3.0f, 45.0f, 0, QString());
+    // Regulations the work-item dialog accepts.
+    Execute(db, QStringLiteral("UPDATE Bauleistung SET ZTVT_ID = (SELECT min(ZTVT_ID) FROM ZTVT), "
+                               "ZTV_Asphalt_ID = (SELECT min(ZTV_Asphalt_ID) FROM ZTV_Asphalt), "
+                               "TPD_ID = (SELECT min(TPD_ID) FROM TPD)"));
     for (int i = 0; i < 4; ++i)
         AddSheet(db, kOhneName, kBlatt[i], i + 1, 2 * i + 1);
     AddSheet(db, kProfil, kBlattProfil, 1, 1);
     Execute(db, QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Station_Anfang, Station_Ende, LZA, "
-                               "Messwerte_erfassen, Name) VALUES (0, 1, 1.0, 1.2, 'li', 1, 'Brücke')"));
+                               "Messwerte_erfassen, Name) VALUES (0, 1, 1.0, 12.25, 'li', 1, 'Brücke')"));
     Execute(db, QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, LfdNr_bis, "
                                "Station_Anfang, Station_Ende, Auftraggeber_ID, Auftragnehmer_ID, Kostenstelle) "
                                "VALUES (0, 0, 1, 4, 1.0, 1.5, 1, 1, 'KS')"));
