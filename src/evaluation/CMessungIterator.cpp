@@ -43,6 +43,7 @@ void CMessungIterator::PrepareQuery()
 bool CMessungIterator::Open(int32_t aufmassblattID)
 {
     m_bEOF = true;
+    m_bFailed = false;
     try {
         PrepareQuery();
         m_query.Reset();
@@ -53,6 +54,7 @@ bool CMessungIterator::Open(int32_t aufmassblattID)
         return true;
     } catch (const DaoException& e) {
         CloseRecordset();
+        m_bFailed = true;
         ShowDaoError(e);
         return false;
     }
@@ -66,6 +68,7 @@ void CMessungIterator::MoveNext()
         Fetch();
     } catch (const DaoException& e) {
         CloseRecordset();
+        m_bFailed = true;
         ShowDaoError(e);
     }
 }

@@ -99,14 +99,16 @@ void MesspunktList::MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t sk
     }
 }
 
-void MesspunktList::Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet)
+bool MesspunktList::Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet)
 {
     RemoveAll();
     try {
         LoadPoints(db, bauleistungID);
         MergeMeasurements(db, bauleistungID, includeSheet ? -1 : aufmassblattID);
+        return true;
     } catch (const DaoException& e) {
         ShowDaoError(e);
+        return false;
     }
 }
 

@@ -1,0 +1,243 @@
+#include "sheet/AufmassSpeicher.h"
+
+#include "db/CDb.h"
+#include "db/CDbTransaction.h"
+#include "evaluation/CMessungIterator.h"
+#include "model/CAufmassblatt.h"
+#include "platform/Clock.h"
+#include "platform/DaoStatement.h"
+#include "platform/MessageBox.h"
+#include "sheet/AufmassZeilenplan.h"
+
+#include <tuple>
+#include <unordered_map>
+
+namespace {
+
+auto Gespeichert(const Messung_Data& m)
+{
+    return std::tie(m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5,
+                    m.HoeheDecke, m.HoeheDeckbuch, m.Hoehe3, m.Hoehe4, m.Hoehe5, m.LageZurAchse);
+}
+
+// The prepared writes of one store, each run once per row that needs it.
+class ZeilenSchreiber
+{
+public:
+    explicit ZeilenSchreiber(CDb& db)
+        : m_handle(db.m_db.Handle())
+        , m_updateMessung(Prepare("UPDATE \"Messung\" SET Bemerkungen = ?3, Schicht1 = ?4, "
+                                  "Schicht2 = ?5, Schicht3 = ?6, Schicht4 = ?7, Schicht5 = ?8, "
+                                  "HoeheDecke = ?9, HoeheDeckbuch = ?10, Hoehe3 = ?11, "
+                                  "Hoehe4 = ?12, Hoehe5 = ?13, LageZurAchse = ?14 "
+                                  "WHERE Aufmassblatt_ID = ?1 AND LfdNr = ?2"))
+        , m_insertMessung(Prepare("INSERT INTO \"Messung\" (Aufmassblatt_ID, LfdNr, Bemerkungen, "
+                                  "Schicht1, Schicht2, Schicht3, Schicht4, Schicht5, HoeheDecke, "
+                                  "HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
+                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+                                  "?13, ?14)"))
+        , m_updatePunkt(Prepare("UPDATE \"Messpunkt\" SET Station = ?3, LZA = ?4, Flaeche_BS = ?5, "
+                                "Flaeche_Decke = ?6, Flaeche_DS = ?7, Flaeche_Gesamt = ?8, "
+                                "Flaeche_TS = ?9, Flaeche_TS2 = ?10, Bemerkungen = ?11 "
+                                "WHERE Bauleistung_ID = ?1 AND LfdNr = ?2"))
+        , m_insertPunkt(Prepare("INSERT INTO \"Messpunkt\" (Bauleistung_ID, LfdNr, Station, LZA, "
+                                "Flaeche_BS, Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, "
+                                "Flaeche_TS, Flaeche_TS2, Bemerkungen) "
+                                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"))
+        , m_deleteMessung(Prepare("DELETE FROM \"Messung\" WHERE Aufmassblatt_ID = ?1 AND LfdNr = ?2"))
+        // Only the sheet's own point: station and position say it is still there.
+        , m_deletePunkt(Prepare("DELETE FROM \"Messpunkt\" WHERE Bauleistung_ID = ?1 AND LfdNr = ?2 "
+                                "AND Station = ?3 AND LZA = ?4"))
+    {
+    }
+
+    void WriteMessung(const Messung_Data& m, bool exists)
+    {
+        DaoStatement& stmt = exists ? m_updateMessung : m_insertMessung;
+        DaoStatementRun run(stmt);
+        const DaoValue values[] = {m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1,
+                                   m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5,
+                                   m.HoeheDecke, m.HoeheDeckbuch, m.Hoehe3, m.Hoehe4,
+                                   m.Hoehe5, m.LageZurAchse};
+        Run(stmt, values);
+    }
+
+    void WritePunkt(const Messpunkt_Data& p, bool exists)
+    {
+        DaoStatement& stmt = exists ? m_updatePunkt : m_insertPunkt;
+        DaoStatementRun run(stmt);
+        const DaoValue values[] = {p.Bauleistung_ID, p.LfdNr, p.Station, p.LZA,
+                                   p.Flaeche_BS, p.Flaeche_Decke, p.Flaeche_DS,
+                                   p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2,
+                                   p.Bemerkungen};
+        Run(stmt, values);
+    }
+
+    void Remove(const GespeicherteMessung& alt, int32_t bauleistungId)
+    {
+        {
+            DaoStatementRun run(m_deleteMessung);
+            const DaoValue values[] = {alt.messung.Aufmassblatt_ID, alt.messung.LfdNr};
+            Run(m_deleteMessung, values);
+        }
+        if (!alt.hatPunkt)
+            return;
+        DaoStatementRun run(m_deletePunkt);
+        const DaoValue values[] = {bauleistungId, alt.punkt.LfdNr, alt.punkt.Station,
+                                   alt.punkt.LZA};
+        Run(m_deletePunkt, values);
+    }
+
+private:
+    DaoStatement Prepare(const char* sql)
+    {
+        return DaoStatement(m_handle, QString::fromLatin1(sql), "CViewAufmass2::WriteAufmassblatt");
+    }
+
+    template <size_t N> static void Run(DaoStatement& stmt, const DaoValue (&values)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            stmt.Bind(static_cast<int>(i) + 1, values[i]);
+        stmt.Step();
+    }
+
+    sqlite3* m_handle;
+    DaoStatement m_updateMessung;
+    DaoStatement m_insertMessung;
+    DaoStatement m_updatePunkt;
+    DaoStatement m_insertPunkt;
+    DaoStatement m_deleteMessung;
+    DaoStatement m_deletePunkt;
+};
+
+// The sheet's stored measurements with their points; false on a failure
+// (shown).
+bool ReadGespeichert(CDb& db, int32_t bauleistungId, int32_t aufmassblattId,
+                     std::vector<GespeicherteMessung>& gespeichert)
+{
+    CMessungIterator it(db, bauleistungId);
+    for (it.Open(aufmassblattId); !it.IsEOF(); it.MoveNext()) {
+        GespeicherteMessung alt;
+        alt.messung = it;
+        alt.hatPunkt = it.HasPunkt();
+        alt.punkt = it.GetPunkt();
+        gespeichert.push_back(std::move(alt));
+    }
+    return !it.HasFailed();
+}
+
+// The points of the work item at the running numbers start .. start+count-1,
+// by their offset from start; points between whole numbers are not the rows'.
+std::unordered_map<int, Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungId, float start,
+                                                   int count)
+{
+    DaoStatement stmt(db.m_db.Handle(),
+                      QStringLiteral("SELECT LfdNr, Station, LZA, Flaeche_BS, Flaeche_Decke, "
+                                     "Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, Flaeche_TS2, "
+                                     "Bemerkungen FROM \"Messpunkt\" WHERE Bauleistung_ID = ?1 "
+                                     "AND LfdNr >= ?2 AND LfdNr < ?3"),
+                      "CViewAufmass2::WriteAufmassblatt");
+    stmt.Bind(1, bauleistungId);
+    stmt.Bind(2, start);
+    stmt.Bind(3, static_cast<double>(start) + count);
+    std::unordered_map<int, Messpunkt_Data> punkte;
+    punkte.reserve(static_cast<size_t>(count));
+    while (stmt.Step()) {
+        Messpunkt_Data p;
+        p.Bauleistung_ID = bauleistungId;
+        p.LfdNr = static_cast<float>(stmt.ColumnDouble(0));
+        const float offset = p.LfdNr - start;
+        if (offset != static_cast<float>(static_cast<int>(offset)))
+            continue;
+        p.Station = static_cast<float>(stmt.ColumnDouble(1));
+        p.LZA = stmt.ColumnText(2);
+        p.Flaeche_BS = static_cast<float>(stmt.ColumnDouble(3));
+        p.Flaeche_Decke = static_cast<float>(stmt.ColumnDouble(4));
+        p.Flaeche_DS = static_cast<float>(stmt.ColumnDouble(5));
+        p.Flaeche_Gesamt = static_cast<float>(stmt.ColumnDouble(6));
+        p.Flaeche_TS = static_cast<float>(stmt.ColumnDouble(7));
+        p.Flaeche_TS2 = static_cast<float>(stmt.ColumnDouble(8));
+        p.Bemerkungen = stmt.ColumnText(9);
+        punkte.emplace(static_cast<int>(offset), std::move(p));
+    }
+    return punkte;
+}
+
+} // namespace
+
+AufmassSpeicher::AufmassSpeicher(CDb& db, int32_t bauleistungId)
+    : m_db(db), m_nBauleistungID(bauleistungId)
+{
+}
+
+bool AufmassSpeicher::Store(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen)
+{
+    CAufmassblatt geschrieben = blatt;
+    if (!RunInTransaction(m_db, [&] { return Write(geschrieben, neu, zeilen); })) {
+        ShowMessage(QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!"),
+                    MsgIcon::Exclamation);
+        return false;
+    }
+    blatt = geschrieben;
+    m_db.m_nAufmassblattID = blatt.Aufmassblatt_ID;
+    return true;
+}
+
+bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen)
+{
+    if (neu) {
+        blatt.GetSortPosition(m_db, m_nBauleistungID);
+        blatt.Aufmassblatt_ID = -1;
+        if (!m_db.AddAufmassblatt(blatt))
+            return false;
+    } else if (!m_db.UpdateAufmassblatt(blatt, false)) {
+        return false;
+    }
+
+    // What the sheet held is read before the running numbers move.
+    std::vector<GespeicherteMessung> gespeichert;
+    if (!ReadGespeichert(m_db, m_nBauleistungID, blatt.Aufmassblatt_ID, gespeichert))
+        return false;
+    if (!m_db.LoadMesspunkteForAufmassblatt(blatt))
+        return false;
+    const int count = static_cast<int>(zeilen.size());
+    const float start = m_db.InsertLfdNr(m_nBauleistungID, blatt.Aufmassblatt_ID, count);
+    if (start < 0)
+        return false;
+
+    const Zeilenplan plan =
+        PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, start, zeilen, gespeichert);
+    std::unordered_map<float, const Messung_Data*> messungAn;
+    for (const GespeicherteMessung& alt : gespeichert)
+        messungAn.emplace(alt.messung.LfdNr, &alt.messung);
+    const std::unordered_map<int, Messpunkt_Data> punkte =
+        ReadPunkte(m_db, m_nBauleistungID, start, count);
+
+    ZeilenSchreiber schreiber(m_db);
+    bool changed = false;
+    for (int i = 0; i < count; ++i) {
+        const GeplanteZeile& zeile = plan.zeilen[static_cast<size_t>(i)];
+        const auto messung = messungAn.find(zeile.messung.LfdNr);
+        const bool messungDa = messung != messungAn.end();
+        if (!messungDa || Gespeichert(*messung->second) != Gespeichert(zeile.messung)) {
+            schreiber.WriteMessung(zeile.messung, messungDa);
+            changed = true;
+        }
+        const auto punkt = punkte.find(i);
+        const bool punktDa = punkt != punkte.end();
+        if (!punktDa || !(punkt->second == zeile.punkt)) {
+            schreiber.WritePunkt(zeile.punkt, punktDa);
+            changed = true;
+        }
+    }
+    for (const GespeicherteMessung& alt : plan.entfernen) {
+        schreiber.Remove(alt, m_nBauleistungID);
+        changed = true;
+    }
+
+    if (!changed)
+        return true;
+    m_db.m_bModified = true;
+    blatt.geaendert_am = CurrentTime();
+    return m_db.UpdateAufmassblatt(blatt, true);
+}

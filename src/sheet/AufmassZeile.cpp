@@ -1,0 +1,151 @@
+#include "sheet/AufmassZeile.h"
+
+#include "evaluation/CMessung.h"
+#include "evaluation/LayerThickness.h"
+#include "evaluation/Messwert.h"
+#include "model/StringHelpers.h"
+#include "sheet/GridCells.h"
+
+#include <array>
+
+using namespace AufmassSpalte;
+
+namespace {
+
+float& SeriesValue(Messung_Data& messung, int series)
+{
+    switch (series) {
+    case 0: return messung.Schicht1;
+    case 1: return messung.Schicht2;
+    case 2: return messung.Schicht3;
+    case 3: return messung.Schicht4;
+    default: return messung.Schicht5;
+    }
+}
+
+float SeriesValue(const Messung_Data& messung, int series)
+{
+    const std::array<float, 5> values{messung.Schicht1, messung.Schicht2, messung.Schicht3,
+                                      messung.Schicht4, messung.Schicht5};
+    return values[static_cast<size_t>(series)];
+}
+
+// The value a shown text gives when it is read back ("," and "." both read).
+float ReadBack(const QString& text)
+{
+    bool entered = false;
+    return ParseMesswert(text, entered);
+}
+
+QString ExactText(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 9);
+}
+
+} // namespace
+
+QString AufmassZeile::ValueText(float value)
+{
+    return ToLocaleDecimal(FormatThickness(value));
+}
+
+bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
+{
+    return grid.GetItemStoredText(row, kNr) == kObjektMarke;
+}
+
+QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
+{
+    const QString own = grid.GetItemText(row, kStation);
+    if (!own.isEmpty() && own != kDitto)
+        return own;
+    for (int above = row - 1; above >= 0; --above) {
+        const QString text = grid.GetItemText(above, kStation);
+        if (text.isEmpty())
+            break;
+        if (text != kDitto)
+            return text;
+    }
+    return grid.GetItemStoredText(row, kStation);
+}
+
+void AufmassZeile::WriteValues(GridAccess& grid, int row, const CMessung& messung) const
+{
+    bool anyShown = false;
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        anyShown = anyShown || !ValueText(SeriesValue(messung, i)).isEmpty();
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const float value = SeriesValue(messung, i);
+        const QString text = ValueText(value);
+        grid.SetItemTextMarked(row, kWert1 + i, text);
+        // A value the text cannot give back (more decimals, another negative
+        // number) stays as stored while the cell is not changed.
+        const bool exact = anyShown && ReadBack(text) == value;
+        grid.SetItemStoredText(row, kWert1 + i, exact ? QString() : ExactText(value));
+    }
+    WriteComputed(grid, row, messung);
+}
+
+bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const
+{
+    const QString station = ResolveStationText(grid, row);
+    messung.m_strLZA = grid.GetItemText(row, kLage);
+    messung.m_nLZAIndex = static_cast<int>(m_k.lza.indexOf(messung.m_strLZA));
+    messung.m_fStation = m_k.notation.ParseStation(station);
+    messung.Bemerkungen = grid.GetItemText(row, kBemerkungen);
+    bool entered = false;
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const QString text = grid.GetItemText(row, kWert1 + i);
+        const QString stored = grid.GetItemStoredText(row, kWert1 + i);
+        if (!stored.isEmpty() && text == ValueText(stored.toFloat())) {
+            SeriesValue(messung, i) = stored.toFloat();
+            entered = true;
+            continue;
+        }
+        SeriesValue(messung, i) = ParseMesswert(text, entered);
+    }
+    return entered && !IsObjectRow(grid, row);
+}
+
+void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
+{
+    CMessung messung;
+    GetRowMessung(grid, row, messung);
+    const bool outside = m_k.IsOutside(messung.m_fStation);
+    grid.SetItemMarked(row, kStation, outside && !grid.GetItemText(row, kStation).isEmpty());
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const float value = SeriesValue(messung, i);
+        const QString stored = grid.GetItemStoredText(row, kWert1 + i);
+        const QString text = grid.GetItemText(row, kWert1 + i);
+        if (!stored.isEmpty() && text != ValueText(stored.toFloat()))
+            grid.SetItemStoredText(row, kWert1 + i, QString());
+        grid.SetItemTextMarked(row, kWert1 + i, ValueText(value));
+    }
+    WriteComputed(grid, row, messung);
+}
+
+void AufmassZeile::WriteComputed(GridAccess& grid, int row, const CMessung& messung) const
+{
+    const Aufmassblatt_Data& blatt = m_k.blatt;
+    const std::array<std::pair<int, int>, 4> layers{{{kFS, kLayerFundationsschicht},
+                                                      {kTS1, kLayerTragschicht1},
+                                                      {kTS2, kLayerTragschicht2},
+                                                      {kBS, kLayerBinderschicht}}};
+    for (const auto& [column, bit] : layers)
+        grid.SetItemTextMarked(row, column, ToLocaleDecimal(messung.GetLayerText(bit, blatt)));
+    grid.SetItemTextMarked(row, kDS,
+                           ToLocaleDecimal(messung.GetDeckschichtText(blatt, m_k.bauleistung)));
+}
+
+void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const
+{
+    const bool editable = !IsObjectRow(grid, row);
+    grid.SetItemEditable(row, kStation, editable);
+    grid.SetItemEditable(row, kBemerkungen, editable);
+    grid.SetItemEditable(row, kLage, false);
+    for (int column = kFS; column <= kDS; ++column)
+        grid.SetItemEditable(row, column, false);
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        grid.SetItemEditable(row, kWert1 + i,
+                             editable && m_k.blatt.GetMessType(i) != 0);
+}
