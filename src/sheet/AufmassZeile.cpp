@@ -94,16 +94,20 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     messung.m_fStation = m_k.notation.ParseStation(station);
     messung.Bemerkungen = grid.GetItemText(row, kBemerkungen);
     bool entered = false;
+    int untouched = 0;
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
         const QString text = grid.GetItemText(row, kWert1 + i);
         const QString stored = grid.GetItemStoredText(row, kWert1 + i);
         if (!stored.isEmpty() && text == ValueText(stored.toFloat())) {
             SeriesValue(messung, i) = stored.toFloat();
-            entered = true;
+            entered = entered || !text.isEmpty();
+            ++untouched;
             continue;
         }
         SeriesValue(messung, i) = ParseMesswert(text, entered);
     }
+    // Five untouched stored values: the stored measurement, shown or not.
+    entered = entered || untouched == CAufmassblatt::kSeries;
     return entered && !IsObjectRow(grid, row);
 }
 

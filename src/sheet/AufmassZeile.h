@@ -24,14 +24,16 @@ public:
     // one above; an empty cell on the way up gives the row's hidden text.
     static QString ResolveStationText(const GridAccess& grid, int row);
 
-    // Writes the five values with their hidden exact texts and the computed
-    // thicknesses. Without a shown value a stored measurement still counts
-    // as one: its hidden texts keep it a measurement until it is changed.
+    // Writes the five values and the computed thicknesses. A value whose
+    // text does not give it back (more decimals, another negative number)
+    // keeps it in the cell's hidden text while the cell is not changed. A
+    // stored measurement without a shown value keeps all five there, so it
+    // stays a measurement until one of them is changed.
     void WriteValues(GridAccess& grid, int row, const CMessung& messung) const;
 
     // Reads the row into a measurement: station, position, values, remark.
     // True when the row is a measurement: not an object row, and a value
-    // cell is not empty (or still holds an untouched stored value).
+    // cell is not empty or all five hold their untouched stored values.
     bool GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const;
 
     // After an edit: marks the station red outside the sheet (never an

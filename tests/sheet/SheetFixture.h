@@ -1,0 +1,40 @@
+#pragma once
+// A work item with one measurement sheet on an open test database: stations
+// 0 + 000 to 0 + 200 every 50 m, positions "li;mi;re", surface, binder and
+// base course 1, and helpers to add measurements, points, objects and
+// further sheets, and to read back what the sheet holds.
+
+#include "db/WritesFixture.h"
+#include "evaluation/CMessung.h"
+#include "model/CAufmassblatt.h"
+#include "model/CBauleistung.h"
+#include "model/LZAList.h"
+
+#include <array>
+#include <vector>
+
+class SheetFixture : public WritesFixture
+{
+protected:
+    static constexpr int32_t kWorkItem = 1;
+    static constexpr int32_t kSheet = 1;
+
+    void SetUp() override;
+
+    // A measurement of sheet `sheet` with its measuring point.
+    void AddMessung(int32_t sheet, float lfdNr, float station, const QString& lza,
+                    const std::array<float, 5>& werte, const QString& bemerkung = {});
+    void AddSheet(int32_t id, int16_t lfdNr, float anfang, float ende);
+    void AddObjekt(int16_t lfdNr, float anfang, const QString& name);
+    void SetLzaTyp(int typ);
+    void SetDescending();
+
+    // The work item, sheet and scheme as the view reads them.
+    CBauleistung ReadBauleistung();
+    CAufmassblatt ReadSheet(int32_t id = kSheet);
+    LZAList ReadLza();
+    // The sheet's measurements with their points, in running-number order.
+    std::vector<CMessung> ReadMessungen(int32_t sheet = kSheet);
+    // "LfdNr station lza values|remark" per measurement, for comparisons.
+    QStringList MessungTexts(int32_t sheet = kSheet);
+};
