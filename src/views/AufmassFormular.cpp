@@ -116,7 +116,7 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     // Enter belongs to the grid and the edits: it never presses a button.
     for (QPushButton* button : {m_pOK, m_pAbbrechen}) {
         button->setAutoDefault(false);
-        button->setMinimumWidth(dlu.X(50));
+        button->setFixedWidth(dlu.X(50));
     }
 
     auto* top = new QHBoxLayout;
@@ -138,15 +138,19 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     stations->addSpacing(dlu.X(12));
     stations->addWidget(m_pPruefOK);
 
-    auto* remarks = new QGridLayout;
-    remarks->addWidget(NewLabel("Interne Bemerkungen:", m_pBemerkungen, form), 0, 0,
-                       Qt::AlignTop);
-    remarks->addWidget(m_pBemerkungen, 0, 1, 2, 1);
-    remarks->setColumnStretch(1, 1);
-    remarks->addWidget(m_pHinweis, 0, 2, 1, 3, Qt::AlignRight | Qt::AlignTop);
-    remarks->setColumnMinimumWidth(2, dlu.X(12));
-    remarks->addWidget(m_pOK, 1, 3, Qt::AlignBottom);
-    remarks->addWidget(m_pAbbrechen, 1, 4, Qt::AlignBottom);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_pOK);
+    buttons->addWidget(m_pAbbrechen);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_pHinweis, 0, Qt::AlignRight);
+    right->addStretch(1);
+    right->addLayout(buttons);
+    auto* remarks = new QHBoxLayout;
+    remarks->addWidget(NewLabel("Interne Bemerkungen:", m_pBemerkungen, form), 0, Qt::AlignTop);
+    remarks->addWidget(m_pBemerkungen, 1);
+    remarks->addSpacing(dlu.X(12));
+    remarks->addLayout(right);
 
     auto* layout = new QVBoxLayout(form);
     layout->addLayout(top);

@@ -67,6 +67,8 @@ CJGridCtrl::CJGridCtrl(QWidget* parent)
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     setCornerButtonEnabled(false);
+    // The last column takes the width the others leave.
+    m_pHeader->setStretchLastSection(true);
 
     QHeaderView* rows = verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -88,8 +90,19 @@ void CJGridCtrl::InitGrid(int columns, int rows, int fixedRows)
 
 void CJGridCtrl::SetColumnWidths(const std::vector<int>& widths)
 {
-    for (size_t column = 1; column < widths.size(); ++column)
-        setColumnWidth(static_cast<int>(column) - 1, widths[column]);
+    for (size_t column = 1; column < widths.size(); ++column) {
+        // Never narrower than the column's own header lines (merged ones
+        // span several columns and are left out).
+        const int section = static_cast<int>(column) - 1;
+        int width = widths[column];
+        for (int line = 0; line < m_pHeader->LineCount(); ++line) {
+            if (m_pHeader->IsMerged(line, section))
+                continue;
+            const QString text = m_pModel->GetItemText(line, static_cast<int>(column));
+            width = std::max(width, fontMetrics().horizontalAdvance(text) + 12);
+        }
+        setColumnWidth(section, width);
+    }
     if (!widths.empty()) {
         // Room for five-digit running numbers at least.
         const int digits = fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8;

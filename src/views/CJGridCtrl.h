@@ -45,7 +45,8 @@ public:
 
     // An empty grid of these counts with one fixed column; not modified.
     void InitGrid(int columns, int rows, int fixedRows);
-    // Widths of the columns in order, the row header first.
+    // Widths of the columns in order, the row header first; a column is at
+    // least as wide as its header lines. Merge header cells first.
     void SetColumnWidths(const std::vector<int>& widths);
     // Shows the cells of a header row over the columns first..last as one.
     void MergeHeaderCells(int headerRow, int firstColumn, int lastColumn);

@@ -19,6 +19,7 @@ public:
     int LineCount() const { return m_nLines; }
     // Shows the cells of one header line over the sections first..last as one.
     void MergeCells(int line, int firstSection, int lastSection);
+    bool IsMerged(int line, int section) const { return FindMerge(line, section) != nullptr; }
 
     QSize sizeHint() const override;
 

@@ -202,6 +202,12 @@ void CJGridModel::SetItemMarked(int row, int column, bool marked)
     Changed(row, column);
 }
 
+bool CJGridModel::IsCellIndex(const QModelIndex& index) const
+{
+    return index.isValid() && index.model() == this && index.row() < rowCount()
+           && index.column() < columnCount();
+}
+
 int CJGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : std::max(0, GetRowCount() - GetFixedRowCount());
@@ -214,7 +220,7 @@ int CJGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant CJGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!IsCellIndex(index))
         return {};
     const GridCell& cell = m_cells.Cell(GridRowOf(index), GridColumnOf(index));
     switch (role) {
@@ -239,9 +245,7 @@ QVariant CJGridModel::data(const QModelIndex& index, int role) const
 
 bool CJGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole
-        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || !(flags(index) & Qt::ItemIsEditable))
+    if (role != Qt::EditRole || !IsCellIndex(index) || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const int row = GridRowOf(index);
     const int column = GridColumnOf(index);
@@ -252,7 +256,7 @@ bool CJGridModel::setData(const QModelIndex& index, const QVariant& value, int r
 
 Qt::ItemFlags CJGridModel::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!IsCellIndex(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     const int column = GridColumnOf(index);

@@ -100,6 +100,8 @@ signals:
     void CellEdited(int gridRow, int gridColumn);
 
 private:
+    // A valid index of this model that names a cell.
+    bool IsCellIndex(const QModelIndex& index) const;
     void Changed(int gridRow, int gridColumn);
     void Flush();
 

@@ -195,8 +195,8 @@ void CViewAufmass2::FillHeaderControls()
     m_aufmassblatt.GetGeraetetyp(*m_pDb, m_geraetetyp);
     if (!m_bNewAufmassblatt) {
         m_form.m_pDatum->setDate(CKonvert::LocalDay(m_aufmassblatt.aufgestellt_am));
-        if (m_geraetetyp.Lastcalib.isEmpty())
-            m_form.m_pKalibrierung->setDate(CKonvert::LocalDay(m_aufmassblatt.LastKalDate));
+        // Also behind a calibration text: choosing a device without one shows it.
+        m_form.m_pKalibrierung->setDate(CKonvert::LocalDay(m_aufmassblatt.LastKalDate));
     }
     m_datumGeladen = m_form.m_pDatum->date();
     m_kalibrierungGeladen = m_form.m_pKalibrierung->date();

@@ -23,9 +23,9 @@ void CViewAufmass2::SetupGrid()
     }
     grid.InitGrid(kAnzahl, 0, kKopfzeilen);
     grid.Model().ResetCells(std::move(cells));
-    grid.SetColumnWidths({30, 70, 70, 100, 100, 100, 100, 100, 70, 70, 70, 70, 70, 200});
     grid.MergeHeaderCells(0, kWert1, kWert1 + CAufmassblatt::kSeries - 1);
     grid.MergeHeaderCells(0, kFS, kDS);
+    grid.SetColumnWidths({30, 70, 70, 100, 100, 100, 100, 100, 70, 70, 70, 70, 70, 200});
     CJGridModel& model = grid.Model();
     model.SetColumnAlignment(kStation, Qt::AlignRight);
     model.SetColumnAlignment(kLage, Qt::AlignHCenter);

@@ -12,6 +12,7 @@
 #include "views/CJGridCtrl.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 void CViewAufmass2::LoadAufmassblatt()
@@ -47,7 +48,11 @@ void CViewAufmass2::LoadAufmassblatt()
     m_form.m_pHinweis->setText(
         QString::fromUtf8("Bitte '#' für fehlende Messwerte eintragen")
         + m_bauleistung.AppendSpecialCaption(QStringLiteral(", '*' = "), false));
+    const StationNotation notation = Kontext().notation;
+    m_form.m_pStationVon->setText(notation.FormatStation(m_aufmassblatt.Station_Anfang));
+    m_form.m_pStationBis->setText(notation.FormatStation(m_aufmassblatt.Station_Ende));
     FillHeaderControls();
+    // Clamped to the neighbours and written in the notation of the work item.
     OnKillFocusStationVon();
     OnKillFocusStationBis();
     UpdateData(false);

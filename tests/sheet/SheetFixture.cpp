@@ -3,10 +3,9 @@
 #include "evaluation/CMessungIterator.h"
 #include "evaluation/EvaluationRows.h"
 
-void SheetFixture::SetUp()
+void SheetRows::Create(CDb& db)
 {
-    WritesFixture::SetUp();
-    Sql(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (1, 'li;mi;re')"));
+    db.m_db.Execute(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (1, 'li;mi;re')"));
     CBauleistung bl;
     bl.Bauleistung_ID = kWorkItem;
     bl.Baumassnahme_ID = 1;
@@ -19,14 +18,14 @@ void SheetFixture::SetUp()
     bl.Deckschicht_ID = 1;
     bl.Binderschicht_ID = 3;
     bl.Tragschicht_ID = 2;
-    InsertBauleistung(m_db.m_db, bl);
-    AddSheet(kSheet, 1, 0.0f, 0.2f);
-    m_db.m_nBauleistungID = kWorkItem;
-    m_db.m_nAufmassblattID = kSheet;
-    m_db.m_bModified = false;
+    InsertBauleistung(db.m_db, bl);
+    AddSheet(db, kSheet, 1, 0.0f, 0.2f);
+    db.m_nBauleistungID = kWorkItem;
+    db.m_nAufmassblattID = kSheet;
+    db.m_bModified = false;
 }
 
-void SheetFixture::AddSheet(int32_t id, int16_t lfdNr, float anfang, float ende)
+void SheetRows::AddSheet(CDb& db, int32_t id, int16_t lfdNr, float anfang, float ende)
 {
     CAufmassblatt sheet;
     sheet.Aufmassblatt_ID = id;
@@ -44,38 +43,37 @@ void SheetFixture::AddSheet(int32_t id, int16_t lfdNr, float anfang, float ende)
     sheet.MessType5 = 0;
     sheet.angelegt_am = 1600000000;
     sheet.geaendert_am = 1600000000;
-    InsertAufmassblatt(m_db.m_db, sheet);
+    InsertAufmassblatt(db.m_db, sheet);
 }
 
-void SheetFixture::AddMessung(int32_t sheet, float lfdNr, float station, const QString& lza,
-                              const std::array<float, 5>& werte, const QString& bemerkung)
+void SheetRows::AddMessung(CDb& db, int32_t sheet, float lfdNr, float station, const QString& lza,
+                           const std::array<float, 5>& werte, const QString& bemerkung)
 {
-    Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, "
+    db.m_db.Execute(
+        QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, "
                        "Schicht2, Schicht3, Schicht4, Schicht5, Hoehe3, HoeheDeckbuch, "
                        "HoeheDecke, Hoehe4, Hoehe5, LageZurAchse) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, -99999999)"),
         {sheet, lfdNr, bemerkung, werte[0], werte[1], werte[2], werte[3], werte[4]});
-    Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, "
+    db.m_db.Execute(
+        QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, "
                        "Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, Flaeche_TS2, "
                        "Bemerkungen) VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, '')"),
         {kWorkItem, lfdNr, station, lza});
 }
 
-void SheetFixture::AddObjekt(int16_t lfdNr, float anfang, const QString& name)
+void SheetRows::AddObjekt(CDb& db, int16_t lfdNr, float anfang, const QString& name)
 {
-    Sql(QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, Station_Anfang, Station_Ende, LZA, "
+    db.m_db.Execute(
+        QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, Station_Anfang, Station_Ende, LZA, "
                        "Messwerte_erfassen, LfdNr, Name) VALUES (?, ?, ?, '', 0, ?, ?)"),
         {kWorkItem, anfang, anfang + 0.01f, lfdNr, name});
 }
 
-void SheetFixture::SetLzaTyp(int typ)
+void SheetFixture::SetUp()
 {
-    Sql(QStringLiteral("UPDATE Bauleistung SET LZA_Typ = ?"), {typ});
-}
-
-void SheetFixture::SetDescending()
-{
-    Sql(QStringLiteral("UPDATE Bauleistung SET Flags = 16"));
+    WritesFixture::SetUp();
+    SheetRows::Create(m_db);
 }
 
 CBauleistung SheetFixture::ReadBauleistung()

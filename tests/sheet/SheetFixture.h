@@ -13,21 +13,41 @@
 #include <array>
 #include <vector>
 
+// The rows of the fixture on any open database (also an application's).
+namespace SheetRows {
+inline constexpr int32_t kWorkItem = 1;
+inline constexpr int32_t kSheet = 1;
+
+// The scheme, the work item and sheet 1, which becomes the current sheet.
+void Create(CDb& db);
+// A measurement of sheet `sheet` with its measuring point.
+void AddMessung(CDb& db, int32_t sheet, float lfdNr, float station, const QString& lza,
+                const std::array<float, 5>& werte, const QString& bemerkung = {});
+void AddSheet(CDb& db, int32_t id, int16_t lfdNr, float anfang, float ende);
+void AddObjekt(CDb& db, int16_t lfdNr, float anfang, const QString& name);
+} // namespace SheetRows
+
 class SheetFixture : public WritesFixture
 {
 protected:
-    static constexpr int32_t kWorkItem = 1;
-    static constexpr int32_t kSheet = 1;
+    static constexpr int32_t kWorkItem = SheetRows::kWorkItem;
+    static constexpr int32_t kSheet = SheetRows::kSheet;
 
     void SetUp() override;
 
-    // A measurement of sheet `sheet` with its measuring point.
     void AddMessung(int32_t sheet, float lfdNr, float station, const QString& lza,
-                    const std::array<float, 5>& werte, const QString& bemerkung = {});
-    void AddSheet(int32_t id, int16_t lfdNr, float anfang, float ende);
-    void AddObjekt(int16_t lfdNr, float anfang, const QString& name);
-    void SetLzaTyp(int typ);
-    void SetDescending();
+                    const std::array<float, 5>& werte, const QString& bemerkung = {})
+    {
+        SheetRows::AddMessung(m_db, sheet, lfdNr, station, lza, werte, bemerkung);
+    }
+    void AddSheet(int32_t id, int16_t lfdNr, float anfang, float ende)
+    {
+        SheetRows::AddSheet(m_db, id, lfdNr, anfang, ende);
+    }
+    void AddObjekt(int16_t lfdNr, float anfang, const QString& name)
+    {
+        SheetRows::AddObjekt(m_db, lfdNr, anfang, name);
+    }
 
     // The work item, sheet and scheme as the view reads them.
     CBauleistung ReadBauleistung();
