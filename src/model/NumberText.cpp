@@ -44,7 +44,10 @@ bool IsExactTie(double magnitude, int decimals)
     // Below 2^52 the scaled value of a tie, N + 0.5, is exact, so a quick look
     // rules out the rest; above it the product is rounded and only the exact
     // expansion can tell.
-    const double scaled = magnitude * std::pow(10.0, decimals);
+    // Exact powers of ten, looked up: this runs for every number shown.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scaled = magnitude * kPowers[decimals];
     const double fraction = scaled - std::floor(scaled);
     if (scaled < 0x1p52 && std::fabs(fraction - 0.5) > 1e-6)
         return false;

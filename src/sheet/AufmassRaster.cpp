@@ -130,12 +130,22 @@ AufmassRaster::Placement AufmassRaster::Place(const CMessung& messung, Cursor& c
     return HasPassedEnd(cursor.s) ? Placement::AsStored : Placement::EmptyRow;
 }
 
+const QString& AufmassRaster::StationText(float station) const
+{
+    if (m_strLetzteStation.isEmpty() || station != m_fLetzteStation) {
+        m_fLetzteStation = station;
+        m_strLetzteStation = m_k.notation.FormatStation(station);
+    }
+    return m_strLetzteStation;
+}
+
 void AufmassRaster::WriteStation(GridCells& grid, int row, float station, QString& previous) const
 {
-    const QString text = m_k.notation.FormatStation(station);
+    static const QString ditto = kDitto.toString();
+    const QString& text = StationText(station);
     GridCell& cell = grid.Cell(row, kStation);
     cell.stored = text;
-    cell.text = text == previous ? kDitto.toString() : text;
+    cell.text = text == previous ? ditto : text;
     cell.marked = m_k.IsOutside(station);
     previous = text;
 }
@@ -147,7 +157,7 @@ void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messun
     grid.Cell(row, kNr).text = QString::number(static_cast<double>(messung.LfdNr), 'g', 6);
     WriteStation(grid, row, messung.m_fStation, previous);
     grid.Cell(row, kLage).text = messung.m_strLZA;
-    AufmassZeile(m_k).WriteValues(grid, row, messung);
+    m_zeile.WriteValues(grid, row, messung);
     grid.Cell(row, kBemerkungen).text = messung.Bemerkungen;
 }
 
@@ -174,6 +184,7 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
                               int minRows) const
 {
     GridCells grid(kAnzahl, 0, kKopfzeilen);
+    grid.ReserveRows(kKopfzeilen + std::max(minRows, static_cast<int>(messungen.size()) + 200));
     for (int row = 0; row < kKopfzeilen; ++row) {
         grid.AppendRow();
         const QStringList& texts = HeaderRow(row);
@@ -231,9 +242,8 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
     }
 
     grid.SetRowCount(std::max(minRows, grid.GetRowCount() + 100));
-    const AufmassZeile zeile(m_k);
     for (int row = kKopfzeilen; row < grid.GetRowCount(); ++row)
-        zeile.UpdateRowStates(grid, row);
+        m_zeile.UpdateRowStates(grid, row);
     return grid;
 }
 

@@ -5,6 +5,7 @@
 // commands that write stations and positions (fill down, empty rows).
 
 #include "sheet/AufmassKontext.h"
+#include "sheet/AufmassZeile.h"
 #include "sheet/GridCells.h"
 
 #include <QStringList>
@@ -35,7 +36,7 @@ public:
         float lower = 0;  // the next station above it, else h - 0.01 (l)
     };
 
-    explicit AufmassRaster(const AufmassKontext& kontext) : m_k(kontext) {}
+    explicit AufmassRaster(const AufmassKontext& kontext) : m_k(kontext), m_zeile(kontext) {}
 
     // The texts of header row 0, 1 or 2, one per column.
     static QStringList HeaderTexts(int row);
@@ -97,6 +98,11 @@ private:
     void AppendEmptyRow(GridCells& grid, const Cursor& cursor, QString& previous) const;
     void AppendObjectRow(GridCells& grid, const CBLObjekt& objekt, QString& previous) const;
     bool IsWritable(const GridAccess& grid, int row, int column) const;
+    // The station's text; rows of one station ask for it in turn.
+    const QString& StationText(float station) const;
 
     const AufmassKontext& m_k;
+    const AufmassZeile m_zeile;
+    mutable float m_fLetzteStation = 0.0f;
+    mutable QString m_strLetzteStation;
 };

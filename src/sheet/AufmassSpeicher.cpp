@@ -2,13 +2,13 @@
 
 #include "db/CDb.h"
 #include "db/CDbTransaction.h"
-#include "evaluation/CMessungIterator.h"
 #include "model/CAufmassblatt.h"
 #include "platform/Clock.h"
 #include "platform/DaoStatement.h"
 #include "platform/MessageBox.h"
 #include "sheet/AufmassZeilenplan.h"
 
+#include <cmath>
 #include <tuple>
 #include <unordered_map>
 
@@ -110,26 +110,62 @@ private:
     DaoStatement m_deletePunkt;
 };
 
-// The sheet's stored measurements with their points; false on a failure
-// (shown).
-bool ReadGespeichert(CDb& db, int32_t bauleistungId, int32_t aufmassblattId,
-                     std::vector<GespeicherteMessung>& gespeichert)
+// The sheet's stored measurements, each with its point from the loaded
+// point list (the points as they were before the running numbers move).
+std::vector<GespeicherteMessung> ReadGespeichert(CDb& db, int32_t aufmassblattId)
 {
-    CMessungIterator it(db, bauleistungId);
-    for (it.Open(aufmassblattId); !it.IsEOF(); it.MoveNext()) {
+    DaoStatement query(db.m_db.Handle(),
+                       QStringLiteral("SELECT LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, "
+                                      "Schicht4, Schicht5, Hoehe3, HoeheDeckbuch, HoeheDecke, "
+                                      "Hoehe4, Hoehe5, LageZurAchse FROM \"Messung\" "
+                                      "WHERE Aufmassblatt_ID = ?1 ORDER BY LfdNr"),
+                       "CViewAufmass2::WriteAufmassblatt");
+    query.Bind(1, aufmassblattId);
+    const auto real = [&query](int column) { return static_cast<float>(query.ColumnDouble(column)); };
+    std::vector<GespeicherteMessung> gespeichert;
+    while (query.Step()) {
         GespeicherteMessung alt;
-        alt.messung = it;
-        alt.hatPunkt = it.HasPunkt();
-        alt.punkt = it.GetPunkt();
+        Messung_Data& m = alt.messung;
+        m.Aufmassblatt_ID = aufmassblattId;
+        m.LfdNr = real(0);
+        m.Bemerkungen = query.ColumnText(1);
+        m.Schicht1 = real(2);
+        m.Schicht2 = real(3);
+        m.Schicht3 = real(4);
+        m.Schicht4 = real(5);
+        m.Schicht5 = real(6);
+        m.Hoehe3 = query.ColumnDouble(7);
+        m.HoeheDeckbuch = query.ColumnDouble(8);
+        m.HoeheDecke = query.ColumnDouble(9);
+        m.Hoehe4 = query.ColumnDouble(10);
+        m.Hoehe5 = query.ColumnDouble(11);
+        m.LageZurAchse = static_cast<int32_t>(query.ColumnInt64(12));
+        CMesspunkt punkt;
+        alt.hatPunkt = db.m_Messpunkte.FindByLfdNr(m.LfdNr, punkt, true);
+        if (alt.hatPunkt)
+            alt.punkt = punkt;
         gespeichert.push_back(std::move(alt));
     }
-    return !it.HasFailed();
+    return gespeichert;
 }
 
 // The points of the work item at the running numbers start .. start+count-1,
 // by their offset from start; points between whole numbers are not the rows'.
-std::unordered_map<int, Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungId, float start,
-                                                   int count)
+template <class Points>
+std::unordered_map<int, Messpunkt_Data> PunkteIn(const Points& points, float start, int count)
+{
+    std::unordered_map<int, Messpunkt_Data> punkte;
+    punkte.reserve(static_cast<size_t>(count));
+    for (const Messpunkt_Data& p : points) {
+        const double offset = static_cast<double>(p.LfdNr) - start;
+        if (offset >= 0.0 && offset < count && offset == std::floor(offset))
+            punkte.emplace(static_cast<int>(offset), p);
+    }
+    return punkte;
+}
+
+// The work item's points in that range as the database holds them now.
+std::vector<Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungId, float start, int count)
 {
     DaoStatement stmt(db.m_db.Handle(),
                       QStringLiteral("SELECT LfdNr, Station, LZA, Flaeche_BS, Flaeche_Decke, "
@@ -140,27 +176,24 @@ std::unordered_map<int, Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungI
     stmt.Bind(1, bauleistungId);
     stmt.Bind(2, start);
     stmt.Bind(3, static_cast<double>(start) + count);
-    std::unordered_map<int, Messpunkt_Data> punkte;
-    punkte.reserve(static_cast<size_t>(count));
+    const auto real = [&stmt](int column) { return static_cast<float>(stmt.ColumnDouble(column)); };
+    std::vector<Messpunkt_Data> points;
     while (stmt.Step()) {
         Messpunkt_Data p;
         p.Bauleistung_ID = bauleistungId;
-        p.LfdNr = static_cast<float>(stmt.ColumnDouble(0));
-        const float offset = p.LfdNr - start;
-        if (offset != static_cast<float>(static_cast<int>(offset)))
-            continue;
-        p.Station = static_cast<float>(stmt.ColumnDouble(1));
+        p.LfdNr = real(0);
+        p.Station = real(1);
         p.LZA = stmt.ColumnText(2);
-        p.Flaeche_BS = static_cast<float>(stmt.ColumnDouble(3));
-        p.Flaeche_Decke = static_cast<float>(stmt.ColumnDouble(4));
-        p.Flaeche_DS = static_cast<float>(stmt.ColumnDouble(5));
-        p.Flaeche_Gesamt = static_cast<float>(stmt.ColumnDouble(6));
-        p.Flaeche_TS = static_cast<float>(stmt.ColumnDouble(7));
-        p.Flaeche_TS2 = static_cast<float>(stmt.ColumnDouble(8));
+        p.Flaeche_BS = real(3);
+        p.Flaeche_Decke = real(4);
+        p.Flaeche_DS = real(5);
+        p.Flaeche_Gesamt = real(6);
+        p.Flaeche_TS = real(7);
+        p.Flaeche_TS2 = real(8);
         p.Bemerkungen = stmt.ColumnText(9);
-        punkte.emplace(static_cast<int>(offset), std::move(p));
+        points.push_back(std::move(p));
     }
-    return punkte;
+    return points;
 }
 
 } // namespace
@@ -195,11 +228,10 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
     }
 
     // What the sheet held is read before the running numbers move.
-    std::vector<GespeicherteMessung> gespeichert;
-    if (!ReadGespeichert(m_db, m_nBauleistungID, blatt.Aufmassblatt_ID, gespeichert))
-        return false;
     if (!m_db.LoadMesspunkteForAufmassblatt(blatt))
         return false;
+    const std::vector<GespeicherteMessung> gespeichert =
+        ReadGespeichert(m_db, blatt.Aufmassblatt_ID);
     const int count = static_cast<int>(zeilen.size());
     const float start = m_db.InsertLfdNr(m_nBauleistungID, blatt.Aufmassblatt_ID, count);
     if (start < 0)
@@ -210,8 +242,13 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
     std::unordered_map<float, const Messung_Data*> messungAn;
     for (const GespeicherteMessung& alt : gespeichert)
         messungAn.emplace(alt.messung.LfdNr, &alt.messung);
+    // The numbers moved exactly when the block reached another sheet's
+    // points (CDb::ShiftLfdNr decides so on the same list); else the loaded
+    // list still holds the points as they are.
+    const bool moved = m_db.m_Messpunkte.NearestGap(blatt.Aufmassblatt_ID, start, start + count) < 0;
     const std::unordered_map<int, Messpunkt_Data> punkte =
-        ReadPunkte(m_db, m_nBauleistungID, start, count);
+        moved ? PunkteIn(ReadPunkte(m_db, m_nBauleistungID, start, count), start, count)
+              : PunkteIn(m_db.m_Messpunkte, start, count);
 
     ZeilenSchreiber schreiber(m_db);
     bool changed = false;

@@ -49,6 +49,33 @@ QString AufmassZeile::ValueText(float value)
     return ToLocaleDecimal(FormatThickness(value));
 }
 
+const AufmassZeile::ValueShown& AufmassZeile::CachedValue(float value) const
+{
+    const auto [it, added] = m_valueTexts.try_emplace(value);
+    if (added) {
+        it->second.text = ValueText(value);
+        it->second.exact = ReadBack(it->second.text) == value;
+    }
+    return it->second;
+}
+
+float AufmassZeile::ParseStation(const QString& text) const
+{
+    if (text != m_strLetzteStation || m_strLetzteStation.isNull()) {
+        m_strLetzteStation = text;
+        m_fLetzteStation = m_k.notation.ParseStation(text);
+    }
+    return m_fLetzteStation;
+}
+
+const QString& AufmassZeile::CachedThicknessText(double thickness) const
+{
+    const auto [it, added] = m_thicknessTexts.try_emplace(thickness);
+    if (added)
+        it->second = ToLocaleDecimal(FormatThickness(thickness));
+    return it->second;
+}
+
 bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
 {
     return grid.GetItemStoredText(row, kNr) == kObjektMarke;
@@ -73,15 +100,15 @@ void AufmassZeile::WriteValues(GridAccess& grid, int row, const CMessung& messun
 {
     bool anyShown = false;
     for (int i = 0; i < CAufmassblatt::kSeries; ++i)
-        anyShown = anyShown || !ValueText(SeriesValue(messung, i)).isEmpty();
+        anyShown = anyShown || !CachedValueText(SeriesValue(messung, i)).isEmpty();
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
         const float value = SeriesValue(messung, i);
-        const QString text = ValueText(value);
-        grid.SetItemTextMarked(row, kWert1 + i, text);
+        const ValueShown& shown = CachedValue(value);
+        grid.SetItemTextMarked(row, kWert1 + i, shown.text);
         // A value the text cannot give back (more decimals, another negative
         // number) stays as stored while the cell is not changed.
-        const bool exact = anyShown && ReadBack(text) == value;
-        grid.SetItemStoredText(row, kWert1 + i, exact ? QString() : ExactText(value));
+        grid.SetItemStoredText(row, kWert1 + i,
+                               anyShown && shown.exact ? QString() : ExactText(value));
     }
     WriteComputed(grid, row, messung);
 }
@@ -91,7 +118,7 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     const QString station = ResolveStationText(grid, row);
     messung.m_strLZA = grid.GetItemText(row, kLage);
     messung.m_nLZAIndex = static_cast<int>(m_k.lza.indexOf(messung.m_strLZA));
-    messung.m_fStation = m_k.notation.ParseStation(station);
+    messung.m_fStation = ParseStation(station);
     messung.Bemerkungen = grid.GetItemText(row, kBemerkungen);
     bool entered = false;
     int untouched = 0;
@@ -123,7 +150,7 @@ void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
         const QString text = grid.GetItemText(row, kWert1 + i);
         if (!stored.isEmpty() && text != ValueText(stored.toFloat()))
             grid.SetItemStoredText(row, kWert1 + i, QString());
-        grid.SetItemTextMarked(row, kWert1 + i, ValueText(value));
+        grid.SetItemTextMarked(row, kWert1 + i, CachedValueText(value));
     }
     WriteComputed(grid, row, messung);
 }
@@ -136,9 +163,14 @@ void AufmassZeile::WriteComputed(GridAccess& grid, int row, const CMessung& mess
                                                       {kTS2, kLayerTragschicht2},
                                                       {kBS, kLayerBinderschicht}}};
     for (const auto& [column, bit] : layers)
-        grid.SetItemTextMarked(row, column, ToLocaleDecimal(messung.GetLayerText(bit, blatt)));
+        grid.SetItemTextMarked(row, column, CachedThicknessText(messung.GetThickness(bit, blatt)));
+    // The surface course as CMessung::GetDeckschichtText gives it: a capped
+    // value of a special evaluation shows its fixed text.
+    const double deckschicht = messung.GetThickness(kLayerDeckschicht, blatt);
+    const DeckschichtCap cap = FindDeckschichtCap(deckschicht, m_k.bauleistung.SpAuswertung,
+                                                  m_k.bauleistung.Deckschicht_ID);
     grid.SetItemTextMarked(row, kDS,
-                           ToLocaleDecimal(messung.GetDeckschichtText(blatt, m_k.bauleistung)));
+                           cap.applies ? ToLocaleDecimal(cap.text) : CachedThicknessText(deckschicht));
 }
 
 void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const

@@ -6,6 +6,8 @@
 
 #include "sheet/AufmassKontext.h"
 
+#include <unordered_map>
+
 class CMessung;
 class GridAccess;
 
@@ -47,6 +49,24 @@ public:
 
 private:
     void WriteComputed(GridAccess& grid, int row, const CMessung& messung) const;
+    // The texts of values and thicknesses, made once per value: a fill
+    // writes the same few texts thousands of times, and equal texts then
+    // share their memory.
+    struct ValueShown
+    {
+        QString text;
+        bool exact; // the text reads back as the value
+    };
+    const ValueShown& CachedValue(float value) const;
+    const QString& CachedValueText(float value) const { return CachedValue(value).text; }
+    const QString& CachedThicknessText(double thickness) const;
+
+    // The station of a station text; the rows of one station ask in turn.
+    float ParseStation(const QString& text) const;
 
     const AufmassKontext& m_k;
+    mutable QString m_strLetzteStation;
+    mutable float m_fLetzteStation = 0.0f;
+    mutable std::unordered_map<float, ValueShown> m_valueTexts;
+    mutable std::unordered_map<double, QString> m_thicknessTexts;
 };

@@ -11,23 +11,25 @@ GridCells::GridCells(int columns, int rows, int fixedRows)
 
 void GridCells::SetRowCount(int rows)
 {
-    m_rows.resize(Index(rows < 0 ? 0 : rows), EmptyRow());
+    m_cells.resize(Index(rows < 0 ? 0 : rows) * Index(m_nColumns));
 }
 
 void GridCells::InsertRow(int row, GridRow cells)
 {
     cells.resize(Index(m_nColumns));
-    m_rows.insert(std::next(m_rows.begin(), row), std::move(cells));
+    m_cells.insert(std::next(m_cells.begin(), static_cast<std::ptrdiff_t>(At(row, 0))),
+                   std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
 }
 
 void GridCells::RemoveRow(int row)
 {
-    m_rows.erase(std::next(m_rows.begin(), row));
+    const auto first = std::next(m_cells.begin(), static_cast<std::ptrdiff_t>(At(row, 0)));
+    m_cells.erase(first, std::next(first, m_nColumns));
 }
 
 int GridCells::AppendRow()
 {
-    m_rows.push_back(EmptyRow());
+    m_cells.resize(m_cells.size() + Index(m_nColumns));
     return GetRowCount() - 1;
 }
 

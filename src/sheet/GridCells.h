@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 class GridAccess
@@ -56,12 +57,17 @@ public:
     GridCells() = default;
     GridCells(int columns, int rows, int fixedRows);
 
-    int GetRowCount() const override { return static_cast<int>(m_rows.size()); }
+    int GetRowCount() const override
+    {
+        return m_nColumns > 0 ? static_cast<int>(m_cells.size() / Index(m_nColumns)) : 0;
+    }
     int GetColumnCount() const override { return m_nColumns; }
     int GetFixedRowCount() const override { return m_nFixedRows; }
 
     // Rows added at the end are empty; rows beyond the count are dropped.
     void SetRowCount(int rows);
+    // Room for that many rows without moving the cells again.
+    void ReserveRows(int rows) { m_cells.reserve(Index(std::max(rows, 0)) * Index(m_nColumns)); }
     // An empty row of this grid's width.
     GridRow EmptyRow() const { return GridRow(static_cast<size_t>(m_nColumns)); }
     // Inserts the row before `row` (at the end for the row count).
@@ -71,9 +77,8 @@ public:
     int AppendRow();
 
     // The cell (checked by the caller).
-    GridCell& Cell(int row, int column) { return m_rows[Index(row)][Index(column)]; }
-    const GridCell& Cell(int row, int column) const { return m_rows[Index(row)][Index(column)]; }
-    const GridRow& Row(int row) const { return m_rows[Index(row)]; }
+    GridCell& Cell(int row, int column) { return m_cells[At(row, column)]; }
+    const GridCell& Cell(int row, int column) const { return m_cells[At(row, column)]; }
 
     QString GetItemText(int row, int column) const override;
     QString GetItemStoredText(int row, int column) const override;
@@ -86,8 +91,11 @@ public:
 
 private:
     static size_t Index(int i) { return static_cast<size_t>(i); }
+    size_t At(int row, int column) const { return Index(row) * Index(m_nColumns) + Index(column); }
 
     int m_nColumns = 0;
     int m_nFixedRows = 0;
-    std::vector<GridRow> m_rows;
+    // Row by row in one block: a grid of thousands of rows is made and
+    // freed in one piece.
+    std::vector<GridCell> m_cells;
 };

@@ -202,13 +202,14 @@ int CJGridCtrl::InsertRowAt(int row, bool copy)
     const GridCells& cells = m_pModel->Cells();
     GridRow inserted = cells.EmptyRow();
     if (row < cells.GetRowCount()) {
-        const GridRow& below = cells.Row(row);
-        for (size_t column = 1; column < inserted.size(); ++column) {
-            inserted[column].readOnly = below[column].readOnly;
-            inserted[column].marked = below[column].marked;
+        for (int column = 1; column < cells.GetColumnCount(); ++column) {
+            const GridCell& below = cells.Cell(row, column);
+            GridCell& cell = inserted[static_cast<size_t>(column)];
+            cell.readOnly = below.readOnly;
+            cell.marked = below.marked;
             if (copy) {
-                inserted[column].text = below[column].text;
-                inserted[column].stored = below[column].stored;
+                cell.text = below.text;
+                cell.stored = below.stored;
             }
         }
     }

@@ -262,6 +262,17 @@ void CViewAufmass2::ApplyMesssystematik()
 
 void CViewAufmass2::UpdateCellStates()
 {
+    UpdateHeaderStates();
+    CJGridModel& model = Grid().Model();
+    CJGridModel::Batch batch(model);
+    const AufmassKontext kontext = Kontext();
+    const AufmassZeile zeile(kontext);
+    for (int row = model.GetFixedRowCount(); row < model.GetRowCount(); ++row)
+        zeile.UpdateRowStates(model, row);
+}
+
+void CViewAufmass2::UpdateHeaderStates()
+{
     const bool filling = m_bFilling;
     m_bFilling = true;
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
@@ -271,14 +282,6 @@ void CViewAufmass2::UpdateCellStates()
     }
     m_bFilling = filling;
     WriteSystematikHeader();
-    CJGridModel& model = Grid().Model();
-    {
-        CJGridModel::Batch batch(model);
-        const AufmassKontext kontext = Kontext();
-        const AufmassZeile zeile(kontext);
-        for (int row = model.GetFixedRowCount(); row < model.GetRowCount(); ++row)
-            zeile.UpdateRowStates(model, row);
-    }
     ShowKalibrierung();
 }
 

@@ -100,6 +100,10 @@ private:
     // The header fields the user edits, into the sheet record.
     void TakeHeaderFields();
     void SetModified();
+    // The systematics and counter-pole lists, the systematics over the
+    // value columns and the calibration date or text: the cell states
+    // without the rows.
+    void UpdateHeaderStates();
     void ShowKalibrierung();
     void ConnectControls();
 

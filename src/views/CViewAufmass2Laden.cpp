@@ -9,6 +9,7 @@
 #include "sheet/AufmassBereich.h"
 #include "sheet/AufmassRaster.h"
 #include "sheet/AufmassSpeicher.h"
+#include "sheet/AufmassZeile.h"
 #include "views/CJGridCtrl.h"
 
 #include <QLabel>
@@ -56,7 +57,8 @@ void CViewAufmass2::LoadAufmassblatt()
     OnKillFocusStationVon();
     OnKillFocusStationBis();
     UpdateData(false);
-    UpdateCellStates();
+    // The fill gave the rows their states.
+    UpdateHeaderStates();
     Grid().scrollToTop();
     Grid().SetCurrentCell(AufmassSpalte::kKopfzeilen, AufmassSpalte::kStation);
     Grid().Model().SetModified(false);
@@ -109,10 +111,12 @@ std::vector<CMessung> CViewAufmass2::CollectRows() const
 {
     std::vector<CMessung> zeilen;
     const CJGridModel& model = Grid().Model();
+    const AufmassKontext kontext = Kontext();
+    const AufmassZeile zeile(kontext);
     for (int row = model.GetFixedRowCount(); row < model.GetRowCount(); ++row) {
         CMessung messung;
-        if (GetRowMessung(row, messung))
-            zeilen.push_back(messung);
+        if (zeile.GetRowMessung(model, row, messung))
+            zeilen.push_back(std::move(messung));
     }
     return zeilen;
 }
