@@ -13,6 +13,7 @@
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "RatioReporter.h"
 #include "sheet/AufmassKontext.h"
 #include "support/TestDatabase.h"
 #include "views/CJGridCtrl.h"
@@ -24,10 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -250,35 +249,6 @@ void BM_Paint(benchmark::State& state)
 }
 BENCHMARK(BM_Paint)->Arg(300)->Arg(30000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // The median of the five repetitions, in milliseconds.
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name + "/repeats:5_median");
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void PrintRatio(const char* what, double floor, double action, double goal)
-{
-    if (floor > 0 && action > 0)
-        std::printf("%s: floor %.1f ms, action %.1f ms, ratio %.2f (goal <= %.1f)\n", what, floor,
-                    action, action / floor, goal);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -287,18 +257,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetUserDecimalSeparator(QLatin1Char(','));
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double select = reporter.Time("BM_FloorSelect/10000");
-    PrintRatio("loading 10,000 measurements", select, reporter.Time("BM_Load/10000"), 3);
-    PrintRatio("loading 20,000 against 10,000", reporter.Time("BM_Load/10000"),
-               reporter.Time("BM_Load/20000"), 2.5);
-    PrintRatio("storing 10,000 unchanged", select, reporter.Time("BM_StoreUnchanged/10000"), 3);
-    PrintRatio("storing 10,000 all changed", reporter.Time("BM_FloorUpdate/10000"),
-               reporter.Time("BM_StoreChanged/10000"), 3);
-    PrintRatio("painting a 30,000-row grid against 300 rows", reporter.Time("BM_Paint/300"),
-               reporter.Time("BM_Paint/30000"), 1.5);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithGoals(argc, argv,
+                        {{"BM_Load/10000", "BM_FloorSelect/10000", 3.0},
+                         {"BM_Load/20000", "BM_Load/10000", 2.5},
+                         {"BM_StoreUnchanged/10000", "BM_FloorSelect/10000", 3.0},
+                         {"BM_StoreChanged/10000", "BM_FloorUpdate/10000", 3.0},
+                         {"BM_Paint/30000", "BM_Paint/300", 1.5}});
 }

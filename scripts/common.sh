@@ -7,7 +7,7 @@ KORVANEX_BUILD="${KORVANEX_BUILD:-$KORVANEX_ROOT/build}"
 # The Debian 12 packages the build, the tests and the program need.
 KORVANEX_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils
@@ -40,11 +40,15 @@ korvanex_install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# korvanex_build [target...]: configures once, then builds the targets named
+# (everything when none is named).
 korvanex_build() {
   local generator=()
   command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
   if [ ! -f "$KORVANEX_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$KORVANEX_ROOT" -B "$KORVANEX_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake -S "$KORVANEX_ROOT" -B "$KORVANEX_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
   fi
-  cmake --build "$KORVANEX_BUILD" --parallel "$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$KORVANEX_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -2,12 +2,11 @@
 
 #include "app/CGuardedApplication.h"
 #include "app/CKorvanexApp.h"
+#include "app/QtGermanTexts.h"
 #include "dialogs/CDialogUpdate.h"
 #include "platform/QtDesktopSeams.h"
 #include "platform/QtMessageBox.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <clocale>
@@ -20,11 +19,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Lorvent GmbH"));
     QApplication::setApplicationName(QStringLiteral("Korvanex"));
 
-    // Qt's own dialogs (printer set-up, file choice) in German where installed.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    InstallQtGermanTexts(qtTexts);
 
     QtMessageBox messageBoxes;
     SetMessageSink(&messageBoxes);

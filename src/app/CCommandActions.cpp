@@ -23,9 +23,6 @@ CCommandActions::CCommandActions(QWidget* window)
 {
     CreateActions();
     CreateViewActions();
-    BuildAuswahlMenu();
-    BuildAuswertungMenu();
-    BuildAufmassMenu();
 }
 
 const std::vector<QAction*>& CCommandActions::Actions(CommandId id) const
@@ -33,9 +30,19 @@ const std::vector<QAction*>& CCommandActions::Actions(CommandId id) const
     return m_actions.at(id);
 }
 
-const QList<QMenu*>& CCommandActions::MenuBar(int viewType) const
+const QList<QMenu*>& CCommandActions::MenuBar(int viewType)
 {
-    return m_menuBars.at(viewType);
+    const int type = viewType == 3 || viewType == 4 ? viewType : 1;
+    // Built when first shown: a start shows only the selection view's.
+    if (!m_menuBars.count(type)) {
+        if (type == 3)
+            BuildAuswertungMenu();
+        else if (type == 4)
+            BuildAufmassMenu();
+        else
+            BuildAuswahlMenu();
+    }
+    return m_menuBars.at(type);
 }
 
 // statusText is the string-table form: the status-bar text, then after "\n"

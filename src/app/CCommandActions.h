@@ -28,8 +28,9 @@ public:
     QAction* Action(CommandId id) const { return Actions(id).front(); }
     const std::map<CommandId, std::vector<QAction*>>& All() const { return m_actions; }
 
-    // The popup menus of the menu bar of a view type (1, 3 or 4).
-    const QList<QMenu*>& MenuBar(int viewType) const;
+    // The popup menus of the menu bar of a view type (1, 3 or 4; any other
+    // number counts as 1), made when first asked for.
+    const QList<QMenu*>& MenuBar(int viewType);
 
     // Fills the toolbar with its buttons and separators.
     void FillToolBar(QToolBar& toolBar) const;

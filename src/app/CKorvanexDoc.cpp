@@ -2,16 +2,19 @@
 
 #include "app/CWorkingCopy.h"
 #include "db/CDbPfad.h"
+#include "db/DatabaseFileCheck.h"
 #include "db/upgrade/NewDatabase.h"
 #include "model/ExeDir.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -34,6 +37,13 @@ void ShowInUse(const QString& mainPath)
                 MsgIcon::Stop);
 }
 
+void ShowNotOpened()
+{
+    ShowMessage(QStringLiteral("Die Datenbank konnte nicht geöffnet werden!\n")
+                    + QStringLiteral("Die Anwendung wird daher geschlossen!"),
+                MsgIcon::Stop);
+}
+
 void ShowMovedAside(const QString& tempPath, const QString& rescuePath)
 {
     ShowMessage(QStringLiteral("Die Arbeitskopie ") + tempPath
@@ -43,10 +53,42 @@ void ShowMovedAside(const QString& tempPath, const QString& rescuePath)
                 MsgIcon::Exclamation);
 }
 
-bool FolderWritable(const QString& path)
+void ShowWriteError(const QString& folder)
+{
+    ShowMessage(QStringLiteral("Fehler bein schreiben im das Verzeichnis: %1").arg(folder), MsgIcon::Exclamation);
+}
+
+// Names the damaged file and, when the backup of the last save is intact,
+// where the user finds the data.
+void ShowDamaged(const QString& path, const CWorkingCopy& files)
+{
+    QString text = QStringLiteral("Die Datenbankdatei %1 ist beschädigt oder keine Korvanex-Datenbank.").arg(path);
+    if (path != files.OldPath() && DatabaseFileCheck(files.OldPath()).IsKorvanexDatabase())
+        text += QStringLiteral("\nDie vorherige Fassung ist als %1 erhalten.").arg(files.OldPath());
+    ShowMessage(text, MsgIcon::Exclamation);
+}
+
+bool AskToUseFound(const QString& mainPath, const QString& found)
+{
+    const QString when = QFileInfo(found).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return ShowMessage(QStringLiteral("Die Datenbank %1 fehlt. Gefunden wurde %2 vom %3. Soll diese Datei als "
+                                      "Datenbank verwendet werden?")
+                           .arg(mainPath, found, when),
+                       MsgIcon::Question, MsgButtons::YesNo)
+           == MsgAnswer::Yes;
+}
+
+// Tries to create a file in the folder, as the database files will be.
+bool FolderAcceptsFiles(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("korvanex-XXXXXX.tmp")));
+    return probe.open();
+}
+
+bool Exists(const QString& path)
 {
     const QFileInfo info(path);
-    return info.isDir() && info.isWritable();
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -67,48 +109,60 @@ CKorvanexDoc::~CKorvanexDoc()
     m_db.Close();
 }
 
-QString CKorvanexDoc::ReadDbFolder() const
+bool CKorvanexDoc::InitDbFolder()
 {
     CDbPfad pfad;
-    if (pfad.ReadFrom(QDir(m_folders.programDir).filePath(QStringLiteral("cfg.dat"))))
-        return pfad.GetPath();
-    if (pfad.m_bWriteError)
-        ShowMessage(QStringLiteral("Fehler bein schreiben im das Verzeichnis: %1").arg(pfad.GetPath()),
-                    MsgIcon::Exclamation);
-    return {};
+    if (pfad.ReadFrom(QDir(m_folders.programDir).filePath(QStringLiteral("cfg.dat")))) {
+        m_strDbFolder = QDir::cleanPath(pfad.GetPath());
+        return true;
+    }
+    if (pfad.m_bWriteError) {
+        ShowWriteError(pfad.GetPath());
+        // The folder holds the user's database: another one in its place
+        // would show the user an empty or an outdated project list.
+        if (Exists(pfad.GetPath()))
+            return false;
+    }
+    return UseDefaultDbFolder();
 }
 
 // "db" below the program folder; an installed program whose folder the user
-// cannot write keeps its data in the user's data folder instead.
-QString CKorvanexDoc::DefaultDbFolder() const
+// cannot write keeps its data in the user's data folder instead, but only
+// while there is no "db" beside it that holds the data.
+bool CKorvanexDoc::UseDefaultDbFolder()
 {
-    const QString beside = QDir(m_folders.programDir).filePath(QStringLiteral("db"));
-    if (FolderWritable(beside) || (!QFileInfo::exists(beside) && FolderWritable(m_folders.programDir)))
-        return QDir::cleanPath(beside);
-    return QDir::cleanPath(QDir(m_folders.userDataDir).filePath(QStringLiteral("db")));
-}
-
-void CKorvanexDoc::InitDbFolder()
-{
-    const QString configured = ReadDbFolder();
-    m_strDbFolder = configured.isEmpty() ? DefaultDbFolder() : QDir::cleanPath(configured);
+    const QString beside = QDir::cleanPath(QDir(m_folders.programDir).filePath(QStringLiteral("db")));
+    if (Exists(beside)) {
+        if (!QFileInfo(beside).isDir() || !FolderAcceptsFiles(beside)) {
+            ShowWriteError(beside);
+            return false;
+        }
+        m_strDbFolder = beside;
+    } else if (FolderAcceptsFiles(m_folders.programDir)) {
+        m_strDbFolder = beside;
+    } else {
+        m_strDbFolder = QDir::cleanPath(QDir(m_folders.userDataDir).filePath(QStringLiteral("db")));
+    }
+    return true;
 }
 
 bool CKorvanexDoc::LockFolder()
 {
     const CWorkingCopy files(m_strDbFolder);
     QDir().mkpath(m_strDbFolder);
-    auto lock = std::make_unique<QLockFile>(QDir(m_strDbFolder).filePath(QStringLiteral("Korvanex.lock")));
-    // Only a dead owner on this machine frees the folder, never the lock's age.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    // Only a running program holds the folder; a crashed one frees it.
+    auto lock = std::make_unique<FileLock>(QDir(m_strDbFolder).filePath(QStringLiteral("Korvanex.lock")));
+    switch (lock->TryLock()) {
+    case FileLock::Result::Locked:
         m_folderLock = std::move(lock);
         return true;
-    }
-    if (lock->error() == QLockFile::LockFailedError)
+    case FileLock::Result::HeldElsewhere:
         ShowInUse(files.MainPath());
-    else
-        ShowNoWorkingCopy(files.MainPath());
+        return false;
+    case FileLock::Result::Failed:
+        break;
+    }
+    ShowNoWorkingCopy(files.MainPath());
     return false;
 }
 
@@ -116,12 +170,44 @@ bool CKorvanexDoc::PrepareWorkingCopy(bool& reused)
 {
     const CWorkingCopy files(m_strDbFolder);
     reused = QFile::exists(files.TempPath());
+    if (!reused && !QFile::exists(files.MainPath()) && !RestoreMainFile(files))
+        return false;
+    // With the main file in place, a "new.mdb" is what a save cut short left.
+    if (QFile::exists(files.MainPath()))
+        files.DiscardNewFile();
     if (reused)
         return true;
-    // First start: a new database becomes the main file.
-    if (!QFile::exists(files.MainPath()) && !CreateNewDatabase(files.MainPath()))
+    // A damaged main file is left as it is, for the user or support to look at.
+    if (!DatabaseFileCheck(files.MainPath()).IsKorvanexDatabase()) {
+        ShowDamaged(files.MainPath(), files);
         return false;
+    }
     if (files.CreateFromMain())
+        return true;
+    ShowNoWorkingCopy(files.MainPath());
+    return false;
+}
+
+bool CKorvanexDoc::RestoreMainFile(const CWorkingCopy& files)
+{
+    const bool newFile = QFile::exists(files.NewPath());
+    const bool oldFile = QFile::exists(files.OldPath());
+    // Only a folder without any of the three files is a first start.
+    if (!newFile && !oldFile)
+        return CreateNewDatabase(files.MainPath());
+    // A complete "new.mdb" holds the last save; else "old.mdb" the one before.
+    QString found;
+    if (newFile && DatabaseFileCheck(files.NewPath()).PassesQuickCheck())
+        found = files.NewPath();
+    else if (oldFile && DatabaseFileCheck(files.OldPath()).IsKorvanexDatabase())
+        found = files.OldPath();
+    if (found.isEmpty()) {
+        ShowDamaged(oldFile ? files.OldPath() : files.NewPath(), files);
+        return false;
+    }
+    if (!AskToUseFound(files.MainPath(), found))
+        return false;
+    if (files.PutInPlace(found))
         return true;
     ShowNoWorkingCopy(files.MainPath());
     return false;
@@ -132,33 +218,32 @@ bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
     const CWorkingCopy files(m_strDbFolder);
     if (m_db.Open(files.TempPath()))
         return true;
-    // A leftover that is a database but was refused (an upgrade declined or
-    // failed, a newer version) stays where it is, as the main file would.
-    if (!reused || files.TempHoldsTables())
-        return false;
     // A leftover working copy that does not open must not block every start:
-    // keep it for rescue and go on with a fresh copy of the main file.
-    const QString rescued = files.MoveAside(CurrentTime());
-    if (rescued.isEmpty())
-        return false;
-    ShowMovedAside(files.TempPath(), rescued);
-    return PrepareWorkingCopy(reused) && m_db.Open(files.TempPath());
+    // keep it for rescue and go on with a fresh copy of the main file. One
+    // that is a database but was refused (an upgrade declined or failed, a
+    // newer version) holds unsaved work and stays where it is.
+    if (reused && !files.TempHoldsTables()) {
+        const QString rescued = files.MoveAside(CurrentTime());
+        if (!rescued.isEmpty()) {
+            ShowMovedAside(files.TempPath(), rescued);
+            return PrepareWorkingCopy(reused) && OpenWorkingCopy(reused);
+        }
+    }
+    // A copy this start made holds nothing of the user's: leaving it would
+    // make the next start take it up instead of a repaired main file.
+    if (!reused)
+        files.DiscardWorkingCopy();
+    ShowNotOpened();
+    return false;
 }
 
 bool CKorvanexDoc::OnNewDocument()
 {
-    InitDbFolder();
-    if (!LockFolder())
+    if (!InitDbFolder() || !LockFolder())
         return false;
     bool reused = false;
-    if (!PrepareWorkingCopy(reused))
+    if (!PrepareWorkingCopy(reused) || !OpenWorkingCopy(reused))
         return false;
-    if (!OpenWorkingCopy(reused)) {
-        ShowMessage(QStringLiteral("Die Datenbank konnte nicht geöffnet werden!\n")
-                        + QStringLiteral("Die Anwendung wird daher geschlossen!"),
-                    MsgIcon::Stop);
-        return false;
-    }
     ReadLastSelection();
     m_db.m_Letterheads.Load(m_folders.programDir);
     if (reused)
@@ -180,9 +265,15 @@ void CKorvanexDoc::WriteLastSelection() const
 {
     auto settings = OpenSettings();
     settings->beginGroup(kLastSelection);
-    settings->setValue(QStringLiteral("BM_ID"), m_db.m_nBaumassnahmeID);
-    settings->setValue(QStringLiteral("BL_ID"), m_db.m_nBauleistungID);
-    settings->setValue(QStringLiteral("AB_ID"), m_db.m_nAufmassblattID);
+    const std::pair<QString, int32_t> values[] = {{QStringLiteral("BM_ID"), m_db.m_nBaumassnahmeID},
+                                                 {QStringLiteral("BL_ID"), m_db.m_nBauleistungID},
+                                                 {QStringLiteral("AB_ID"), m_db.m_nAufmassblattID}};
+    // Only what changed is written: every write of the settings costs a sync
+    // of their file, and most saves keep the selection.
+    for (const auto& [key, value] : values) {
+        if (!settings->contains(key) || settings->value(key).toInt() != value)
+            settings->setValue(key, value);
+    }
     settings->endGroup();
 }
 

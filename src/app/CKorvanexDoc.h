@@ -2,21 +2,26 @@
 // The one document: owns the database object for the whole run and decides
 // which file it works on. It finds and locks the database folder, makes or
 // reuses the working copy "temp.mdb" of "Korvanex.mdb", opens it and restores
-// the selection of the previous run.
+// the selection of the previous run. It never replaces the user's database
+// silently: a folder it cannot write, a damaged main file or a main file gone
+// missing end the start with a message or a question.
 
 #include "db/CDb.h"
+#include "platform/FileLock.h"
 
-#include <QLockFile>
 #include <QString>
 
 #include <memory>
+
+class CWorkingCopy;
 
 class CKorvanexDoc
 {
 public:
     // Where the program lives (cfg.dat, the default "db" folder) and the
-    // user's data folder, whose "db" serves when the program folder cannot be
-    // written. Empty: the running program's folder and the user's data folder.
+    // user's data folder, whose "db" serves when there is no "db" beside the
+    // program and the program folder cannot be written. Empty: the running
+    // program's folder and the user's data folder.
     struct Folders
     {
         QString programDir;
@@ -29,7 +34,8 @@ public:
     CKorvanexDoc& operator=(const CKorvanexDoc&) = delete;
 
     // Folder, lock, working copy, database, last selection and letterheads.
-    // False ends the start-up; the reason has been shown.
+    // False ends the start-up; the reason has been shown, and a working copy
+    // this start made is gone again.
     bool OnNewDocument();
 
     CDb* GetDb() { return &m_db; }
@@ -37,15 +43,15 @@ public:
     const QString& GetProgramDir() const { return m_folders.programDir; }
     bool IsModified() const { return m_db.m_bModified; }
 
-    // The folder named by cfg.dat when it can be written, else empty (with a
-    // message when it names a folder that cannot be written).
-    QString ReadDbFolder() const;
-    // Sets m_strDbFolder: the folder of cfg.dat or the default one.
-    void InitDbFolder();
+    // Sets m_strDbFolder: the folder of cfg.dat, else "db" beside the
+    // program, else "db" in the user's data folder. False (shown) when an
+    // existing folder cannot be written: no other folder takes its place.
+    bool InitDbFolder();
 
     // The main file takes the working copy's state; "old.mdb" keeps the one
     // before. Writes the selection into "Last Selection" and clears the
-    // modified flag; false (shown) leaves both and the main file as they were.
+    // modified flag; false (shown with its cause) leaves both and the main
+    // file as they were.
     bool SaveDatabase();
 
     // Closes the database, deletes the working copy and frees the folder.
@@ -55,14 +61,19 @@ public:
     QString m_strDbFolder;
 
 private:
-    QString DefaultDbFolder() const;
+    bool UseDefaultDbFolder();
     bool LockFolder();
     bool PrepareWorkingCopy(bool& reused);
+    // The main file is missing: offers what a save cut short left, or makes
+    // a new database when the folder holds none of the three files.
+    bool RestoreMainFile(const CWorkingCopy& files);
+    // Opens the working copy; `reused` becomes false when a fresh copy had
+    // to take the place of an unusable leftover.
     bool OpenWorkingCopy(bool& reused);
     void ReadLastSelection();
     void WriteLastSelection() const;
 
     Folders m_folders;
     CDb m_db;
-    std::unique_ptr<QLockFile> m_folderLock;
+    std::unique_ptr<FileLock> m_folderLock;
 };

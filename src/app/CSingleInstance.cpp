@@ -37,17 +37,18 @@ bool CSingleInstance::Create(const QString& productName)
 {
     m_strClassName = productName + QStringLiteral(" Class");
     QDir().mkpath(m_folder);
-    auto lock = std::make_unique<QLockFile>(FilePath(QStringLiteral(".lock")));
-    // Only a dead owner makes the lock stale, never its age: the first copy
-    // may run for days.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
+    // The lock goes with the process that holds it, never with its age: the
+    // first copy may run for days.
+    m_lock = std::make_unique<FileLock>(FilePath(QStringLiteral(".lock")));
+    switch (m_lock->TryLock()) {
+    case FileLock::Result::Locked:
         Listen();
         return true;
-    }
-    if (lock->error() != QLockFile::LockFailedError)
+    case FileLock::Result::Failed:
         return true; // no usable runtime folder: run unguarded rather than not at all
+    case FileLock::Result::HeldElsewhere:
+        break;
+    }
     AskRunningCopy(FilePath(QStringLiteral(".socket")));
     return false;
 }

@@ -3,8 +3,9 @@
 // private runtime folder decides who runs; a local socket beside it lets a
 // second start ask the running copy to bring its window to the front.
 
+#include "platform/FileLock.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -45,6 +46,6 @@ private:
 
     QString m_folder;
     QString m_strClassName;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
     QLocalServer m_server;
 };

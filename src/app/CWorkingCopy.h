@@ -1,8 +1,9 @@
 #pragma once
 // The files of the database folder: the main file "Korvanex.mdb", the working
-// copy "temp.mdb" the program works on, and "old.mdb", the main file as it was
-// before the last save. Makes the working copy and writes it back on save so
-// that the main file is whole at every instant.
+// copy "temp.mdb" the program works on, "old.mdb", the main file as it was
+// before the last save, and "new.mdb", which a save writes before it becomes
+// the main file. Makes the working copy and writes it back on save so that
+// the main file is whole at every instant.
 
 #include <QString>
 
@@ -16,19 +17,18 @@ public:
     QString MainPath() const;
     QString TempPath() const;
     QString OldPath() const;
-    // The file a save writes before it becomes the main file.
     QString NewPath() const;
 
-    // Copies the main file to the working copy through a side file, synced;
-    // false when the copy fails (nothing is left behind then) or the working
-    // copy exists already.
+    // Copies the main file to the working copy through a side file, synced
+    // and writable for the user whatever the main file's mode; false when the
+    // copy fails (nothing is left behind then) or the working copy exists.
     bool CreateFromMain() const;
 
-    // Writes the open database into a new file beside the main file (synced),
-    // keeps the main file as "old.mdb" and renames the new file to the main
-    // file, which thus exists whole at every instant where hard links work.
-    // Shows what failed (also a closed database, nullptr); false leaves the
-    // main file as it was.
+    // Removes "old.mdb", writes the committed state of the open database into
+    // "new.mdb" (synced once), keeps the main file as "old.mdb" and renames
+    // "new.mdb" to the main file, which thus exists whole at every instant where hard links
+    // work. Shows what failed and why (also a closed database, nullptr, or an
+    // open transaction); false leaves the main file as it was.
     bool Save(sqlite3* openDatabase) const;
 
     // True when the working copy holds tables the engine can read; false for
@@ -41,14 +41,23 @@ public:
 
     // Deletes the working copy; shows a message when that fails.
     bool RemoveWorkingCopy() const;
+    // Deletes a working copy that was never opened, with its journal, silently.
+    void DiscardWorkingCopy() const;
+    // Deletes what a save cut short left: "new.mdb" and its journal.
+    void DiscardNewFile() const;
+
+    // Gives `found` ("old.mdb" or "new.mdb") the main file's name; false when
+    // the rename failed.
+    bool PutInPlace(const QString& found) const;
 
 private:
     QString Path(const QString& name) const;
-    // The backup of the open database as NewPath(); false when it failed.
-    bool WriteNewFile(sqlite3* openDatabase) const;
+    // The copy of the open database as NewPath(), "old.mdb" dropped first when
+    // asked; false (with the cause) when it failed.
+    bool WriteNewFile(sqlite3* openDatabase, bool dropOld, QString& cause) const;
     // "old.mdb" and the main file take their new contents; false (the main
-    // file as it was) when that failed.
-    bool ReplaceMainFile() const;
+    // file as it was, the cause set) when that failed.
+    bool ReplaceMainFile(bool mainExists, QString& cause) const;
 
     QString m_folder;
 };

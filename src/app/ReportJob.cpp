@@ -5,6 +5,8 @@
 #include "reports/PainterDC.h"
 #include "reports/ReportLogos.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QPaintEngine>
 #include <QPainter>
@@ -77,6 +79,7 @@ ReportOutcome ReportJob::Print()
     // not fit this one.
     m_printer.setPrintRange(QPrinter::AllPages);
     m_printer.setFromTo(0, 0);
+    SuggestPdfFileName();
     QPrintDialog dialog(&m_printer, m_parent);
     dialog.setMinMax(1, m_pages.pageCount);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -84,6 +87,18 @@ ReportOutcome ReportJob::Print()
     if (dialog.exec() != QDialog::Accepted)
         return ReportOutcome::Cancelled;
     return PrintPages();
+}
+
+void ReportJob::SuggestPdfFileName()
+{
+    // The dialog offers a file named after the document; a printer that
+    // wrote a PDF last keeps its folder, but the name is this job's.
+    m_printer.setDocName(m_pages.title);
+    if (m_printer.outputFormat() != QPrinter::PdfFormat)
+        return;
+    const QString last = m_printer.outputFileName();
+    const QDir folder = last.isEmpty() ? QDir::home() : QFileInfo(last).absoluteDir();
+    m_printer.setOutputFileName(folder.filePath(m_pages.PdfFileName()));
 }
 
 ReportOutcome ReportJob::PrintPages()

@@ -24,34 +24,16 @@
 // dialog "Seite n von m" can cancel the output; a cancelled PDF leaves no
 // file. While pages are drawn the wait cursor shows.
 
-#include "reports/ReportTypes.h"
+#include "reports/ReportPages.h"
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
-class ReportDC;
-class ReportLogos;
-
-// What a report job prints.
-struct ReportPages
-{
-    // Name of the print job, e.g. "Aufmassblatt"; also the PDF's title.
-    QString title;
-    int pageCount = 0;
-    // The mapping mode the pages are drawn in.
-    MapMode mapMode = MapMode::LoMetric;
-    // Draws page `page` (from 1) on dc. rect is the printable area in
-    // logical units of mapMode: (0, 0, width, -height) in the metric modes,
-    // (0, 0, width, height) in the pixel mode. Shows no messages: anything
-    // to tell the user is told before the job starts.
-    std::function<void(ReportDC& dc, const ReportRect& rect, int page, const ReportLogos& logos)> drawPage;
-};
 
 enum class ReportOutcome {
     Printed,            // sent to the printer or written as PDF
@@ -69,7 +51,8 @@ public:
 
     // The print dialog with the pages 1 to pageCount; then the pages asked
     // for, on the printer or into the PDF file the dialog named. Without
-    // pages nothing is shown and the job counts as cancelled.
+    // pages nothing is shown and the job counts as cancelled. The dialog
+    // offers the PDF file as title + ".pdf" (in the folder of the last PDF).
     ReportOutcome Print();
 
     // The preview of all pages (Esc closes it; Page Up/Down, Home and End
@@ -83,6 +66,7 @@ public:
 private:
     enum class Drawn { Complete, Cancelled, Failed };
 
+    void SuggestPdfFileName();
     // The pages the printer's range selects, in order.
     std::vector<int> SelectedPages(const QPrinter& printer) const;
     ReportOutcome Output(QPrinter& printer, const ReportLogos& logos);

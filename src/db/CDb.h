@@ -7,12 +7,14 @@
 
 #include "evaluation/MesspunktList.h"
 #include "model/BLObjektList.h"
+#include "model/CEbenenCodes.h"
 #include "model/CLetterheadTable.h"
 #include "model/StandardData.h"
 #include "platform/DaoDatabase.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -122,6 +124,9 @@ public:
     bool m_bAbzugVorschau = false;
     // The preset letterheads and the current one, read at start-up.
     CLetterheadTable m_Letterheads;
+    // The level codes of the levelling import, kept for the run; a levelling
+    // import confirmed with its dialog's OK keeps the codes as typed.
+    CEbenenCodes m_EbenenCodes;
 
     std::unique_ptr<CTable_Baumassnahme> m_pBaumassnahme;
     std::unique_ptr<CTable_Bauleistung> m_pBauleistung;
@@ -199,6 +204,10 @@ public:
 
     // Number of sheets of the work item; 0 after showing an engine failure.
     int GetAufmassblattCount(int32_t bauleistungId);
+    // The lowest and highest station of the work item's measuring points;
+    // found is false when it has none. False after showing an engine failure.
+    bool GetMesspunktStationRange(int32_t bauleistungId, bool& found, float& lowest,
+                                  float& highest);
 
     // ---- defaults and places [records] ----
 
@@ -208,10 +217,12 @@ public:
     // only, so the save cycle keeps switches toggled since. Throws
     // DaoException (Open reports it).
     void ReadStandard();
-    // Writes m_Standard and the deduction defaults when they differ from the
-    // row, then takes the written values as the cached ones; sets
-    // m_bModified only when it wrote. An engine failure is shown.
-    void WriteStandard();
+    // Writes the defaults and the deduction defaults when they differ from
+    // the row, then takes the written values as the cached m_Standard; sets
+    // m_bModified only when it wrote. True when the row now holds them;
+    // false after showing an engine failure, the cache and row unchanged.
+    bool WriteStandard(const Standard_Data& defaults);
+    bool WriteStandard() { return WriteStandard(m_Standard); }
     // The name of the default evaluation place; empty when there is none.
     QString GetStandardOrtAuswertung();
 
@@ -341,6 +352,17 @@ public:
     // also sets changed.
     bool UpdateMessung(CMessung rec, bool& changed);
     bool UpdateMesspunkt(CMesspunkt rec);
+    // The six partial areas of points in deduction-slot order (base course
+    // 1, binder, surface course, "Decke", "Decke" with base course, base
+    // course 2), each point written only when one differs, with one prepared
+    // statement. A point that is not there is passed over. False after
+    // showing an engine failure (run it in a transaction to keep all or none).
+    struct PunktFlaechen
+    {
+        float LfdNr;
+        std::array<float, 6> flaechen;
+    };
+    bool UpdateMesspunktFlaechen(int32_t bauleistungId, const std::vector<PunktFlaechen>& punkte);
     bool UpdateBauleistung(const CBauleistung& rec);
     bool UpdateBaumassnahme(const CBaumassnahme& rec);
     // With force the sheet is written even when it equals the row.

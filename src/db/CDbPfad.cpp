@@ -4,6 +4,8 @@
 #include "model/ExeDir.h"
 #include "model/Windows1252.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace {
@@ -29,6 +31,10 @@ bool CDbPfad::ReadFrom(const QString& configFile)
     // One trailing separator goes; the root folder "/" stays itself.
     if (m_strPath.size() > 1 && (m_strPath.endsWith(u'\\') || m_strPath.endsWith(u'/')))
         m_strPath.chop(1);
+    // A relative folder belongs to the installation, not to wherever the
+    // program happened to be started from.
+    if (QDir::isRelativePath(m_strPath))
+        m_strPath = QDir::cleanPath(QFileInfo(configFile).absoluteDir().filePath(m_strPath));
     if (!CanWriteFolder(ToWindows1252(config.Lines().join(QStringLiteral("\r\n")))))
         m_bWriteError = true;
     return !m_bWriteError;

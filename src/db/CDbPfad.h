@@ -12,7 +12,8 @@ public:
     // test failed (GetPath then names it), false alone when none is configured.
     bool Read();
 
-    // The same with the configuration file named by the caller.
+    // The same with the configuration file named by the caller. A relative
+    // folder is taken from the configuration file's folder.
     bool ReadFrom(const QString& configFile);
 
     QString GetPath() const { return m_strPath; }

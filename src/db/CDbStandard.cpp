@@ -81,16 +81,16 @@ void CDb::ReadStandard()
     }
 }
 
-void CDb::WriteStandard()
+bool CDb::WriteStandard(const Standard_Data& defaults)
 {
-    const Standard_Data wanted = RowToWrite(m_Standard, m_bMittel, m_bEinzel);
+    const Standard_Data wanted = RowToWrite(defaults, m_bMittel, m_bEinzel);
     try {
         CTable_Standard standard(m_db);
         standard.Open();
         standard.MoveFirst();
         if (!standard.IsEOF() && standard.m_Row == wanted) {
             m_Standard = wanted;
-            return;
+            return true;
         }
         // A database without its defaults row gets one instead of losing
         // the defaults.
@@ -102,8 +102,10 @@ void CDb::WriteStandard()
         UpdateOrCancel(standard);
         m_Standard = wanted;
         m_bModified = true;
+        return true;
     } catch (const DaoException& e) {
         ShowDaoError(e);
+        return false;
     }
 }
 

@@ -14,6 +14,9 @@
 #include "model/CBauleistung.h"
 #include "model/CBaumassnahme.h"
 #include "platform/Clock.h"
+#include "platform/DaoStatement.h"
+
+#include <sqlite3.h>
 
 using namespace ColumnPairs;
 
@@ -155,6 +158,36 @@ bool CDb::UpdateMesspunkt(CMesspunkt rec)
 {
     return UpdateByPairs(*this, *m_pMesspunkt, {rec.Bauleistung_ID, rec.LfdNr}, rec,
                          [](auto& rs, const auto& r, auto&& f) { Messpunkt(rs.m_Row, r, f); });
+}
+
+bool CDb::UpdateMesspunktFlaechen(int32_t bauleistungId, const std::vector<PunktFlaechen>& punkte)
+{
+    // "IS" compares a NULL column as a value, so such a point is written too.
+    static const char* const kSql =
+        "UPDATE Messpunkt SET Flaeche_TS = ?1, Flaeche_BS = ?2, Flaeche_DS = ?3, "
+        "Flaeche_Decke = ?4, Flaeche_Gesamt = ?5, Flaeche_TS2 = ?6 "
+        "WHERE Bauleistung_ID = ?7 AND LfdNr = ?8 AND NOT (Flaeche_TS IS ?1 AND "
+        "Flaeche_BS IS ?2 AND Flaeche_DS IS ?3 AND Flaeche_Decke IS ?4 AND "
+        "Flaeche_Gesamt IS ?5 AND Flaeche_TS2 IS ?6)";
+    try {
+        DaoStatement update(m_db.Handle(), QString::fromLatin1(kSql), "CDb::UpdateMesspunktFlaechen");
+        bool geschrieben = false;
+        for (const PunktFlaechen& punkt : punkte) {
+            DaoStatementRun run(update);
+            for (size_t i = 0; i < punkt.flaechen.size(); ++i)
+                update.Bind(static_cast<int>(i) + 1, punkt.flaechen[i]);
+            update.Bind(7, bauleistungId);
+            update.Bind(8, punkt.LfdNr);
+            update.Step();
+            geschrieben = geschrieben || sqlite3_changes(m_db.Handle()) > 0;
+        }
+        if (geschrieben)
+            m_bModified = true;
+        return true;
+    } catch (const DaoException& error) {
+        ShowDaoError(error);
+        return false;
+    }
 }
 
 bool CDb::UpdateBauleistung(const CBauleistung& rec)

@@ -39,6 +39,9 @@ CDialogUpdate::CDialogUpdate(QWidget* parent)
     m_line2->hide();
     m_yes = Button(QStringLiteral("Ja"), "yes", frame);
     m_no = Button(QStringLiteral("Nein"), "no", frame);
+    // Return answers "Ja": the upgrade changes the working copy only, and
+    // the main file keeps the old state until the user saves.
+    m_yes->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

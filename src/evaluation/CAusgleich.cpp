@@ -4,6 +4,9 @@
 #include "evaluation/CAuswertungszeile.h"
 #include "model/CBauleistung.h"
 #include "model/NumberText.h"
+#include "model/mixes/CTable_Binderschicht.h"
+#include "model/mixes/CTable_Deckschicht.h"
+#include "model/mixes/CTable_Tragschicht.h"
 
 #include <algorithm>
 
@@ -44,9 +47,15 @@ QString SlotName(int slot)
 
 void ComputeZusatzDifferences(AusgleichZusatz& z)
 {
+    // A layer has an excess or a deficit, never both: a value left from an
+    // earlier target or actual would be printed on the billing sheet.
+    z.m_dMinder = 0.0;
+    z.m_dMehr = 0.0;
+    if (z.m_dSoll <= 0.0 || z.m_dIst <= 0.0)
+        return;
     if (z.m_dSoll <= z.m_dIst)
         z.m_dMehr = z.m_dIst - z.m_dSoll;
-    else if (z.m_dIst > 0.0)
+    else
         z.m_dMinder = z.m_dSoll - z.m_dIst;
 }
 
@@ -79,6 +88,11 @@ void CAusgleich::ComputeDifferences()
     }
     ComputeZusatzDifferences(m_OB2);
     ComputeZusatzDifferences(m_OB1);
+}
+
+void AusgleichZusatz::ComputeDifferences()
+{
+    ComputeZusatzDifferences(*this);
 }
 
 void CAusgleich::AddText(const QString& text)
@@ -193,6 +207,8 @@ bool CAusgleich::LoadFromBauleistung(CDb& db)
         m_OB1.m_dSoll = b.Soll_OB1;
         m_OB1.m_dIst = b.Ist_OB1;
         m_OB1.m_dAD = b.AD_OB1;
+        m_OB2.ComputeDifferences();
+        m_OB1.ComputeDifferences();
         m_strNameOB2 = b.Name_OB2;
         m_strNameOB1 = b.Name_OB1;
         m_strText = {b.AD_Bemerk1, b.AD_Bemerk2, b.AD_Bemerk3,  b.AD_Bemerk4,
@@ -204,4 +220,31 @@ bool CAusgleich::LoadFromBauleistung(CDb& db)
     m_strOrt = b.AD_Ort;
     m_nDatum = b.AD_Datum;
     return true;
+}
+
+QStringList MindestdickenTexte(const CBauleistung& b, double deckschicht, double binderschicht,
+                               double tragschicht2, double tragschicht1)
+{
+    QStringList texte;
+    auto grain = [&](const char* layer, int mm, const QString& mix, double ad) {
+        const double minimum = mm / 10.0 * 2.5;
+        if (mm >= 1 && ad < minimum) {
+            texte.append(QStringLiteral("Die Mindestdicke der %1 \"%2\" (%3 cm) ist unterschritten")
+                             .arg(QLatin1String(layer), mix, FormatFixed(minimum, 2)));
+        }
+    };
+    grain("Deckschicht ", CTable_Deckschicht::GetGrain(b.Deckschicht_ID), b.GetDeckschichtName(),
+          deckschicht);
+    grain("Binderschicht", CTable_Binderschicht::GetGrain(b.Binderschicht_ID),
+          b.GetBinderschichtName(), binderschicht);
+    auto base = [&](int number, int id, const QString& mix, double ad) {
+        if (CTable_Tragschicht::GetFlag(id) == 1 && ad < 8.0) {
+            texte.append(QStringLiteral("Die Mindestdicke der Tragschicht %1 \"%2\" (8 cm) ist unterschritten")
+                             .arg(number)
+                             .arg(mix));
+        }
+    };
+    base(2, b.Tragschicht2_ID, b.GetTragschicht2Material(), tragschicht2);
+    base(1, b.Tragschicht_ID, b.GetTragschicht1Material(), tragschicht1);
+    return texte;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+class CBauleistung;
 class CDb;
 
 // One layer of the compensation, all thicknesses in cm.
@@ -37,6 +38,10 @@ struct AusgleichZusatz
     double m_dMinder = 0.0;
     double m_dMehr = 0.0;
     double m_dAD = 0.0;
+
+    // Excess or deficit from target and actual, the other one 0; both 0
+    // unless target and actual are above 0.
+    void ComputeDifferences();
 };
 
 class CAusgleich
@@ -85,3 +90,10 @@ public:
 private:
     void CapExcess(int slot, const QString& name, double cap);
 };
+
+// The minimum-thickness lines for the billing thicknesses (cm) of the work
+// item's surface course, binder course, base course 2 and base course 1, in
+// this order: the surface and binder mixes need 2.5 times their maximum grain,
+// base-course mixes with the minimum-thickness flag 8 cm.
+QStringList MindestdickenTexte(const CBauleistung& bauleistung, double deckschicht,
+                               double binderschicht, double tragschicht2, double tragschicht1);

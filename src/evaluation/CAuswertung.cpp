@@ -323,6 +323,48 @@ void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
         m_strAbrDicke[kSpalteGesamt] = FormatFixed(gesamt, 2);
 }
 
+void CAuswertung::SetAbrDicken(const CAusgleich& ausgleich)
+{
+    const CBauleistung& b = m_Bauleistung;
+    auto ad = [&](int slot) { return ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD; };
+    if (b.HasTragschicht1())
+        m_strAbrDicke[kSpalteTragschicht1] = FormatPositive(ad(CAusgleich::kTragschicht1), 2);
+    // Base course 2 as the compensation writes it: priced and deducted at the
+    // thickness the dialog shows, not at the one of the last evaluation.
+    if (!b.GetTragschicht2Material().isEmpty())
+        m_strAbrDicke[kSpalteTragschicht2] = FormatPositive(ad(CAusgleich::kTragschicht2), 2);
+    if (b.HasBinderschicht())
+        m_strAbrDicke[kSpalteBinderschicht] = FormatPositive(ad(CAusgleich::kBinderschicht), 2);
+    if (b.HasDeckschicht())
+        m_strAbrDicke[kSpalteDeckschicht] = FormatPositive(ad(CAusgleich::kDeckschicht), 2);
+    if (b.Soll_Abi1 > 0.0f) {
+        m_strAbrDicke[kSpalteDecke] =
+            FormatPositive(ad(CAusgleich::kBinderschicht) + ad(CAusgleich::kDeckschicht), 2);
+    }
+    double basis = 0.0;
+    if (b.Soll_Tragschicht > 0.0f)
+        basis += ad(CAusgleich::kTragschicht1);
+    if (b.Soll_Tragschicht2 > 0.0f)
+        basis += ad(CAusgleich::kTragschicht2);
+    if (basis == 0.0)
+        return;
+    double ohneBinder = 0.0;
+    if (!m_strSD[kSpalteDeckschicht].isEmpty())
+        ohneBinder = Number(m_strAbrDicke[kSpalteDeckschicht]) + basis;
+    else if (ad(CAusgleich::kDeckschicht) > 0.0)
+        ohneBinder = basis + ad(CAusgleich::kDeckschicht);
+    if (ohneBinder > 0.0) {
+        m_strAbrDicke[kSpalteGesamt] =
+            FormatPositive(Number(m_strAbrDicke[kSpalteBinderschicht]) + ohneBinder, 2);
+    }
+}
+
+void CAuswertung::SetOrtDatum(const QString& ort, qint64 datum)
+{
+    m_strOrt = ort;
+    m_strDatum = CKonvert::TimeToDateText(datum);
+}
+
 void CAuswertung::BuildRows()
 {
     if (!m_pDb)
@@ -376,6 +418,7 @@ void CAuswertung::BuildRows()
         z.m_bUnterGrenze[kSpalteGesamt] =
             z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
         z.m_strBemerkung = punkt.Bemerkungen;
+        z.m_nAufmassblattID = punkt.m_nAufmassblattID;
         m_Zeilen.push_back(z);
     }
     ApplyFivePercentRule();

@@ -92,10 +92,20 @@ public:
     QString FormatStation(float station) const;
     // Measurement rows with a value in the column of the deduction slot.
     int CountFilled(int slot) const;
+    // Variants 4 and 11 evaluate surface and binder course together, so the
+    // reports head the total column "Decke +" and give "Decke" the formula 6+7.
+    bool IsBinderDeckVariant() const { return m_nVariante == 4 || m_nVariante == 11; }
 
     // Fills the compensation from the means and targets and writes the
     // billing thicknesses back into m_strAbrDicke.
     void ComputeAusgleich(CAusgleich& ausgleich);
+    // Takes the billing thicknesses of the compensation dialog into
+    // m_strAbrDicke for the deduction: the layers of the work item, binder
+    // plus surface course and the total; texts of other columns stay.
+    void SetAbrDicken(const CAusgleich& ausgleich);
+    // The place and the date (seconds since 1970, 0 = none) printed under
+    // the evaluation.
+    void SetOrtDatum(const QString& ort, qint64 datum);
 
 private:
     void BuildHeader(const CZTVA& ztva, const CZTVT& ztvt);

@@ -37,7 +37,9 @@ public:
     QString m_strLZA;
     std::array<QString, kAuswSpalten> m_strWert;
     std::array<float, kAuswSpalten> m_fWert{};
-    QString m_strBemerkung;
+    QString m_strBemerkung; // remark of the measurement the row shows
+    // Sheet of that measurement (-1: none); a changed remark is stored there.
+    int32_t m_nAufmassblattID = -1;
     QString m_strObjekt; // object name of a comment row
     std::array<QString, 5> m_strHoehe;
     QString m_strLage;

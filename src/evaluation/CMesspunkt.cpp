@@ -35,6 +35,20 @@ QString CMesspunkt::GetStationText(int type, float& previous) const
     return CKonvert::FloatToText(Station, type, 3);
 }
 
+QString CMesspunkt::FormatStation(const CBauleistung& bauleistung) const
+{
+    return FormatStationText(Station, bauleistung);
+}
+
+QString CMesspunkt::FormatStationDitto(QString& previous, const CBauleistung& bauleistung) const
+{
+    const QString text = FormatStation(bauleistung);
+    if (text == previous)
+        return QStringLiteral("\"");
+    previous = text;
+    return text;
+}
+
 QString FormatStationText(float station, const CBauleistung& bauleistung)
 {
     return bauleistung.FormatStation(station);

@@ -43,6 +43,11 @@ public:
     // The station with three decimals in the CKonvert number type, or "\""
     // when it equals `previous`; `previous` follows the stations written.
     QString GetStationText(int type, float& previous) const;
+    // The station in the work item's notation (FormatStationText).
+    QString FormatStation(const CBauleistung& bauleistung) const;
+    // FormatStation, or the ditto mark "\"" when that text equals `previous`;
+    // otherwise `previous` becomes the station text.
+    QString FormatStationDitto(QString& previous, const CBauleistung& bauleistung) const;
 };
 
 // A station (km) in the work item's notation: "%d" with profile numbers,

@@ -93,6 +93,14 @@ void CArrayME::Sort(bool descending)
     for (const CMessung& messung : m_items)
         lfdNr.push_back(messung.LfdNr);
 
+    OrderByStation(descending);
+
+    for (size_t i = 0; i < m_items.size(); ++i)
+        m_items[i].LfdNr = lfdNr[i];
+}
+
+void CArrayME::OrderByStation(bool descending)
+{
     std::stable_sort(m_items.begin(), m_items.end(), [descending](const CMessung& a, const CMessung& b) {
         const double sa = StationKey(a.m_fStation);
         const double sb = StationKey(b.m_fStation);
@@ -100,7 +108,4 @@ void CArrayME::Sort(bool descending)
             return descending ? sa > sb : sa < sb;
         return a.m_nLZAIndex < b.m_nLZAIndex;
     });
-
-    for (size_t i = 0; i < m_items.size(); ++i)
-        m_items[i].LfdNr = lfdNr[i];
 }

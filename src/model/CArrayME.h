@@ -40,6 +40,11 @@ public:
     // numbers stay with the places, so they remain in ascending order.
     void Sort(bool descending);
 
+    // Orders by station (descending with the flag) and position index,
+    // keeping every measurement; equal ones keep their order. The running
+    // numbers move with their measurements.
+    void OrderByStation(bool descending);
+
 private:
     void RemoveDuplicates();
 

@@ -1,7 +1,9 @@
 #pragma once
 // The readings of a measuring-device file, held by value in file order.
-// Written over the point type so that it stands before the device-file
-// record; CArrayMITPkt is the array of CMITPunkt.
+// Written over the point type; CArrayMITPkt is the array of the device-file
+// reading CMITPunkt.
+
+#include "exchange/CMITPunkt.h"
 
 #include <vector>
 
@@ -34,5 +36,4 @@ private:
     std::vector<Point> m_items;
 };
 
-class CMITPunkt;
 using CArrayMITPkt = CArrayMITPktOf<CMITPunkt>;

@@ -4,6 +4,25 @@
 #include "model/NumberText.h"
 #include "model/StringHelpers.h"
 
+CCsvZeile::CCsvZeile(const QString& line) : CStringEx(line), m_line(line)
+{
+    const QChar* text = m_line.constData();
+    for (qsizetype i = 0; i < m_line.size(); ++i) {
+        if (text[i] == u';')
+            m_separators.push_back(i);
+    }
+}
+
+QString CCsvZeile::RawField(int i) const
+{
+    const auto count = static_cast<qsizetype>(m_separators.size());
+    if (i < 0 || i > count)
+        return {};
+    const qsizetype start = i == 0 ? 0 : m_separators[static_cast<size_t>(i) - 1] + 1;
+    const qsizetype end = i < count ? m_separators[static_cast<size_t>(i)] : m_line.size();
+    return m_line.mid(start, end - start);
+}
+
 QString CCsvZeile::GetField(int i) const
 {
     QString field = RawField(i);

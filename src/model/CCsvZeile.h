@@ -5,10 +5,14 @@
 
 #include "model/CStringEx.h"
 
+#include <vector>
+
 class CCsvZeile : public CStringEx
 {
 public:
-    explicit CCsvZeile(const QString& line) : CStringEx(line) {}
+    // The line's separators are found once, here: the fields are those of
+    // the line as it is made.
+    explicit CCsvZeile(const QString& line);
 
     // Field i with the escape tokens turned back.
     QString GetField(int i) const;
@@ -19,5 +23,8 @@ public:
     bool GetBool(int i) const;
 
 private:
-    QString RawField(int i) const { return GetFieldByChar(u';', i); }
+    QString RawField(int i) const;
+
+    QString m_line;
+    std::vector<qsizetype> m_separators; // positions of the ";"
 };

@@ -48,9 +48,13 @@ bool CDatei::LoadFile(const QString& path)
 
 bool CDatei::Save() const
 {
+    qsizetype size = 0;
+    for (const QString& line : m_lines)
+        size += line.size() + 2;
     QByteArray content;
+    content.reserve(size);
     for (const QString& line : m_lines) {
-        content += ToWindows1252(line);
+        AppendWindows1252(content, line);
         content += "\r\n";
     }
     QSaveFile file(m_strFileName);

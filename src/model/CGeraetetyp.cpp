@@ -22,3 +22,10 @@ bool CGeraetetyp::IsSameWithInfo(const CGeraetetyp& other) const
 {
     return IsSameAs(other) && Info == other.Info;
 }
+
+QString CGeraetetyp::GetReportText() const
+{
+    if (Geraetename.isEmpty())
+        return Geraetetyp;
+    return Geraetetyp + QStringLiteral(", ") + Geraetename;
+}

@@ -22,4 +22,7 @@ public:
     // Same row content: the three texts and Info are equal (id ignored); a
     // device row is written only when this is false.
     bool IsSameWithInfo(const CGeraetetyp& other) const;
+    // The device as the measurement sheet names it: the type, followed by
+    // ", " and the device name when there is one.
+    QString GetReportText() const;
 };

@@ -113,10 +113,15 @@ void CKonvert::PointsToLometric(int& size)
 
 QString CKonvert::Escape(QString text)
 {
-    text.replace(u'\n', ESC_LF.toString());
-    text.replace(u'\r', ESC_CR.toString());
-    text.replace(u'\t', ESC_TAB.toString());
-    text.replace(u';', ESC_SK.toString());
+    // Made once: an export escapes every text field of every line.
+    static const QString kLF = ESC_LF.toString();
+    static const QString kCR = ESC_CR.toString();
+    static const QString kTab = ESC_TAB.toString();
+    static const QString kSK = ESC_SK.toString();
+    text.replace(u'\n', kLF);
+    text.replace(u'\r', kCR);
+    text.replace(u'\t', kTab);
+    text.replace(u';', kSK);
     return text;
 }
 
@@ -127,6 +132,9 @@ void CKonvert::EscapeInPlace(QString& text)
 
 void CKonvert::Unescape(QString& text)
 {
+    // Every token starts with "{#"; most texts hold none and stay untouched.
+    if (!text.contains(QLatin1String("{#")))
+        return;
     text.replace(ESC_LF.toString(), QStringLiteral("\n"));
     text.replace(ESC_CR.toString(), QStringLiteral("\r"));
     text.replace(ESC_TAB.toString(), QStringLiteral("\t"));

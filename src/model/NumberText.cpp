@@ -33,6 +33,11 @@ std::string IncrementLastDigit(std::string digits)
     return "1" + digits;
 }
 
+// 10^0 to 10^15, all exact in a double; a table spares pow() on every number
+// an export writes.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // True when |value| lies exactly halfway between two texts with `decimals` digits.
 // An exact tie is a dyadic fraction whose expansion ends at digit decimals+1,
 // so an expansion to 80 digits decides it for every tie the helper can meet.
@@ -44,10 +49,7 @@ bool IsExactTie(double magnitude, int decimals)
     // Below 2^52 the scaled value of a tie, N + 0.5, is exact, so a quick look
     // rules out the rest; above it the product is rounded and only the exact
     // expansion can tell.
-    // Exact powers of ten, looked up: this runs for every number shown.
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double scaled = magnitude * kPowers[decimals];
+    const double scaled = magnitude * kPowersOfTen[decimals];
     const double fraction = scaled - std::floor(scaled);
     if (scaled < 0x1p52 && std::fabs(fraction - 0.5) > 1e-6)
         return false;
@@ -74,7 +76,9 @@ QString FormatFixed(double value, int decimals)
     } else {
         text = FixedDigits(magnitude, decimals);
     }
-    // printf writes "-0.00" for tiny negatives; keep that, it is what users saw.
+    // A tiny negative keeps its sign ("-0.00") as printf writes it: printed
+    // reports and exported files already signed with this text must come out
+    // the same when printed again.
     if (negative)
         text.insert(text.begin(), '-');
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

@@ -2,6 +2,7 @@
 
 #include "model/NumberText.h"
 #include "platform/DaoException.h"
+#include "platform/FailureCause.h"
 #include "platform/MessageBox.h"
 
 #include <QLocale>
@@ -9,6 +10,9 @@
 #include <optional>
 
 namespace {
+
+// Engine failures shown so far in this run.
+unsigned g_daoErrorsShown = 0;
 
 std::optional<QChar>& SeparatorOverride()
 {
@@ -120,18 +124,39 @@ double TextToDoubleMin(QString& text, int precision, bool keep, double minimum)
     return value;
 }
 
+namespace {
+
+// The German line of the failure and a line break, or nothing.
+QString CauseLine(const DaoException& error)
+{
+    const QString line = EngineFailureLine(error.Code());
+    return line.isEmpty() ? line : line + u'\n';
+}
+
+} // namespace
+
 void ShowDaoError(const DaoException& error)
 {
-    ShowMessage(QStringLiteral("DAO error %1, SOURCE = %2, DESCR = %3")
-                    .arg(error.Code())
-                    .arg(error.Source(), error.Description()),
+    ++g_daoErrorsShown;
+    ShowMessage(CauseLine(error)
+                    + QStringLiteral("DAO error %1, SOURCE = %2, DESCR = %3")
+                          .arg(error.Code())
+                          .arg(error.Source(), error.Description()),
                 MsgIcon::None, MsgButtons::Ok);
+}
+
+DaoErrorWatch::DaoErrorWatch() : m_shownBefore(g_daoErrorsShown) {}
+
+bool DaoErrorWatch::SawError() const
+{
+    return g_daoErrorsShown != m_shownBefore;
 }
 
 QString GetExceptionText(const DaoException& error, const QString& context)
 {
     if (!error.Description().isEmpty())
-        return error.Description();
-    return QStringLiteral("%1: Error %2")
-        .arg(context, QString::number(static_cast<quint32>(error.Code()), 16));
+        return CauseLine(error) + error.Description();
+    return CauseLine(error)
+           + QStringLiteral("%1: Error %2")
+                 .arg(context, QString::number(static_cast<quint32>(error.Code()), 16));
 }

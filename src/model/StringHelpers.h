@@ -47,9 +47,25 @@ double TextToDouble(QString& text, int precision);
 double TextToDoubleMin(QString& text, int precision, bool keep, double minimum);
 
 // Shows "DAO error <code>, SOURCE = <source>, DESCR = <description>" in a
-// message box with an OK button and no icon.
+// message box with an OK button and no icon. A full disk, a read-only or
+// locked file and a damaged file put their German line (EngineFailureLine)
+// before it.
 void ShowDaoError(const DaoException& error);
 
+// Tells whether an engine failure was shown since its construction. A long
+// run of reads through CDb, which shows a failure and goes on, uses it to
+// stop instead of passing on what it read as complete.
+class DaoErrorWatch
+{
+public:
+    DaoErrorWatch();
+    bool SawError() const;
+
+private:
+    unsigned m_shownBefore;
+};
+
 // The engine's description of the failure; without one "<context>: Error <code
-// in lower-case hexadecimal>".
+// in lower-case hexadecimal>". The German line of EngineFailureLine, where
+// there is one, comes first.
 QString GetExceptionText(const DaoException& error, const QString& context);

@@ -38,12 +38,20 @@ QString FromWindows1252(QByteArrayView bytes)
 QByteArray ToWindows1252(QStringView text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
+    AppendWindows1252(bytes, text);
+    return bytes;
+}
+
+void AppendWindows1252(QByteArray& bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // A character outside the basic plane is one "?", not one per half.
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        bytes.append(EncodeChar(text[i].unicode()));
+        *out++ = EncodeChar(text[i].unicode());
     }
-    return bytes;
+    bytes.truncate(out - bytes.constData());
 }

@@ -13,3 +13,5 @@ QString FromWindows1252(QByteArrayView bytes);
 
 // Characters the encoding lacks are written as "?".
 QByteArray ToWindows1252(QStringView text);
+// The same, appended to bytes.
+void AppendWindows1252(QByteArray& bytes, QStringView text);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* kSource = "DAO.Recordset";
 
-// Codes of the recordset's own misuse errors, as the old engine numbered them.
+// Codes of the recordset's own misuse errors: fixed numbers outside the
+// engine's result codes, because users quote them from the "DAO error" box
+// when they report a fault and support looks them up.
 constexpr int kNoCurrentRecord = 3021;
 constexpr int kUpdateWithoutEdit = 3020;
 constexpr int kNotSupported = 3251;
@@ -373,7 +375,8 @@ void DaoRecordset::Write(DaoStatement& stmt, bool withRowid)
 void DaoRecordset::Update()
 {
     CheckOpen();
-    const QString table = Quoted(QString::fromUtf8(TableName()));
+    // The statements are prepared once; the table name is needed only then.
+    const auto table = [this] { return Quoted(QString::fromUtf8(TableName())); };
     if (m_editMode == EditMode::Edit) {
         CheckCurrent();
         if (!m_update.IsPrepared()) {
@@ -381,7 +384,7 @@ void DaoRecordset::Update()
             for (const DaoColumn& column : m_columns)
                 sets.append(Quoted(QString::fromUtf8(column.name)) + QStringLiteral(" = ?"));
             m_update = Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                   .arg(table, sets.join(QLatin1String(", "))));
+                                   .arg(table(), sets.join(QLatin1String(", "))));
         }
         Write(m_update, true);
         m_editMode = EditMode::None;
@@ -396,7 +399,7 @@ void DaoRecordset::Update()
         for (size_t i = 0; i < m_columns.size(); ++i)
             placeholders.append(QStringLiteral("?"));
         m_insert = Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(table, SelectList(), placeholders.join(QLatin1String(", "))));
+                               .arg(table(), SelectList(), placeholders.join(QLatin1String(", "))));
     }
     Write(m_insert, false);
     m_editMode = EditMode::None;

@@ -1,6 +1,7 @@
 #include "platform/QtMessageBox.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QAbstractButton>
 
@@ -67,5 +68,13 @@ MsgAnswer QtMessageBox::Show(const QString& text, const QString& caption, MsgIco
     QWidget* parent = m_parentProvider ? m_parentProvider() : QApplication::activeWindow();
     QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
     GermanButtonTexts(box);
-    return FromQt(box.exec());
+    // A box raised while work shows the wait cursor gets the normal one, so
+    // the user sees it waits for an answer; the wait cursor comes back after.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    return FromQt(answer);
 }

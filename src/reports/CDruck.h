@@ -121,8 +121,8 @@ public:
     const ReportLogos& m_logos;
     // The evaluation printed and its deduction record, attached by the
     // report entries that print from an evaluation; not owned.
-    CAuswertung* m_pAuswertung = nullptr;
-    CAbzugsberechnung* m_pAbzug = nullptr;
+    const CAuswertung* m_pAuswertung = nullptr;
+    const CAbzugsberechnung* m_pAbzug = nullptr;
 
     CBaumassnahme m_Baumassnahme;
     CBauleistung m_Bauleistung;

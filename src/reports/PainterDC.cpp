@@ -10,11 +10,28 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
 PainterDC::PainterDC(QPainter& painter, MapMode mode)
     : ReportDC(mode, painter.device()->logicalDpiX(), painter.device()->logicalDpiY())
     , m_painter(painter)
 {
+    if (painter.hasClipping()) {
+        const QRectF clip = painter.clipBoundingRect();
+        const QPoint a = ToLogical(clip.topLeft());
+        const QPoint b = ToLogical(clip.bottomRight());
+        // One unit more on each side: rounding must not cut off a line on
+        // the clip's edge.
+        SetClipBox({std::min(a.x(), b.x()) - 1, std::max(a.y(), b.y()) + 1, std::max(a.x(), b.x()) + 1,
+                    std::min(a.y(), b.y()) - 1});
+    }
+}
+
+QPoint PainterDC::ToLogical(QPointF device) const
+{
+    const qreal flip = GetMapMode() == MapMode::Text ? 1.0 : -1.0;
+    return {static_cast<int>(std::lround(device.x() / DeviceScaleX())),
+            static_cast<int>(std::lround(flip * device.y() / DeviceScaleY()))};
 }
 
 QPointF PainterDC::ToDevice(int x, int y) const

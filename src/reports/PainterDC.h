@@ -17,7 +17,9 @@ class PainterDC : public ReportDC
 public:
     // The resolution is the painter's device's. The painter must be active
     // for as long as the device is drawn on; its pen and brush are set by
-    // every drawing call, its clip and transform are left as they were.
+    // every drawing call, its clip and transform are left as they were. A
+    // painter that clips (a window repainting part of a page) gives the
+    // device its clip box.
     PainterDC(QPainter& painter, MapMode mode);
 
 protected:
@@ -28,6 +30,7 @@ protected:
 
 private:
     QPointF ToDevice(int x, int y) const;
+    QPoint ToLogical(QPointF device) const;
     QRectF ToDevice(const ReportRect& rect) const;
     void ApplyPen();
 

@@ -2,6 +2,7 @@
 
 #include "reports/ReportFontMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -94,6 +95,23 @@ BkMode ReportDC::SetBkMode(BkMode mode)
 int ReportDC::SetTextCharacterExtra(int extra)
 {
     return std::exchange(m_charExtra, extra);
+}
+
+void ReportDC::SetClipBox(const ReportRect& box)
+{
+    m_clip = box;
+    m_hasClip = true;
+}
+
+bool ReportDC::MeetsClipBox(int y1, int y2) const
+{
+    if (!m_hasClip)
+        return true;
+    const int low = std::min(y1, y2);
+    const int high = std::max(y1, y2);
+    const int clipLow = std::min(m_clip.top, m_clip.bottom);
+    const int clipHigh = std::max(m_clip.top, m_clip.bottom);
+    return high >= clipLow && low <= clipHigh;
 }
 
 void ReportDC::Line(int x1, int y1, int x2, int y2)

@@ -66,6 +66,18 @@ public:
     BkMode GetBkMode() const { return m_bkMode; }
     int GetTextCharacterExtra() const { return m_charExtra; }
 
+    // ---- the part of the page to paint ----
+    // A window that repaints part of a long page sets the area it repaints
+    // (logical units); a report may leave out what lies wholly outside it.
+    // Without a clip box the whole page is painted.
+    void SetClipBox(const ReportRect& box);
+    void ClearClipBox() { m_hasClip = false; }
+    bool HasClipBox() const { return m_hasClip; }
+    const ReportRect& GetClipBox() const { return m_clip; }
+    // Whether anything between the heights y1 and y2 (either order) can be
+    // seen: always true without a clip box.
+    bool MeetsClipBox(int y1, int y2) const;
+
     // ---- drawing ----
     // A straight line from (x1, y1) to (x2, y2) with the selected pen.
     void Line(int x1, int y1, int x2, int y2);
@@ -105,6 +117,8 @@ private:
     QColor m_bkColor = Qt::white;
     BkMode m_bkMode = BkMode::Opaque;
     int m_charExtra = 0;
+    bool m_hasClip = false;
+    ReportRect m_clip;
 };
 
 // Saves pen, brush, font, alignment, colours, background mode and character

@@ -14,7 +14,7 @@ TEST(GuardedApplication, DatabaseErrorIsShownAndNotPassedOn)
     EXPECT_FALSE(result);
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(messages.Texts().front(),
-              QStringLiteral("DAO error 11, SOURCE = SQLite, DESCR = database disk image is malformed"));
+              QStringLiteral("Die Datenbankdatei ist beschädigt.\nDAO error 11, SOURCE = SQLite, DESCR = database disk image is malformed"));
 }
 
 TEST(GuardedApplication, NormalDeliveryPassesTheResult)

@@ -1,6 +1,5 @@
-#include "AppFixture.h"
+#include "DocFixture.h"
 
-#include "app/CKorvanexDoc.h"
 #include "app/CWorkingCopy.h"
 #include "db/upgrade/NewDatabase.h"
 #include "support/FixedClock.h"
@@ -10,49 +9,13 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <unistd.h>
+#include <cstring>
+
 namespace {
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-class KorvanexDocTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        OpenSettings()->clear();
-        ASSERT_TRUE(QDir().mkpath(Folder()));
-    }
-    QString Program() const { return m_dir.File(QStringLiteral("prog")); }
-    QString Folder() const { return m_dir.File(QStringLiteral("prog/db")); }
-    QString File(const QString& name) const { return Folder() + QLatin1Char('/') + name; }
-    CKorvanexDoc& Doc()
-    {
-        if (!m_doc)
-            m_doc = std::make_unique<CKorvanexDoc>(
-                CKorvanexDoc::Folders{Program(), m_dir.File(QStringLiteral("user"))});
-        return *m_doc;
-    }
-    void MakeMain() { ASSERT_TRUE(CreateNewDatabase(File(QStringLiteral("Korvanex.mdb")))); }
-    void WriteSomething()
-    {
-        Exec(Doc().GetDb()->m_db.Handle(), "CREATE TABLE IF NOT EXISTS Probe(x INTEGER); INSERT INTO Probe VALUES(1)");
-        Doc().GetDb()->m_bModified = true;
-    }
-
-    TempDir m_dir;
-    ScriptedMessages m_messages;
-    std::unique_ptr<CKorvanexDoc> m_doc;
-};
+using KorvanexDocTest = DocFixture;
 
 } // namespace
 
@@ -259,7 +222,9 @@ TEST_F(KorvanexDocTest, FailedSaveLeavesTheMainFileAndTheFlag)
         if (c.renameMessage)
             expected << QStringLiteral("Datei ") + File(QStringLiteral("Korvanex.mdb"))
                             + QStringLiteral(" kann nicht umbenannt werden!");
-        expected << QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n");
+        // The folder in the way is named in the system's words.
+        expected << QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")
+                        + QString::fromLocal8Bit(std::strerror(EISDIR));
         EXPECT_EQ(m_messages.Texts(), expected);
         EXPECT_EQ(m_messages.Shown().back().icon, MsgIcon::Stop);
         EXPECT_TRUE(Doc().GetDb()->IsOpen());
@@ -275,8 +240,57 @@ TEST_F(KorvanexDocTest, NothingIsSavedFromAClosedDatabase)
     const QByteArray before = Bytes(File(QStringLiteral("Korvanex.mdb")));
     EXPECT_FALSE(Doc().SaveDatabase());
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")});
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"
+                                                             "Die Datenbank ist nicht geöffnet.")});
     EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+}
+
+// A crash between keeping the main file as "old.mdb" and renaming the new
+// file leaves both names on one file; the next save must not write over it.
+TEST_F(KorvanexDocTest, AnOldFileThatIsTheMainFileIsNotWrittenOver)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    ASSERT_EQ(::link(QFile::encodeName(File(QStringLiteral("Korvanex.mdb"))).constData(),
+                     QFile::encodeName(File(QStringLiteral("old.mdb"))).constData()),
+              0);
+    WriteSomething();
+    ASSERT_TRUE(Doc().SaveDatabase());
+    EXPECT_EQ(CountRows(File(QStringLiteral("old.mdb")), "Probe"), -1);
+    EXPECT_EQ(CountRows(File(QStringLiteral("Korvanex.mdb")), "Probe"), 1);
+    EXPECT_FALSE(QFile::exists(File(QStringLiteral("new.mdb"))));
+}
+
+TEST_F(KorvanexDocTest, ASaveDuringAnOpenTransactionIsRefusedWithItsCause)
+{
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    const QByteArray before = Bytes(File(QStringLiteral("Korvanex.mdb")));
+    Exec(Doc().GetDb()->m_db.Handle(), "BEGIN; CREATE TABLE Probe(x INTEGER)");
+    Doc().GetDb()->m_bModified = true;
+    EXPECT_FALSE(Doc().SaveDatabase());
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"
+                                                             "Eine Änderung an der Datenbank ist noch nicht "
+                                                             "abgeschlossen.")});
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Bytes(File(QStringLiteral("Korvanex.mdb"))), before);
+    Exec(Doc().GetDb()->m_db.Handle(), "ROLLBACK");
+}
+
+TEST_F(KorvanexDocTest, ASaveIntoAReadOnlyFolderNamesTheFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which writes into a folder of mode 0555 anyway";
+    MakeMain();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    WriteSomething();
+    ASSERT_TRUE(QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(Doc().SaveDatabase());
+    QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n"
+                                                             "Das Verzeichnis %1 ist schreibgeschützt.")
+                                                  .arg(Folder())});
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST_F(KorvanexDocTest, LockLeftByADeadProcessDoesNotBlock)

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -125,7 +126,14 @@ protected:
 
 TEST_F(ReportJobTest, PrintDialogToFileWritesTheLetterheadPages)
 {
-    WhenShown<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    // The dialog offers the job's title as the file name, in the folder of
+    // the last PDF.
+    m_pdf = m_out.File(QStringLiteral("Briefkopf.pdf"));
+    WhenShown<QPrintDialog>([this](QPrintDialog& dialog) {
+        EXPECT_EQ(m_printer.docName(), QStringLiteral("Briefkopf"));
+        EXPECT_EQ(QFileInfo(m_printer.outputFileName()), QFileInfo(m_pdf));
+        dialog.accept();
+    });
     EXPECT_EQ(Job(3).Print(), ReportOutcome::Printed);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
     EXPECT_EQ(PdfPages(m_pdf), 3);

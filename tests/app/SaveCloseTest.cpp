@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 class SaveCloseTest : public AppFixture
@@ -68,7 +71,8 @@ TEST_F(SaveCloseTest, YesWithAFailingSaveKeepsTheProgramOpen)
     m_messages.Answer(MsgAnswer::Yes);
     EXPECT_FALSE(Frame().close());
     EXPECT_EQ(m_messages.Texts(),
-              QStringList({kQuestion, QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")}));
+              QStringList({kQuestion, QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n")
+                                          + QString::fromLocal8Bit(std::strerror(EISDIR))}));
     EXPECT_TRUE(Db().m_bModified);
     EXPECT_TRUE(Db().IsOpen());
     EXPECT_TRUE(TempExists());

@@ -105,6 +105,22 @@ TEST_F(CDbPfadTest, MissingFolderIsAWriteError)
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
+TEST_F(CDbPfadTest, ARelativeFolderIsTakenFromTheConfigurationFilesFolder)
+{
+    const QString elsewhere = m_dir.File(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere + QStringLiteral("/daten")));
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    for (const char* value : {"db-pfad: daten", "db-pfad: ./daten/", "db-pfad: x/../daten"}) {
+        SCOPED_TRACE(value);
+        CDbPfad path;
+        EXPECT_TRUE(path.ReadFrom(WriteConfig({QString::fromLatin1(value)})));
+        EXPECT_EQ(path.GetPath(), DataFolder());
+    }
+    QDir::setCurrent(current);
+    EXPECT_TRUE(QDir(elsewhere + QStringLiteral("/daten")).isEmpty());
+}
+
 TEST_F(CDbPfadTest, TheUsersFilesStayUntouched)
 {
     QFile own(DataFolder() + QStringLiteral("/a.txt"));

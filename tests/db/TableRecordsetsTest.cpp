@@ -143,7 +143,6 @@ TEST_F(TableRecordsetsTest, AMeasuringPointIsFoundByItsExactRunningNumber)
     point.LZA = QStringLiteral("links");
     ASSERT_TRUE(m_db.m_pMesspunkt->AddRow(point, m_db.m_bModified));
     EXPECT_TRUE(m_db.m_bModified);
-    EXPECT_EQ(m_db.m_pMesspunkt->m_Row, point); // the new row is current
 
     Messpunkt_Data read;
     EXPECT_TRUE(m_db.m_pMesspunkt->ReadByKey(3, 12.5f, read));

@@ -31,6 +31,19 @@ const QStringList kProgress{
     "Update auf Version 3.6 vom 05.08.2019", "Update auf Version 3.7 vom 14.02.2020",
     "Update auf Version 3.8 vom 20.07.2020", "Update auf Version 4.0 vom 09.09.2020"};
 
+// The rows of every table but "Version".
+std::vector<QStringList> ContentOf(const QString& path)
+{
+    std::vector<QStringList> content;
+    const QStringList tables =
+        Value(path, "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'table' "
+                    "AND name <> 'Version' ORDER BY name)")
+            .split(u',');
+    for (const QString& table : tables)
+        content.push_back(QStringList{table} + DumpTable(path, table, QStringLiteral("rowid")));
+    return content;
+}
+
 // "table:column type" of every column, sorted, and the "sql" of the indexes.
 QStringList SchemaOf(const QString& path)
 {
@@ -204,24 +217,43 @@ TEST_F(UpgradeChainTest, AnExistingColumnIsReportedAndTheRestIsCreated)
     }
 }
 
-// The structure pass ends at the failed step to 3.0; the data pass then
-// meets the missing columns of 3.5 and the whole run is undone.
-TEST_F(UpgradeChainTest, AnEndedStructurePassWithColumnsMissingFailsWithoutChanges)
+// A structure step that cannot make its change (the column is there already,
+// so the version row is wrong) fails the upgrade at once: no data step runs
+// on data of a later version, and the file stays as it was.
+TEST_F(UpgradeChainTest, AStructureStepThatFailsFailsTheUpgradeWithoutChanges)
 {
-    CreateOldDatabase(m_old, 29);
-    RunSql(m_old, "ALTER TABLE Standard ADD COLUMN DeckSchicht48 BOOLEAN");
-    const QByteArray before = FileBytes(m_old);
-    ScriptedUpgradeUi ui;
-    CDb db;
-    EXPECT_FALSE(db.Open(m_old));
-    db.Close();
-    ASSERT_EQ(m_messages.Texts().size(), 5);
-    EXPECT_EQ(m_messages.Texts()[1],
-              "Konnte folgende Felder nicht erstellen:Standard:DeckSchicht48;");
-    EXPECT_TRUE(m_messages.Texts()[2].contains("AD_KL_DE3"));
-    EXPECT_EQ(m_messages.Texts()[3], "Update fehlgeschlagen!");
-    EXPECT_EQ(m_messages.Texts()[4], "Fehler bei Update!");
-    EXPECT_EQ(FileBytes(m_old), before);
+    struct Case
+    {
+        int number;
+        const char* existing;
+        const char* listText;
+    };
+    const Case cases[] = {
+        {17, "ALTER TABLE Bauleistung ADD COLUMN Rautiefe REAL",
+         "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;"},
+        {29, "ALTER TABLE Standard ADD COLUMN DeckSchicht48 BOOLEAN",
+         "Konnte folgende Felder nicht erstellen:Standard:DeckSchicht48;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString path = m_dir.File(QStringLiteral("s%1.mdb").arg(c.number));
+        CreateOldDatabase(path, c.number);
+        RunSql(path, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1) VALUES (1, 1, -1)");
+        RunSql(path, c.existing);
+        const QByteArray before = FileBytes(path);
+        m_messages.Clear();
+        ScriptedUpgradeUi ui;
+        CDb db;
+        EXPECT_FALSE(db.Open(path));
+        db.Close();
+        ASSERT_EQ(m_messages.Texts().size(), 4) << m_messages.Texts().join('|').toStdString();
+        EXPECT_TRUE(m_messages.Texts()[0].startsWith("DAO error "));
+        EXPECT_EQ(m_messages.Texts()[1], c.listText);
+        EXPECT_EQ(m_messages.Texts()[2], "Update fehlgeschlagen!");
+        EXPECT_EQ(m_messages.Texts()[3], "Fehler bei Update!");
+        EXPECT_TRUE(ui.progress.isEmpty());
+        EXPECT_EQ(FileBytes(path), before);
+    }
 }
 
 TEST_F(UpgradeChainTest, AFailingStepLeavesTheFileAsItWas)
@@ -267,19 +299,27 @@ TEST_F(UpgradeChainTest, AVersionWithoutStepsFailsAndChangesNothing)
 
 namespace {
 
-TEST_F(UpgradeChainTest, ExistingColumnsEndTheStructurePassAndTheDataPassCompletes)
+// A file of the current schema whose version row says older: the question
+// is asked, and Yes corrects the version row and changes nothing else.
+TEST_F(UpgradeChainTest, TheCurrentSchemaUnderAnOlderVersionRowOnlyGetsItsVersionRowCorrected)
 {
     ASSERT_TRUE(CreateNewDatabase(m_old));
-    RunSql(m_old, "UPDATE Version SET VersNr = '1.7'");
+    RunSql(m_old, "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht4, Schicht5) VALUES (1, 1, -1, -1)");
+    RunSql(m_old, "UPDATE Version SET VersNr = '1.7', Datum = 0");
+    const QStringList schema = SchemaOf(m_old);
+    const std::vector<QStringList> before = ContentOf(m_old);
+    ASSERT_GT(before.size(), 20u);
     ScriptedUpgradeUi ui;
     CDb db;
     EXPECT_TRUE(db.Open(m_old));
+    EXPECT_TRUE(db.m_bModified);
     db.Close();
-    ASSERT_EQ(m_messages.Texts().size(), 2);
-    EXPECT_TRUE(m_messages.Texts()[0].contains("duplicate column name: Rautiefe"));
-    EXPECT_EQ(m_messages.Texts()[1],
-              "Konnte folgende Felder nicht erstellen:Bauleistung:Rautiefe;");
-    EXPECT_EQ(Value(m_old, "SELECT VersNr FROM Version"), "4.0");
+    EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
+    EXPECT_EQ(ui.questions, 1);
+    EXPECT_TRUE(ui.progress.isEmpty());
+    EXPECT_EQ(Value(m_old, "SELECT VersNr || ' ' || Datum FROM Version"), "4.0 2020-09-08T22:00:00Z");
+    EXPECT_EQ(SchemaOf(m_old), schema);
+    EXPECT_EQ(ContentOf(m_old), before);
 }
 
 } // namespace

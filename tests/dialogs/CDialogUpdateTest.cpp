@@ -38,6 +38,19 @@ TEST(CDialogUpdateTest, AsksWithItsTwoLinesAndAnswersNo)
     EXPECT_TRUE(dialog.findChild<QLabel*>("line2")->isHidden());
 }
 
+TEST(CDialogUpdateTest, ReturnAnswersWithTheDefaultButtonYes)
+{
+    CDialogUpdate dialog;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        // Without a default button Return does nothing: end the question.
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    EXPECT_TRUE(dialog.AskForUpgrade());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("yes")->isDefault());
+}
+
 TEST(CDialogUpdateTest, ShowsTheProgressInsteadOfTheButtons)
 {
     CDialogUpdate dialog;

@@ -1,5 +1,9 @@
 #include "evaluation/CAusgleich.h"
 
+#include "model/CBauleistung.h"
+
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +152,63 @@ TEST(CAusgleich, ResetRestoresTheFactor)
     EXPECT_EQ(a.m_dFaktor, 1.0);
     EXPECT_TRUE(a.m_strOrt.isEmpty());
     EXPECT_EQ(a.m_Schicht[0].m_dSD, 0.0);
+}
+
+struct ZusatzFall
+{
+    double soll;
+    double ist;
+    double mehr;
+    double minder;
+};
+
+TEST(CAusgleich, AFurtherLayerHasExcessOrDeficitNeverBoth)
+{
+    const ZusatzFall faelle[] = {{4.0, 5.0, 1.0, 0.0}, {4.0, 3.0, 0.0, 1.0}, {4.0, 4.0, 0.0, 0.0},
+                                 {0.0, 3.0, 0.0, 0.0}, {4.0, 0.0, 0.0, 0.0}};
+    for (const ZusatzFall& f : faelle) {
+        // Left over from an earlier target and actual.
+        AusgleichZusatz z{f.soll, f.ist, 7.0, 7.0, 0.0};
+        z.ComputeDifferences();
+        EXPECT_NEAR(z.m_dMehr, f.mehr, 1e-12) << f.soll << " / " << f.ist;
+        EXPECT_NEAR(z.m_dMinder, f.minder, 1e-12) << f.soll << " / " << f.ist;
+    }
+}
+
+struct MindestFall
+{
+    int16_t deckschicht;
+    int16_t binderschicht;
+    int16_t tragschicht2;
+    int16_t tragschicht1;
+    std::array<double, 4> ad; // surface, binder, base course 2, base course 1
+    QStringList texte;
+};
+
+TEST(CAusgleich, MinimumThicknessLines)
+{
+    const MindestFall faelle[] = {
+        // "SMA 11 S" needs 11 / 10 x 2.5 = 2.75 cm; two blanks after "Deckschicht".
+        {10, 0, 0, 0, {2.70, 0, 0, 0},
+         {"Die Mindestdicke der Deckschicht  \"SMA 11 S\" (2.75 cm) ist unterschritten"}},
+        {10, 0, 0, 0, {2.75, 0, 0, 0}, {}},
+        // "AC 16 B S" needs 4.00 cm; "AC 22 T S" (2) and "AC 32 T S" (1) 8 cm.
+        {0, 4, 4, 3, {0, 3.9, 7.9, 7.5},
+         {"Die Mindestdicke der Binderschicht \"AC 16 B S\" (4.00 cm) ist unterschritten",
+          "Die Mindestdicke der Tragschicht 2 \"AC 22 T S\" (8 cm) ist unterschritten",
+          "Die Mindestdicke der Tragschicht 1 \"AC 32 T S\" (8 cm) ist unterschritten"}},
+        // No grain ("1-lagig") and no flag ("ATS"): nothing to test against.
+        {0, 1, 1, 1, {0, 1.0, 1.0, 1.0}, {}},
+    };
+    for (const MindestFall& f : faelle) {
+        CBauleistung b;
+        b.Deckschicht_ID = f.deckschicht;
+        b.Binderschicht_ID = f.binderschicht;
+        b.Tragschicht2_ID = f.tragschicht2;
+        b.Tragschicht_ID = f.tragschicht1;
+        EXPECT_EQ(MindestdickenTexte(b, f.ad[0], f.ad[1], f.ad[2], f.ad[3]), f.texte)
+            << f.deckschicht << " " << f.binderschicht;
+    }
 }
 
 } // namespace

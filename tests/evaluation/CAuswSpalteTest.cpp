@@ -93,3 +93,12 @@ TEST(CAuswertung, ResetEmptiesTextsAndRange)
 }
 
 } // namespace
+
+TEST(CAuswertung, BinderDeckVariantsAreFourAndEleven)
+{
+    CAuswertung a;
+    for (const int variante : {0, 2, 3, 4, 8, 11, 12}) {
+        a.m_nVariante = variante;
+        EXPECT_EQ(a.IsBinderDeckVariant(), variante == 4 || variante == 11) << variante;
+    }
+}

@@ -107,6 +107,38 @@ TEST(CMesspunkt, StationTextWithDitto)
     EXPECT_EQ(plus, QStringList({"0 + 100", "\"", "0 + 120"}));
 }
 
+TEST(CMesspunkt, FormatStationDittoComparesTheTextsInTheWorkItemsNotation)
+{
+    CBauleistung plus;
+    plus.PlusNotation = true;
+    CBauleistung profil;
+    profil.ProfilNr = true;
+    struct Case
+    {
+        const CBauleistung& bauleistung;
+        std::vector<float> stations;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {plus, {2.1f, 2.1f, 2.12f, 2.1f}, {"2 + 100", "\"", "2 + 120", "2 + 100"}},
+        // Profile numbers: 12.1 and 12.4 are both profile 12.
+        {profil, {12.1f, 12.4f, 13.0f}, {"12", "\"", "13"}},
+    };
+    for (const Case& c : cases) {
+        QString previous;
+        QStringList texts;
+        for (float s : c.stations) {
+            CMesspunkt p;
+            p.Station = s;
+            texts << p.FormatStationDitto(previous, c.bauleistung);
+        }
+        EXPECT_EQ(texts, c.expected);
+    }
+    CMesspunkt p;
+    p.Station = 2.1f;
+    EXPECT_EQ(p.FormatStation(plus), QStringLiteral("2 + 100"));
+}
+
 TEST(CMesspunkt, HasFraction)
 {
     CMesspunkt p;
@@ -265,6 +297,47 @@ TEST_F(MesspunktListDb, StoreAddsAMissingPoint)
     ASSERT_TRUE(m_db.ReadMesspunktRow(1, 12.5f, stored));
     EXPECT_EQ(stored.Station, 0.125f);
     EXPECT_EQ(stored.Flaeche_TS, 0.0f);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(MesspunktListDb, StoreAllWritesAsStoreDoesEach)
+{
+    InsertRow<CTable_Messpunkt>(m_db.m_db, [](CTable_Messpunkt& t) {
+        t.m_Row = Messpunkt_Data();
+        t.m_Row.Bauleistung_ID = 1;
+        t.m_Row.LfdNr = 9;
+        t.m_Row.Flaeche_TS = 12.5f;
+        t.m_Row.Bemerkungen = "Riss";
+    });
+    std::vector<CMessung> rows;
+    for (float nr : {2.0f, 9.0f, 10.0f}) {
+        CMessung m;
+        m.Aufmassblatt_ID = 2;
+        m.LfdNr = nr;
+        m.Schicht1 = nr;
+        m.m_fStation = nr / 10.0f;
+        m.m_strLZA = "re";
+        rows.push_back(m);
+    }
+    CMessungIterator it(m_db, 1);
+    ASSERT_TRUE(it.StoreAll(2, rows));
+
+    Messpunkt_Data stored;
+    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 9, stored));
+    EXPECT_EQ(stored.Station, 0.9f);
+    EXPECT_EQ(stored.LZA, "re");
+    EXPECT_EQ(stored.Flaeche_TS, 12.5f) << "the areas and remark stay";
+    EXPECT_EQ(stored.Bemerkungen, "Riss");
+    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 10, stored));
+    EXPECT_EQ(stored.Station, 1.0f);
+    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 2, stored));
+    EXPECT_EQ(stored.LZA, "re") << "an existing point takes the new position";
+    std::vector<float> values;
+    for (it.Open(2); !it.IsEOF(); it.MoveNext())
+        values.push_back(it.Schicht1);
+    EXPECT_EQ(values, std::vector<float>({4.0f, 2.0f, 4.0f, 9.0f, 10.0f}))
+        << "measurement 2 updated, 9 and 10 added, 1 and 7 untouched";
+    EXPECT_TRUE(it.StoreAll(2, {}));
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 

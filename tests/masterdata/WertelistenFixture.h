@@ -6,6 +6,7 @@
 #include "db/CDb.h"
 #include "masterdata/WertelistenModell.h"
 #include "support/FixedClock.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -14,12 +15,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class WertelistenFixture : public ::testing::Test
 {

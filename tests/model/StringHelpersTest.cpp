@@ -4,6 +4,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -135,6 +136,41 @@ TEST(ShowDaoError, ShowsCodeSourceAndDescriptionInAPlainBox)
               QStringLiteral("DAO error 19, SOURCE = SQLite, DESCR = UNIQUE constraint %1"));
     EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::None);
     EXPECT_EQ(messages.Shown()[0].buttons, MsgButtons::Ok);
+}
+
+// The engine's English text is not all a German user reads: full, read-only,
+// locked and damaged files get a German first line before the box's text.
+TEST(ShowDaoError, NamesWhatTheEngineReportsInGermanFirst)
+{
+    const struct
+    {
+        int code;
+        const char* line;
+    } cases[] = {
+        {SQLITE_FULL, "Der Datenträger ist voll.\n"},
+        {SQLITE_READONLY, "Die Datei ist schreibgeschützt.\n"},
+        {SQLITE_READONLY_DBMOVED, "Die Datei ist schreibgeschützt.\n"},
+        {SQLITE_BUSY, "Die Datenbank wird von einem anderen Programm benutzt.\n"},
+        {SQLITE_LOCKED, "Die Datenbank wird von einem anderen Programm benutzt.\n"},
+        {SQLITE_CORRUPT, "Die Datenbankdatei ist beschädigt.\n"},
+        {SQLITE_NOTADB, "Die Datenbankdatei ist beschädigt.\n"},
+        {SQLITE_CONSTRAINT_UNIQUE, ""},
+        {SQLITE_IOERR_WRITE, ""},
+        // The recordset's own codes.
+        {3020, ""}, {3021, ""}, {3159, ""}, {3251, ""}, {3420, ""}, {3800, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ScriptedMessages messages;
+        ShowDaoError(DaoException(c.code, QStringLiteral("DAO.Database"), QStringLiteral("engine text")));
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text,
+                  QString::fromUtf8(c.line)
+                      + QStringLiteral("DAO error %1, SOURCE = DAO.Database, DESCR = engine text").arg(c.code));
+        EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::None);
+        EXPECT_EQ(GetExceptionText(DaoException(c.code, {}, QStringLiteral("engine text")), QStringLiteral("Open")),
+                  QString::fromUtf8(c.line) + QStringLiteral("engine text"));
+    }
 }
 
 TEST(GetExceptionText, DescriptionOrContextWithHexCode)

@@ -57,6 +57,15 @@ TEST(ValueRecords, DeviceIdentityIgnoresInfoAndId)
     EXPECT_FALSE(a.IsSameAs(b));
 }
 
+TEST(ValueRecords, DeviceReportTextAddsTheNameOnlyWhenThereIsOne)
+{
+    CGeraetetyp geraet;
+    geraet.Geraetetyp = QStringLiteral("MIT-SCAN-T3");
+    EXPECT_EQ(geraet.GetReportText(), QStringLiteral("MIT-SCAN-T3"));
+    geraet.Geraetename = QStringLiteral("Nr. 4711");
+    EXPECT_EQ(geraet.GetReportText(), QStringLiteral("MIT-SCAN-T3, Nr. 4711"));
+}
+
 TEST(SdFactor, FactorTexts)
 {
     EXPECT_DOUBLE_EQ(PercentFactor(10), 0.9);

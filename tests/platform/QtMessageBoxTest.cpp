@@ -55,3 +55,20 @@ TEST(QtMessageBoxTest, ButtonsSpeakGerman)
             EXPECT_TRUE(QStringList({"&Ja", "&Nein", "Abbrechen", "OK"}).contains(text)) << text.toStdString();
     }
 }
+
+TEST(QtMessageBoxTest, BoxShowsTheNormalCursorDuringWork)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape during = Qt::WaitCursor;
+    QTimer::singleShot(0, [&during] {
+        during = QApplication::overrideCursor()->shape();
+        qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBox boxes;
+    boxes.Show(QStringLiteral("Hinweis"), QStringLiteral("Korvanex"), MsgIcon::None, MsgButtons::Ok);
+    EXPECT_EQ(during, Qt::ArrowCursor);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}

@@ -3,6 +3,7 @@
 // can assert on the exact texts. Installs itself for its lifetime.
 
 #include "platform/MessageBox.h"
+#include "support/QtPrinters.h"
 
 #include <QString>
 #include <deque>

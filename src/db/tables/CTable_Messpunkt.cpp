@@ -50,7 +50,6 @@ bool CTable_Messpunkt::AddRow(const Messpunkt_Data& point, bool& modified)
         AddNew();
         m_Row = point;
         Update();
-        SetBookmark(GetLastModifiedBookmark());
         modified = true;
         return true;
     } catch (const DaoException& e) {

@@ -21,7 +21,8 @@ public:
     bool ReadByKey(int32_t bauleistungId, float lfdNr, Messpunkt_Data& point);
     // Writes the point into the row with its key when a column differs.
     bool UpdateIfChanged(const Messpunkt_Data& point, bool& modified);
-    // Appends the point as a new row, which becomes the current row.
+    // Appends the point as a new row; the current row stays the one it was
+    // (points are stored by the thousand, and nothing reads one back).
     bool AddRow(const Messpunkt_Data& point, bool& modified);
 
     Messpunkt_Data m_Row;

@@ -12,20 +12,13 @@ class UpgradeSteps;
 
 using UpgradeStepFn = bool (*)(UpgradeSteps&);
 
-// What a failed structure step does to its pass.
-enum class StructureRule
-{
-    Stopping, // the upgrade fails
-    Ignored,  // the pass goes on
-    Ending,   // the structure pass ends; the data pass still runs
-};
-
 struct UpgradeRung
 {
     // Stored numbers that enter the structure chain here (first, last).
     int structureFrom, structureTo;
-    UpgradeStepFn structure; // nullptr: nothing to change
-    StructureRule rule;
+    // nullptr: nothing to change. False fails the whole upgrade: the data
+    // steps must never run on a schema they were not written for.
+    UpgradeStepFn structure;
     // Stored numbers that enter the data chain here (first, last).
     int dataFrom, dataTo;
     UpgradeStepFn data; // nullptr: nothing to convert

@@ -1,6 +1,7 @@
 #include "db/upgrade/UpgradeRunner.h"
 
 #include "db/tables/CTable_Version.h"
+#include "db/upgrade/BuiltInRows.h"
 #include "db/upgrade/UpgradeLadder.h"
 #include "db/upgrade/UpgradeSchemaCheck.h"
 #include "db/upgrade/UpgradeSteps.h"
@@ -16,9 +17,18 @@ bool UpgradeRunner::Run(int storedNumber)
     bool done = false;
     try {
         DaoTransaction transaction(m_db);
-        UpgradeSteps steps(m_db);
-        done = RunStructurePass(steps, storedNumber) && RunDataPass(steps, storedNumber)
-               && UpgradeSchemaCheck(m_db).Complete() && WriteVersionRow();
+        if (UpgradeSchemaCheck(m_db).MissingColumns().isEmpty()) {
+            // Only the version row is behind the schema: the steps would
+            // convert data of the current version a second time.
+            m_versNr = QLatin1String(BuiltInRows::kCurrentVersion);
+            m_datum = BuiltInRows::VersionDate(BuiltInRows::kCurrentVersionDay, BuiltInRows::kCurrentVersionMonth,
+                                               BuiltInRows::kCurrentVersionYear);
+            done = WriteVersionRow();
+        } else {
+            UpgradeSteps steps(m_db);
+            done = RunStructurePass(steps, storedNumber) && RunDataPass(steps, storedNumber)
+                   && UpgradeSchemaCheck(m_db).Complete() && WriteVersionRow();
+        }
         if (done)
             transaction.Commit();
     } catch (const DaoException& e) {
@@ -35,12 +45,8 @@ bool UpgradeRunner::RunStructurePass(UpgradeSteps& steps, int storedNumber)
     const auto rungs = UpgradeLadderRungs();
     for (size_t i = FirstStructureRung(storedNumber); i < rungs.size(); ++i) {
         const UpgradeRung& rung = rungs[i];
-        if (!rung.structure || rung.structure(steps))
-            continue;
-        if (rung.rule == StructureRule::Stopping)
+        if (rung.structure && !rung.structure(steps))
             return false;
-        if (rung.rule == StructureRule::Ending)
-            break;
     }
     return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Brings a database of schema version 1.0 to 3.9 up to 4.0: every structure
 // step from the stored version up, then every data step, then the version
-// row, all in one transaction. A failure anywhere rolls everything back, so
-// the file is either fully converted or exactly as it was.
+// row, all in one transaction. A failure anywhere, also a structure step that
+// cannot change the schema because its change is there already, rolls
+// everything back, so the file is either fully converted or exactly as it
+// was. A file that has the current schema under an older version row only
+// gets its version row corrected.
 
 #include <QDateTime>
 #include <QString>

@@ -1,0 +1,160 @@
+// The partial-area page of the deduction with 10,000 points below a limit:
+// opening it must cost at most twice building the deduction rows, leaving it
+// (record, defaults and every point's areas in one transaction) at most three
+// times one prepared UPDATE of those points in one transaction.
+#include "db/CDb.h"
+#include "db/tables/CTable_ZTVA.h"
+#include "db/tables/CTable_ZTVT.h"
+#include "evaluation/AbzugAuswertung.h"
+#include "evaluation/AbzugTeilflaechen.h"
+#include "evaluation/AbzugZeilen.h"
+#include "evaluation/CAuswertung.h"
+#include "model/NumberText.h"
+#include "platform/DaoStatement.h"
+#include "platform/DaoTransaction.h"
+#include "support/TestDatabase.h"
+#include "EvaluationRows.h"
+
+#include "RatioReporter.h"
+
+namespace {
+
+constexpr int32_t kBL = 1;
+constexpr int kPunkte = 10000;
+
+// A work item with surface and binder course whose every point falls short
+// in both, evaluated, with its deduction record.
+struct Fixture
+{
+    TestDatabase file;
+    CDb db;
+    CAuswertung a;
+
+    Fixture()
+    {
+        db.Open(file.Path());
+        DaoDatabase& d = db.m_db;
+        {
+            DaoTransaction transaction(d);
+            InsertRow<CTable_ZTVT>(d, [](CTable_ZTVT& t) { t.ZTVT_ID = 1; });
+            InsertRow<CTable_ZTVA>(d, [](CTable_ZTVA& t) {
+                t.ZTV_Asphalt_ID = 1;
+                t.Vorschrift = QStringLiteral("eigene Regel");
+                t.eigene_Def = true;
+                t.ED_DE = 10;
+            });
+            Bauleistung_Data bl;
+            bl.Bauleistung_ID = kBL;
+            bl.ZTV_Asphalt_ID = 1;
+            bl.ZTVT_ID = 1;
+            bl.Deckschicht_ID = 10;
+            bl.Binderschicht_ID = 4;
+            bl.Soll_Deckschicht = 4.0f;
+            bl.Soll_Abi1 = 4.0f;
+            bl.Ausgleich_nur1Schicht = true;
+            bl.Station_Ende = kPunkte / 100.0f;
+            InsertBauleistung(d, bl);
+            InsertAufmassblatt(d, MakeSheet(1, kBL, {1, 3, 0, 0, 0}));
+            for (int i = 0; i < kPunkte; ++i) {
+                const auto lfdNr = static_cast<float>(i + 1);
+                InsertMesspunkt(d, kBL, lfdNr, static_cast<float>(i) / 100.0f);
+                InsertMessung(d, 1, lfdNr, {3.0f, 6.5f, 0, 0, 0});
+            }
+            transaction.Commit();
+        }
+        db.m_nBauleistungID = kBL;
+        a.Calculate(db);
+        a.m_Abzug.Bauleistung_ID = kBL;
+        a.m_Abzug.m_bEinzel.fill(true);
+        a.m_Abzug.Teilflaeche_GesamtesLos = 5.0f;
+        db.AddAbzugsberechnung(a.m_Abzug);
+    }
+};
+
+Fixture& TheFixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_BuildDeductionRows(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    AbzugZeilen zeilen;
+    for (auto _ : state) {
+        BuildDeductionRows(f.db, f.a, zeilen);
+        benchmark::DoNotOptimize(zeilen.GetDeductionCount());
+    }
+}
+BENCHMARK(BM_BuildDeductionRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_OpenTeilflaechen(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    AbzugZeilen zeilen;
+    AbzugTeilflaechen t(f.db, f.a, zeilen);
+    for (auto _ : state) {
+        t.Open();
+        benchmark::DoNotOptimize(t.GetZeilenCount());
+    }
+    if (t.GetZeilenCount() != kPunkte)
+        state.SkipWithError("not every point is a deduction row");
+}
+BENCHMARK(BM_OpenTeilflaechen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The floor: one prepared UPDATE of the six areas per point in one transaction.
+void BM_UpdatePoints(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    DaoStatement update(f.db.m_db.Handle(),
+                        QStringLiteral("UPDATE Messpunkt SET Flaeche_TS = ?1, Flaeche_BS = ?2, "
+                                       "Flaeche_DS = ?3, Flaeche_Decke = ?4, Flaeche_Gesamt = ?5, "
+                                       "Flaeche_TS2 = ?6 WHERE Bauleistung_ID = ?7 AND LfdNr = ?8"),
+                        "bench");
+    int runde = 0;
+    for (auto _ : state) {
+        const double flaeche = ++runde % 2 ? 7.0 : 8.0;
+        DaoTransaction transaction(f.db.m_db);
+        for (int i = 0; i < kPunkte; ++i) {
+            for (int c = 1; c <= 6; ++c)
+                update.Bind(c, c == 2 || c == 3 ? flaeche : 0.0);
+            update.Bind(7, kBL);
+            update.Bind(8, static_cast<double>(i + 1));
+            update.Step();
+            update.Reset();
+        }
+        transaction.Commit();
+    }
+}
+BENCHMARK(BM_UpdatePoints)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// Leaving the page after every row's areas changed.
+void BM_SpeichereTeilflaechen(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    AbzugZeilen zeilen;
+    AbzugTeilflaechen t(f.db, f.a, zeilen);
+    t.Open();
+    int runde = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString flaeche = FormatFixed(++runde % 2 ? 9.0 : 10.0, 2);
+        for (int z = 0; z < t.GetZeilenCount(); ++z) {
+            t.SetZelle(z, kSlotBS, flaeche);
+            t.SetZelle(z, kSlotDS, flaeche);
+        }
+        state.ResumeTiming();
+        if (!t.Speichern())
+            state.SkipWithError("not stored");
+    }
+}
+BENCHMARK(BM_SpeichereTeilflaechen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithGoals(argc, argv,
+                        {{"BM_OpenTeilflaechen", "BM_BuildDeductionRows", 2.0},
+                         {"BM_SpeichereTeilflaechen", "BM_UpdatePoints", 3.0}});
+}

@@ -1,0 +1,280 @@
+// Archive export and import of one work item with n measurements on 100
+// sheets and their n measuring points, each against its floor, timed in the
+// same run:
+//   export <= 3 x (one SELECT of those rows + writing the same bytes),
+//   import <= 3 x (reading the same bytes + one prepared INSERT per row in
+//                  one transaction),
+//   and 100,000 rows at most 2.5 x the time of 50,000 (no work growing with
+//   the square). The table at the end prints floor, action and ratio.
+#include "db/CDb.h"
+#include "exchange/ArchivImportUi.h"
+#include "exchange/CArchivExport.h"
+#include "exchange/CArchivImport.h"
+#include "model/CDatei.h"
+#include "platform/DaoDatabase.h"
+#include "platform/DaoStatement.h"
+#include "platform/DaoTransaction.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kSheets = 100;
+
+void Run(DaoStatement& stmt, const std::vector<DaoValue>& values)
+{
+    DaoStatementRun run(stmt);
+    for (size_t i = 0; i < values.size(); ++i)
+        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    stmt.Step();
+}
+
+DaoStatement Prepare(DaoDatabase& db, const char* sql)
+{
+    return DaoStatement(db.Handle(), QString::fromLatin1(sql), "bench");
+}
+
+const char* const kInsertSheet = "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, "
+                                 "Station_Anfang, Station_Ende, Ort, Bemerkungen) VALUES (?, ?, ?, ?, ?, ?, ?)";
+const char* const kInsertPoint = "INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, "
+                                 "Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, Flaeche_TS2, "
+                                 "Bemerkungen) VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, ?)";
+const char* const kInsertMeasurement = "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, "
+                                       "Schicht2, Schicht3, Schicht4, Schicht5, HoeheDecke, HoeheDeckbuch, "
+                                       "Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, -99999999)";
+
+QString Position(int i)
+{
+    static const QString kPositions[] = {QStringLiteral("li"), QStringLiteral("mi"), QStringLiteral("re")};
+    return kPositions[i % 3];
+}
+
+QString Remark(int i)
+{
+    return i % 10 == 0 ? QStringLiteral("Riss; quer") : QString();
+}
+
+// The rows of one work item: its sheets, points and measurements, in one
+// transaction with one prepared INSERT per table.
+void InsertRows(DaoDatabase& db, int n)
+{
+    DaoStatement sheet = Prepare(db, kInsertSheet);
+    DaoStatement point = Prepare(db, kInsertPoint);
+    DaoStatement measurement = Prepare(db, kInsertMeasurement);
+    const int perSheet = n / kSheets;
+    for (int s = 0; s < kSheets; ++s)
+        Run(sheet, {s, 0, s + 1, 0.02 * s * perSheet, 0.02 * (s + 1) * perSheet, QStringLiteral("Kassel"),
+                    QStringLiteral("Blatt %1").arg(s + 1)});
+    for (int i = 0; i < n; ++i) {
+        const float lfdNr = static_cast<float>(i + 1);
+        Run(point, {0, lfdNr, static_cast<float>(i) * 0.02f, Position(i), Remark(i)});
+        const float ds = 3.5f + static_cast<float>(i % 15) / 10.0f;
+        Run(measurement, {i / perSheet, lfdNr, Remark(i), ds, ds + 4.0f, ds + 12.0f, i % 50 == 0 ? -1.0f : 0.0f,
+                          0.0f});
+    }
+}
+
+// A database with the project and its work item, and its archive file.
+struct Source
+{
+    TempDir dir;
+    TestDatabase file;
+    CDb db;
+    QString archive;
+    QByteArray bytes;
+
+    explicit Source(int n) : archive(dir.File(QStringLiteral("quelle.edx")))
+    {
+        db.Open(file.Path());
+        DaoDatabase& d = db.m_db;
+        DaoTransaction transaction(d);
+        d.Execute(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name) VALUES (0, 'Bench')"));
+        d.Execute(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name, LZA_ID) "
+                                 "VALUES (0, 0, 'Deckschicht', 0)"));
+        d.Execute(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (0, 'li ; mi ; re')"));
+        InsertRows(d, n);
+        transaction.Commit();
+        CDatei datei;
+        datei.SetFileName(archive);
+        CArchivExport(db).Build(0, datei);
+        datei.Save();
+        QFile in(archive);
+        in.open(QIODevice::ReadOnly);
+        bytes = in.readAll();
+    }
+};
+
+Source& SourceFor(int n)
+{
+    static std::map<int, std::unique_ptr<Source>> sources;
+    auto& source = sources[n];
+    if (!source)
+        source = std::make_unique<Source>(n);
+    return *source;
+}
+
+void BM_ExportFloor(benchmark::State& state)
+{
+    Source& s = SourceFor(static_cast<int>(state.range(0)));
+    DaoStatement measurements = Prepare(
+        s.db.m_db, "SELECT m.Aufmassblatt_ID, m.LfdNr, m.Schicht1, m.Schicht2, m.Schicht3, m.Bemerkungen, "
+                   "m.Schicht4, m.Schicht5 FROM Messung AS m JOIN Aufmassblatt AS a "
+                   "ON a.Aufmassblatt_ID = m.Aufmassblatt_ID WHERE a.Bauleistung_ID = 0");
+    DaoStatement points = Prepare(s.db.m_db, "SELECT * FROM Messpunkt WHERE Bauleistung_ID = 0");
+    const QString path = s.dir.File(QStringLiteral("floor.edx"));
+    for (auto _ : state) {
+        for (DaoStatement* q : {&measurements, &points}) {
+            DaoStatementRun run(*q);
+            while (q->Step()) {
+                for (int c = 0; c < 8; ++c)
+                    benchmark::DoNotOptimize(q->ColumnValue(c));
+            }
+        }
+        QSaveFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(s.bytes);
+        out.commit();
+    }
+}
+
+void BM_Export(benchmark::State& state)
+{
+    Source& s = SourceFor(static_cast<int>(state.range(0)));
+    const QString path = s.dir.File(QStringLiteral("export.edx"));
+    for (auto _ : state) {
+        CDatei datei;
+        datei.SetFileName(path);
+        if (!CArchivExport(s.db).Build(0, datei) || !datei.Save())
+            state.SkipWithError("export failed");
+    }
+}
+
+void BM_ImportFloor(benchmark::State& state)
+{
+    Source& s = SourceFor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<TestDatabase>();
+        DaoDatabase db;
+        db.Open(target->Path());
+        state.ResumeTiming();
+        QFile in(s.archive);
+        in.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(in.readAll());
+        DaoTransaction transaction(db);
+        db.Execute(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name) VALUES (0, 'Bench')"));
+        db.Execute(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID) VALUES (0, 0)"));
+        InsertRows(db, static_cast<int>(state.range(0)));
+        transaction.Commit();
+        state.PauseTiming();
+        db.Close();
+        target.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Answers the file question with the source's archive; asks nothing else.
+class FixedFile : public ArchivImportUi
+{
+public:
+    explicit FixedFile(QString path) : m_path(std::move(path)) {}
+    ArchivImportDatei AskFile() override { return {m_path, true}; }
+    NamenskonfliktAntwort AskNameConflict(QString&) override { return NamenskonfliktAntwort::Abbrechen; }
+    void SetBusy(bool) override {}
+
+private:
+    QString m_path;
+};
+
+void BM_Import(benchmark::State& state)
+{
+    Source& s = SourceFor(static_cast<int>(state.range(0)));
+    FixedFile ui(s.archive);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto target = std::make_unique<TestDatabase>();
+        auto db = std::make_unique<CDb>();
+        db->Open(target->Path());
+        state.ResumeTiming();
+        if (!CArchivImport(*db, ui).Import())
+            state.SkipWithError("import failed");
+        state.PauseTiming();
+        db.reset();
+        target.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_ExportFloor)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Export)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ImportFloor)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Import)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Prints the usual report, then floor, action and ratio against each goal.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-26s %12s %12s %8s %6s\n", "", "floor ms", "action ms", "ratio", "goal");
+        for (const char* action : {"Export", "Import"}) {
+            for (const char* n : {"50000", "100000"}) {
+                const double floor = Ms(std::string("BM_") + action + "Floor/" + n + "/iterations:");
+                const double time = Ms(std::string("BM_") + action + "/" + n + "/iterations:");
+                Line(std::string(action) + " " + n, floor, time, 3.0);
+            }
+            const double small = Ms(std::string("BM_") + action + "/50000/iterations:");
+            const double large = Ms(std::string("BM_") + action + "/100000/iterations:");
+            Line(std::string(action) + " 100000 vs 50000", small, large, 2.5);
+        }
+    }
+
+private:
+    // The time of the first run whose name starts with prefix.
+    double Ms(const std::string& prefix) const
+    {
+        for (const auto& [name, ms] : m_ms) {
+            if (name.rfind(prefix, 0) == 0)
+                return ms;
+        }
+        return 0.0;
+    }
+
+    static void Line(const std::string& what, double floor, double time, double goal)
+    {
+        const double ratio = floor > 0.0 ? time / floor : 0.0;
+        std::printf("%-26s %12.1f %12.1f %8.2f %6.1f %s\n", what.c_str(), floor, time, ratio, goal,
+                    ratio <= goal ? "ok" : "MISSED");
+    }
+
+    std::map<std::string, double> m_ms;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

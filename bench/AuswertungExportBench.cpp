@@ -1,0 +1,95 @@
+// Writing the evaluation table as a CSV file must cost about what writing
+// the finished lines costs: 20,000 rows within three times CDatei saving the
+// same lines, and 20,000 rows within 2.5 times 10,000 (linear growth).
+#include "evaluation/AuswertungTabelle.h"
+#include "evaluation/CAuswertung.h"
+#include "model/CDatei.h"
+
+#include "RatioReporter.h"
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// An evaluation of `anzahl` measurement rows with an object row every 100.
+std::unique_ptr<CAuswertung> MakeAuswertung(int anzahl)
+{
+    auto a = std::make_unique<CAuswertung>();
+    a->m_Bauleistung.Tragschicht_ID = 3;
+    a->m_Bauleistung.Tragschicht2_ID = 4;
+    a->m_Bauleistung.Binderschicht_ID = 4;
+    a->m_Bauleistung.Deckschicht_ID = 10;
+    for (int i = 0; i < anzahl; ++i) {
+        if (i % 100 == 0) {
+            CAuswertungszeile objekt;
+            objekt.m_bKommentar = 1;
+            objekt.m_strObjekt = QStringLiteral("Objekt km %1").arg(i / 1000.0);
+            a->m_Zeilen.push_back(objekt);
+        }
+        CAuswertungszeile z;
+        z.SetLfdNr(static_cast<float>(i + 1));
+        z.m_dStation = i / 100.0;
+        z.m_strStation = i % 3 == 2 ? QStringLiteral("\"") : QString::number(z.m_dStation, 'f', 3);
+        z.m_strLZA = QStringLiteral("re. Fahrstreifen");
+        for (int col = 0; col < kAuswSpalten; ++col)
+            z.SetValue(col, 3.0 + (i + col) % 40 / 10.0);
+        z.m_strBemerkung = i % 7 == 0 ? QStringLiteral("Kern; \"A\" bei km 1.5") : QString();
+        z.SetHeights({101.234, 100.5, 0.0, 0.0, 99.25}, i % 5);
+        a->m_Zeilen.push_back(z);
+    }
+    a->SelectRange(0, a->GetRowCount() - 1);
+    return a;
+}
+
+CAuswertung& AuswertungFor(int anzahl)
+{
+    static std::map<int, std::unique_ptr<CAuswertung>> auswertungen;
+    auto& a = auswertungen[anzahl];
+    if (!a)
+        a = MakeAuswertung(anzahl);
+    return *a;
+}
+
+QString Pfad()
+{
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("auswertung.csv"));
+}
+
+// The floor: CDatei writing the finished lines.
+void BM_CDateiSave(benchmark::State& state)
+{
+    CDatei datei;
+    datei.SetFileName(Pfad());
+    for (const QString& zeile : BuildCsvLines(AuswertungFor(static_cast<int>(state.range(0)))))
+        datei.AddLine(zeile);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(datei.Save());
+}
+BENCHMARK(BM_CDateiSave)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// Building the lines from the rows and writing them.
+void BM_WriteCsvFile(benchmark::State& state)
+{
+    const CAuswertung& a = AuswertungFor(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteCsvFile(a, Pfad()));
+}
+BENCHMARK(BM_WriteCsvFile)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunWithGoals(argc, argv,
+                        {{"BM_WriteCsvFile/20000", "BM_CDateiSave/20000", 3.0},
+                         {"BM_WriteCsvFile/20000", "BM_WriteCsvFile/10000", 2.5}});
+}

@@ -1,0 +1,348 @@
+// The reports to PDF through the print job (the pages made and every page
+// drawn, as the user waits for them) against their floor: the same texts,
+// lines, fills and logos at the same places painted straight on a QPdfWriter.
+// Goals: a 10,000-row evaluation, a 2,000-point measurement sheet and a
+// deduction of about 5,000 rows each within 3 times its floor, twice the data
+// within 2.2 times the time; and repainting a window of the 10,000-row
+// screen page within twice the time of the same window of a 100-row page.
+#include "app/ReportJob.h"
+#include "evaluation/CAuswertung.h"
+#include "reports/CDib.h"
+#include "reports/CDruckAbzug.h"
+#include "reports/CDruckAufmassblatt.h"
+#include "reports/CDruckAuswertung.h"
+#include "reports/PainterDC.h"
+#include "reports/ReportLogos.h"
+#include "support/RecordingDC.h"
+#include "support/ReportFixture.h"
+#include "support/ReportWorkItem.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A work item with its evaluation, written once per size.
+struct Data
+{
+    ReportFixture fixture;
+    CAuswertung auswertung;
+
+    explicit Data(int points)
+    {
+        fixture.WriteLetterheads({QString::fromUtf8("LV;Lorvent Prüflabor;Straßenbau und Asphalt;20;12;Arial")});
+        fixture.WriteBothLogos();
+        ReportWorkItem::Write(fixture, {.points = points, .objects = 12, .insertedEvery = 40});
+        auswertung.Calculate(fixture.Db());
+    }
+};
+
+Data& DataFor(int points)
+{
+    static std::map<int, std::unique_ptr<Data>> data;
+    auto& d = data[points];
+    if (!d)
+        d = std::make_unique<Data>(points);
+    return *d;
+}
+
+enum class Report { Auswertung, Aufmassblatt, Abzug };
+
+ReportPages Pages(Report report, Data& d)
+{
+    switch (report) {
+    case Report::Auswertung:
+        return CDruckAuswertung::MakePages(d.fixture.Db(), d.auswertung);
+    case Report::Aufmassblatt:
+        return CDruckAufmassblatt::MakePages(d.fixture.Db(), {ReportWorkItem::kErstesBlatt});
+    case Report::Abzug:
+        return CDruckAbzug::MakePages(d.fixture.Db(), d.auswertung);
+    }
+    return {};
+}
+
+QString PdfPath(Data& d)
+{
+    return d.fixture.ProgramDir() + QStringLiteral("/bench.pdf");
+}
+
+QPrinter& Printer()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+}
+
+// ---- the action ----
+
+void BM_Report(benchmark::State& state, Report report)
+{
+    Data& d = DataFor(static_cast<int>(state.range(0)));
+    Printer().setOutputFileName(PdfPath(d));
+    int pageCount = 0;
+    for (auto _ : state) {
+        const ReportPages pages = Pages(report, d);
+        pageCount = pages.pageCount;
+        ReportJob job(Printer(), pages, d.fixture.ProgramDir());
+        if (job.PrintPages() != ReportOutcome::Printed)
+            state.SkipWithError("job failed");
+    }
+    state.counters["pages"] = pageCount;
+}
+
+// ---- the floor: the recorded pages replayed on a bare PDF painter ----
+
+struct FloorPage
+{
+    struct Text
+    {
+        QFont font;
+        QPointF baseline;
+        QString text;
+    };
+    struct Line
+    {
+        QPen pen;
+        QPolygonF points;
+    };
+    struct Fill
+    {
+        QColor colour;
+        QRectF rect;
+    };
+    struct Image
+    {
+        QImage image;
+        QRectF rect;
+    };
+    std::vector<Text> texts;
+    std::vector<Line> lines;
+    std::vector<Fill> fills;
+    std::vector<Image> images;
+};
+
+QString Face(const QString& face)
+{
+    if (face == QStringLiteral("Courier New"))
+        return QStringLiteral("Liberation Mono");
+    if (face == QStringLiteral("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    return QStringLiteral("Liberation Sans");
+}
+
+// Records every page of the report and turns its calls into device units
+// of a 1200 dpi PDF page.
+std::vector<FloorPage> RecordPages(const ReportPages& pages, const ReportLogos& logos, const ReportRect& rect)
+{
+    const double scale = 1200.0 / (pages.mapMode == MapMode::HiMetric ? 2540.0 : 254.0);
+    const auto device = [scale](QPoint p) { return QPointF(p.x() * scale, -p.y() * scale); };
+    std::map<qint64, QImage> images;
+    for (const QString& name : {ReportLogos::kLeft, ReportLogos::kRight})
+        if (const CDib* dib = logos.Find(name))
+            images[dib->Image().cacheKey()] = dib->Image();
+    std::vector<FloorPage> floor;
+    for (int p = 1; p <= pages.pageCount; ++p) {
+        RecordingDC dc(pages.mapMode, 1200);
+        pages.drawPage(dc, rect, p, logos);
+        FloorPage page;
+        for (const RecordedCall& call : dc.Calls()) {
+            switch (call.kind) {
+            case RecordedCall::Kind::Text: {
+                QFont font(Face(call.font.face));
+                font.setPixelSize(std::max(1, static_cast<int>(-call.font.height * scale)));
+                font.setWeight(static_cast<QFont::Weight>(call.font.weight));
+                page.texts.push_back({font, device({call.x, call.y}) + QPointF(0, font.pixelSize()), call.text});
+                break;
+            }
+            case RecordedCall::Kind::Polyline: {
+                QPolygonF points;
+                for (const QPoint& point : call.points)
+                    points.append(device(point));
+                page.lines.push_back({QPen(Qt::black, call.pen.width * scale), points});
+                break;
+            }
+            case RecordedCall::Kind::Rectangle:
+                page.fills.push_back(
+                    {call.brush.color,
+                     QRectF(device({call.rect.left, call.rect.top}), device({call.rect.right, call.rect.bottom}))
+                         .normalized()});
+                break;
+            case RecordedCall::Kind::Image:
+                page.images.push_back(
+                    {images[call.imageKey],
+                     QRectF(device({call.rect.left, call.rect.top}), device({call.rect.right, call.rect.bottom}))
+                         .normalized()});
+                break;
+            }
+        }
+        floor.push_back(std::move(page));
+    }
+    return floor;
+}
+
+ReportRect PageRect(MapMode mode)
+{
+    const QSize pixels = Printer().pageLayout().paintRectPixels(1200).size();
+    const double perInch = mode == MapMode::HiMetric ? 2540.0 : 254.0;
+    return {0, 0, static_cast<int>(pixels.width() * perInch / 1200), -static_cast<int>(pixels.height() * perInch / 1200)};
+}
+
+void BM_Floor(benchmark::State& state, Report report)
+{
+    Data& d = DataFor(static_cast<int>(state.range(0)));
+    const ReportLogos logos = ReportLogos::Load(d.fixture.ProgramDir());
+    const ReportPages pages = Pages(report, d);
+    const std::vector<FloorPage> floor = RecordPages(pages, logos, PageRect(pages.mapMode));
+    for (auto _ : state) {
+        QPdfWriter writer(PdfPath(d));
+        writer.setResolution(1200);
+        writer.setPageLayout(Printer().pageLayout());
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        for (size_t p = 0; p < floor.size(); ++p) {
+            if (p > 0)
+                writer.newPage();
+            const FloorPage& page = floor[p];
+            for (const FloorPage::Fill& fill : page.fills)
+                painter.fillRect(fill.rect, fill.colour);
+            for (const FloorPage::Line& line : page.lines) {
+                painter.setPen(line.pen);
+                painter.drawPolyline(line.points);
+            }
+            for (const FloorPage::Image& image : page.images)
+                painter.drawImage(image.rect, image.image);
+            painter.setPen(Qt::black);
+            for (const FloorPage::Text& text : page.texts) {
+                painter.setFont(text.font);
+                painter.drawText(text.baseline, text.text);
+            }
+        }
+    }
+    state.counters["pages"] = static_cast<double>(floor.size());
+}
+
+// ---- the screen page: one window repainted ----
+
+void BM_ScreenWindow(benchmark::State& state)
+{
+    Data& d = DataFor(static_cast<int>(state.range(0)));
+    const ReportLogos logos;
+    const ReportRect page = CDruckAuswertung::GetScreenPageRect(d.auswertung);
+    const int rows = CDruckAuswertung::GetScreenRowCount(d.auswertung);
+    QImage window(1100, 800, QImage::Format_RGB32);
+    // A window scrolled to the middle of the page's rows.
+    const double pixelsPerUnit = window.logicalDpiY() / 254.0;
+    const int middle = static_cast<int>((-page.bottom / 2) * pixelsPerUnit);
+    for (auto _ : state) {
+        window.fill(Qt::white);
+        QPainter painter(&window);
+        painter.translate(0, -middle);
+        painter.setClipRect(QRect(0, middle, window.width(), window.height()));
+        PainterDC dc(painter, MapMode::LoMetric);
+        CDruckAuswertung druck(d.fixture.Db(), logos, dc, page, rows, false);
+        druck.DrawAuswertungScreen(dc, d.auswertung);
+    }
+}
+
+// Prints the runs as usual and keeps their median times for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double Time(const std::string& name) const
+    {
+        const auto it = m_times.find(name + "_median");
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+// Points of the work items: 10,000 evaluation rows; a deduction of about
+// 5,000 rows in its blocks; a 2,000-point sheet.
+constexpr int kEvaluation = 10000;
+constexpr int kAbzug = 7200;
+constexpr int kSheet = 2000;
+
+void PrintRatio(const RatioReporter& r, const char* what, const std::string& name, int small)
+{
+    const std::string base = "/" + std::to_string(small) + "/iterations:1/repeats:3";
+    const std::string twice = "/" + std::to_string(2 * small) + "/iterations:1/repeats:3";
+    const double floor = r.Time("BM_Floor/" + name + base);
+    const double action = r.Time("BM_Report/" + name + base);
+    const double doubled = r.Time("BM_Report/" + name + twice);
+    if (floor > 0 && action > 0)
+        std::printf("%s: floor %.0f ms, action %.0f ms, ratio %.2f (goal <= 3)\n", what, floor, action, action / floor);
+    if (action > 0 && doubled > 0)
+        std::printf("%s, twice the data: %.0f ms / %.0f ms, ratio %.2f (goal <= 2.2)\n", what, doubled, action,
+                    doubled / action);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Report, Auswertung, Report::Auswertung)
+    ->Arg(kEvaluation)->Arg(2 * kEvaluation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->DisplayAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Floor, Auswertung, Report::Auswertung)
+    ->Arg(kEvaluation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Report, Aufmassblatt, Report::Aufmassblatt)
+    ->Arg(kSheet)->Arg(2 * kSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->DisplayAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Floor, Aufmassblatt, Report::Aufmassblatt)
+    ->Arg(kSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Report, Abzug, Report::Abzug)
+    ->Arg(kAbzug)->Arg(2 * kAbzug)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->DisplayAggregatesOnly();
+BENCHMARK_CAPTURE(BM_Floor, Abzug, Report::Abzug)
+    ->Arg(kAbzug)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
+BENCHMARK(BM_ScreenWindow)->Arg(100)->Arg(kEvaluation)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->DisplayAggregatesOnly();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio(reporter, "Evaluation of 10,000 rows", "Auswertung", kEvaluation);
+    PrintRatio(reporter, "Measurement sheet of 2,000 points", "Aufmassblatt", kSheet);
+    PrintRatio(reporter, "Deduction report", "Abzug", kAbzug);
+    const double small = reporter.Time("BM_ScreenWindow/100/repeats:5");
+    const double large = reporter.Time("BM_ScreenWindow/10000/repeats:5");
+    if (small > 0 && large > 0)
+        std::printf("Screen window, 10,000 against 100 rows: %.2f ms / %.2f ms, ratio %.2f (goal <= 2)\n", large,
+                    small, large / small);
+    for (const int points : {kAbzug, 2 * kAbzug}) {
+        Data& d = DataFor(points);
+        CAuswertung auswertung = d.auswertung;
+        const AbzugDruckDaten daten = AbzugDruckDaten::Load(d.fixture.Db(), auswertung);
+        int rows = 0;
+        for (const AbzugDruckBlock& block : daten.GetPlan().GetBloecke())
+            rows += block.zeilen;
+        std::printf("Deduction report of %d points: %d rows on %d sheets\n", points, rows,
+                    daten.GetPlan().GetSheetCount());
+    }
+    benchmark::Shutdown();
+    return 0;
+}

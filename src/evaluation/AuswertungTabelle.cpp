@@ -1,0 +1,195 @@
+#include "evaluation/AuswertungTabelle.h"
+
+#include "evaluation/CAuswertung.h"
+#include "model/CDatei.h"
+#include "model/NumberText.h"
+#include "model/mixes/CTable_Tragschicht.h"
+
+#include <algorithm>
+
+namespace {
+
+const QChar kSemikolon = QLatin1Char(';');
+
+// The part of a base course's head above its name ending.
+QString TragschichtKopf(int kind)
+{
+    return kind == CTable_Tragschicht::kKindTDS ? QStringLiteral("Tragdeck-")
+                                                : QStringLiteral("Asphalttrag-");
+}
+
+// Appends the field with its decimal points as commas; ersetzen(c) may
+// change any other character.
+template <class Ersetzen> void AppendFeld(QString& zeile, QStringView feld, Ersetzen ersetzen)
+{
+    const qsizetype start = zeile.size();
+    zeile.append(feld);
+    QChar* const ende = zeile.data() + zeile.size();
+    for (QChar* c = zeile.data() + start; c != ende; ++c) {
+        if (*c == QLatin1Char('.'))
+            *c = QLatin1Char(',');
+        else
+            ersetzen(*c);
+    }
+}
+
+// A field holding the separator, a quote or a line break goes in quotes, its
+// quotes doubled, so that it stays one field.
+void AppendCsvFeld(QString& zeile, QStringView feld)
+{
+    const bool quoten = std::any_of(feld.begin(), feld.end(), [](QChar c) {
+        return c == kSemikolon || c == QLatin1Char('"') || c == QLatin1Char('\r')
+               || c == QLatin1Char('\n');
+    });
+    if (!quoten) {
+        AppendFeld(zeile, feld, [](QChar&) {});
+        return;
+    }
+    zeile += QLatin1Char('"');
+    AppendFeld(zeile, feld.toString().replace(QLatin1String("\""), QLatin1String("\"\"")),
+               [](QChar&) {});
+    zeile += QLatin1Char('"');
+}
+
+// TAB, CR and LF would break the row apart: they become blanks.
+void AppendClipboardFeld(QString& zeile, QStringView feld)
+{
+    AppendFeld(zeile, feld, [](QChar& c) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    });
+}
+
+// Calls feld(text) for each field of row i, as stored (with decimal points).
+template <class Feld> void ForEachFeld(const CAuswertung& auswertung, int i, Feld&& feld)
+{
+    const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
+    if (zeile.m_bKommentar) {
+        feld(QStringView());
+        feld(QStringView(zeile.m_strObjekt));
+        return;
+    }
+    const CAuswertungszeile& mitStation =
+        auswertung.m_Zeilen.at(static_cast<size_t>(auswertung.FindLastMeasuredRow(i)));
+    feld(QStringView(FormatFixed(mitStation.m_dStation, 3)));
+    feld(QStringView(zeile.m_strLfdNr));
+    feld(QStringView(zeile.m_strLZA));
+    for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c)
+        feld(QStringView(GetColumnValueText(zeile, c)));
+    feld(QStringView(zeile.m_strBemerkung));
+    for (const QString& hoehe : zeile.m_strHoehe)
+        feld(QStringView(hoehe));
+    feld(QStringView(zeile.m_strLage));
+}
+
+// The fields of a line joined by sep, each appended by append.
+template <class Felder, class Append>
+QString Verbinde(Felder&& felder, QChar sep, Append append)
+{
+    QString zeile;
+    zeile.reserve(160);
+    bool erstes = true;
+    felder([&](QStringView feld) {
+        if (!erstes)
+            zeile += sep;
+        erstes = false;
+        append(zeile, feld);
+    });
+    return zeile;
+}
+
+// A header line: its fields as they stand (they hold no decimal numbers).
+QString KopfZeile(const QStringList& felder, QChar sep)
+{
+    return felder.join(sep);
+}
+
+// The rows of the evaluated range that exist.
+std::pair<int, int> Bereich(const CAuswertung& auswertung)
+{
+    return {std::max(auswertung.m_nErsteZeile, 0),
+            std::min(auswertung.m_nLetzteZeile, auswertung.GetRowCount() - 1)};
+}
+
+} // namespace
+
+int GetColumnValueIndex(int c)
+{
+    constexpr int codes[] = {4, 0, 1, 2, 3, 5, 6};
+    if (c < kErsteWertSpalte || c > kLetzteWertSpalte)
+        return 4;
+    return codes[c - kErsteWertSpalte];
+}
+
+const QString& GetColumnValueText(const CAuswertungszeile& zeile, int c)
+{
+    return zeile.m_strWert[static_cast<size_t>(LayerTypeToColumn(GetColumnValueIndex(c)))];
+}
+
+std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung)
+{
+    const CBauleistung& b = auswertung.m_Bauleistung;
+    const bool ts1 = b.HasTragschicht1();
+    const bool deckePlus = auswertung.m_nVariante == 4 || auswertung.m_nVariante == 11;
+    std::array<QStringList, 3> kopf;
+    kopf[0] = QStringList{QStringLiteral("Station bzw."), QStringLiteral("Messpunkt"), QString(),
+                          QStringLiteral("Fundations-"),
+                          ts1 ? TragschichtKopf(b.GetTragschicht1Typ()) : QString(),
+                          TragschichtKopf(b.GetTragschicht2Typ()), QStringLiteral("Binder-"),
+                          QStringLiteral("Deck-"), QStringLiteral("Decke"),
+                          deckePlus ? QStringLiteral("Decke +") : QStringLiteral("Deckschicht +"),
+                          QStringLiteral("Bemerkungen"), QStringLiteral("Höhe"),
+                          QStringLiteral("Höhe"), QStringLiteral("Höhe"), QStringLiteral("Höhe"),
+                          QStringLiteral("Höhe Unterk."), QStringLiteral("Lage"), QString()};
+    kopf[1] = QStringList{QStringLiteral("[km]"), QStringLiteral(" Nr."), QStringLiteral("Ort"),
+                          QStringLiteral("schicht [cm]"),
+                          ts1 ? b.GetSchichtName1() + QStringLiteral("[cm]") : QString(),
+                          b.GetSchichtName2() + QStringLiteral(" [cm]"),
+                          QStringLiteral("schicht [cm]"), QStringLiteral("schicht [cm]"),
+                          deckePlus ? QStringLiteral("6 + 7 [cm]") : QStringLiteral(" [cm]"),
+                          QStringLiteral("Tragschicht [cm]"), QString(),
+                          QStringLiteral("Bestand [m]"), QStringLiteral("Deckbuch [m]"),
+                          QStringLiteral("Decke [m]"), QStringLiteral("Frässchicht [m]"),
+                          QStringLiteral("STS/FSS [m]"), QStringLiteral("zur Achse [m]"), QString()};
+    for (int n = 1; n <= 17; ++n)
+        kopf[2].append(QString::number(n));
+    return kopf;
+}
+
+QStringList BuildCsvLines(const CAuswertung& auswertung)
+{
+    QStringList zeilen;
+    for (const QStringList& kopf : GetTabellenKopf(auswertung))
+        zeilen.append(KopfZeile(kopf, kSemikolon));
+    const auto [erste, letzte] = Bereich(auswertung);
+    zeilen.reserve(zeilen.size() + std::max(letzte - erste + 1, 0));
+    for (int i = erste; i <= letzte; ++i) {
+        zeilen.append(Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, feld); }, kSemikolon,
+                               AppendCsvFeld));
+    }
+    return zeilen;
+}
+
+bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
+{
+    CDatei datei;
+    datei.SetFileName(path);
+    for (const QString& zeile : BuildCsvLines(auswertung))
+        datei.AddLine(zeile);
+    return datei.Save();
+}
+
+QString BuildClipboardText(const CAuswertung& auswertung)
+{
+    QStringList kopf;
+    for (const QStringList& felder : GetTabellenKopf(auswertung))
+        kopf.append(KopfZeile(felder, QLatin1Char('\t')));
+    QString text = kopf.join(QLatin1Char('\n')) + QStringLiteral("\r\n");
+    const auto [erste, letzte] = Bereich(auswertung);
+    for (int i = erste; i <= letzte; ++i) {
+        text += Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, feld); },
+                         QLatin1Char('\t'), AppendClipboardFeld);
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}

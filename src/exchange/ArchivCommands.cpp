@@ -1,0 +1,20 @@
+#include "exchange/ArchivCommands.h"
+
+#include "exchange/CArchivExport.h"
+#include "exchange/CArchivImport.h"
+#include "exchange/CArchivImportDialogs.h"
+#include "exchange/WaitCursorIndicator.h"
+
+#include <QApplication>
+
+bool ExportBaumassnahme(CDb& db, int32_t baumassnahmeId)
+{
+    WaitCursorIndicator cursor;
+    return CArchivExport(db, &cursor).Export(baumassnahmeId);
+}
+
+bool ImportBaumassnahme(CDb& db)
+{
+    CArchivImportDialogs dialogs(QApplication::activeWindow());
+    return CArchivImport(db, dialogs).Import();
+}

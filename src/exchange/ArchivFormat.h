@@ -1,0 +1,62 @@
+#pragma once
+// The frame of the archive file (".edx") that carries one project between
+// databases: the version line, the seven sections in their written order
+// with their BEGIN and END lines, and the number of fields of their record
+// lines. Sections are found by their BEGIN line from the top of the file.
+
+#include <QString>
+#include <QStringList>
+
+namespace ArchivFormat {
+
+// Written first; no reader looks at it.
+inline constexpr char kVersionLine[] = "[Version: Korvanex 2.6.18]";
+
+// Larger files are refused unread: no archive comes near it, and reading
+// one into memory must not exhaust it.
+inline constexpr qint64 kMaxFileSize = qint64(256) * 1024 * 1024;
+
+// The sections in the order the writer writes them.
+enum class Abschnitt {
+    Baumassnahme,
+    Bauleistungen,
+    Objekte,
+    AbrBereiche,
+    Messpunkte,
+    Aufmassblaetter,
+    Messungen,
+};
+
+inline constexpr Abschnitt kAlleAbschnitte[] = {
+    Abschnitt::Baumassnahme, Abschnitt::Bauleistungen, Abschnitt::Objekte,
+    Abschnitt::AbrBereiche,  Abschnitt::Messpunkte,    Abschnitt::Aufmassblaetter,
+    Abschnitt::Messungen,
+};
+
+// "BAUMASSNAHME", "BAULEISTUNGEN", ...
+QString Name(Abschnitt abschnitt);
+// "[**BEGIN BAUMASSNAHME**]" and "[**END BAUMASSNAHME**]".
+QString BeginLine(Abschnitt abschnitt);
+QString EndLine(Abschnitt abschnitt);
+// Fields of every record line of the section: 20, 186, 17, 24, 20, 31, 16.
+int FieldCount(Abschnitt abschnitt);
+
+// Where a section stands in the lines of a file (indexes from 0).
+struct Lage
+{
+    qsizetype begin = -1; // the first line starting with the BEGIN line; -1: absent
+    qsizetype end = -1;   // the first line after it equal to the END line; -1: none
+
+    bool Exists() const { return begin >= 0; }
+    bool IsClosed() const { return end >= 0; }
+    // The record lines lie between begin and end.
+    qsizetype FirstRecord() const { return begin + 1; }
+};
+
+Lage Find(const QStringList& lines, Abschnitt abschnitt);
+
+// Index of the project line, the line after the first BEGIN BAUMASSNAHME
+// line, when it has exactly 20 fields; -1 otherwise.
+qsizetype FindProjectLine(const QStringList& lines);
+
+} // namespace ArchivFormat

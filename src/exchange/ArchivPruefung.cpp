@@ -1,0 +1,87 @@
+#include "exchange/ArchivPruefung.h"
+
+#include "exchange/ArchivFormat.h"
+#include "model/CCsvZeile.h"
+
+#include <QSet>
+
+using ArchivFormat::Abschnitt;
+
+namespace {
+
+ArchivSchaden Schaden(qsizetype index, const QString& text)
+{
+    return {static_cast<int>(index) + 1, text};
+}
+
+// Calls check(index, line) for every record line of the section until it
+// returns a fault.
+template <class Check>
+std::optional<ArchivSchaden> EachRecord(const QStringList& lines, Abschnitt abschnitt, Check check)
+{
+    const ArchivFormat::Lage lage = ArchivFormat::Find(lines, abschnitt);
+    if (!lage.Exists())
+        return std::nullopt;
+    for (qsizetype i = lage.FirstRecord(); i < lage.end; ++i) {
+        if (auto schaden = check(i, CCsvZeile(lines.at(i))))
+            return schaden;
+    }
+    return std::nullopt;
+}
+
+// Collects field `field` of every record, refusing a second one.
+std::optional<ArchivSchaden> CollectIds(const QStringList& lines, Abschnitt abschnitt, int field,
+                                        const char* was, QSet<int>& ids)
+{
+    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
+        const int id = z.GetLong(field);
+        if (ids.contains(id))
+            return Schaden(i, QStringLiteral("%1 %2 doppelt").arg(QString::fromUtf8(was)).arg(id));
+        ids.insert(id);
+        return std::nullopt;
+    });
+}
+
+// Refuses a record whose field 0 names no id of the file.
+std::optional<ArchivSchaden> CheckParents(const QStringList& lines, Abschnitt abschnitt,
+                                          const char* was, const QSet<int>& ids)
+{
+    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
+        const int id = z.GetLong(0);
+        if (ids.contains(id))
+            return std::nullopt;
+        return Schaden(i, QStringLiteral("%1 %2 fehlt in der Datei").arg(QString::fromUtf8(was)).arg(id));
+    });
+}
+
+} // namespace
+
+QString ArchivSchaden::Meldung() const
+{
+    return QStringLiteral("Die Importdatei ist beschädigt (Zeile %1):\n%2\n\nEs wurde nichts importiert.")
+        .arg(zeile)
+        .arg(text);
+}
+
+std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines)
+{
+    for (const Abschnitt abschnitt : ArchivFormat::kAlleAbschnitte) {
+        const ArchivFormat::Lage lage = ArchivFormat::Find(lines, abschnitt);
+        if (lage.Exists() && !lage.IsClosed())
+            return Schaden(lage.begin, QStringLiteral("Abschnitt %1 ohne Ende").arg(ArchivFormat::Name(abschnitt)));
+    }
+    static const char kBauleistung[] = "Bauleistung";
+    static const char kAufmassblatt[] = "Aufmaßblatt";
+    QSet<int> bauleistungen;
+    if (auto s = CollectIds(lines, Abschnitt::Bauleistungen, 0, kBauleistung, bauleistungen))
+        return s;
+    for (const Abschnitt abschnitt : {Abschnitt::Objekte, Abschnitt::AbrBereiche, Abschnitt::Messpunkte,
+                                      Abschnitt::Aufmassblaetter}) {
+        if (auto s = CheckParents(lines, abschnitt, kBauleistung, bauleistungen))
+            return s;
+    }
+    QSet<int> blaetter;
+    if (auto s = CollectIds(lines, Abschnitt::Aufmassblaetter, 1, kAufmassblatt, blaetter))
+        return s;
+    return CheckParents(lines, Abschnitt::Messungen, kAufmassblatt, blaetter);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The check of an archive's structure before anything of it is stored: every
+// section that begins also ends (a cut file does not), the work items and
+// sheets are each given once, and every record names a work item or sheet
+// that the file holds. A section that is absent counts as empty.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct ArchivSchaden
+{
+    int zeile;    // line number in the file, from 1
+    QString text; // "Abschnitt MESSUNGEN ohne Ende", "Bauleistung 4 fehlt in der Datei", ...
+
+    // "Die Importdatei ist beschädigt (Zeile %d):\n%s\n\nEs wurde nichts importiert."
+    QString Meldung() const;
+};
+
+// The first fault of the file's lines, section by section; none for a sound file.
+std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines);

@@ -1,0 +1,33 @@
+#pragma once
+// Builds one record line of the archive file: fields in order, joined by
+// ";", padded with the section's empty reserved fields at the end. Every
+// text is escaped, so no ";", line end or tab can split a field or a line;
+// numbers are written in the C locale.
+
+#include <QString>
+
+class ArchivZeile
+{
+public:
+    explicit ArchivZeile(int fieldCount);
+
+    ArchivZeile& Text(const QString& text);
+    ArchivZeile& Int(qint64 value);
+    ArchivZeile& Bool(bool value) { return Int(value ? 1 : 0); }
+    // Fixed decimals ("%.1f", "%.2f", "%.3f").
+    ArchivZeile& Fixed(double value, int decimals);
+    ArchivZeile& Empty(int count = 1);
+
+    // The line with the remaining fields empty. A line with more fields
+    // than the section has is a fault of the writer.
+    QString Finish();
+
+    int FieldsWritten() const { return m_fields; }
+
+private:
+    void Append(const QString& field);
+
+    int m_fieldCount;
+    int m_fields = 0;
+    QString m_line;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// Writes one project with its work items, objects, billing areas, measuring
+// points, sheets and measurements into an archive file (".edx"), built in
+// memory and written in one go. It only reads the database: no row and not
+// the modified flag changes. An engine failure ends it with nothing written.
+
+#include <QString>
+#include <QHash>
+
+#include <cstdint>
+#include <vector>
+
+class BusyIndicator;
+class CAbrBereich;
+class CAufmassblatt;
+class CBLObjekt;
+class CBauleistung;
+class CDatei;
+class CDb;
+class CMesspunkt;
+class CMessung;
+class DaoStatement;
+
+class CArchivExport
+{
+public:
+    // busy (may be null) shows the wait cursor while the file is built and
+    // written.
+    explicit CArchivExport(CDb& db, BusyIndicator* busy = nullptr);
+
+    // Asks for the file name and writes the project into it. True when a
+    // name was chosen, also when the writing then failed (reported); false
+    // when the user cancelled.
+    bool Export(int32_t baumassnahmeId);
+
+    // The file to write: the save dialog on the proposal made from the
+    // project's name, then the question before an existing file is
+    // replaced. Empty when the user cancelled or said No.
+    QString AskFileName();
+
+    // Turns a project name into a file-name stem: umlauts and "ß"
+    // transliterated, blanks to "_", other characters dropped, no leading
+    // or doubled "_".
+    static void MakeFileName(QString& name);
+
+    // Builds the whole archive of the project into the line list. False
+    // after an engine failure (shown): the lines are then incomplete.
+    bool Build(int32_t baumassnahmeId, CDatei& datei);
+
+    // Writes the line list to its file; "Fehler beim Speichern der DB"
+    // when that fails, the old file then kept.
+    bool SaveFile(const CDatei& datei);
+
+    // The section writers, in file order; each writes its BEGIN line, a
+    // line per record and its END line. Engine failures of their own
+    // queries throw DaoException.
+    void WriteBaumassnahmeSection(CDatei& datei);
+    void WriteBauleistungenSection(CDatei& datei);
+    void WriteObjekteSection(CDatei& datei);
+    void WriteAbrBereicheSection(CDatei& datei);
+    void WriteMesspunkteSection(CDatei& datei);
+    void WriteAufmassblaetterSection(CDatei& datei);
+    void WriteMessungenSection(CDatei& datei);
+
+    // The record lines.
+    void WriteBauleistungLine(CDatei& datei, const CBauleistung& bauleistung);
+    void WriteObjektLine(CDatei& datei, const CBLObjekt& objekt);
+    void WriteAbrBereichLine(CDatei& datei, const CAbrBereich& bereich);
+    void WriteMesspunktLine(CDatei& datei, const CMesspunkt& punkt);
+    void WriteAufmassblattLine(CDatei& datei, const CAufmassblatt& blatt);
+    void WriteMessungLine(CDatei& datei, const CMessung& messung);
+
+    CDb* m_pDb;
+    int32_t m_nBaumassnahmeID = -1;
+    // The work items written in section BAULEISTUNGEN, in written order;
+    // the later sections walk them.
+    std::vector<int32_t> m_arrBauleistungIDs;
+    // The sheets written in section AUFMASSBLAETTER, for MESSUNGEN.
+    std::vector<int32_t> m_arrAufmassblattIDs;
+
+private:
+    // The stored name of a counter-pole ("<leer>" stays as it is), empty
+    // when there is none; read once per id.
+    QString GegenpolName(int16_t id);
+    // Runs one prepared statement per section for each id in turn.
+    DaoStatement Prepare(const char* sql) const;
+
+    BusyIndicator* m_pBusy;
+    QHash<int16_t, QString> m_gegenpolNamen;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// What a failed database or file operation means for the user, as one German
+// line: a full disk, a read-only file or folder, a file another program holds,
+// a damaged file. The engine's own texts are English and name symptoms, so a
+// user could not tell from them what to do.
+
+#include <QString>
+
+// The German line for a database-engine result code (basic or extended):
+// "Der Datenträger ist voll.", "Die Datei ist schreibgeschützt.", "Die
+// Datenbank wird von einem anderen Programm benutzt." or "Die Datenbankdatei
+// ist beschädigt."; empty for every other code.
+QString EngineFailureLine(int engineCode);
+
+// The German line for a failed system call on a file in `folder` (errno
+// value): a full disk, a read-only folder, a file in use; empty for every
+// other error.
+QString SystemFailureLine(int errorNumber, const QString& folder);

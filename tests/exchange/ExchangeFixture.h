@@ -1,0 +1,69 @@
+#pragma once
+// An open CDb on a fresh test database, with the message boxes recorded, the
+// clock fixed and the import's questions scripted; and the small project
+// whose archive is the golden file "exchange/Fixture.edx".
+
+#include "db/CDb.h"
+#include "exchange/ArchivImportUi.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "support/TestDatabase.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+// Answers the import's questions from a script and records them.
+class ScriptedImportUi : public ArchivImportUi
+{
+public:
+    ArchivImportDatei datei;
+    // Answers of the conflict dialog in turn, each with the name it gives
+    // (for Umbenennen); beyond the script the import is cancelled.
+    std::deque<std::pair<NamenskonfliktAntwort, QString>> konflikte;
+    QStringList gefragteNamen;
+    bool busy = false;
+    // The busy state at every question (conflict dialog or message box).
+    std::vector<bool> busyBeiFrage;
+
+    ArchivImportDatei AskFile() override { return datei; }
+    NamenskonfliktAntwort AskNameConflict(QString& name) override;
+    void SetBusy(bool b) override { busy = b; }
+};
+
+class ExchangeFixture : public ::testing::Test
+{
+protected:
+    static constexpr qint64 kNow = 1700000000;
+
+    void SetUp() override;
+
+    // The fixture project: id 0 and everything below it, with the value
+    // lists it refers to.
+    void BuildFixtureProject();
+    // The currencies every database of these tests carries.
+    static void AddCurrencies(CDb& db);
+
+    void Sql(const QString& sql, const std::vector<DaoValue>& values = {});
+    int Count(const QString& table);
+    // Every row of every table, to see that nothing changed.
+    QString Dump();
+
+    // Exports project `id` of `db` into the file; true when written.
+    bool ExportTo(CDb& db, int32_t id, const QString& path);
+    // Imports the file into m_db with the script of m_ui.
+    bool ImportFile(const QString& path);
+
+    static QByteArray ReadBytes(const QString& path);
+
+    TempDir m_dir;
+    TestDatabase m_file;
+    ScriptedMessages m_messages;
+    FixedClock m_clock{kNow};
+    CDb m_db;
+    ScriptedImportUi m_ui;
+};

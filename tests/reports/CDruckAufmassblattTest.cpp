@@ -1,0 +1,253 @@
+#include "reports/CDruckAufmassblatt.h"
+
+#include "db/CDb.h"
+#include "db/tables/CTable_Objekt.h"
+#include "evaluation/CMesspunkt.h"
+#include "evaluation/EvaluationRows.h"
+#include "model/CBLObjekt.h"
+#include "model/CMessmethode.h"
+#include "model/StringHelpers.h"
+#include "reports/CFormatText.h"
+#include "reports/ReportLogos.h"
+#include "support/RecordingDC.h"
+#include "support/ReportFixture.h"
+#include "support/ReportWorkItem.h"
+#include "support/ScriptedMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Art = AufmassblattDruckZeile::Art;
+
+const ReportRect kPage{0, 0, 20000, -28700};
+
+class DruckAufmassblattTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUserDecimalSeparator(u',');
+        m_fixture.WriteLetterheads({QString::fromUtf8("LV;Lorvent Prüflabor;Straßenbau und Asphalt;20;12;Arial")});
+    }
+
+    void TearDown() override { SetUserDecimalSeparator(QChar()); }
+
+    void Write(const ReportWorkItemOptions& options) { ReportWorkItem::Write(m_fixture, options); }
+
+    void Load() { m_daten = AufmassblattDruckDaten::Load(m_fixture.Db(), ReportWorkItem::kErstesBlatt); }
+
+    void ChangeWorkItem(const std::function<void(CBauleistung&)>& change)
+    {
+        CBauleistung bl;
+        bl.Bauleistung_ID = ReportFixture::kBauleistung;
+        ASSERT_TRUE(m_fixture.Db().GetBauleistung(bl));
+        change(bl);
+        ASSERT_TRUE(m_fixture.Db().UpdateBauleistung(bl));
+    }
+
+    void Draw(unsigned page, bool ohneKopf = false, bool ohneAGAN = false)
+    {
+        m_dc.Clear();
+        CDruckAufmassblatt druck(m_fixture.Db(), m_logos, m_dc, kPage, CDruckAufmassblatt::kZeilen, false);
+        druck.PrintAufmassblatt(m_dc, m_daten, ohneKopf, ohneAGAN, page);
+        m_x = druck.m_Spalten;
+        m_y = druck.m_Zeilen;
+        m_h = druck.m_nZeilenHoehe;
+        m_unten = druck.m_nUnten;
+    }
+
+    // The text in table band b whose x is x; "<none>" when there is none.
+    QString At(int x, int b) const
+    {
+        for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Text))
+            if (call.x == x && call.y <= m_y[b] && call.y > m_y[b + 1])
+                return call.text;
+        return QStringLiteral("<none>");
+    }
+
+    QString LfdNrAt(int b) const { return At(m_x[1] - 100, b); }
+    QString StationAt(int b) const { return At(m_x.GetCenter(2, -1), b); }
+    // Series value s (0 to 4) of the row in band b.
+    QString MesswertAt(int s, int b) const { return At(m_x[4 + s] - 100, b); }
+
+    ReportFixture m_fixture;
+    ScriptedMessages m_messages;
+    ReportLogos m_logos;
+    RecordingDC m_dc{MapMode::HiMetric};
+    AufmassblattDruckDaten m_daten;
+    CTabulatorArray m_x;
+    CTabulatorArray m_y;
+    int m_h = 0;
+    int m_unten = 0;
+};
+
+} // namespace
+
+TEST_F(DruckAufmassblattTest, AtMostFiveObjectsBeforeAPoint)
+{
+    Write({.points = 3, .objects = 0, .insertedEvery = 0});
+    for (int k = 0; k < 6; ++k) {
+        InsertRow<CTable_Objekt>(m_fixture.Db().m_db, [&](CTable_Objekt& t) {
+            t.Bauleistung_ID = ReportFixture::kBauleistung;
+            t.LfdNr = static_cast<int16_t>(k + 1);
+            t.Station_Anfang = ReportWorkItem::Station(0) - 0.009f + 0.001f * static_cast<float>(k);
+            t.Station_Ende = ReportWorkItem::Station(3);
+            t.Name = QStringLiteral("Objekt %1").arg(k + 1);
+        });
+    }
+    Load();
+    std::vector<Art> arten;
+    QStringList texte;
+    for (const AufmassblattDruckZeile& z : m_daten.m_Zeilen) {
+        arten.push_back(z.art);
+        texte << (z.art == Art::Punkt ? z.lfdNr : z.text);
+    }
+    EXPECT_EQ(arten, (std::vector<Art>{Art::Objekt, Art::Objekt, Art::Objekt, Art::Objekt, Art::Objekt, Art::Punkt,
+                                       Art::Objekt, Art::Punkt, Art::Punkt}));
+    EXPECT_EQ(texte, (QStringList{"Objekt 1", "Objekt 2", "Objekt 3", "Objekt 4", "Objekt 5", "1", "Objekt 6", "2",
+                                  "3"}));
+}
+
+TEST_F(DruckAufmassblattTest, PageTwoBeginsWithTheTwentyFirstRow)
+{
+    Write({.points = 45, .objects = 3, .insertedEvery = 7});
+    Load();
+    ASSERT_GE(m_daten.m_Zeilen.size(), 41u);
+    EXPECT_EQ(m_daten.GetPageCount(), 3);
+    int kommentare = 0;
+    for (const AufmassblattDruckZeile& z : m_daten.m_Zeilen)
+        kommentare += z.art == Art::Kommentar ? 1 : 0;
+    EXPECT_EQ(kommentare, 6);
+
+    for (const unsigned page : {1u, 2u}) {
+        Draw(page);
+        for (int k = 0; k < 20; ++k) {
+            const AufmassblattDruckZeile& z = m_daten.m_Zeilen[(page - 1) * 20 + static_cast<size_t>(k)];
+            SCOPED_TRACE(QStringLiteral("page %1, row %2").arg(page).arg(k).toStdString());
+            if (z.art == Art::Punkt)
+                EXPECT_EQ(LfdNrAt(21 + k), z.lfdNr);
+            else
+                EXPECT_EQ(LfdNrAt(21 + k), QStringLiteral("<none>"));
+        }
+    }
+}
+
+TEST_F(DruckAufmassblattTest, PageZeroIsPageOne)
+{
+    Write({.points = 30});
+    Load();
+    Draw(0);
+    const QStringList zero = m_dc.Texts();
+    Draw(1);
+    EXPECT_EQ(zero, m_dc.Texts());
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("1.1")), 1);
+    Draw(2);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("1.2")), 1);
+}
+
+TEST_F(DruckAufmassblattTest, DittoMarksMissingValuesAndComments)
+{
+    // Points 1 and 2 share a station, so do 21 and 22 (on the next page);
+    // point 8 has no surface course value; 3.5 is an inserted point.
+    Write({.points = 25, .objects = 0, .insertedEvery = 3});
+    Load();
+    Draw(1);
+    EXPECT_EQ(StationAt(21), QStringLiteral("2 + 100"));
+    EXPECT_EQ(StationAt(22), QStringLiteral("\""));
+    EXPECT_EQ(StationAt(23), QStringLiteral("2 + 140"));
+    EXPECT_EQ(MesswertAt(0, 21), QStringLiteral("3,4"));
+    EXPECT_EQ(LfdNrAt(24), QStringLiteral("<none>"));
+    const RecordedCall* comment = m_dc.FindText(QStringLiteral("Zusatzmessung an der Arbeitsnaht"));
+    ASSERT_NE(comment, nullptr);
+    EXPECT_EQ(comment->charExtra, 30);
+    EXPECT_LE(comment->y, m_y[24]);
+    EXPECT_GT(comment->y, m_y[25]);
+    // Point 8 is the row after two comment rows: band 21 + 7 + 2.
+    EXPECT_EQ(LfdNrAt(30), QStringLiteral("8"));
+    EXPECT_EQ(MesswertAt(0, 30), QStringLiteral("#"));
+    EXPECT_EQ(At(m_x[13] - 100, 30), QStringLiteral("#")); // the surface course
+
+    // Page 2 opens with the station itself, never the ditto mark.
+    Draw(2);
+    const AufmassblattDruckZeile& first = m_daten.m_Zeilen[20];
+    ASSERT_EQ(first.art, Art::Punkt);
+    CMesspunkt punkt;
+    punkt.Station = first.station;
+    EXPECT_EQ(StationAt(21), punkt.FormatStation(m_daten.m_Bauleistung));
+}
+
+TEST_F(DruckAufmassblattTest, TitleOfTheMeasuringMethod)
+{
+    Write({.points = 3});
+    Load();
+    Draw(1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Dickenmessung mit elektromagnetischen Messverfahren")), 1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Wirbelstrom- und Puls-Induktionsverfahren nach: TP D-StB 12 (Fassung: 12)")),
+              1);
+
+    ASSERT_TRUE(m_fixture.Db().AddMessmethode({5, QString::fromUtf8("Präzisions-Nivellement")}));
+    ChangeWorkItem([](CBauleistung& bl) { bl.Messmethode_ID = 5; });
+    Load();
+    Draw(1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Dickenmessung mit Nivellement")), 1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Nivellement nach : TP D-StB 12 (Fassung: 12)")), 1);
+}
+
+TEST_F(DruckAufmassblattTest, WithoutLetterheadTheSheetMovesUpTwoRows)
+{
+    Write({.points = 3});
+    Load();
+    Draw(1);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("Lorvent Prüflabor")), 1);
+    const int withHead = m_y[4];
+
+    Draw(1, true);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("Lorvent Prüflabor")), 0);
+    EXPECT_EQ(m_y[4], withHead + 2 * m_h);
+    const std::vector<RecordedCall> lines = m_dc.OfKind(RecordedCall::Kind::Polyline);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().points.front(), QPoint(m_x[0], m_y[4]));
+    EXPECT_EQ(lines.front().points.size(), 5u);
+    EXPECT_EQ(m_dc.FindText(CFormatText::kImprint)->y, m_unten + 100);
+}
+
+TEST_F(DruckAufmassblattTest, TheSecondSwitchLeavesOutTheSignatureLines)
+{
+    Write({.points = 3});
+    Load();
+    const auto fineLines = [this] {
+        int count = 0;
+        for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Polyline))
+            count += call.pen.width == 0 ? 1 : 0;
+        return count;
+    };
+    Draw(1);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("für den Auftragnehmer:")), 1);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("für den Auftraggeber:")), 1);
+    EXPECT_EQ(fineLines(), 2);
+    Draw(1, false, true);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("für den Auftragnehmer:")), 0);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("für den Auftraggeber:")), 0);
+    EXPECT_EQ(fineLines(), 0);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Aufgestellt:")), 1);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("Brühl,  den  15.06.2024")), 1);
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("Prüfergebnis der Funktonskontrolle bestanden:  Ja")), 1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Letze Kalibrierung:")), 1);
+}
+
+TEST_F(DruckAufmassblattTest, TheCounterPoleLineOnlyWithACounterPole)
+{
+    Write({.points = 3});
+    Load();
+    Draw(1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Art des Gegenpols:")), 1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("AL 30x50")), 2); // the first series and the foot
+    ChangeWorkItem([](CBauleistung& bl) { bl.Gegenpol_ID = 7; });
+    Load();
+    Draw(1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Art des Gegenpols:")), 0);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("AL 30x50")), 1);
+}
