@@ -10,7 +10,7 @@
 
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -149,19 +149,28 @@ std::vector<GespeicherteMessung> ReadGespeichert(CDb& db, int32_t aufmassblattId
     return gespeichert;
 }
 
-// The points of the work item at the running numbers start .. start+count-1,
-// by their offset from start; points between whole numbers are not the rows'.
-template <class Points>
-std::unordered_map<int, Messpunkt_Data> PunkteIn(const Points& points, float start, int count)
+// Row i of the block stands at the running number start + i; a number between
+// whole numbers is no row's. -1 outside the block.
+int RowOf(float lfdNr, float start, int count)
 {
-    std::unordered_map<int, Messpunkt_Data> punkte;
-    punkte.reserve(static_cast<size_t>(count));
-    for (const Messpunkt_Data& p : points) {
-        const double offset = static_cast<double>(p.LfdNr) - start;
-        if (offset >= 0.0 && offset < count && offset == std::floor(offset))
-            punkte.emplace(static_cast<int>(offset), p);
+    const double offset = static_cast<double>(lfdNr) - start;
+    if (offset < 0.0 || offset >= count || offset != std::floor(offset))
+        return -1;
+    return static_cast<int>(offset);
+}
+
+// For each row of the block, what stands at its running number; nullptr
+// where nothing does.
+template <class Rows, class Get>
+auto ByRow(const Rows& rows, float start, int count, Get get)
+{
+    std::vector<decltype(&get(*rows.begin()))> at(static_cast<size_t>(count), nullptr);
+    for (const auto& row : rows) {
+        const int i = RowOf(get(row).LfdNr, start, count);
+        if (i >= 0 && !at[static_cast<size_t>(i)])
+            at[static_cast<size_t>(i)] = &get(row);
     }
-    return punkte;
+    return at;
 }
 
 // The work item's points in that range as the database holds them now.
@@ -239,31 +248,32 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
 
     const Zeilenplan plan =
         PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, start, zeilen, gespeichert);
-    std::unordered_map<float, const Messung_Data*> messungAn;
-    for (const GespeicherteMessung& alt : gespeichert)
-        messungAn.emplace(alt.messung.LfdNr, &alt.messung);
+    const auto messungAn = ByRow(gespeichert, start, count,
+                                 [](const GespeicherteMessung& alt) -> const Messung_Data& {
+                                     return alt.messung;
+                                 });
     // The numbers moved exactly when the block reached another sheet's
     // points (CDb::ShiftLfdNr decides so on the same list); else the loaded
     // list still holds the points as they are.
     const bool moved = m_db.m_Messpunkte.NearestGap(blatt.Aufmassblatt_ID, start, start + count) < 0;
-    const std::unordered_map<int, Messpunkt_Data> punkte =
-        moved ? PunkteIn(ReadPunkte(m_db, m_nBauleistungID, start, count), start, count)
-              : PunkteIn(m_db.m_Messpunkte, start, count);
+    const std::vector<Messpunkt_Data> gelesen =
+        moved ? ReadPunkte(m_db, m_nBauleistungID, start, count) : std::vector<Messpunkt_Data>();
+    const auto punkt = [](const Messpunkt_Data& p) -> const Messpunkt_Data& { return p; };
+    const auto punktAn = moved ? ByRow(gelesen, start, count, punkt)
+                               : ByRow(m_db.m_Messpunkte, start, count, punkt);
 
     ZeilenSchreiber schreiber(m_db);
     bool changed = false;
     for (int i = 0; i < count; ++i) {
         const GeplanteZeile& zeile = plan.zeilen[static_cast<size_t>(i)];
-        const auto messung = messungAn.find(zeile.messung.LfdNr);
-        const bool messungDa = messung != messungAn.end();
-        if (!messungDa || Gespeichert(*messung->second) != Gespeichert(zeile.messung)) {
-            schreiber.WriteMessung(zeile.messung, messungDa);
+        const Messung_Data* messung = messungAn[static_cast<size_t>(i)];
+        if (!messung || Gespeichert(*messung) != Gespeichert(zeile.messung)) {
+            schreiber.WriteMessung(zeile.messung, messung != nullptr);
             changed = true;
         }
-        const auto punkt = punkte.find(i);
-        const bool punktDa = punkt != punkte.end();
-        if (!punktDa || !(punkt->second == zeile.punkt)) {
-            schreiber.WritePunkt(zeile.punkt, punktDa);
+        const Messpunkt_Data* stored = punktAn[static_cast<size_t>(i)];
+        if (!stored || !(*stored == zeile.punkt)) {
+            schreiber.WritePunkt(zeile.punkt, stored != nullptr);
             changed = true;
         }
     }

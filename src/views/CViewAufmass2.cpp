@@ -2,6 +2,7 @@
 
 #include "app/CKorvanexApp.h"
 #include "app/CMainFrame.h"
+#include "app/ReportJob.h"
 #include "controls/DialogDataHelpers.h"
 #include "controls/FormScrollArea.h"
 #include "controls/JCComboBox.h"
@@ -12,6 +13,7 @@
 #include "model/Messsystematik.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "reports/CDruckAufmassblatt.h"
 #include "sheet/AufmassRaster.h"
 #include "sheet/AufmassZeile.h"
 #include "views/CJGridCtrl.h"
@@ -356,11 +358,31 @@ void CViewAufmass2::OnSave()
     UpdateData(false);
 }
 
+void CViewAufmass2::OnPrint(bool preview)
+{
+    if (!SaveAufmassblatt())
+        return;
+    CKorvanexApp* app = CKorvanexApp::Instance();
+    if (!app)
+        return;
+    ReportJob job(app->Printer(),
+                  CDruckAufmassblatt::MakePages(*m_pDb, {m_aufmassblatt.Aufmassblatt_ID}),
+                  app->GetDocument()->GetProgramDir(), this);
+    if (preview)
+        job.Preview();
+    else
+        job.Print();
+}
+
 bool CViewAufmass2::UpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
     case CommandId::Save:
         state.enabled = m_bModified;
+        return true;
+    case CommandId::Print:
+    case CommandId::PrintPreview:
+        state.enabled = m_bLoaded;
         return true;
     case CommandId::DruckOhneKopf:
         state.checked = m_pDb && m_pDb->GetOhneKopf();
@@ -385,6 +407,10 @@ void CViewAufmass2::RunCommand(CommandId id)
     switch (id) {
     case CommandId::Save:
         OnSave();
+        break;
+    case CommandId::Print:
+    case CommandId::PrintPreview:
+        OnPrint(id == CommandId::PrintPreview);
         break;
     case CommandId::DruckOhneKopf:
         if (m_pDb)

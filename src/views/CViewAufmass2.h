@@ -58,28 +58,17 @@ public:
     void OnOK();
     void OnCancel();
     void OnSave();
+    // Stores the sheet (the view stays), then prints it or shows its
+    // preview; nothing is printed when the store fails.
+    void OnPrint(bool preview);
 
     bool IsModified() const { return m_bModified; }
     const AufmassFormular& Form() const { return m_form; }
     CJGridCtrl& Grid() const { return *m_form.m_pGrid; }
     const CAufmassblatt& GetAufmassblatt() const { return m_aufmassblatt; }
-    float GetMinStation() const { return m_fMinStation; }
     float GetMaxStation() const { return m_fMaxStation; }
     // The row menu of the grid (right click or menu key on a row).
     QMenu* PopupMenu() const { return m_pPopup; }
-
-    // ---- grid (CViewAufmass2Grid.cpp) ----
-    // Reads the row into a measurement; true when it is one.
-    bool GetRowMessung(int row, CMessung& messung) const;
-    void RecalcRow(int row);
-    void UpdateCellStates();
-    void RenumberRows();
-    void OnFillDown();
-    void OnInsertEmptyRow();
-    void OnCopyRows();
-    void OnPasteRows();
-    void OnDeleteRows();
-    void OnDuplicateRows();
 
     bool UpdateCommand(CommandId id, CommandState& state) override;
     void RunCommand(CommandId id) override;
@@ -119,6 +108,16 @@ private:
 
     // ---- grid (CViewAufmass2Grid.cpp) ----
     void SetupGrid();
+    void RecalcRow(int row);
+    void UpdateCellStates();
+    void RenumberRows();
+    // The commands of the row menu; Ctrl+U fills down as well.
+    void OnFillDown();
+    void OnInsertEmptyRow();
+    void OnCopyRows();
+    void OnPasteRows();
+    void OnDeleteRows();
+    void OnDuplicateRows();
     void BuildPopupMenu();
     void OnGridRClick(int row, const QPoint& globalPos);
     void OnGridEndEdit(int row);

@@ -67,12 +67,6 @@ void CViewAufmass2::OnGridRClick(int row, const QPoint& globalPos)
     m_pPopup->popup(globalPos);
 }
 
-bool CViewAufmass2::GetRowMessung(int row, CMessung& messung) const
-{
-    const AufmassKontext kontext = Kontext();
-    return AufmassZeile(kontext).GetRowMessung(Grid().Model(), row, messung);
-}
-
 void CViewAufmass2::OnGridEndEdit(int row)
 {
     RecalcRow(row);
