@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -198,6 +199,27 @@ TEST_F(CJGridCtrlTest, KeysEditMoveAndFillDown)
     QApplication::sendEvent(m_grid.viewport(), &event);
     ASSERT_EQ(menu.count(), 1);
     EXPECT_EQ(menu[0][0].toInt(), 3);
+}
+
+TEST(CJGridCtrlFocusTest, TabLeavesTheGrid)
+{
+    QWidget window;
+    auto* grid = new CJGridCtrl(&window);
+    auto* after = new QLineEdit(&window);
+    grid->InitGrid(kColumns, 3 + 2, 3);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->SetCurrentCell(3, 1);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    // Also from an open editor, which keeps what was typed.
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Q);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(grid->Model().GetItemText(3, 1), QStringLiteral("q"));
 }
 
 } // namespace

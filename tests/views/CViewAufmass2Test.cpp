@@ -347,6 +347,31 @@ TEST_F(CViewAufmass2Test, DeviceCalibrationTextTakesThePlaceOfTheDate)
     EXPECT_EQ(form.m_pKalibrierung->date(), QDate(2023, 3, 28));
 }
 
+TEST_F(CViewAufmass2Test, PresetAndPrintSwitchesKeepWhatWasTyped)
+{
+    Load();
+    CommandState state;
+    ASSERT_TRUE(m_view->UpdateCommand(CommandId::VorgabeStation, state));
+    EXPECT_TRUE(state.enabled);
+    EXPECT_EQ(state.checked, std::optional<bool>(true));
+    m_view->Form().m_pOrt->setText(QStringLiteral("Kiel-Nord"));
+    m_view->RunCommand(CommandId::VorgabeStation);
+    m_view->RunCommand(CommandId::VorgabeLageZurAchse);
+    EXPECT_EQ(m_view->Form().m_pOrt->text(), QStringLiteral("Kiel-Nord"));
+    m_view->UpdateCommand(CommandId::VorgabeStation, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(false));
+    m_view->UpdateCommand(CommandId::VorgabeLageZurAchse, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(false));
+    // The print switches belong to the database and outlive the sheet.
+    m_view->RunCommand(CommandId::DruckOhneKopf);
+    EXPECT_TRUE(m_db.GetOhneKopf());
+    Load();
+    m_view->UpdateCommand(CommandId::DruckOhneKopf, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(true));
+    m_view->UpdateCommand(CommandId::VorgabeLageZurAchse, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(true));
+}
+
 TEST_F(CViewAufmass2Test, PickedDateIsLocalMidnight)
 {
     Load();
