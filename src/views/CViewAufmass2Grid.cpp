@@ -127,6 +127,7 @@ void CViewAufmass2::OnFillDown()
     const AufmassKontext kontext = Kontext();
     AufmassRaster(kontext).FillDown(model, bounds.top, bounds.bottom, bounds.left, bounds.right);
     RecalcRows(bounds.top, bounds.bottom - bounds.top + 1);
+    EndRowCommand();
 }
 
 void CViewAufmass2::OnInsertEmptyRow()
