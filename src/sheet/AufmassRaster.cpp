@@ -109,7 +109,10 @@ AufmassRaster::Placement AufmassRaster::Place(const CMessung& messung, Cursor& c
                                               bool stuck) const
 {
     const bool normal = m_k.bauleistung.LZA_Typ == 0;
-    if (stuck || messung.m_strLZA.isEmpty() || (normal && messung.m_nLZAIndex < 0))
+    // A position the scheme lacks has no place in the pattern; the other
+    // arrangements take any position but none at all.
+    const bool unknown = messung.m_nLZAIndex < 0 && (normal || messung.m_strLZA.isEmpty());
+    if (stuck || unknown)
         return Placement::AsStored;
     bool at = messung.IsAtStation(cursor.s);
     if (IsBefore(messung.m_fStation, cursor.s)) {

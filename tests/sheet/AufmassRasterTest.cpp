@@ -142,6 +142,17 @@ TEST_F(AufmassRasterTest, EveryStoredMeasurementIsShown)
     }
 }
 
+TEST_F(AufmassRasterTest, AWorkItemWithoutSchemeHasOneEmptyPosition)
+{
+    m_sheet.lza.clear();
+    m_sheet.lza.append(QString());
+    const GridCells grid = Fill({MakeMessung(1, 0.05f, "", {3, 0, 0, 0, 0})});
+    EXPECT_EQ(RowTexts(grid), QStringList({"|0 + 000||    |", "1|0 + 050||3,0    |", "|0 + 100||    |",
+                                           "|0 + 150||    |", "|0 + 200||    |"}));
+    const AufmassKontext kontext = m_sheet.Kontext();
+    EXPECT_EQ(RowMessungen(grid, kontext).size(), 1u);
+}
+
 TEST_F(AufmassRasterTest, DuplicatesKeepTheirStoredOrder)
 {
     const GridCells grid = Fill({MakeMessung(1, 0.0f, "li", {1, 0, 0, 0, 0}),
