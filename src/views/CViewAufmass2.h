@@ -45,7 +45,7 @@ public:
     // "Hauptmenü" and closing the window store the sheet as "OK" does.
     void ReturnToMain() override;
 
-    // Sets up the grid on the database (once).
+    // Works on this database from now on (the application's, or a test's).
     void InitialUpdate(CDb& db);
 
     // Loads the work item and the current sheet of the database and fills
