@@ -15,6 +15,7 @@
 #include "dialogs/CDialogDbTPD.h"
 #include "dialogs/CDialogDbZTVA.h"
 #include "dialogs/CDialogDbZTVT.h"
+#include "dialogs/CDialogStandard.h"
 #include "dialogs/DialogDbMessmethode.h"
 #include "platform/MessageBox.h"
 
@@ -172,6 +173,7 @@ bool CMainFrame::UpdateCommand(CommandId id, CommandState& state)
     case CommandId::EditMessmethode:
     case CommandId::EditQSNr:
     case CommandId::EditOrt:
+    case CommandId::EditStandard:
         return true;
     case CommandId::Hauptmenue:
         state.enabled = m_nViewType != ViewType::Auswahl;
@@ -196,6 +198,11 @@ void CMainFrame::RunCommand(CommandId id)
     case CommandId::Exit:
         close();
         break;
+    case CommandId::EditStandard: {
+        CDialogStandard dialog(*m_doc.GetDb(), m_doc.m_strDbFolder, this);
+        dialog.exec();
+        break;
+    }
     case CommandId::Hauptmenue:
         GetActiveView()->ReturnToMain();
         break;

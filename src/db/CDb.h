@@ -204,6 +204,10 @@ public:
 
     // Number of sheets of the work item; 0 after showing an engine failure.
     int GetAufmassblattCount(int32_t bauleistungId);
+    // The lowest and highest station of the work item's measuring points;
+    // found is false when it has none. False after showing an engine failure.
+    bool GetMesspunktStationRange(int32_t bauleistungId, bool& found, float& lowest,
+                                  float& highest);
 
     // ---- defaults and places [records] ----
 
@@ -213,10 +217,12 @@ public:
     // only, so the save cycle keeps switches toggled since. Throws
     // DaoException (Open reports it).
     void ReadStandard();
-    // Writes m_Standard and the deduction defaults when they differ from the
-    // row, then takes the written values as the cached ones; sets
-    // m_bModified only when it wrote. False after showing an engine failure.
-    bool WriteStandard();
+    // Writes the defaults and the deduction defaults when they differ from
+    // the row, then takes the written values as the cached m_Standard; sets
+    // m_bModified only when it wrote. True when the row now holds them;
+    // false after showing an engine failure, the cache and row unchanged.
+    bool WriteStandard(const Standard_Data& defaults);
+    bool WriteStandard() { return WriteStandard(m_Standard); }
     // The name of the default evaluation place; empty when there is none.
     QString GetStandardOrtAuswertung();
 

@@ -414,3 +414,26 @@ int CDb::GetAufmassblattCount(int32_t bauleistungId)
         return 0;
     }
 }
+
+bool CDb::GetMesspunktStationRange(int32_t bauleistungId, bool& found, float& lowest,
+                                   float& highest)
+{
+    found = false;
+    try {
+        DaoStatement stmt(m_db.Handle(),
+                          QStringLiteral("SELECT count(*), min(Station), max(Station) FROM Messpunkt "
+                                         "WHERE Bauleistung_ID = ?"),
+                          "CDb::GetMesspunktStationRange");
+        stmt.Bind(1, bauleistungId);
+        if (stmt.Step() && stmt.ColumnInt64(0) > 0) {
+            found = true;
+            // Stations are single-precision values widened for storage.
+            lowest = static_cast<float>(stmt.ColumnDouble(1));
+            highest = static_cast<float>(stmt.ColumnDouble(2));
+        }
+        return true;
+    } catch (const DaoException& e) {
+        ShowDaoError(e);
+        return false;
+    }
+}

@@ -81,9 +81,9 @@ void CDb::ReadStandard()
     }
 }
 
-bool CDb::WriteStandard()
+bool CDb::WriteStandard(const Standard_Data& defaults)
 {
-    const Standard_Data wanted = RowToWrite(m_Standard, m_bMittel, m_bEinzel);
+    const Standard_Data wanted = RowToWrite(defaults, m_bMittel, m_bEinzel);
     try {
         CTable_Standard standard(m_db);
         standard.Open();

@@ -3,20 +3,11 @@
 // the record's own order. A new row holds 0 in every number, empty texts and
 // PlusNotation set; the work-item record sets its own defaults on top.
 
+#include "model/CBaulos.h"
+
 #include <QString>
 
 #include <cstdint>
-
-// The size of the Baulos (the section let under one contract).
-struct CBaulos
-{
-    bool GrossesBaulos = false;
-    int16_t BaulosTyp = 0; // 1 up to 6000 m², 2 over 6000 m², 3 given as BaulosM2
-    float BaulosM2 = 0;    // m²
-
-    bool IsAreaGiven() const { return BaulosTyp == 3; }
-    bool operator==(const CBaulos&) const = default;
-};
 
 struct Bauleistung_Data
 {

@@ -4,6 +4,7 @@
 #include "app/CViewBase.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QTimer>
 #include <QMenu>
@@ -236,3 +237,25 @@ TEST_F(MainFrameTest, ThePrinterIsOneHighResolutionA4PortraitPrinter)
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_GE(printer.resolution(), 300);
 }
+
+namespace {
+
+TEST_F(MainFrameTest, DefaultsCommandOpensTheDefaultsDialogOnTheDatabaseFolder)
+{
+    ASSERT_TRUE(Action(CommandId::EditStandard)->isEnabled());
+    QString title;
+    QString folder;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            title = dialog->windowTitle();
+            folder = dialog->findChild<QLineEdit*>(QStringLiteral("editDbFolder"))->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    Action(CommandId::EditStandard)->trigger();
+    EXPECT_EQ(title, QStringLiteral("Standardwerte vorgeben"));
+    EXPECT_EQ(folder, m_app->GetDocument()->m_strDbFolder);
+    EXPECT_FALSE(Db().m_bModified);
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The running numbers a billing-area list offers, as an item model: each
+// row shows its number and carries it as item data (Qt::UserRole). A refill
+// replaces all rows at once, which keeps lists of many thousand points quick.
+
+#include <QAbstractListModel>
+
+#include <vector>
+
+class LfdNrListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void SetNumbers(std::vector<int> numbers);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<int> m_numbers;
+};
