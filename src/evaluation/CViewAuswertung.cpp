@@ -2,6 +2,7 @@
 
 #include "app/CKorvanexApp.h"
 #include "db/CDb.h"
+#include "dialogs/CDialogAbrBereich.h"
 #include "evaluation/AuswertungBefehle.h"
 #include "evaluation/CAuswertungAnzeige.h"
 #include "reports/CDruckAbzug.h"
@@ -116,8 +117,7 @@ bool CViewAuswertung::UpdateCommand(CommandId id, CommandState& state)
         state.checked = m_bGeladen && !m_bAbrBereich;
         return true;
     case CommandId::BereichAbrechnungsbereich:
-        // The billing-area choice is not offered yet.
-        state.enabled = false;
+        state.enabled = m_bGeladen;
         state.checked = m_bAbrBereich;
         return true;
     case CommandId::DruckOhneAufgestelltAN:
@@ -158,6 +158,9 @@ void CViewAuswertung::RunCommand(CommandId id)
         break;
     case CommandId::BereichGesamt:
         OnGesamterBereich();
+        break;
+    case CommandId::BereichAbrechnungsbereich:
+        OnAbrechnungsbereich();
         break;
     case CommandId::Ausgleichsberechnung:
         OnAusgleichsberechnung();
@@ -204,8 +207,26 @@ void CViewAuswertung::OnGesamterBereich()
     m_Auswertung.m_nAbrBerID = -1;
     m_Auswertung.SelectRange(0, m_Auswertung.GetRowCount() - 1);
     if (m_bAbrBereich)
-        m_pAnzeige->Zeige(*m_pDb, m_Auswertung, m_Logos);
+        BereichGewechselt();
     m_bAbrBereich = false;
+}
+
+void CViewAuswertung::BereichGewechselt()
+{
+    // The billing thicknesses, and the compensation and deduction built on
+    // them, are those of the range now evaluated: its means, not those of
+    // the range shown before.
+    m_Auswertung.ComputeAusgleich(m_Ausgleich);
+    m_pAnzeige->Zeige(*m_pDb, m_Auswertung, m_Logos);
+}
+
+void CViewAuswertung::OnAbrechnungsbereich()
+{
+    CDialogAbrBereich dialog(*m_pDb, m_Auswertung, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_bAbrBereich = true;
+    BereichGewechselt();
 }
 
 void CViewAuswertung::OnMarkierungKraeftiger()

@@ -71,6 +71,8 @@ private:
     void Aktualisieren();
 
     void OnGesamterBereich();
+    void OnAbrechnungsbereich();
+    void BereichGewechselt();
     void OnAusgleichsberechnung();
     void OnAbzugsberechnung();
     void OnMarkierungKraeftiger();

@@ -5,7 +5,10 @@
 #include "evaluation/CViewAuswertung.h"
 
 #include "evaluation/CAbzugAssistent.h"
+#include "controls/CListAbrBereiche.h"
 #include "evaluation/CAuswertungAnzeige.h"
+#include "model/CAbrBereich.h"
+#include "model/NumberText.h"
 #include "model/StringHelpers.h"
 #include "reports/CDruckAbzug.h"
 #include "reports/CDruckAuswertung.h"
@@ -140,10 +143,8 @@ TEST_F(CViewAuswertungTest, ShowsTheWholeWorkItemAsOnePage)
     EXPECT_EQ(m_view.GetBauleistung().Auswertungsort, QString::fromUtf8("Brühl"));
     EXPECT_FLOAT_EQ(m_view.GetAuswertung().m_Abzug.AEP_DS, 9.8f);
     EXPECT_TRUE(State(CommandId::BereichGesamt).checked.value());
-    EXPECT_TRUE(State(CommandId::ShowAuswertung).checked.value());
-    // The billing-area choice is not offered yet.
-    EXPECT_FALSE(State(CommandId::BereichAbrechnungsbereich).enabled);
     EXPECT_FALSE(State(CommandId::BereichAbrechnungsbereich).checked.value());
+    EXPECT_TRUE(State(CommandId::ShowAuswertung).checked.value());
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 
     // The window shows the page down to its bottom edge.
@@ -250,6 +251,53 @@ TEST_F(CViewAuswertungTest, PrintSwitchesToggleTheDefaults)
         Run(id);
         EXPECT_FALSE(feld);
     }
+}
+
+TEST_F(CViewAuswertungTest, ABillingAreaThenTheWholeRange)
+{
+    CAbrBereich bereich;
+    bereich.AbrBer_ID = ReportFixture::kAbrBer;
+    ASSERT_TRUE(Db().GetAbrBereich(bereich));
+    bereich.LfdNr_von = 11;
+    bereich.LfdNr_bis = 30;
+    ASSERT_TRUE(Db().UpdateAbrBer(bereich));
+    const int ganz = V()->maximum();
+    const QString mittelGanz = m_view.GetAuswertung().m_strMittel[3];
+    V()->setValue(200);
+
+    WhenModal([](QWidget* d) {
+        Find<CListAbrBereiche>(d, "listAbrBereiche")->SelectItem(0);
+        Click(d, "ok");
+    });
+    Run(CommandId::BereichAbrechnungsbereich);
+    const CAuswertung& a = m_view.GetAuswertung();
+    EXPECT_TRUE(m_view.IsAbrBereich());
+    EXPECT_TRUE(State(CommandId::BereichAbrechnungsbereich).checked.value());
+    EXPECT_FALSE(State(CommandId::BereichGesamt).checked.value());
+    EXPECT_EQ(a.m_nAbrBerID, ReportFixture::kAbrBer);
+    EXPECT_EQ(a.m_nMesszeilen, 20);
+    const int bereichZeilen = a.m_nLetzteZeile - a.m_nErsteZeile + 1;
+    EXPECT_EQ(m_view.GetAnzeige()->GetZeilen(), bereichZeilen + 35);
+    EXPECT_EQ(V()->value(), 0);
+    EXPECT_LT(V()->maximum(), ganz);
+    // The compensation follows the area's means, and its billing thickness
+    // stands under them.
+    ASSERT_NE(a.m_strMittel[3], mittelGanz);
+    const AusgleichSchicht& deck = m_view.GetAusgleich().m_Schicht[CAusgleich::kDeckschicht];
+    EXPECT_EQ(FormatFixed(deck.m_dIst, 2), a.m_strMittel[3]);
+    EXPECT_EQ(a.m_strAbrDicke[3], FormatPositive(deck.m_dAD, 2));
+    Run(CommandId::Print);
+    EXPECT_EQ(m_view.m_jobs.back(), (Job{"Auswertung", CDruckAuswertung::GetSheetCount(bereichZeilen), false}));
+
+    Run(CommandId::BereichGesamt);
+    EXPECT_FALSE(m_view.IsAbrBereich());
+    EXPECT_TRUE(State(CommandId::BereichGesamt).checked.value());
+    EXPECT_EQ(a.m_nAbrBerID, -1);
+    EXPECT_EQ(a.m_nLetzteZeile - a.m_nErsteZeile + 1, 63);
+    EXPECT_EQ(m_view.GetAnzeige()->GetZeilen(), 63 + 35);
+    EXPECT_EQ(V()->maximum(), ganz);
+    EXPECT_EQ(FormatFixed(m_view.GetAusgleich().m_Schicht[CAusgleich::kDeckschicht].m_dIst, 2), mittelGanz);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 TEST_F(CViewAuswertungTest, WholeRangeStaysAsItIs)
