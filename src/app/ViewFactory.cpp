@@ -2,10 +2,16 @@
 
 #include "app/CPlaceholderView.h"
 #include "evaluation/CViewAuswertung.h"
+#include "views/CViewAuswahl.h"
 
 CViewBase* CreateView(int viewType, QWidget* parent)
 {
-    if (viewType == ViewType::Auswertung)
+    switch (viewType) {
+    case ViewType::Auswahl:
+        return new CViewAuswahl(parent);
+    case ViewType::Auswertung:
         return new CViewAuswertung(parent);
-    return new CPlaceholderView(viewType, parent);
+    default:
+        return new CPlaceholderView(viewType, parent);
+    }
 }
