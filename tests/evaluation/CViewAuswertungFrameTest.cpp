@@ -6,6 +6,8 @@
 
 #include "app/CCommandActions.h"
 #include "evaluation/CViewAuswertung.h"
+#include "model/CBaumassnahme.h"
+#include "views/CViewAuswahl.h"
 #include "EvaluationRows.h"
 
 #include <QAction>
@@ -24,8 +26,13 @@ protected:
     {
         AppFixture::SetUp();
         ASSERT_TRUE(Start());
+        CBaumassnahme projekt;
+        projekt.Baumassnahme_ID = -1;
+        projekt.Name = QStringLiteral("B 51");
+        ASSERT_TRUE(Db().AddBaumassnahme(projekt));
         Bauleistung_Data bl;
         bl.Bauleistung_ID = kBL;
+        bl.Baumassnahme_ID = projekt.Baumassnahme_ID;
         bl.Name = QStringLiteral("Los 7");
         bl.Deckschicht_ID = 6;
         bl.Soll_Deckschicht = 4.0f;
@@ -33,8 +40,13 @@ protected:
         InsertAufmassblatt(Db().m_db, MakeSheet(1, kBL));
         AddPunkt(1);
         AddPunkt(2);
+        // The user picks project and work item in the selection view.
+        Db().m_nBaumassnahmeID = projekt.Baumassnahme_ID;
         Db().m_nBauleistungID = kBL;
+        Auswahl()->InitialUpdate(Db());
     }
+
+    CViewAuswahl* Auswahl() { return qobject_cast<CViewAuswahl*>(Frame().GetView(ViewType::Auswahl)); }
 
     void AddPunkt(int lfdNr)
     {
@@ -68,7 +80,11 @@ protected:
 
 TEST_F(CViewAuswertungFrameTest, EverySwitchEvaluatesTheCurrentWorkItem)
 {
-    m_app->SwitchView(ViewType::Auswertung, FormatWindowTitle(QStringLiteral("Auswertung")));
+    // "Auswertung anzeigen" in the selection view.
+    ASSERT_TRUE(Action(CommandId::ShowAuswertung)->isEnabled());
+    Action(CommandId::ShowAuswertung)->trigger();
+    EXPECT_EQ(Frame().GetViewType(), ViewType::Auswertung);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Korvanex 2.6.18 - Auswertung"));
     ASSERT_NE(View(), nullptr);
     EXPECT_TRUE(View()->IsGeladen());
     EXPECT_EQ(View()->GetAuswertung().GetRowCount(), 2);
@@ -79,7 +95,8 @@ TEST_F(CViewAuswertungFrameTest, EverySwitchEvaluatesTheCurrentWorkItem)
     Action(CommandId::ShowAuswertung)->trigger();
     EXPECT_EQ(Frame().GetViewType(), ViewType::Auswahl);
     AddPunkt(3);
-    m_app->SwitchView(ViewType::Auswertung);
+    Action(CommandId::ShowAuswertung)->trigger();
+    EXPECT_EQ(Frame().GetViewType(), ViewType::Auswertung);
     EXPECT_EQ(View()->GetAuswertung().GetRowCount(), 3);
 
     // A work item that cannot be read leaves nothing to print.
