@@ -1,11 +1,17 @@
 #include "app/ViewFactory.h"
 
 #include "app/CPlaceholderView.h"
+#include "evaluation/CViewAuswertung.h"
 #include "views/CViewAuswahl.h"
 
 CViewBase* CreateView(int viewType, QWidget* parent)
 {
-    if (viewType == ViewType::Auswahl)
+    switch (viewType) {
+    case ViewType::Auswahl:
         return new CViewAuswahl(parent);
-    return new CPlaceholderView(viewType, parent);
+    case ViewType::Auswertung:
+        return new CViewAuswertung(parent);
+    default:
+        return new CPlaceholderView(viewType, parent);
+    }
 }
