@@ -1,8 +1,9 @@
 #include "app/CCommandActions.h"
 
+#include "app/ToolBarIcons.h"
+
 #include <QAction>
 #include <QMenu>
-#include <QStyle>
 #include <QToolBar>
 #include <QWidget>
 
@@ -72,17 +73,17 @@ void CCommandActions::AddAccelerator(CommandId id, const QKeySequence& keys)
 
 void CCommandActions::CreateActions()
 {
-    QStyle* style = m_window->style();
     QAction* save = AddAction(Id::Save, Tr("S&peichern\tStrg+S"), Tr("Speichert alle Daten. \nSpeichern"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    save->setIcon(style->standardIcon(QStyle::SP_DialogSaveButton));
     m_window->addAction(save);
     AddAction(Id::ExportBaumassnahme, Tr("Baumaßnahme e&xportieren..."));
     AddAction(Id::ImportBaumassnahme, Tr("Baumaßnahme &importieren..."));
     AddAction(Id::ImportNivellement, Tr("Nivellement im&portieren"));
-    AddAction(Id::Print, Tr("&Drucken...\tStrg+P"), Tr("Druckt das aktive Dokument\nDrucken"));
-    AddAction(Id::PrintPreview, Tr("Sei&tenansicht"), Tr("Zeigt ganze Seiten an\nSeitenansicht"))
-        ->setIcon(style->standardIcon(QStyle::SP_FileDialogContentsView));
+    // The key the menu text promises, in every view whose printing is routed.
+    QAction* print = AddAction(Id::Print, Tr("&Drucken...\tStrg+P"), Tr("Druckt das aktive Dokument\nDrucken"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_window->addAction(print);
+    AddAction(Id::PrintPreview, Tr("Sei&tenansicht"), Tr("Zeigt ganze Seiten an\nSeitenansicht"));
     AddAction(Id::PrintSetup, Tr("Drucker&einrichtung..."),
               Tr("Ändert die Drucker- und Druckoptionen\nDruckereinrichtung"));
     AddAction(Id::Exit, Tr("&Beenden"),
@@ -109,8 +110,7 @@ void CCommandActions::CreateActions()
     AddAction(Id::EditOrt, Tr("&Ortsbezeichnung Aufmaßblatt"), Tr("Ortsbezeichnungen für Aufmaßblätter bearbeiten"));
     AddAction(Id::EditStandard, Tr("&Standardwerte vorgeben..."), Tr("Standardwerte für Auswertungen vorgeben"));
     AddAction(Id::About, Tr("Inf&o über Korvanex..."),
-              Tr("Zeigt Programminformationen, Versionsnummer und Copyright an\nInfo"))
-        ->setIcon(style->standardIcon(QStyle::SP_MessageBoxQuestion));
+              Tr("Zeigt Programminformationen, Versionsnummer und Copyright an\nInfo"));
 }
 
 void CCommandActions::CreateViewActions()
@@ -237,6 +237,12 @@ void CCommandActions::BuildAufmassMenu()
 
 void CCommandActions::FillToolBar(QToolBar& toolBar) const
 {
+    // Pictures, with the texts as tooltips, keep the toolbar inside the window.
+    for (const CommandId id : {Id::Save, Id::PrintPreview, Id::Zwischenablage, Id::EditAuftraggeber,
+                               Id::EditAuftragnehmer, Id::ShowAuswertung, Id::Abzugsberechnung,
+                               Id::Ausgleichsberechnung, Id::About})
+        Action(id)->setIcon(CommandIcon(id, *m_window->style()));
+    toolBar.setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar.addAction(Action(Id::Save));
     toolBar.addAction(Action(Id::PrintPreview));
     toolBar.addAction(Action(Id::Zwischenablage));

@@ -11,16 +11,27 @@ namespace {
 
 const QString kBarSection = QStringLiteral("Bar State");
 
-// A window stored on a screen that is gone would open out of reach.
-QRect ReachableRect(const QRect& stored)
+// The first window, and one stored on a screen that is gone (it would open
+// out of reach): at the default place, large enough for what it shows as far
+// as the screen allows, never smaller than the default rectangle.
+QRect FirstRect(const QSize& wanted)
 {
-    if (stored.isValid()) {
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            if (screen->availableGeometry().intersects(stored))
-                return stored;
-        }
-    }
-    return WindowPlacement::DefaultRect();
+    QRect rect = WindowPlacement::DefaultRect();
+    QSize size = rect.size().expandedTo(wanted);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(rect.left(), rect.top()));
+    rect.setSize(size);
+    return rect;
+}
+
+bool IsReachable(const QRect& stored)
+{
+    if (!stored.isValid())
+        return false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(stored))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -51,7 +62,7 @@ void CPersistentFrame::RestorePlacement()
     statusBar()->setVisible(settings->value(QStringLiteral("StatusBar"), true).toBool());
     settings->endGroup();
 
-    setGeometry(ReachableRect(placement.normal));
+    setGeometry(placement.stored && IsReachable(placement.normal) ? placement.normal : FirstRect(sizeHint()));
     Qt::WindowStates state = Qt::WindowNoState;
     if (placement.max)
         state |= Qt::WindowMaximized;

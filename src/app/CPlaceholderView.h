@@ -1,6 +1,6 @@
 #pragma once
 // An empty view of a given type, shown where the real view is not built yet.
-// It handles no command; the selection view sets the window title.
+// It handles no command.
 
 #include "app/CViewBase.h"
 
@@ -12,7 +12,6 @@ public:
     CPlaceholderView(int viewType, QWidget* parent);
 
     int GetViewType() const override { return m_nViewType; }
-    void OnInitialUpdate() override;
 
 private:
     int m_nViewType;

@@ -27,7 +27,8 @@ WindowPlacement WindowPlacement::Load(QSettings& settings)
     WindowPlacement placement;
     settings.beginGroup(kSection);
     const QString rect = settings.value(QStringLiteral("Rect")).toString();
-    if (!rect.isEmpty())
+    placement.stored = !rect.isEmpty();
+    if (placement.stored)
         placement.normal = ParsePlacementRect(rect);
     placement.icon = settings.value(QStringLiteral("icon"), 0).toInt() != 0;
     placement.max = settings.value(QStringLiteral("max"), 0).toInt() != 0;

@@ -13,6 +13,7 @@ struct WindowPlacement
     QRect normal = DefaultRect();
     bool icon = false; // minimised
     bool max = false;  // maximised, or minimised from the maximised state
+    bool stored = false; // "Rect" was found: the window was placed before
 
     // Left 10, top 10, right 500, bottom 400.
     static QRect DefaultRect();

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,8 +144,8 @@ TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
         EXPECT_TRUE(Action(CommandId::ToggleToolBar)->isChecked());
         // The frame opens the master-data editors from every view.
         EXPECT_TRUE(Action(CommandId::EditAuftraggeber)->isEnabled());
-        // Nobody handles these until their views and dialogs exist.
-        EXPECT_FALSE(Action(CommandId::Print)->isEnabled());
+        // The selection view prints; the other views do not print yet.
+        EXPECT_EQ(Action(CommandId::Print)->isEnabled(), c.view == 1);
     }
 }
 
@@ -180,6 +182,43 @@ TEST_F(MainFrameTest, ToolBarButtonsInOrder)
                                "Auftragnehmer bearbeiten", "|", "Auswertung anzeigen", "|", "Abzugsberechnung",
                                "Mehr-, Minderdicken Ausgleichsberechnung", "|", "Info"}));
     EXPECT_EQ(Action(CommandId::Save)->statusTip(), QStringLiteral("Speichert alle Daten. "));
+}
+
+TEST_F(MainFrameTest, ToolBarShowsPicturesWithTheirTextsAsTooltips)
+{
+    QToolBar* toolBar = Frame().ToolBar();
+    EXPECT_EQ(toolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QStringList tips;
+    for (const QAction* action : toolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        tips << action->toolTip();
+    }
+    EXPECT_EQ(tips, Expected({"Speichern", "Seitenansicht", "Daten Kopieren", "Auftraggeber bearbeiten",
+                              "Auftragnehmer bearbeiten", "Auswertung anzeigen", "Abzugsberechnung",
+                              "Mehr-, Minderdicken Ausgleichsberechnung", "Info"}));
+    // The buttons fit the narrowest window the frame opens with.
+    EXPECT_LE(toolBar->sizeHint().width(), 490);
+}
+
+TEST_F(MainFrameTest, CtrlPIsThePrintKey)
+{
+    EXPECT_EQ(Action(CommandId::Print)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_TRUE(Frame().actions().contains(Action(CommandId::Print)));
+}
+
+TEST_F(MainFrameTest, FirstWindowShowsTheSelectionFormWhole)
+{
+    // As far as the screen allows: the test screen may be smaller.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(10, 10);
+    const QSize wanted = Frame().sizeHint().expandedTo(QSize(490, 390));
+    EXPECT_EQ(Frame().size(), wanted.boundedTo(screen));
+    EXPECT_EQ(Frame().geometry().topLeft(), QPoint(10, 10));
+    // The frame asks for the whole form below its bars.
+    const QSize form = Frame().GetView(1)->sizeHint();
+    EXPECT_GE(Frame().sizeHint().width(), form.width());
+    EXPECT_GE(Frame().sizeHint().height(), form.height() + Frame().ToolBar()->sizeHint().height());
 }
 
 TEST_F(MainFrameTest, HauptmenueLeadsBackToTheSelection)

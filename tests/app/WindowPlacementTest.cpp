@@ -51,6 +51,7 @@ TEST_F(WindowPlacementTest, FirstStartUsesTheDefaultRectangle)
     auto settings = OpenSettings();
     const WindowPlacement placement = WindowPlacement::Load(*settings);
     EXPECT_EQ(placement.normal, QRect(QPoint(10, 10), QSize(490, 390)));
+    EXPECT_FALSE(placement.stored);
     EXPECT_FALSE(placement.icon);
     EXPECT_FALSE(placement.max);
 }
@@ -70,6 +71,7 @@ TEST_F(WindowPlacementTest, SettingsHoldTheKeysAndFormats)
     EXPECT_EQ(settings->value(QStringLiteral("Window size/max")).toInt(), 1);
     const WindowPlacement read = WindowPlacement::Load(*settings);
     EXPECT_EQ(read.normal, placement.normal);
+    EXPECT_TRUE(read.stored);
     EXPECT_TRUE(read.max);
 }
 

@@ -1,0 +1,225 @@
+// The selection view: coming back to it refills the work items and the
+// sheets of the current work item; printing all sheets first lays out
+// which sheet falls on which page. Goals: Reload of a work item with 2,000
+// sheets takes at most 1.5 times its sheet list's fill (the least a reload
+// needs, BM_SheetListFill), and 4,000 sheets at most 2.5 times 2,000;
+// CAbPageList::Build for 20,000 points in 200 sheets with 100 objects takes
+// at most 1.5 times loading those points with their measurements
+// (MesspunktList::Load, BM_MesspunktLoad).
+#include "controls/CListAufmassblaetter.h"
+#include "db/CDb.h"
+#include "evaluation/MesspunktList.h"
+#include "model/CBauleistung.h"
+#include "platform/DaoStatement.h"
+#include "platform/DaoTransaction.h"
+#include "reports/CAbPageList.h"
+#include "support/TestDatabase.h"
+#include "views/CViewAuswahl.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Work items: 0 with 2,000 sheets, 1 with 4,000, 2 with the 20,000 points
+// of 200 sheets and 100 objects.
+constexpr int kPunkte = 20000;
+constexpr int kPunktBlaetter = 200;
+constexpr int kObjekte = 100;
+
+void Run(DaoStatement& statement, std::initializer_list<DaoValue> values)
+{
+    int index = 1;
+    for (const DaoValue& value : values)
+        statement.Bind(index++, value);
+    statement.Step();
+    statement.Reset();
+}
+
+void AddSheets(CDb& db, int workItem, int count, int& nextId)
+{
+    DaoStatement insert(db.m_db.Handle(),
+                        QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, "
+                                       "Station_Anfang, Station_Ende, Ort, Bemerkungen, aufgestellt_am, angelegt_am, "
+                                       "geaendert_am, MessType1, MessType2, MessType3, MessType4, MessType5) "
+                                       "VALUES (?, ?, ?, ?, ?, 'Köln', 'Nachtarbeit', 1600000000, 1600000000, "
+                                       "1600000000, 1, 3, 11, 0, 0)"),
+                        "bench");
+    for (int i = 0; i < count; ++i)
+        Run(insert, {nextId++, workItem, i + 1, 1.0 + i * 0.1, 1.1 + i * 0.1});
+}
+
+void AddPoints(CDb& db, int workItem, int firstSheet)
+{
+    DaoStatement punkt(db.m_db.Handle(),
+                       QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Bemerkungen) "
+                                      "VALUES (?, ?, ?, 'li', '')"),
+                       "bench");
+    DaoStatement messung(db.m_db.Handle(),
+                         QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, "
+                                        "Schicht3, Schicht4, Schicht5, LageZurAchse) VALUES (?, ?, '', 4.0, 12.0, "
+                                        "0, 0, 0, -99999999)"),
+                         "bench");
+    const int perSheet = kPunkte / kPunktBlaetter;
+    for (int lfd = 1; lfd <= kPunkte; ++lfd) {
+        Run(punkt, {workItem, static_cast<float>(lfd), 1.0 + lfd * 0.001});
+        Run(messung, {firstSheet + (lfd - 1) / perSheet, static_cast<float>(lfd)});
+    }
+    DaoStatement objekt(db.m_db.Handle(),
+                        QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Station_Anfang, Station_Ende, LZA, "
+                                       "Messwerte_erfassen, Name) VALUES (?, ?, ?, ?, 'li', 1, 'Brücke')"),
+                        "bench");
+    for (int i = 0; i < kObjekte; ++i)
+        Run(objekt, {workItem, i + 1, 1.0 + i * 0.2, 1.05 + i * 0.2});
+}
+
+// The database file, made once for the run.
+const TestDatabase& Database()
+{
+    static const std::unique_ptr<TestDatabase> file = [] {
+        auto made = std::make_unique<TestDatabase>();
+        CDb db;
+        db.Open(made->Path());
+        db.m_db.Execute(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Auftraggeber_ID, "
+                                       "Auftragnehmer_ID, Name, angelegt_am, geaendert_am, Bemerkungen, "
+                                       "Kostenstelle) VALUES (0, -1, -1, 'Ortsumgehung', 0, 0, '', '')"));
+        for (int i = 0; i < 3; ++i) {
+            CBauleistung bl;
+            bl.Baumassnahme_ID = 0;
+            bl.Name = QStringLiteral("Los %1").arg(i);
+            bl.Deckschicht_ID = 1;
+            bl.Binderschicht_ID = 1;
+            db.AddBauleistung(bl);
+        }
+        DaoTransaction transaction(db.m_db);
+        int nextId = 0;
+        AddSheets(db, 0, 2000, nextId);
+        AddSheets(db, 1, 4000, nextId);
+        const int firstSheet = nextId;
+        AddSheets(db, 2, kPunktBlaetter, nextId);
+        AddPoints(db, 2, firstSheet);
+        transaction.Commit();
+        db.Close();
+        return made;
+    }();
+    return *file;
+}
+
+CDb& OpenDb()
+{
+    static const std::unique_ptr<CDb> db = [] {
+        auto opened = std::make_unique<CDb>();
+        opened->Open(Database().Path());
+        opened->m_nBaumassnahmeID = 0;
+        return opened;
+    }();
+    return *db;
+}
+
+// Work item 0 or 1 for 2,000 or 4,000 sheets.
+int WorkItemOf(int sheets)
+{
+    return sheets == 2000 ? 0 : 1;
+}
+
+void BM_SheetListFill(benchmark::State& state)
+{
+    CDb& db = OpenDb();
+    CListAufmassblaetter list;
+    for (auto _ : state)
+        if (!list.Fill(db, WorkItemOf(static_cast<int>(state.range(0)))))
+            state.SkipWithError("fill failed");
+}
+BENCHMARK(BM_SheetListFill)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+void BM_Reload(benchmark::State& state)
+{
+    CDb& db = OpenDb();
+    db.m_nBauleistungID = WorkItemOf(static_cast<int>(state.range(0)));
+    db.m_nAufmassblattID = -1;
+    CViewAuswahl view;
+    view.InitialUpdate(db);
+    if (view.GetAnzahlAufmassblaetter() != state.range(0))
+        state.SkipWithError("wrong work item");
+    for (auto _ : state)
+        view.Reload();
+}
+BENCHMARK(BM_Reload)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+void BM_MesspunktLoad(benchmark::State& state)
+{
+    CDb& db = OpenDb();
+    for (auto _ : state) {
+        MesspunktList punkte;
+        punkte.Load(db, 2, -1, true);
+        benchmark::DoNotOptimize(punkte.GetCount());
+    }
+}
+BENCHMARK(BM_MesspunktLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+void BM_PageListBuild(benchmark::State& state)
+{
+    CDb& db = OpenDb();
+    for (auto _ : state) {
+        CAbPageList pages;
+        pages.Build(db, 2);
+        if (pages.GetPageCount() < kPunktBlaetter * 5)
+            state.SkipWithError("wrong page count");
+    }
+}
+BENCHMARK(BM_PageListBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+// Prints the runs as usual and keeps their times for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The median of the five repetitions, in milliseconds.
+    double Time(const std::string& name) const
+    {
+        const auto it = m_times.find(name + "/repeats:5_median");
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+void PrintRatio(const char* what, double floor, double action, double goal)
+{
+    if (floor > 0 && action > 0)
+        std::printf("%s: floor %.1f ms, action %.1f ms, ratio %.2f (goal <= %.1f)\n", what, floor, action,
+                    action / floor, goal);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatio("Reload of 2,000 sheets against their list's fill", reporter.Time("BM_SheetListFill/2000"),
+               reporter.Time("BM_Reload/2000"), 1.5);
+    PrintRatio("Reload of 4,000 against 2,000 sheets", reporter.Time("BM_Reload/2000"),
+               reporter.Time("BM_Reload/4000"), 2.5);
+    PrintRatio("CAbPageList::Build of 20,000 points against MesspunktList::Load", reporter.Time("BM_MesspunktLoad"),
+               reporter.Time("BM_PageListBuild"), 1.5);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,192 @@
+#include "ViewAuswahlFixture.h"
+
+#include "controls/JComboBox.h"
+#include "controls/ListBM.h"
+#include "dialogs/CDialogBauleistung.h"
+#include "dialogs/CDialogBaumassnahme.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+using ViewAuswahlDialogsTest = ViewAuswahlFixture;
+
+// Runs action on the next modal dialog of type T as soon as it is shown.
+template <typename T> void WhenShown(std::function<void(T&)> action)
+{
+    QTimer::singleShot(10, [action] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            action(*dialog);
+            return;
+        }
+        WhenShown<T>(action);
+    });
+}
+
+// Chooses the entry of a dialog's combo box as the user does.
+void Choose(QDialog& dialog, const char* combo, const QString& text)
+{
+    auto* box = dialog.findChild<QComboBox*>(QString::fromLatin1(combo));
+    ASSERT_NE(box, nullptr) << combo;
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// Clicks a dialog's button; a dialog that stays open (a refused entry) is
+// closed, so the test goes on.
+void ClickAndClose(QDialog& dialog, const char* button)
+{
+    auto* push = dialog.findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(push, nullptr) << button;
+    push->click();
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the dialog stayed open";
+
+        dialog.reject();
+    }
+}
+
+void TriggerPreviewPrint(QPrintPreviewDialog& dialog)
+{
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == QPrintPreviewDialog::tr("Print")) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no print action";
+    dialog.reject();
+}
+
+void WaitFor(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 200 && !done(); ++i)
+        QTest::qWait(10);
+}
+
+int PdfPages(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ViewAuswahlDialogsTest, NewProjectBecomesTheCurrentOne)
+{
+    StartWith(kProjekt, kOhneName, kBlatt[0]);
+    QString title;
+    WhenShown<CDialogBaumassnahme>([&](CDialogBaumassnahme& dialog) {
+        title = dialog.windowTitle();
+        dialog.findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QString::fromUtf8("Neubau Süd"));
+        Choose(dialog, "comboAN", QStringLiteral("Asphaltbau Rhein GmbH"));
+        Choose(dialog, "comboAG", QString::fromUtf8("Stadt Köln"));
+        dialog.accept();
+    });
+    Click(View().Form().m_pNeuBaumassnahme);
+    EXPECT_EQ(title, QString::fromUtf8("Neue Baumaßnahme"));
+    EXPECT_EQ(View().Form().m_pListBM->GetItemCount(), 3);
+    EXPECT_EQ(CurrentBM(), 2);
+    EXPECT_EQ(CurrentBL(), -1);
+    EXPECT_EQ(CurrentAB(), -1);
+    EXPECT_EQ(View().Form().m_pListBM->GetSelectedId(), 2);
+    EXPECT_EQ(View().GetInfoBaumassnahme(), QString::fromUtf8("AG: Stadt Köln\r\nAN: Asphaltbau Rhein GmbH\r\n"));
+    EXPECT_EQ(View().Form().m_pComboBauleistung->count(), 0);
+}
+
+TEST_F(ViewAuswahlDialogsTest, DoubleClickOnAProjectEditsIt)
+{
+    StartWith(kProjekt, kLos1, -1);
+    QString title;
+    WhenShown<CDialogBaumassnahme>([&](CDialogBaumassnahme& dialog) {
+        title = dialog.windowTitle();
+        dialog.findChild<QLineEdit*>(QStringLiteral("editName"))->setText(QStringLiteral("Ortsumgehung Nord"));
+        dialog.accept();
+    });
+    ListBM* list = View().Form().m_pListBM;
+    const QPoint row = list->visualRect(list->model()->index(list->GetSelectedIndex(), 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(title, QString::fromUtf8("Baumaßnahme bearbeiten"));
+    EXPECT_EQ(list->model()->index(list->GetSelectedIndex(), 1).data().toString(), QStringLiteral("Ortsumgehung Nord"));
+    EXPECT_EQ(CurrentBM(), kProjekt);
+    EXPECT_EQ(CurrentBL(), kLos1);
+}
+
+TEST_F(ViewAuswahlDialogsTest, DataSheetPreviewClosedBringsTheDialogBackOnce)
+{
+    StartWith(kProjekt, kOhneName, kBlatt[0]);
+    QStringList shown;
+    WhenShown<CDialogBauleistung>([&](CDialogBauleistung& dialog) {
+        shown << dialog.windowTitle();
+        WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& preview) {
+            shown << QStringLiteral("Vorschau");
+            EXPECT_EQ(View().GetDruckModus(), 1);
+            WhenShown<CDialogBauleistung>([&](CDialogBauleistung& again) {
+                shown << again.windowTitle();
+                again.reject();
+            });
+            preview.reject();
+        });
+        ClickAndClose(dialog, "buttonDruckvorschau");
+    });
+    Click(View().Form().m_pBearbeitenBauleistung);
+    WaitFor([&] { return shown.size() >= 3; });
+    QTest::qWait(50);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Bauleistung bearbeiten"), QStringLiteral("Vorschau"),
+                                  QStringLiteral("Bauleistung bearbeiten")}));
+    EXPECT_EQ(View().GetDruckModus(), 0);
+    EXPECT_EQ(CurrentBL(), kOhneName);
+}
+
+TEST_F(ViewAuswahlDialogsTest, DataSheetPrintedFromThePreviewEndsThere)
+{
+    StartWith(kProjekt, kOhneName, -1);
+    TempDir out;
+    const QString pdf = out.File(QStringLiteral("Bauleistung.pdf"));
+    QPrinter& printer = m_app->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    int dialogs = 0;
+    WhenShown<CDialogBauleistung>([&](CDialogBauleistung& dialog) {
+        ++dialogs;
+        WhenShown<QPrintPreviewDialog>([](QPrintPreviewDialog& preview) {
+            WhenShown<QPrintDialog>([](QPrintDialog& print) { print.accept(); });
+            TriggerPreviewPrint(preview);
+        });
+        ClickAndClose(dialog, "buttonDruckvorschau");
+    });
+    Click(View().Form().m_pBearbeitenBauleistung);
+    QTest::qWait(100);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(View().GetDruckModus(), 0);
+}
+
+TEST_F(ViewAuswahlDialogsTest, CancelledWorkItemDialogKeepsTheObjects)
+{
+    StartWith(kProjekt, kOhneName, -1);
+    WhenShown<CDialogBauleistung>([](CDialogBauleistung& dialog) { dialog.reject(); });
+    Click(View().Form().m_pBearbeitenBauleistung);
+    // The dialog drops CDb's object list; the view reads it again.
+    EXPECT_EQ(Db().GetObjektCount(), 1);
+    EXPECT_EQ(CurrentBL(), kOhneName);
+}

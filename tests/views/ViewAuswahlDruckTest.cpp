@@ -1,0 +1,162 @@
+#include "ViewAuswahlFixture.h"
+
+#include "app/CCommandActions.h"
+#include "app/ReportJob.h"
+#include "controls/CListAufmassblaetter.h"
+#include "reports/ReportLogos.h"
+#include "support/RecordingDC.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using ViewAuswahlDruckTest = ViewAuswahlFixture;
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& path)
+{
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+int PdfPages(const QString& path)
+{
+    for (const QString& line : RunTool(QStringLiteral("pdfinfo"), {path}).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Runs action on the next modal dialog of type T as soon as it is shown.
+template <typename T> void WhenShown(std::function<void(T&)> action)
+{
+    QTimer::singleShot(10, [action] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            action(*dialog);
+            return;
+        }
+        WhenShown<T>(action);
+    });
+}
+
+} // namespace
+
+TEST_F(ViewAuswahlDruckTest, DataSheetOfTheChosenWorkItemAsPdf)
+{
+    StartWith(kProjekt, kLos1, -1);
+    TempDir out;
+    const QString pdf = out.File(QStringLiteral("Bauleistung.pdf"));
+    QPrinter& printer = m_app->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    ReportPages pages = View().BauleistungsblattPages();
+    EXPECT_EQ(pages.title, QStringLiteral("Bauleistung"));
+    EXPECT_EQ(pages.mapMode, MapMode::Text);
+    EXPECT_EQ(pages.pageCount, 1);
+    ReportJob job(printer, std::move(pages), m_app->GetDocument()->GetProgramDir(), &Frame());
+    ASSERT_EQ(job.PrintPages(), ReportOutcome::Printed);
+
+    const QString text = PdfText(pdf);
+    for (const char* expected : {"Baumaßnahme:", "Ortsumgehung", "Auftraggeber:", "Stadt Köln", "Amt 66",
+                                 "Auftragnehmer:", "Asphaltbau Rhein GmbH", "Bauleistung:", "Los 1",
+                                 "Schema \"Lage zur Achse\":", "li ; mi1 ; mi2 ; mi3 ; re",
+                                 "Stationierung Anfang:", "0,500", "Stationierung Ende:", "10,125",
+                                 "Schichtenaufbau", "Deckschicht:", "Binderschicht:", "Objekte:",
+                                 "Bemerkungen:", "Nachtarbeit"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(text.contains(QStringLiteral("Tragschicht")));
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(ViewAuswahlDruckTest, NoWorkItemNoPage)
+{
+    StartWith(-1, -1, -1);
+    EXPECT_EQ(View().BauleistungsblattPages().pageCount, 0);
+}
+
+TEST_F(ViewAuswahlDruckTest, EverySheetOfTheWorkItemOnItsPages)
+{
+    StartWith(kProjekt, kOhneName, -1);
+    const ReportPages pages = View().OnPreparePrinting();
+    EXPECT_EQ(pages.title, QStringLiteral("Aufmassblatt"));
+    EXPECT_EQ(pages.mapMode, MapMode::HiMetric);
+    // Two points and the object in its range: one page each.
+    EXPECT_EQ(pages.pageCount, 4);
+
+    RecordingDC dc(MapMode::HiMetric);
+    const ReportLogos logos;
+    pages.drawPage(dc, {0, 0, 20000, -28700}, 3, logos);
+    EXPECT_EQ(CurrentAB(), kBlatt[2]);
+    // Sheet 3, its page 1, with its points 5 and 6.
+    const QStringList texts = dc.Texts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("3.1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1 + 050")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1 + 060")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("1 + 070")));
+    dc.Clear();
+    pages.drawPage(dc, {0, 0, 20000, -28700}, 5, logos);
+    EXPECT_TRUE(dc.Calls().empty());
+    EXPECT_EQ(CurrentAB(), kBlatt[2]);
+}
+
+TEST_F(ViewAuswahlDruckTest, CtrlPPrintsEverySheetThroughThePrintDialog)
+{
+    StartWith(kProjekt, kOhneName, -1);
+    TempDir out;
+    const QString pdf = out.File(QStringLiteral("Aufmassblatt.pdf"));
+    QPrinter& printer = m_app->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    bool shown = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+        shown = true;
+        dialog.accept();
+    });
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(&Frame(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(PdfPages(pdf), 4);
+    // The sheet printed last is current and shown chosen.
+    EXPECT_EQ(CurrentAB(), kBlatt[3]);
+    EXPECT_EQ(View().Form().m_pListAufmassblaetter->GetSelectedId(), kBlatt[3]);
+    EXPECT_EQ(View().GetDruckModus(), 0);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(ViewAuswahlDruckTest, WithoutSheetsNothingIsPrinted)
+{
+    StartWith(kProjekt, kLos1, -1);
+    // Closes any dialog that opens, while the test runs.
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = true;
+            dialog->close();
+        }
+    });
+    watch.start(10);
+    QTest::mouseClick(View().Form().m_pAlleAusdrucken, Qt::LeftButton);
+    Frame().Commands().Action(CommandId::Print)->trigger();
+    Frame().Commands().Action(CommandId::PrintPreview)->trigger();
+    QTest::qWait(50);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(View().OnPreparePrinting().pageCount, 0);
+}
