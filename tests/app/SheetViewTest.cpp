@@ -13,11 +13,13 @@
 #include "views/AufmassFormular.h"
 #include "views/CJGridCtrl.h"
 #include "views/CViewAufmass2.h"
+#include "views/CViewAuswahl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -63,9 +65,17 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        {
+            // In the main file before the start, so the selection view lists them.
+            CDb db;
+            ASSERT_TRUE(db.Open(DbFile(QStringLiteral("Korvanex.mdb"))));
+            SheetRows::Create(db);
+            SheetRows::AddMessung(db, SheetRows::kSheet, 1, 0.0f, "li", {4.5f, 0, 0, 0, 0});
+        }
         ASSERT_TRUE(Start());
-        SheetRows::Create(Db());
-        SheetRows::AddMessung(Db(), SheetRows::kSheet, 1, 0.0f, "li", {4.5f, 0, 0, 0, 0});
+        Db().m_nBaumassnahmeID = 1;
+        Db().m_nBauleistungID = SheetRows::kWorkItem;
+        Db().m_nAufmassblattID = SheetRows::kSheet;
         m_app->SwitchView(4);
         m_view = dynamic_cast<CViewAufmass2*>(Frame().GetActiveView());
         ASSERT_NE(m_view, nullptr);
@@ -142,6 +152,27 @@ TEST_F(SheetViewTest, PrintingStoresTheSheetFirst)
     EXPECT_TRUE(shown);
     EXPECT_EQ(WorkingOrt(), QStringLiteral("Kiel-Nord"));
     EXPECT_EQ(Frame().GetViewType(), 4);
+}
+
+TEST_F(SheetViewTest, TheSelectionViewOpensSheets)
+{
+    Exec(Db().m_db.Handle(), "UPDATE Bauleistung SET Station_Ende = 0.4");
+    Action(CommandId::Hauptmenue)->trigger();
+    auto* auswahl = dynamic_cast<CViewAuswahl*>(Frame().GetActiveView());
+    ASSERT_NE(auswahl, nullptr);
+    auswahl->Form().m_pBearbeitenAufmassblatt->click();
+    EXPECT_EQ(Frame().GetViewType(), 4);
+    EXPECT_EQ(Frame().windowTitle(), FormatWindowTitle(QString::fromUtf8("Aufmaßblatt bearbeiten")));
+    EXPECT_EQ(m_view->Grid().Model().GetItemText(3, 0), QStringLiteral("1"));
+    m_view->OnCancel();
+    auswahl->Form().m_pNeuAufmassblatt->click();
+    EXPECT_EQ(Frame().GetViewType(), 4);
+    EXPECT_EQ(m_view->Form().m_pStationVon->text(), QStringLiteral("0 + 250"));
+    m_view->Grid().Model().SetItemTextMarked(3, 3, QStringLiteral("6"));
+    m_view->OnOK();
+    EXPECT_EQ(Frame().GetViewType(), 1);
+    EXPECT_EQ(auswahl->GetAnzahlAufmassblaetter(), 2);
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 } // namespace

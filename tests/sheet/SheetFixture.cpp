@@ -5,6 +5,9 @@
 
 void SheetRows::Create(CDb& db)
 {
+    db.m_db.Execute(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name, angelegt_am, "
+                                   "geaendert_am, Bemerkungen, Auftraggeber_ID, Auftragnehmer_ID, "
+                                   "Kostenstelle) VALUES (1, 'Ortsumgehung', 0, 0, '', 0, 0, '')"));
     db.m_db.Execute(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (1, 'li;mi;re')"));
     CBauleistung bl;
     bl.Bauleistung_ID = kWorkItem;
@@ -20,6 +23,7 @@ void SheetRows::Create(CDb& db)
     bl.Tragschicht_ID = 2;
     InsertBauleistung(db.m_db, bl);
     AddSheet(db, kSheet, 1, 0.0f, 0.2f);
+    db.m_nBaumassnahmeID = 1;
     db.m_nBauleistungID = kWorkItem;
     db.m_nAufmassblattID = kSheet;
     db.m_bModified = false;

@@ -1,5 +1,5 @@
 #pragma once
-// A work item with one measurement sheet on an open test database: stations
+// A project and work item with one measurement sheet on an open test database: stations
 // 0 + 000 to 0 + 200 every 50 m, positions "li;mi;re", surface, binder and
 // base course 1, and helpers to add measurements, points, objects and
 // further sheets, and to read back what the sheet holds.
@@ -18,7 +18,8 @@ namespace SheetRows {
 inline constexpr int32_t kWorkItem = 1;
 inline constexpr int32_t kSheet = 1;
 
-// The scheme, the work item and sheet 1, which becomes the current sheet.
+// The project, the scheme, the work item and sheet 1, which become the
+// current selection.
 void Create(CDb& db);
 // A measurement of sheet `sheet` with its measuring point.
 void AddMessung(CDb& db, int32_t sheet, float lfdNr, float station, const QString& lza,
