@@ -83,11 +83,11 @@ bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
 
 QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
 {
-    const QString own = grid.GetItemText(row, kStation);
+    const QString& own = grid.GetItemText(row, kStation);
     if (!own.isEmpty() && own != kDitto)
         return own;
     for (int above = row - 1; above >= 0; --above) {
-        const QString text = grid.GetItemText(above, kStation);
+        const QString& text = grid.GetItemText(above, kStation);
         if (text.isEmpty())
             break;
         if (text != kDitto)
@@ -123,9 +123,9 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     bool entered = false;
     int untouched = 0;
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
-        const QString text = grid.GetItemText(row, kWert1 + i);
-        const QString stored = grid.GetItemStoredText(row, kWert1 + i);
-        if (!stored.isEmpty() && text == ValueText(stored.toFloat())) {
+        const QString& text = grid.GetItemText(row, kWert1 + i);
+        const QString& stored = grid.GetItemStoredText(row, kWert1 + i);
+        if (!stored.isEmpty() && text == CachedValueText(stored.toFloat())) {
             SeriesValue(messung, i) = stored.toFloat();
             entered = entered || !text.isEmpty();
             ++untouched;

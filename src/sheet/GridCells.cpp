@@ -33,14 +33,24 @@ int GridCells::AppendRow()
     return GetRowCount() - 1;
 }
 
-QString GridCells::GetItemText(int row, int column) const
+namespace {
+
+const QString& NoText()
 {
-    return IsInGrid(row, column) ? Cell(row, column).text : QString();
+    static const QString none;
+    return none;
 }
 
-QString GridCells::GetItemStoredText(int row, int column) const
+} // namespace
+
+const QString& GridCells::GetItemText(int row, int column) const
 {
-    return IsInGrid(row, column) ? Cell(row, column).stored : QString();
+    return IsInGrid(row, column) ? Cell(row, column).text : NoText();
+}
+
+const QString& GridCells::GetItemStoredText(int row, int column) const
+{
+    return IsInGrid(row, column) ? Cell(row, column).stored : NoText();
 }
 
 bool GridCells::IsItemReadOnly(int row, int column) const

@@ -21,9 +21,10 @@ public:
     virtual int GetColumnCount() const = 0;
     virtual int GetFixedRowCount() const = 0;
 
-    // Reading outside the grid gives "" and false.
-    virtual QString GetItemText(int row, int column) const = 0;
-    virtual QString GetItemStoredText(int row, int column) const = 0;
+    // Reading outside the grid gives "" and false. A text stays valid until
+    // the grid's rows change.
+    virtual const QString& GetItemText(int row, int column) const = 0;
+    virtual const QString& GetItemStoredText(int row, int column) const = 0;
     virtual bool IsItemReadOnly(int row, int column) const = 0;
     virtual bool IsItemMarked(int row, int column) const = 0;
 
@@ -80,8 +81,8 @@ public:
     GridCell& Cell(int row, int column) { return m_cells[At(row, column)]; }
     const GridCell& Cell(int row, int column) const { return m_cells[At(row, column)]; }
 
-    QString GetItemText(int row, int column) const override;
-    QString GetItemStoredText(int row, int column) const override;
+    const QString& GetItemText(int row, int column) const override;
+    const QString& GetItemStoredText(int row, int column) const override;
     bool IsItemReadOnly(int row, int column) const override;
     bool IsItemMarked(int row, int column) const override;
     bool SetItemTextMarked(int row, int column, const QString& text) override;

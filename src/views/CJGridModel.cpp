@@ -152,12 +152,12 @@ void CJGridModel::Flush()
     m_nLastRow = -1;
 }
 
-QString CJGridModel::GetItemText(int row, int column) const
+const QString& CJGridModel::GetItemText(int row, int column) const
 {
     return m_cells.GetItemText(row, column);
 }
 
-QString CJGridModel::GetItemStoredText(int row, int column) const
+const QString& CJGridModel::GetItemStoredText(int row, int column) const
 {
     return m_cells.GetItemStoredText(row, column);
 }

@@ -76,8 +76,8 @@ public:
     int GetRowCount() const override { return m_cells.GetRowCount(); }
     int GetColumnCount() const override { return m_cells.GetColumnCount(); }
     int GetFixedRowCount() const override { return m_cells.GetFixedRowCount(); }
-    QString GetItemText(int row, int column) const override;
-    QString GetItemStoredText(int row, int column) const override;
+    const QString& GetItemText(int row, int column) const override;
+    const QString& GetItemStoredText(int row, int column) const override;
     bool IsItemReadOnly(int row, int column) const override;
     bool IsItemMarked(int row, int column) const override;
     bool SetItemTextMarked(int row, int column, const QString& text) override;
