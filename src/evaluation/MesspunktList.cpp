@@ -2,7 +2,6 @@
 
 #include "db/CDb.h"
 #include "db/tables/CTable_Aufmassblatt.h"
-#include "db/tables/CTable_Messpunkt.h"
 #include "evaluation/CMessungIterator.h"
 #include "model/CAufmassblatt.h"
 #include "model/CBauleistung.h"
