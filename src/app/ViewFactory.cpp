@@ -2,6 +2,7 @@
 
 #include "app/CPlaceholderView.h"
 #include "evaluation/CViewAuswertung.h"
+#include "views/CViewAufmass2.h"
 #include "views/CViewAuswahl.h"
 
 CViewBase* CreateView(int viewType, QWidget* parent)
@@ -11,6 +12,8 @@ CViewBase* CreateView(int viewType, QWidget* parent)
         return new CViewAuswahl(parent);
     case ViewType::Auswertung:
         return new CViewAuswertung(parent);
+    case ViewType::Aufmass:
+        return new CViewAufmass2(parent);
     default:
         return new CPlaceholderView(viewType, parent);
     }
