@@ -1,11 +1,20 @@
 #include "app/ViewFactory.h"
 
 #include "app/CPlaceholderView.h"
+#include "evaluation/CViewAuswertung.h"
+#include "views/CViewAufmass2.h"
 #include "views/CViewAuswahl.h"
 
 CViewBase* CreateView(int viewType, QWidget* parent)
 {
-    if (viewType == ViewType::Auswahl)
+    switch (viewType) {
+    case ViewType::Auswahl:
         return new CViewAuswahl(parent);
-    return new CPlaceholderView(viewType, parent);
+    case ViewType::Auswertung:
+        return new CViewAuswertung(parent);
+    case ViewType::Aufmass:
+        return new CViewAufmass2(parent);
+    default:
+        return new CPlaceholderView(viewType, parent);
+    }
 }

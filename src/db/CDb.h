@@ -256,7 +256,8 @@ public:
     void LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet);
     // Loads the points of the sheet's work item without the sheet's own
     // measurements, as the running numbers of a sheet to be stored need.
-    void LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt);
+    // False after showing a database failure (the list is then incomplete).
+    bool LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt);
     // Loads the points the current sheet measured, for its printout.
     void LoadAufmassblattValues();
     // The loaded point with the record's LfdNr; without acceptEmpty a point

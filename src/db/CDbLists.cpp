@@ -19,9 +19,9 @@ void CDb::LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet)
     m_Messpunkte.Load(*this, bauleistungId, m_nAufmassblattID, withCurrentSheet);
 }
 
-void CDb::LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt)
+bool CDb::LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt)
 {
-    m_Messpunkte.Load(*this, blatt.Bauleistung_ID, blatt.Aufmassblatt_ID, false);
+    return m_Messpunkte.Load(*this, blatt.Bauleistung_ID, blatt.Aufmassblatt_ID, false);
 }
 
 void CDb::LoadAufmassblattValues()

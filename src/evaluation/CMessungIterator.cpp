@@ -46,6 +46,7 @@ void CMessungIterator::PrepareQuery()
 bool CMessungIterator::Open(int32_t aufmassblattID)
 {
     m_bEOF = true;
+    m_bFailed = false;
     try {
         PrepareQuery();
         m_query.Reset();
@@ -56,6 +57,7 @@ bool CMessungIterator::Open(int32_t aufmassblattID)
         return true;
     } catch (const DaoException& e) {
         CloseRecordset();
+        m_bFailed = true;
         ShowDaoError(e);
         return false;
     }
@@ -69,6 +71,7 @@ void CMessungIterator::MoveNext()
         Fetch();
     } catch (const DaoException& e) {
         CloseRecordset();
+        m_bFailed = true;
         ShowDaoError(e);
     }
 }

@@ -29,6 +29,8 @@ public:
     // at its end.
     bool Open(int32_t aufmassblattID);
     bool IsEOF() const { return m_bEOF; }
+    // The walk ended early on a database failure (shown), not at the last row.
+    bool HasFailed() const { return m_bFailed; }
     void MoveNext();
     void CloseRecordset();
 
@@ -63,6 +65,7 @@ private:
     int32_t m_nBauleistungID;
     DaoStatement m_query;
     bool m_bEOF = true;
+    bool m_bFailed = false;
     bool m_bPunkt = false;
     Messpunkt_Data m_Punkt;
 };

@@ -2,12 +2,12 @@
 
 #include "db/CDb.h"
 #include "db/tables/CTable_Aufmassblatt.h"
-#include "db/tables/CTable_Messpunkt.h"
 #include "evaluation/CMessungIterator.h"
 #include "model/CAufmassblatt.h"
 #include "model/CBauleistung.h"
 #include "model/StringHelpers.h"
 #include "platform/DaoException.h"
+#include "platform/DaoStatement.h"
 
 #include <algorithm>
 
@@ -58,11 +58,28 @@ int MesspunktList::IndexOfLfdNr(float lfdNr) const
 
 void MesspunktList::LoadPoints(CDb& db, int32_t bauleistungID)
 {
-    CTable_Messpunkt rs(db.m_db);
-    rs.OpenDynaset("Bauleistung_ID = ?", {bauleistungID}, "LfdNr");
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    // One query for all points: storing a sheet loads the list each time.
+    DaoStatement query(db.m_db.Handle(),
+                       QStringLiteral("SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, "
+                                      "Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, "
+                                      "Flaeche_TS2, Bemerkungen FROM \"Messpunkt\" "
+                                      "WHERE Bauleistung_ID = ?1 ORDER BY LfdNr, rowid"),
+                       "MesspunktList::Load");
+    query.Bind(1, bauleistungID);
+    const auto real = [&query](int column) { return static_cast<float>(query.ColumnDouble(column)); };
+    while (query.Step()) {
         CMesspunkt punkt;
-        static_cast<Messpunkt_Data&>(punkt) = rs.m_Row;
+        punkt.Bauleistung_ID = static_cast<int32_t>(query.ColumnInt64(0));
+        punkt.LfdNr = real(1);
+        punkt.Station = real(2);
+        punkt.LZA = query.ColumnText(3);
+        punkt.Flaeche_BS = real(4);
+        punkt.Flaeche_Decke = real(5);
+        punkt.Flaeche_DS = real(6);
+        punkt.Flaeche_Gesamt = real(7);
+        punkt.Flaeche_TS = real(8);
+        punkt.Flaeche_TS2 = real(9);
+        punkt.Bemerkungen = query.ColumnText(10);
         punkt.m_nAufmassblattID = -1;
         Append(punkt);
     }
@@ -99,14 +116,16 @@ void MesspunktList::MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t sk
     }
 }
 
-void MesspunktList::Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet)
+bool MesspunktList::Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet)
 {
     RemoveAll();
     try {
         LoadPoints(db, bauleistungID);
         MergeMeasurements(db, bauleistungID, includeSheet ? -1 : aufmassblattID);
+        return true;
     } catch (const DaoException& e) {
         ShowDaoError(e);
+        return false;
     }
 }
 

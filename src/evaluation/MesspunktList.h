@@ -27,7 +27,8 @@ public:
     // of the measurements of its sheets merged in (the points a sheet
     // measured carry its id, the others -1). The sheet `aufmassblattID` is
     // merged only with `includeSheet`. A measurement without a point is skipped.
-    void Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet);
+    // False after showing a database failure; the list then holds what was read.
+    bool Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet);
     // The points measured by one sheet, for its printout.
     void LoadForSheet(CDb& db, int32_t aufmassblattID);
     // One point per measurement of the work item, sheet by sheet in id

@@ -4,14 +4,8 @@
 
 namespace {
 
-struct Systematik
-{
-    const char* name;
-    int mask;
-};
-
 // Searched in this order; the first row with the mask wins.
-constexpr std::array<Systematik, 19> kSystematiken{{
+constexpr std::array<Messsystematik, 19> kSystematiken{{
     {"nicht gemessen", 0},
     {"DS", 1},
     {"DS+BS", 3},
@@ -35,9 +29,14 @@ constexpr std::array<Systematik, 19> kSystematiken{{
 
 } // namespace
 
+std::span<const Messsystematik> GetMesssystematiken()
+{
+    return kSystematiken;
+}
+
 QString GetMesssystematikName(int mask)
 {
-    for (const Systematik& s : kSystematiken)
+    for (const Messsystematik& s : kSystematiken)
         if (s.mask == mask)
             return QString::fromLatin1(s.name);
     return QString();

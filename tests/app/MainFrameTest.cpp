@@ -135,7 +135,8 @@ TEST_F(MainFrameTest, EnableStatesFollowTheRoute)
         m_app->SwitchView(c.view);
         SCOPED_TRACE(c.view);
         EXPECT_EQ(Frame().GetViewType(), c.view);
-        EXPECT_TRUE(Action(CommandId::Save)->isEnabled());
+        // The sheet view saves only a changed sheet; the frame saves elsewhere.
+        EXPECT_EQ(Action(CommandId::Save)->isEnabled(), c.view != 4);
         EXPECT_EQ(Action(CommandId::Save)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         EXPECT_EQ(Action(CommandId::Hauptmenue)->isEnabled(), c.hauptmenue);
         EXPECT_TRUE(Action(CommandId::PrintSetup)->isEnabled());

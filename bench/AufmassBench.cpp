@@ -1,0 +1,266 @@
+// The measurement-sheet view on a work item whose one sheet holds the rows
+// (three positions, a station every 50 m, four values a row). Goals:
+// - loading 10,000 measurements (LoadAufmassblatt: the sheet, its rows, the
+//   grid filled) at most 3 x one SELECT of them with their points
+//   (BM_FloorSelect), and 20,000 at most 2.5 x 10,000;
+// - storing the unchanged sheet at most 3 x that SELECT;
+// - storing it with every value changed at most 3 x one prepared UPDATE of
+//   those rows in one transaction (BM_FloorUpdate);
+// - painting one screen of a 30,000-row grid at most 1.5 x the same screen
+//   of a 300-row grid.
+#include "db/CDb.h"
+#include "model/StringHelpers.h"
+#include "platform/DaoDatabase.h"
+#include "platform/DaoStatement.h"
+#include "platform/DaoTransaction.h"
+#include "RatioReporter.h"
+#include "sheet/AufmassKontext.h"
+#include "support/TestDatabase.h"
+#include "views/CJGridCtrl.h"
+#include "views/CViewAufmass2.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace AufmassSpalte;
+
+constexpr const char* kSelect =
+    "SELECT m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3, "
+    "m.Schicht4, m.Schicht5, m.Hoehe3, m.HoeheDeckbuch, m.HoeheDecke, m.Hoehe4, m.Hoehe5, "
+    "m.LageZurAchse, p.Station, p.LZA, p.Flaeche_BS, p.Flaeche_Decke, p.Flaeche_DS, "
+    "p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2, p.Bemerkungen "
+    "FROM Messung m LEFT JOIN Messpunkt p ON p.Bauleistung_ID = 1 AND p.LfdNr = m.LfdNr "
+    "WHERE m.Aufmassblatt_ID = ?1 ORDER BY m.LfdNr";
+
+void Exec(DaoDatabase& db, const char* sql)
+{
+    db.Execute(QString::fromLatin1(sql));
+}
+
+// A database whose sheet 1 holds `rows` measurements with their points.
+std::unique_ptr<TestDatabase> MakeDatabase(int rows)
+{
+    auto file = std::make_unique<TestDatabase>();
+    DaoDatabase db;
+    db.Open(file->Path());
+    DaoTransaction transaction(db);
+    const int stations = (rows + 2) / 3;
+    Exec(db, "INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (1, 'li;mi;re')");
+    db.Execute(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, LZA_ID, "
+                              "LZA_Typ, Station_Anfang, Station_Ende, Station_Abstand, PlusNotation, "
+                              "ProfilNr, Deckschicht_ID, Binderschicht_ID, Tragschicht_ID, "
+                              "Tragschicht2_ID, Fundschicht_ID, Flags, SpAuswertung) "
+                              "VALUES (1, 1, 1, 0, 0, ?, 50, 1, 0, 1, 3, 2, 0, 0, 0, 0)"),
+               {static_cast<float>((stations - 1) * 0.05)});
+    db.Execute(QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, "
+                              "GeraeteTyp_ID, Gegenpol1, Gegenpol2, Gegenpol3, Gegenpol4, Gegenpol5, "
+                              "LfdNr, Station_Anfang, Station_Ende, Ort, PruefOK, aufgestellt_am, "
+                              "LastKalDate, angelegt_am, geaendert_am, Bemerkungen, "
+                              "Teilleistung1_ID, Teilleistung2_ID, Teilleistung3_ID, Teilleistung1, "
+                              "Teilleistung2, Teilleistung3, MessType1, MessType2, MessType3, "
+                              "MessType4, MessType5) VALUES (1, 1, 0, 0, 0, 0, 0, 0, 1, 0, ?, "
+                              "'Kiel', 0, 1690000000, 1680000000, 1600000000, 1600000000, '', 0, 0, "
+                              "0, '', '', '', 1, 3, 0, 7, 0)"),
+               {static_cast<float>((stations - 1) * 0.05)});
+    DaoStatement messung(db.Handle(),
+                         QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, "
+                                        "Schicht1, Schicht2, Schicht3, Schicht4, Schicht5, Hoehe3, "
+                                        "HoeheDeckbuch, HoeheDecke, Hoehe4, Hoehe5, LageZurAchse) "
+                                        "VALUES (1, ?, ?, ?, ?, 0, ?, 0, 0, 0, 0, 0, 0, -99999999)"),
+                         "bench");
+    DaoStatement punkt(db.Handle(),
+                       QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, "
+                                      "Flaeche_BS, Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, "
+                                      "Flaeche_TS, Flaeche_TS2, Bemerkungen) "
+                                      "VALUES (1, ?, ?, ?, 0, 0, 0, 0, 0, 0, '')"),
+                       "bench");
+    const QString positions[] = {QStringLiteral("li"), QStringLiteral("mi"), QStringLiteral("re")};
+    for (int i = 0; i < rows; ++i) {
+        const float lfdNr = static_cast<float>(i + 1);
+        messung.Bind(1, lfdNr);
+        messung.Bind(2, i % 50 ? QString() : QStringLiteral("Riss"));
+        messung.Bind(3, 4.0f + static_cast<float>(i % 10) / 10.0f);
+        messung.Bind(4, 12.0f + static_cast<float>(i % 7) / 10.0f);
+        messung.Bind(5, 20.0f + static_cast<float>(i % 5) / 10.0f);
+        messung.Step();
+        messung.Reset();
+        punkt.Bind(1, lfdNr);
+        punkt.Bind(2, static_cast<float>((i / 3) * 0.05));
+        punkt.Bind(3, positions[i % 3]);
+        punkt.Step();
+        punkt.Reset();
+    }
+    transaction.Commit();
+    db.Close();
+    return file;
+}
+
+// An open database and a view on its sheet, made once per row count.
+struct Sheet
+{
+    std::unique_ptr<TestDatabase> file;
+    CDb db;
+    std::unique_ptr<CViewAufmass2> view;
+};
+
+Sheet& SheetOf(int rows)
+{
+    static std::map<int, std::unique_ptr<Sheet>> sheets;
+    std::unique_ptr<Sheet>& sheet = sheets[rows];
+    if (!sheet) {
+        sheet = std::make_unique<Sheet>();
+        sheet->file = MakeDatabase(rows);
+        sheet->db.Open(sheet->file->Path());
+        sheet->db.m_nBauleistungID = 1;
+        sheet->db.m_nAufmassblattID = 1;
+        sheet->view = std::make_unique<CViewAufmass2>();
+        sheet->view->InitialUpdate(sheet->db);
+    }
+    return *sheet;
+}
+
+void BM_FloorSelect(benchmark::State& state)
+{
+    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
+    DaoStatement select(sheet.db.m_db.Handle(), QString::fromLatin1(kSelect), "bench");
+    for (auto _ : state) {
+        select.Bind(1, 1);
+        int count = 0;
+        while (select.Step()) {
+            for (int column : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 21})
+                benchmark::DoNotOptimize(select.ColumnDouble(column));
+            benchmark::DoNotOptimize(select.ColumnText(2));
+            benchmark::DoNotOptimize(select.ColumnText(15));
+            benchmark::DoNotOptimize(select.ColumnText(22));
+            ++count;
+        }
+        select.Reset();
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_FloorSelect)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+void BM_Load(benchmark::State& state)
+{
+    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        sheet.view->LoadAufmassblatt();
+}
+BENCHMARK(BM_Load)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+void BM_StoreUnchanged(benchmark::State& state)
+{
+    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
+    sheet.view->LoadAufmassblatt();
+    for (auto _ : state)
+        if (!sheet.view->SaveAufmassblatt())
+            state.SkipWithError("store failed");
+    if (sheet.db.m_bModified)
+        state.SkipWithError("an unchanged store wrote");
+}
+BENCHMARK(BM_StoreUnchanged)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+void BM_FloorUpdate(benchmark::State& state)
+{
+    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
+    DaoDatabase& db = sheet.db.m_db;
+    DaoStatement update(db.Handle(),
+                        QStringLiteral("UPDATE Messung SET Schicht1 = ?1, Schicht2 = ?2, Schicht4 = ?3 "
+                                       "WHERE Aufmassblatt_ID = 1 AND LfdNr = ?4"),
+                        "bench");
+    float shift = 0.0f;
+    for (auto _ : state) {
+        shift = shift == 0.0f ? 1.0f : 0.0f;
+        DaoTransaction transaction(db);
+        for (int i = 0; i < state.range(0); ++i) {
+            update.Bind(1, 4.0f + shift);
+            update.Bind(2, 12.0f + shift);
+            update.Bind(3, 20.0f + shift);
+            update.Bind(4, static_cast<float>(i + 1));
+            update.Step();
+            update.Reset();
+        }
+        transaction.Commit();
+    }
+}
+BENCHMARK(BM_FloorUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+void BM_StoreChanged(benchmark::State& state)
+{
+    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
+    sheet.view->LoadAufmassblatt();
+    CJGridModel& model = sheet.view->Grid().Model();
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Every value of every measurement row differs from what is stored.
+        ++turn;
+        {
+            CJGridModel::Batch batch(model);
+            for (int row = kKopfzeilen; row < model.GetRowCount(); ++row) {
+                if (model.GetItemText(row, kWert1).isEmpty())
+                    continue;
+                for (int series : {0, 1, 3})
+                    model.SetItemTextMarked(row, kWert1 + series,
+                                            QStringLiteral("%1,%2").arg(30 + series).arg(turn % 10));
+            }
+        }
+        state.ResumeTiming();
+        if (!sheet.view->SaveAufmassblatt())
+            state.SkipWithError("store failed");
+    }
+}
+BENCHMARK(BM_StoreChanged)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+// One screen of a grid of `rows` sheet rows, painted into an image.
+void BM_Paint(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    CJGridCtrl grid;
+    GridCells cells(kAnzahl, kKopfzeilen + rows, kKopfzeilen);
+    for (int row = kKopfzeilen; row < cells.GetRowCount(); ++row) {
+        cells.Cell(row, kNr).text = QString::number(row - 2);
+        cells.Cell(row, kStation).text = row % 3 ? kDitto.toString() : QStringLiteral("12 + 350");
+        cells.Cell(row, kLage).text = QStringLiteral("mi");
+        cells.Cell(row, kLage).readOnly = true;
+        for (int column = kWert1; column <= kDS; ++column)
+            cells.Cell(row, column).text = QStringLiteral("4,5");
+        cells.Cell(row, kBemerkungen).text = QStringLiteral("Riss");
+    }
+    grid.InitGrid(kAnzahl, 0, kKopfzeilen);
+    grid.Model().ResetCells(std::move(cells));
+    grid.resize(1200, 800);
+    grid.show();
+    // Somewhere in the middle, as a user scrolled there.
+    grid.SetCurrentCell(kKopfzeilen + rows / 2, kStation);
+    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        grid.render(&painter);
+    }
+}
+BENCHMARK(BM_Paint)->Arg(300)->Arg(30000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    SetUserDecimalSeparator(QLatin1Char(','));
+    return RunWithGoals(argc, argv,
+                        {{"BM_Load/10000", "BM_FloorSelect/10000", 3.0},
+                         {"BM_Load/20000", "BM_Load/10000", 2.5},
+                         {"BM_StoreUnchanged/10000", "BM_FloorSelect/10000", 3.0},
+                         {"BM_StoreChanged/10000", "BM_FloorUpdate/10000", 3.0},
+                         {"BM_Paint/30000", "BM_Paint/300", 1.5}});
+}

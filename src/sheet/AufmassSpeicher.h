@@ -1,0 +1,33 @@
+#pragma once
+// Stores a measurement sheet and the measurements of its grid in one
+// transaction: the sheet row (a new sheet gets its place among the work
+// item's sheets and its id), then the rows as the sheet's block of running
+// numbers (later sheets moved up when the block grows), then the removal of
+// the stored measurements no row took over. Only what differs is written:
+// an unchanged sheet writes nothing. Any failure rolls all of it back.
+
+#include <cstdint>
+#include <vector>
+
+class CAufmassblatt;
+class CDb;
+class CMessung;
+
+class AufmassSpeicher
+{
+public:
+    AufmassSpeicher(CDb& db, int32_t bauleistungId);
+
+    // Writes the sheet and the rows (the grid's measurements in grid order).
+    // True: `blatt` holds what was written (id, running number, dates) and
+    // the database's current sheet is it. False: nothing is written,
+    // "Das Aufmaßblatt konnte nicht bearbeitet werden!" was shown after the
+    // database's own message, and `blatt` is unchanged.
+    bool Store(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen);
+
+private:
+    bool Write(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen);
+
+    CDb& m_db;
+    int32_t m_nBauleistungID;
+};

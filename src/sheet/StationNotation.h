@@ -1,0 +1,40 @@
+#pragma once
+// How the measurement sheet writes, reads and steps the stations of its work
+// item: profile numbers ("%d") or kilometres with three decimals, as
+// kilometre and metre joined by " + " or with a decimal comma; one step is
+// one profile or the work item's station spacing.
+
+#include <QString>
+
+class CBauleistung;
+
+class StationNotation
+{
+public:
+    // A spacing below 1 m counts as 50 m: without it every step would stay on
+    // its station and neighbouring sheets would share their border station.
+    static constexpr int kAbstandVorgabe = 50;
+
+    StationNotation() = default;
+    StationNotation(bool profilNr, bool plusNotation, int abstandMeter);
+    // The notation and spacing of the work item.
+    static StationNotation Of(const CBauleistung& bauleistung);
+
+    bool IsProfilNr() const { return m_bProfilNr; }
+    // Metres between two stations (1 profile with profile numbers).
+    int GetAbstand() const { return m_nAbstand; }
+
+    // "%d" of the whole part with profile numbers; else "12 + 034" or "12,034".
+    QString FormatStation(float station) const;
+    // A typed or shown station: "," and "+" read as the decimal point, two
+    // digits behind it are metres; 0 when the text holds no number.
+    float ParseStation(const QString& text) const;
+    // The station n steps on (n < 0: back), written and read back, so it
+    // carries only the shown precision.
+    float StepStation(float station, int n) const;
+
+private:
+    bool m_bProfilNr = false;
+    bool m_bPlusNotation = true;
+    int m_nAbstand = kAbstandVorgabe;
+};

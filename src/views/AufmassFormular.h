@@ -1,0 +1,55 @@
+#pragma once
+// The controls of the measurement-sheet view's form and their layout: the
+// device group with the last calibration, the group of the five measuring
+// systematics over their counter-poles, the measurement grid, and below it
+// the stations, date, place, internal remarks, function check, the hint on
+// missing values and the buttons "OK" and "Abbrechen", in tab order from top
+// to bottom. The grid takes the extra width and height; the rows below it
+// move down and the buttons follow the right edge.
+
+#include <QSize>
+
+#include <array>
+
+class CJGridCtrl;
+class JCComboBox;
+class JComboBox;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+
+class AufmassFormular
+{
+public:
+    static constexpr int kSeries = 5;
+
+    // Builds the controls and layouts on the form, which owns them.
+    explicit AufmassFormular(QWidget* form);
+
+    // The size the form was designed for, below which it scrolls.
+    QSize DesignedSize() const;
+
+    QWidget* m_pForm;
+    JCComboBox* m_pGeraetetyp;
+    // The calibration date, or in its place the device's calibration text.
+    QStackedWidget* m_pKalibrierungStack;
+    QDateEdit* m_pKalibrierung;
+    QLineEdit* m_pLastcalib;
+    std::array<JComboBox*, kSeries> m_pMesssystematik{};
+    std::array<JCComboBox*, kSeries> m_pGegenpol{};
+    CJGridCtrl* m_pGrid;
+    QLineEdit* m_pStationVon;
+    QLineEdit* m_pStationBis;
+    QDateEdit* m_pDatum;
+    QLineEdit* m_pOrt;
+    QPlainTextEdit* m_pBemerkungen;
+    QCheckBox* m_pPruefOK;
+    QLabel* m_pHinweis;
+    QPushButton* m_pOK;
+    QPushButton* m_pAbbrechen;
+};
