@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <thread>
+
 namespace {
 
 const QString kLastSelection = QStringLiteral("Last Selection");
@@ -181,6 +183,9 @@ bool CKorvanexDoc::PrepareWorkingCopy(bool& reused)
     // can be had, when it is waited for.
     m_copying = std::async(std::launch::async | std::launch::deferred,
                            [files] { return MakeWorkingCopy(files); });
+    // The copy goes first: a thread just made may otherwise wait for the rest
+    // of this one's time slice, and the copy is what the start waits for.
+    std::this_thread::yield();
     return true;
 }
 
