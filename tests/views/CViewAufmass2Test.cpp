@@ -202,6 +202,19 @@ TEST_F(CViewAufmass2Test, CtrlUFillsDownAndRecomputes)
     EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
 }
 
+TEST_F(CViewAufmass2Test, DeletedValuesAreRecomputed)
+{
+    Load();
+    Show();
+    Grid().setFocus();
+    // Row 3 measures DS 4,5 and TS1 12,0: deleting DS leaves only TS1.
+    Grid().SelectCells(3, kWert1, 3, kWert1);
+    QTest::keyClick(&Grid(), Qt::Key_Delete);
+    EXPECT_EQ(Text(3, kWert1), QString());
+    EXPECT_EQ(Text(3, kDS), QString());
+    EXPECT_TRUE(m_view->IsModified());
+}
+
 TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
 {
     Load();
