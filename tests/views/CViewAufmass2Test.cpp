@@ -15,14 +15,19 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -200,6 +205,22 @@ TEST_F(CViewAufmass2Test, CtrlUFillsDownAndRecomputes)
     EXPECT_EQ(Text(7, kDS), QStringLiteral("3,2"));
     // Without a row menu the rows keep their numbers.
     EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
+}
+
+TEST_F(CViewAufmass2Test, TabReadsTheStationRowBeforeTheRemarks)
+{
+    const AufmassFormular& form = m_view->Form();
+    const std::vector<QWidget*> expected = {form.m_pGrid,     form.m_pStationVon, form.m_pStationBis,
+                                            form.m_pDatum,    form.m_pOrt,        form.m_pPruefOK,
+                                            form.m_pBemerkungen, form.m_pOK,      form.m_pAbbrechen};
+    std::vector<QWidget*> chain;
+    QWidget* widget = form.m_pGrid;
+    while (chain.size() < expected.size()) {
+        if (std::find(expected.begin(), expected.end(), widget) != expected.end())
+            chain.push_back(widget);
+        widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(chain, expected);
 }
 
 TEST_F(CViewAufmass2Test, DeletedValuesAreRecomputed)
