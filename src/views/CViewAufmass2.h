@@ -98,7 +98,7 @@ private:
 
     // ---- load and store (CViewAufmass2Laden.cpp) ----
     // The sheet's range among the other sheets; false when a new sheet
-    // finds no room (shown).
+    // finds no room.
     bool ComputeStationRange();
     // False when the measurements could not be read (shown).
     bool FillGrid();

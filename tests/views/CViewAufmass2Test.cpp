@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -362,6 +363,29 @@ TEST_F(CViewAufmass2Test, NoRoomForANewSheetIsReported)
     const QString before = Dump();
     m_view->OnOK();
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(CViewAufmass2Test, NoRoomIsToldOverTheNewSheetNotTheOneShownBefore)
+{
+    Load();
+    ASSERT_EQ(Text(3, kWert1), QStringLiteral("4,5"));
+    // What the grid shows while the message is up.
+    struct GridAtMessage : MessageSink
+    {
+        std::function<QString()> read;
+        QString shown;
+        MsgAnswer Show(const QString&, const QString&, MsgIcon, MsgButtons) override
+        {
+            shown = read();
+            return MsgAnswer::Ok;
+        }
+    } sink;
+    sink.read = [this] { return Text(3, kWert1); };
+    SetMessageSink(&sink);
+    m_db.m_nAufmassblattID = -1;
+    Load();
+    SetMessageSink(&m_messages);
+    EXPECT_EQ(sink.shown, QString());
 }
 
 TEST_F(CViewAufmass2Test, DeviceCalibrationTextTakesThePlaceOfTheDate)
