@@ -167,6 +167,11 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
 
 QSize AufmassFormular::DesignedSize() const
 {
-    const Dlu dlu(m_pForm);
+    return DesignedSizeIn(m_pForm);
+}
+
+QSize AufmassFormular::DesignedSizeIn(const QWidget* widget)
+{
+    const Dlu dlu(widget);
     return {dlu.X(843), dlu.Y(388)};
 }
