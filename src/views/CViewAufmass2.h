@@ -40,7 +40,7 @@ public:
     int GetViewType() const override { return ViewType::Aufmass; }
     // Takes the application's database; see InitialUpdate.
     void OnInitialUpdate() override;
-    // LoadAufmassblatt.
+    // LoadAufmassblatt; the grid takes the keyboard.
     void OnShowView() override;
     // "Hauptmenü" and closing the window store the sheet as "OK" does.
     void ReturnToMain() override;
