@@ -4,6 +4,7 @@
 // QPdfWriter painter. Goals: 200 pages take at most twice the floor, and 400
 // pages at most 2.2 times 200 (nothing grows faster than the page count).
 #include "app/ReportJob.h"
+#include "RatioReporter.h"
 #include "reports/CDruck.h"
 #include "reports/ReportLogos.h"
 #include "support/RecordingDC.h"
@@ -18,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -164,28 +164,6 @@ void BM_LetterheadPdfFloor(benchmark::State& state)
 }
 BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // The median of the repetitions.
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name + "_median");
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -198,19 +176,9 @@ int main(int argc, char** argv)
     fixture.WriteBothLogos();
     g_fixture = &fixture;
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double floor = reporter.Time("BM_LetterheadPdfFloor/200/repeats:5");
-    const double pages200 = reporter.Time("BM_LetterheadPdf/200/repeats:5");
-    const double pages400 = reporter.Time("BM_LetterheadPdf/400/repeats:5");
-    if (floor > 0 && pages200 > 0)
-        std::printf("200 letterhead pages: floor %.1f ms, action %.1f ms, ratio %.2f (goal <= 2)\n", floor,
-                    pages200, pages200 / floor);
-    if (pages200 > 0 && pages400 > 0)
-        std::printf("400 against 200 pages: %.1f ms / %.1f ms, ratio %.2f (goal <= 2.2)\n", pages400, pages200,
-                    pages400 / pages200);
-    benchmark::Shutdown();
+    const int result = RunWithGoals(argc, argv,
+                                    {{"BM_LetterheadPdf/200", "BM_LetterheadPdfFloor/200", 2.0},
+                                     {"BM_LetterheadPdf/400", "BM_LetterheadPdf/200", 2.2}});
     g_fixture = nullptr;
-    return 0;
+    return result;
 }

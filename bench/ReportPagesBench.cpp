@@ -7,6 +7,7 @@
 // screen page within twice the time of the same window of a 100-row page.
 #include "app/ReportJob.h"
 #include "evaluation/CAuswertung.h"
+#include "RatioReporter.h"
 #include "reports/CDib.h"
 #include "reports/CDruckAbzug.h"
 #include "reports/CDruckAufmassblatt.h"
@@ -29,6 +30,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -255,45 +258,20 @@ void BM_ScreenWindow(benchmark::State& state)
     }
 }
 
-// Prints the runs as usual and keeps their median times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name + "_median");
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 // Points of the work items: 10,000 evaluation rows; a deduction of about
 // 5,000 rows in its blocks; a 2,000-point sheet.
 constexpr int kEvaluation = 10000;
 constexpr int kAbzug = 7200;
 constexpr int kSheet = 2000;
 
-void PrintRatio(const RatioReporter& r, const char* what, const std::string& name, int small)
+// The goals of one report: within 3 times its floor, twice the data within
+// 2.2 times the time.
+void AddReportGoals(std::vector<SpeedGoal>& goals, const std::string& name, int small)
 {
-    const std::string base = "/" + std::to_string(small) + "/iterations:1/repeats:3";
-    const std::string twice = "/" + std::to_string(2 * small) + "/iterations:1/repeats:3";
-    const double floor = r.Time("BM_Floor/" + name + base);
-    const double action = r.Time("BM_Report/" + name + base);
-    const double doubled = r.Time("BM_Report/" + name + twice);
-    if (floor > 0 && action > 0)
-        std::printf("%s: floor %.0f ms, action %.0f ms, ratio %.2f (goal <= 3)\n", what, floor, action, action / floor);
-    if (action > 0 && doubled > 0)
-        std::printf("%s, twice the data: %.0f ms / %.0f ms, ratio %.2f (goal <= 2.2)\n", what, doubled, action,
-                    doubled / action);
+    const std::string run = "/" + std::to_string(small) + "/iterations:1";
+    const std::string twice = "/" + std::to_string(2 * small) + "/iterations:1";
+    goals.push_back({"BM_Report/" + name + run, "BM_Floor/" + name + run, 3.0});
+    goals.push_back({"BM_Report/" + name + twice, "BM_Report/" + name + run, 2.2});
 }
 
 } // namespace
@@ -322,17 +300,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "Evaluation of 10,000 rows", "Auswertung", kEvaluation);
-    PrintRatio(reporter, "Measurement sheet of 2,000 points", "Aufmassblatt", kSheet);
-    PrintRatio(reporter, "Deduction report", "Abzug", kAbzug);
-    const double small = reporter.Time("BM_ScreenWindow/100/repeats:5");
-    const double large = reporter.Time("BM_ScreenWindow/10000/repeats:5");
-    if (small > 0 && large > 0)
-        std::printf("Screen window, 10,000 against 100 rows: %.2f ms / %.2f ms, ratio %.2f (goal <= 2)\n", large,
-                    small, large / small);
+    std::vector<SpeedGoal> goals;
+    AddReportGoals(goals, "Auswertung", kEvaluation);
+    AddReportGoals(goals, "Aufmassblatt", kSheet);
+    AddReportGoals(goals, "Abzug", kAbzug);
+    goals.push_back({"BM_ScreenWindow/10000", "BM_ScreenWindow/100", 2.0});
+    const int result = RunWithGoals(argc, argv, goals);
     for (const int points : {kAbzug, 2 * kAbzug}) {
         Data& d = DataFor(points);
         CAuswertung auswertung = d.auswertung;
@@ -343,6 +316,5 @@ int main(int argc, char** argv)
         std::printf("Deduction report of %d points: %d rows on %d sheets\n", points, rows,
                     daten.GetPlan().GetSheetCount());
     }
-    benchmark::Shutdown();
-    return 0;
+    return result;
 }
