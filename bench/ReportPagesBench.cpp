@@ -6,9 +6,9 @@
 // within 2.2 times the time; and repainting a window of the 10,000-row
 // screen page within twice the time of the same window of a 100-row page.
 #include "app/ReportJob.h"
+#include "FloorPage.h"
 #include "evaluation/CAuswertung.h"
 #include "RatioReporter.h"
-#include "reports/CDib.h"
 #include "reports/CDruckAbzug.h"
 #include "reports/CDruckAufmassblatt.h"
 #include "reports/CDruckAuswertung.h"
@@ -19,7 +19,6 @@
 #include "support/ReportWorkItem.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -106,90 +105,14 @@ void BM_Report(benchmark::State& state, Report report)
 
 // ---- the floor: the recorded pages replayed on a bare PDF painter ----
 
-struct FloorPage
-{
-    struct Text
-    {
-        QFont font;
-        QPointF baseline;
-        QString text;
-    };
-    struct Line
-    {
-        QPen pen;
-        QPolygonF points;
-    };
-    struct Fill
-    {
-        QColor colour;
-        QRectF rect;
-    };
-    struct Image
-    {
-        QImage image;
-        QRectF rect;
-    };
-    std::vector<Text> texts;
-    std::vector<Line> lines;
-    std::vector<Fill> fills;
-    std::vector<Image> images;
-};
-
-QString Face(const QString& face)
-{
-    if (face == QStringLiteral("Courier New"))
-        return QStringLiteral("Liberation Mono");
-    if (face == QStringLiteral("Times New Roman"))
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");
-}
-
-// Records every page of the report and turns its calls into device units
-// of a 1200 dpi PDF page.
+// Every page of the report as the floor paints it.
 std::vector<FloorPage> RecordPages(const ReportPages& pages, const ReportLogos& logos, const ReportRect& rect)
 {
-    const double scale = 1200.0 / (pages.mapMode == MapMode::HiMetric ? 2540.0 : 254.0);
-    const auto device = [scale](QPoint p) { return QPointF(p.x() * scale, -p.y() * scale); };
-    std::map<qint64, QImage> images;
-    for (const QString& name : {ReportLogos::kLeft, ReportLogos::kRight})
-        if (const CDib* dib = logos.Find(name))
-            images[dib->Image().cacheKey()] = dib->Image();
     std::vector<FloorPage> floor;
     for (int p = 1; p <= pages.pageCount; ++p) {
         RecordingDC dc(pages.mapMode, 1200);
         pages.drawPage(dc, rect, p, logos);
-        FloorPage page;
-        for (const RecordedCall& call : dc.Calls()) {
-            switch (call.kind) {
-            case RecordedCall::Kind::Text: {
-                QFont font(Face(call.font.face));
-                font.setPixelSize(std::max(1, static_cast<int>(-call.font.height * scale)));
-                font.setWeight(static_cast<QFont::Weight>(call.font.weight));
-                page.texts.push_back({font, device({call.x, call.y}) + QPointF(0, font.pixelSize()), call.text});
-                break;
-            }
-            case RecordedCall::Kind::Polyline: {
-                QPolygonF points;
-                for (const QPoint& point : call.points)
-                    points.append(device(point));
-                page.lines.push_back({QPen(Qt::black, call.pen.width * scale), points});
-                break;
-            }
-            case RecordedCall::Kind::Rectangle:
-                page.fills.push_back(
-                    {call.brush.color,
-                     QRectF(device({call.rect.left, call.rect.top}), device({call.rect.right, call.rect.bottom}))
-                         .normalized()});
-                break;
-            case RecordedCall::Kind::Image:
-                page.images.push_back(
-                    {images[call.imageKey],
-                     QRectF(device({call.rect.left, call.rect.top}), device({call.rect.right, call.rect.bottom}))
-                         .normalized()});
-                break;
-            }
-        }
-        floor.push_back(std::move(page));
+        floor.push_back(FloorPage::Record(dc, pages.mapMode, logos));
     }
     return floor;
 }
@@ -216,20 +139,7 @@ void BM_Floor(benchmark::State& state, Report report)
         for (size_t p = 0; p < floor.size(); ++p) {
             if (p > 0)
                 writer.newPage();
-            const FloorPage& page = floor[p];
-            for (const FloorPage::Fill& fill : page.fills)
-                painter.fillRect(fill.rect, fill.colour);
-            for (const FloorPage::Line& line : page.lines) {
-                painter.setPen(line.pen);
-                painter.drawPolyline(line.points);
-            }
-            for (const FloorPage::Image& image : page.images)
-                painter.drawImage(image.rect, image.image);
-            painter.setPen(Qt::black);
-            for (const FloorPage::Text& text : page.texts) {
-                painter.setFont(text.font);
-                painter.drawText(text.baseline, text.text);
-            }
+            floor[p].Paint(painter);
         }
     }
     state.counters["pages"] = static_cast<double>(floor.size());
