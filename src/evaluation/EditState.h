@@ -1,7 +1,8 @@
 #pragma once
 // Read-only edits of the evaluation dialogs leave the tab order: the user
-// tabs only through what can be typed into (SetEditable, shared with the
-// editing dialogs).
+// tabs only through what can be typed into. They still take a click, so
+// their text can be selected and copied, and they show the window's
+// background (SetEditable, shared with the editing dialogs).
 
 #include "dialogs/DialogWidgets.h"
 
