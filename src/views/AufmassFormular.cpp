@@ -135,10 +135,21 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     layout->addWidget(m_pGrid, 1);
     layout->addLayout(stations);
     layout->addLayout(remarks);
+
+    // Tab reads the station row to its end, the check box, before the
+    // remarks below it.
+    QWidget::setTabOrder(m_pOrt, m_pPruefOK);
+    QWidget::setTabOrder(m_pPruefOK, m_pBemerkungen);
+    QWidget::setTabOrder(m_pBemerkungen, m_pOK);
 }
 
 QSize AufmassFormular::DesignedSize() const
 {
-    const Dlu dlu(m_pForm);
+    return DesignedSizeIn(m_pForm);
+}
+
+QSize AufmassFormular::DesignedSizeIn(const QWidget* widget)
+{
+    const Dlu dlu(widget);
     return {dlu.X(843), dlu.Y(388)};
 }

@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "app/CCommandActions.h"
+#include "controls/CListAufmassblaetter.h"
 #include "db/CDb.h"
 #include "model/StringHelpers.h"
 #include "platform/DaoStatement.h"
@@ -93,6 +94,19 @@ TEST_F(SheetViewTest, ShowsTheCurrentSheetAndSavesOnlyAChange)
     EXPECT_FALSE(m_view->IsModified());
     EXPECT_FALSE(Action(CommandId::Save)->isEnabled());
     EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(SheetViewTest, TheGridTakesTheKeysAndTheSheetListAfterIt)
+{
+    EXPECT_EQ(Frame().focusWidget(), &m_view->Grid());
+    Action(CommandId::Hauptmenue)->trigger();
+    auto* auswahl = dynamic_cast<CViewAuswahl*>(Frame().GetActiveView());
+    ASSERT_NE(auswahl, nullptr);
+    EXPECT_EQ(Frame().focusWidget(), auswahl->Form().m_pListAufmassblaetter);
+    // Also after a button of the selection view had the focus.
+    auswahl->Form().m_pNeuAufmassblatt->setFocus();
+    auswahl->Form().m_pBearbeitenAufmassblatt->click();
+    EXPECT_EQ(Frame().focusWidget(), &m_view->Grid());
 }
 
 TEST_F(SheetViewTest, HauptmenueAndClosingStoreTheSheet)
