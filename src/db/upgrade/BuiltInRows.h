@@ -88,8 +88,14 @@ extern const NamedRow kOrt;
 // start, so opening an untouched new database writes nothing.
 extern const NamedRow kLeerQSNr;
 
-// Currency the defaults row names.
+// Currency the defaults row names, and the row a new database holds for it:
+// currencies have no editor, so without it no deduction could name a currency.
 constexpr uint8_t kStandardWaehrungsId = 1;
+extern const NamedRow kWaehrungEur;
+
+// The position schemes a new database offers, so a first work item can be
+// stored before the user has edited the list.
+extern const std::array<NamedRow, 2> kLzaSchemes;
 
 // The current schema version and the date of its version row.
 constexpr const char* kCurrentVersion = "4.0";
@@ -109,5 +115,7 @@ void InsertMessmethode(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertOrt(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertQSNr(DaoDatabase& db, const NamedRow& row, int16_t id);
+void InsertWaehrung(DaoDatabase& db, const NamedRow& row);
+void InsertLZA(DaoDatabase& db, const NamedRow& row);
 
 } // namespace BuiltInRows

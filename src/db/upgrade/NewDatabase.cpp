@@ -59,6 +59,9 @@ void WriteBuiltInRows(DaoDatabase& db)
         InsertGegenpol(db, row, row.id);
     InsertOrt(db, kOrt, kOrt.id);
     InsertQSNr(db, kLeerQSNr, kLeerQSNr.id);
+    InsertWaehrung(db, kWaehrungEur);
+    for (const NamedRow& row : kLzaSchemes)
+        InsertLZA(db, row);
     WriteStandardRow(db);
     WriteVersionRow(db);
     transaction.Commit();
