@@ -369,6 +369,11 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
         {"UnbekanntesAufmassblatt.edx", damaged(28, "Aufmaßblatt 9 fehlt in der Datei")},
         {"DoppelteBauleistung.edx", damaged(7, "Bauleistung 0 doppelt")},
         {"DoppeltesAufmassblatt.edx", damaged(23, "Aufmaßblatt 0 doppelt")},
+        // Running numbers repeated within their work item or sheet, which the
+        // tables' keys would refuse half-way through the storing.
+        {"DoppeltesObjekt.edx", damaged(11, "Objekt 1 von Bauleistung 0 doppelt")},
+        {"DoppelterMesspunkt.edx", damaged(18, "Messpunkt 2.0 von Bauleistung 0 doppelt")},
+        {"DoppelteMessung.edx", damaged(28, "Messung 1.0 von Aufmaßblatt 0 doppelt")},
         {"ProjektZeile19Felder.edx", kKeineExportdatei},
         {"ProjektZeile21Felder.edx", kKeineExportdatei},
         {"Binaerdaten.edx", kKeineExportdatei},
