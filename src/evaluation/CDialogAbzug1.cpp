@@ -80,7 +80,7 @@ void CDialogAbzug1::initializePage()
     for (int c = 0; c < kSpalten; ++c) {
         m_bVorhanden[c] = !sorten[c].isEmpty();
         m_pSorte[c]->setText(sorten[c]);
-        SetEditable(m_pPreis[c], m_bVorhanden[c]);
+        SetEditableOrSelectable(m_pPreis[c], m_bVorhanden[c]);
         m_pPreis[c]->setText(m_bVorhanden[c] ? FormatPositive(preise[c], 2) : QString());
     }
 

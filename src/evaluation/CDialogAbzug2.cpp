@@ -94,7 +94,7 @@ void CDialogAbzug2::initializePage()
         const bool an = moeglich[c] && abzug.m_bMittel[kSlot[c]];
         m_pCheck[c]->setEnabled(moeglich[c]);
         m_pCheck[c]->setChecked(an);
-        SetEditable(m_pFlaeche[c], an && !(kSlot[c] == kSlotBS && binderFest));
+        SetEditableOrSelectable(m_pFlaeche[c], an && !(kSlot[c] == kSlotBS && binderFest));
         m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
     }
     const bool flaecheGegeben = b.Baulos.IsAreaGiven() && b.Baulos.BaulosM2 > 0.0f;
@@ -106,7 +106,7 @@ void CDialogAbzug2::initializePage()
 void CDialogAbzug2::OnCheck(int spalte)
 {
     const bool an = m_pCheck[spalte]->isChecked();
-    SetEditable(m_pFlaeche[spalte], an);
+    SetEditableOrSelectable(m_pFlaeche[spalte], an);
     m_pFlaeche[spalte]->setText(an ? m_pGesamt->text() : QString());
     emit completeChanged();
 }

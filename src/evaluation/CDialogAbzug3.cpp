@@ -91,7 +91,7 @@ CDialogAbzug3::CDialogAbzug3(AbzugAssistentDaten& daten, QWidget* parent)
         m_pCheck[c]->setObjectName(QStringLiteral("check") + name);
         m_pSlotFlaeche[c] = MakeZahl(this, QStringLiteral("slotFlaeche") + name);
         m_pAnzahl[c] = MakeZahl(this, QStringLiteral("anzahl") + name);
-        SetEditable(m_pAnzahl[c], false);
+        SetEditableOrSelectable(m_pAnzahl[c], false);
         schichten->addWidget(m_pCheck[c], 0, c + 1);
         schichten->addWidget(m_pSlotFlaeche[c], 1, c + 1);
         schichten->addWidget(m_pAnzahl[c], 2, c + 1);
@@ -130,7 +130,7 @@ void CDialogAbzug3::Aktualisiere()
     const AbzugTeilflaechen& t = m_daten.m_Teilflaechen;
     const bool errechnet = t.IsErrechnet();
     m_pFlaeche->setText(t.GetFlaeche());
-    SetEditable(m_pFlaeche, !errechnet);
+    SetEditableOrSelectable(m_pFlaeche, !errechnet);
     m_pEingegeben->setChecked(!errechnet);
     m_pErrechnet->setChecked(errechnet);
     for (int c = 0; c < kSpalten; ++c) {
@@ -138,7 +138,7 @@ void CDialogAbzug3::Aktualisiere()
         m_pCheck[c]->setEnabled(t.IsMoeglich(slot));
         m_pCheck[c]->setChecked(t.IsGewaehlt(slot));
         m_pSlotFlaeche[c]->setText(t.GetSlotFlaeche(slot));
-        SetEditable(m_pSlotFlaeche[c], t.IsGewaehlt(slot));
+        SetEditableOrSelectable(m_pSlotFlaeche[c], t.IsGewaehlt(slot));
         m_pAnzahl[c]->setText(t.GetAnzahl(slot));
     }
     m_daten.m_Model.Refresh();

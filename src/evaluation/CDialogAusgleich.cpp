@@ -97,7 +97,7 @@ CDialogAusgleich::Zeile CDialogAusgleich::MakeZeile(const QString& key)
     z.minder = MakeEdit(this, QStringLiteral("minder") + key, 70);
     z.ad = MakeEdit(this, QStringLiteral("ad") + key, 70);
     for (QLineEdit* edit : {z.name, z.soll, z.ist, z.mehr, z.minder, z.ad})
-        SetEditable(edit, false);
+        SetEditableOrSelectable(edit, false);
     return z;
 }
 
@@ -281,14 +281,14 @@ void CDialogAusgleich::UpdateControls()
 {
     const bool vonHand = !m_pAutomatisch->isChecked();
     for (QLineEdit* edit : m_Bemerkungen)
-        SetEditable(edit, vonHand);
+        SetEditableOrSelectable(edit, vonHand);
     for (const Zeile* z : {&m_OB1, &m_OB2}) {
         for (QLineEdit* edit : {z->name, z->soll, z->ist, z->ad})
-            SetEditable(edit, vonHand);
+            SetEditableOrSelectable(edit, vonHand);
     }
     for (int r = 0; r < kSchichten; ++r) {
         const bool da = m_Ausgleich.m_Schicht[kSchichtZeilen[r].slot].m_bVorhanden;
-        SetEditable(m_Schichten[r].ad, vonHand && da);
+        SetEditableOrSelectable(m_Schichten[r].ad, vonHand && da);
     }
 }
 

@@ -73,7 +73,7 @@ void CDialogBemerkungen::OnAuswahl(int index)
     // A longer stored remark is shown whole; typing never makes one longer.
     m_pBemerkung->setMaxLength(std::max<int>(kMaxZeichen, bemerkung.size()));
     m_pBemerkung->setText(bemerkung);
-    SetEditable(m_pBemerkung, m_nZeile >= 0);
+    SetEditableOrSelectable(m_pBemerkung, m_nZeile >= 0);
 }
 
 bool CDialogBemerkungen::Speichern()

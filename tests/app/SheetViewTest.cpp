@@ -9,6 +9,7 @@
 #include "model/StringHelpers.h"
 #include "platform/DaoStatement.h"
 #include "sheet/SheetFixture.h"
+#include "support/ModalDialogs.h"
 #include "support/QtPrinters.h"
 #include "views/AufmassFormular.h"
 #include "views/CJGridCtrl.h"
@@ -16,13 +17,9 @@
 #include "views/CViewAuswahl.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -45,18 +42,6 @@ QString OrtIn(const QString& path)
     }
     sqlite3_close(db);
     return ort;
-}
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T> void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(*dialog);
-            return;
-        }
-        WhenShown<T>(action);
-    });
 }
 
 class SheetViewTest : public AppFixture
