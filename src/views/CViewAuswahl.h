@@ -85,6 +85,10 @@ public:
 
 private:
     void FillProjectList();
+    // The info text of the current project, read afresh: the project list
+    // holds that of the project current when it was filled, not of one the
+    // user chose since.
+    QString ProjektInfo() const;
     void FillBauleistungCombo();
     void FillAufmassblattList();
     void ShowInfoTexts();

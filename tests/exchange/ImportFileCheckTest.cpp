@@ -84,6 +84,12 @@ TEST(ImportFileCheckTest, LevellingPreviewShowsTheFirstThreeLines)
     const QString shortFile = WriteLines(dir, "k.d66", {"nur eine"});
     EXPECT_EQ(NivellementVorschau(shortFile), QStringLiteral("Dateiinhalt:\r\nnur eine\r\n"));
     EXPECT_EQ(NivellementVorschau(dir.File("fehlt.d66")), QString());
+    // A file saved as UTF-8 is shown as it reads, without its byte-order mark.
+    QFile utf8(dir.File("u.d66"));
+    ASSERT_TRUE(utf8.open(QIODevice::WriteOnly));
+    utf8.write("\xef\xbb\xbfNivellement S\xc3\xbc" "d\r\n");
+    utf8.close();
+    EXPECT_EQ(NivellementVorschau(utf8.fileName()), QStringLiteral("Dateiinhalt:\r\nNivellement Süd\r\n"));
 }
 
 } // namespace
