@@ -101,8 +101,11 @@ TEST_F(NewDatabaseTest, HoldsTheBuiltInValueListsAndDefaults)
                               "Waehrungs_ID=1;", "Aufm_AG=0;", "Ausw_AN=0;", "SpAuswertung=0;"})
         EXPECT_TRUE(standard[0].contains(field)) << field;
     EXPECT_EQ(DumpTable(m_path, "QSNr", "QSNr_ID"), QStringList{"QSNr= ;QSNr_ID=0"});
+    // The currency the defaults name exists, so a deduction has its currency.
+    EXPECT_EQ(DumpTable(m_path, "Waehrung", "Waehrungs_ID"),
+              QStringList{QString::fromUtf8("Waehrung=€;Waehrungs_ID=1")});
     for (const char* table : {"Baumassnahme", "Bauleistung", "Aufmassblatt", "Messung",
-                              "Auftraggeber", "Waehrung", "Lage_zur_Achse"})
+                              "Auftraggeber", "Lage_zur_Achse"})
         EXPECT_TRUE(DumpTable(m_path, table, "rowid").isEmpty()) << table;
 }
 

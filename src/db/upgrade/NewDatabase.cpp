@@ -56,6 +56,7 @@ void WriteBuiltInRows(DaoDatabase& db)
         InsertGegenpol(db, row, row.id);
     InsertOrt(db, kOrt, kOrt.id);
     InsertQSNr(db, kLeerQSNr, kLeerQSNr.id);
+    InsertWaehrung(db, kStandardWaehrung);
     WriteStandardRow(db);
     WriteVersionRow(db);
     transaction.Commit();
