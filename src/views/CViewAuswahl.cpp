@@ -99,6 +99,8 @@ void CViewAuswahl::InitialUpdate(CDb& db)
 void CViewAuswahl::OnShowView()
 {
     Reload();
+    // Back from a sheet or the evaluation: the keys work in the sheet list.
+    m_form.m_pListAufmassblaetter->setFocus(Qt::OtherFocusReason);
 }
 
 void CViewAuswahl::Reload()

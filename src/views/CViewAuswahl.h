@@ -41,7 +41,8 @@ public:
     int GetViewType() const override { return ViewType::Auswahl; }
     // Takes the application's database; see InitialUpdate.
     void OnInitialUpdate() override;
-    // Shown again after another view: Reload.
+    // Shown again after another view: Reload; the sheet list takes the
+    // keyboard.
     void OnShowView() override;
 
     // Fills the project list, the work items and the sheets of db's current

@@ -1,7 +1,7 @@
 #include "exchange/ImportFileCheck.h"
 
-#include "model/CDatei.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,17 +11,6 @@ namespace {
 const QString kRefused = QStringLiteral("F A L S C H E    D A T E I  ! ! !\r\n\r\n"
                                         "Der ausgewählte Dateiname gehört zu\r\n"
                                         "keiner Korvanex-Datei!");
-
-// A file of the given lines, each ending with CR LF.
-QString WriteLines(const TempDir& dir, const QString& name, const QStringList& lines)
-{
-    CDatei datei;
-    datei.SetFileName(dir.File(name));
-    for (const QString& line : lines)
-        datei.AddLine(line);
-    EXPECT_TRUE(datei.Save());
-    return datei.GetFileName();
-}
 
 TEST(ImportFileCheckTest, AcceptsOnlyAProjectLineOfTwentyFields)
 {

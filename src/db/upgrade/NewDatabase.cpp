@@ -24,6 +24,9 @@ void WriteStandardRow(DaoDatabase& db)
     standard.m_Row.OrtAuswertung_ID = BuiltInRows::kOrt.id;
     standard.m_Row.OrtAufmassblatt_ID = BuiltInRows::kOrt.id;
     standard.m_Row.Messmethode_ID = BuiltInRows::kMessmethodeElektromagnetisch.id;
+    // The one TP D row: a new work item takes its regulations from here, and
+    // one naming no row would be stored with a regulation that is not there.
+    standard.m_Row.TPD_ID = BuiltInRows::kTpdStB12.id;
     standard.m_Row.Waehrungs_ID = BuiltInRows::kStandardWaehrungsId;
     standard.Update();
 }
