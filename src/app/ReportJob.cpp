@@ -112,6 +112,9 @@ ReportOutcome ReportJob::Preview()
     if (m_pages.pageCount <= 0)
         return ReportOutcome::Cancelled;
     const ReportLogos logos = ReportLogos::Load(m_logoFolder);
+    // The window is titled, and its print dialog offers the PDF file, after
+    // this job, not after the job printed last.
+    SuggestPdfFileName();
     QPrintPreviewDialog dialog(&m_printer, m_parent);
     ReportOutcome printed = ReportOutcome::Cancelled;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* printer) {

@@ -227,8 +227,18 @@ TEST_F(ReportJobTest, PreviewTurnsPagesAndClosesWithEscape)
 
 TEST_F(ReportJobTest, PrintingFromThePreview)
 {
-    WhenShown<QPrintPreviewDialog>([](QPrintPreviewDialog& dialog) {
-        WhenShown<QPrintDialog>([](QPrintDialog& print) { print.accept(); });
+    // The preview is this job's, whatever the printer printed last: its
+    // title, and the PDF file its print dialog offers.
+    m_printer.setDocName(QStringLiteral("Auswertung"));
+    m_printer.setOutputFileName(m_out.File(QStringLiteral("Auswertung.pdf")));
+    m_pdf = m_out.File(QStringLiteral("Briefkopf.pdf"));
+    WhenShown<QPrintPreviewDialog>([this](QPrintPreviewDialog& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().contains(QStringLiteral("Briefkopf"))) << dialog.windowTitle().toStdString();
+        WhenShown<QPrintDialog>([this](QPrintDialog& print) {
+            EXPECT_EQ(QFileInfo(m_printer.outputFileName()).absoluteFilePath(),
+                      QFileInfo(m_pdf).absoluteFilePath());
+            print.accept();
+        });
         TriggerPreviewPrint(dialog);
     });
     EXPECT_EQ(Job(3).Preview(), ReportOutcome::PrintedFromPreview);

@@ -105,7 +105,7 @@ TEST_F(NewDatabaseTest, HoldsTheBuiltInValueListsAndDefaults)
     EXPECT_EQ(DumpTable(m_path, "QSNr", "QSNr_ID"), QStringList{"QSNr= ;QSNr_ID=0"});
     // The currency the defaults name exists, and a first work item finds schemes.
     EXPECT_EQ(DumpTable(m_path, "Waehrung", "Waehrungs_ID"),
-              QStringList{"Waehrung=EUR;Waehrungs_ID=1"});
+              QStringList{QString::fromUtf8("Waehrung=€;Waehrungs_ID=1")});
     EXPECT_EQ(DumpTable(m_path, "Lage_zur_Achse", "LZA_ID"),
               (QStringList{"LZA=li ; re;LZA_ID=0", "LZA=li ; mi ; re;LZA_ID=1"}));
     for (const char* table : {"Baumassnahme", "Bauleistung", "Aufmassblatt", "Messung",

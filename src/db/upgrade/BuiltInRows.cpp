@@ -66,7 +66,7 @@ const std::array<NamedRow, 10> kGegenpole{{
 
 const NamedRow kOrt{0, "Ort"};
 const NamedRow kLeerQSNr{0, " "};
-const NamedRow kWaehrungEur{kStandardWaehrungsId, "EUR"};
+const NamedRow kStandardWaehrung{kStandardWaehrungsId, "€"};
 const std::array<NamedRow, 2> kLzaSchemes{{{0, "li ; re"}, {1, "li ; mi ; re"}}};
 
 QDateTime VersionDate(int day, int month, int year)

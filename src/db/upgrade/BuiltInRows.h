@@ -1,7 +1,7 @@
 #pragma once
 // The rows every database carries from the start: regulations with their
 // limit values, counter-poles, measuring methods, the default place, the
-// defaults row and the version row. A new database writes them with the ids
+// default currency, the defaults row and the version row. A new database writes them with the ids
 // given here; the upgrade steps add the same rows with the ids their own
 // rules give, which on a database without user rows are these same ids.
 
@@ -88,14 +88,17 @@ extern const NamedRow kOrt;
 // start, so opening an untouched new database writes nothing.
 extern const NamedRow kLeerQSNr;
 
-// Currency the defaults row names, and the row a new database holds for it:
-// currencies have no editor, so without it no deduction could name a currency.
+// Currency the defaults row names.
 constexpr uint8_t kStandardWaehrungsId = 1;
-extern const NamedRow kWaehrungEur;
 
 // The position schemes a new database offers, so a first work item can be
 // stored before the user has edited the list.
 extern const std::array<NamedRow, 2> kLzaSchemes;
+
+// That currency. The upgrade keeps the currencies an old database holds; a
+// new one gets this row, so that the defaults and the deduction name a
+// currency that exists (currencies have no editor).
+extern const NamedRow kStandardWaehrung;
 
 // The current schema version and the date of its version row.
 constexpr const char* kCurrentVersion = "4.0";

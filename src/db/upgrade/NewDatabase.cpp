@@ -59,7 +59,7 @@ void WriteBuiltInRows(DaoDatabase& db)
         InsertGegenpol(db, row, row.id);
     InsertOrt(db, kOrt, kOrt.id);
     InsertQSNr(db, kLeerQSNr, kLeerQSNr.id);
-    InsertWaehrung(db, kWaehrungEur);
+    InsertWaehrung(db, kStandardWaehrung);
     for (const NamedRow& row : kLzaSchemes)
         InsertLZA(db, row);
     WriteStandardRow(db);
