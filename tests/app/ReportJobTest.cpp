@@ -201,7 +201,11 @@ TEST_F(ReportJobTest, PreviewTurnsPagesAndClosesWithEscape)
 {
     int current[5] = {};
     int pageCount = 0;
+    m_parent.setGeometry(40, 40, 900, 700);
+    m_parent.show();
+    QSize previewSize;
     WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        previewSize = dialog.size();
         auto* preview = dialog.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(preview, nullptr);
         dialog.activateWindow();
@@ -219,6 +223,7 @@ TEST_F(ReportJobTest, PreviewTurnsPagesAndClosesWithEscape)
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(Job(3).Preview(), ReportOutcome::Cancelled);
+    EXPECT_EQ(previewSize, m_parent.size()) << "the preview covers its window";
     EXPECT_EQ(pageCount, 3);
     EXPECT_EQ(std::vector<int>(current, current + 5), (std::vector<int>{1, 2, 3, 2, 1}));
     EXPECT_FALSE(QFile::exists(m_pdf));
