@@ -5,7 +5,7 @@
 //   import <= 3 x (reading the same bytes + one prepared INSERT per row in
 //                  one transaction),
 //   and 100,000 rows at most 2.5 x the time of 50,000 (no work growing with
-//   the square). The table at the end prints floor, action and ratio.
+//   the square). Floor, action and ratio are printed at the end.
 #include "db/CDb.h"
 #include "exchange/ArchivImportUi.h"
 #include "exchange/CArchivExport.h"
@@ -14,6 +14,7 @@
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "RatioReporter.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 
@@ -21,10 +22,10 @@
 #include <QSaveFile>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -220,61 +221,29 @@ BENCHMARK(BM_Export)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->It
 BENCHMARK(BM_ImportFloor)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Import)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Prints the usual report, then floor, action and ratio against each goal.
-class RatioReporter : public benchmark::ConsoleReporter
+// Each action within 3 times its floor, 100,000 rows within 2.5 times 50,000.
+std::vector<SpeedGoal> Goals()
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    struct Action
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+        const char* name;
+        const char* iterations;
+    };
+    std::vector<SpeedGoal> goals;
+    for (const Action action : {Action{"Export", "10"}, Action{"Import", "3"}}) {
+        const auto run = [action](const char* kind, const char* n) {
+            return std::string("BM_") + action.name + kind + "/" + n + "/iterations:" + action.iterations;
+        };
+        for (const char* n : {"50000", "100000"})
+            goals.push_back({run("", n), run("Floor", n), 3.0});
+        goals.push_back({run("", "100000"), run("", "50000"), 2.5});
     }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-26s %12s %12s %8s %6s\n", "", "floor ms", "action ms", "ratio", "goal");
-        for (const char* action : {"Export", "Import"}) {
-            for (const char* n : {"50000", "100000"}) {
-                const double floor = Ms(std::string("BM_") + action + "Floor/" + n + "/iterations:");
-                const double time = Ms(std::string("BM_") + action + "/" + n + "/iterations:");
-                Line(std::string(action) + " " + n, floor, time, 3.0);
-            }
-            const double small = Ms(std::string("BM_") + action + "/50000/iterations:");
-            const double large = Ms(std::string("BM_") + action + "/100000/iterations:");
-            Line(std::string(action) + " 100000 vs 50000", small, large, 2.5);
-        }
-    }
-
-private:
-    // The time of the first run whose name starts with prefix.
-    double Ms(const std::string& prefix) const
-    {
-        for (const auto& [name, ms] : m_ms) {
-            if (name.rfind(prefix, 0) == 0)
-                return ms;
-        }
-        return 0.0;
-    }
-
-    static void Line(const std::string& what, double floor, double time, double goal)
-    {
-        const double ratio = floor > 0.0 ? time / floor : 0.0;
-        std::printf("%-26s %12.1f %12.1f %8.2f %6.1f %s\n", what.c_str(), floor, time, ratio, goal,
-                    ratio <= goal ? "ok" : "MISSED");
-    }
-
-    std::map<std::string, double> m_ms;
-};
+    return goals;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithGoals(argc, argv, Goals());
 }

@@ -12,6 +12,7 @@
 #include "model/CBauleistung.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "RatioReporter.h"
 #include "reports/CAbPageList.h"
 #include "support/TestDatabase.h"
 #include "views/CViewAuswahl.h"
@@ -20,10 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -175,35 +173,6 @@ void BM_PageListBuild(benchmark::State& state)
 }
 BENCHMARK(BM_PageListBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // The median of the five repetitions, in milliseconds.
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name + "/repeats:5_median");
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void PrintRatio(const char* what, double floor, double action, double goal)
-{
-    if (floor > 0 && action > 0)
-        std::printf("%s: floor %.1f ms, action %.1f ms, ratio %.2f (goal <= %.1f)\n", what, floor, action,
-                    action / floor, goal);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -211,15 +180,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio("Reload of 2,000 sheets against their list's fill", reporter.Time("BM_SheetListFill/2000"),
-               reporter.Time("BM_Reload/2000"), 1.5);
-    PrintRatio("Reload of 4,000 against 2,000 sheets", reporter.Time("BM_Reload/2000"),
-               reporter.Time("BM_Reload/4000"), 2.5);
-    PrintRatio("CAbPageList::Build of 20,000 points against MesspunktList::Load", reporter.Time("BM_MesspunktLoad"),
-               reporter.Time("BM_PageListBuild"), 1.5);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithGoals(argc, argv,
+                        {{"BM_Reload/2000", "BM_SheetListFill/2000", 1.5},
+                         {"BM_Reload/4000", "BM_Reload/2000", 2.5},
+                         {"BM_PageListBuild", "BM_MesspunktLoad", 1.5}});
 }

@@ -2,7 +2,7 @@
 // same file bytes plus one prepared INSERT per resulting row (sheet,
 // measurements, points) in one transaction. Goals: 20,000 readings and
 // 20,000 levelling points each within 3x their floor, and twice the data
-// within 2.5x the time. Prints floor, action and both ratios after the runs.
+// within 2.5x the time. Prints floor, action and ratio of each goal after the runs.
 #include "db/CDb.h"
 #include "exchange/CMITDatei.h"
 #include "exchange/CMITDatenImport.h"
@@ -14,6 +14,7 @@
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "RatioReporter.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 
@@ -22,10 +23,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -239,51 +239,25 @@ BENCHMARK(BM_MitImport)->Apply(Register);
 BENCHMARK(BM_NivellementFloor)->Apply(Register);
 BENCHMARK(BM_NivellementImport)->Apply(Register);
 
-// Keeps the time per iteration of every run for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
+// Each import within 3 times its floor, twice the data within 2.5 times
+// the time; all by the fastest repetition.
+std::vector<SpeedGoal> Goals()
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                m_ms[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-        }
+    std::vector<SpeedGoal> goals;
+    for (const std::string name : {"Mit", "Nivellement"}) {
+        const auto run = [&name](const char* kind, int n) {
+            return "BM_" + name + kind + "/" + std::to_string(n) + "/iterations:2/repeats:5_min";
+        };
+        for (const int n : {kReadings, 2 * kReadings})
+            goals.push_back({run("Import", n), run("Floor", n), 3.0});
+        goals.push_back({run("Import", 2 * kReadings), run("Import", kReadings), 2.5});
     }
-
-    void PrintRatios() const
-    {
-        for (const char* name : {"Mit", "Nivellement"}) {
-            for (int n : {kReadings, 2 * kReadings}) {
-                const double floor = Time(name, "Floor", n);
-                const double action = Time(name, "Import", n);
-                std::printf("%-11s n=%6d  floor %8.1f ms  action %8.1f ms  ratio %5.2f (goal <= 3)\n",
-                            name, n, floor, action, floor > 0 ? action / floor : 0.0);
-            }
-            const double growth = Time(name, "Import", 2 * kReadings) / Time(name, "Import", kReadings);
-            std::printf("%-11s twice the data: %5.2f x the time (goal <= 2.5)\n", name, growth);
-        }
-    }
-
-private:
-    double Time(const char* name, const char* kind, int n) const
-    {
-        const auto it = m_ms.find("BM_" + std::string(name) + kind + "/" + std::to_string(n));
-        return it == m_ms.end() ? 0.0 : it->second;
-    }
-
-    std::map<std::string, double> m_ms;
-};
+    return goals;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return RunWithGoals(argc, argv, Goals());
 }

@@ -10,16 +10,14 @@
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "RatioReporter.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <clocale>
-#include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -110,28 +108,6 @@ void BM_ListBMHeaderClick(benchmark::State& state)
 }
 BENCHMARK(BM_ListBMHeaderClick)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // The median of the five repetitions, in milliseconds.
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name + "/repeats:5_median");
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,18 +115,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double floor = reporter.Time("BM_FloorSelect");
-    const double fill = reporter.Time("BM_ListBMFill");
-    const double sort = reporter.Time("BM_ListBMHeaderClick");
-    if (floor > 0 && fill > 0)
-        std::printf("ListBM::Fill of %d projects: floor %.1f ms, action %.1f ms, ratio %.2f (goal <= 3)\n",
-                    kProjects, floor, fill, fill / floor);
-    if (fill > 0 && sort > 0)
-        std::printf("header click against the fill: %.1f ms / %.1f ms, ratio %.2f (goal <= 0.5)\n", sort,
-                    fill, sort / fill);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithGoals(argc, argv,
+                        {{"BM_ListBMFill", "BM_FloorSelect", 3.0},
+                         {"BM_ListBMHeaderClick", "BM_ListBMFill", 0.5}});
 }

@@ -11,14 +11,13 @@
 #include "masterdata/Wertelisten.h"
 #include "platform/DaoStatement.h"
 #include "platform/DaoTransaction.h"
+#include "RatioReporter.h"
 #include "support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -45,6 +44,21 @@ struct Clients
     CDb db;
 };
 
+// Steps through the clients of the SELECT, reading every column; the sum of
+// their ids.
+int64_t ReadClients(DaoStatement& select)
+{
+    int64_t sum = 0;
+    while (select.Step()) {
+        sum += select.ColumnInt64(0);
+        benchmark::DoNotOptimize(select.ColumnText(1));
+        benchmark::DoNotOptimize(select.ColumnText(2));
+        benchmark::DoNotOptimize(select.ColumnText(3));
+    }
+    select.Reset();
+    return sum;
+}
+
 void BM_FloorSelectAndUpdate(benchmark::State& state)
 {
     Clients clients(static_cast<int>(state.range(0)));
@@ -56,14 +70,7 @@ void BM_FloorSelectAndUpdate(benchmark::State& state)
                         "bench");
     int round = 0;
     for (auto _ : state) {
-        int64_t sum = 0;
-        while (select.Step()) {
-            sum += select.ColumnInt64(0);
-            benchmark::DoNotOptimize(select.ColumnText(1));
-            benchmark::DoNotOptimize(select.ColumnText(2));
-            benchmark::DoNotOptimize(select.ColumnText(3));
-        }
-        select.Reset();
+        const int64_t sum = ReadClients(select);
         update.Bind(1, QStringLiteral("Geändert %1").arg(++round));
         update.Bind(2, 17);
         update.Step();
@@ -99,14 +106,7 @@ void BM_FloorSelectSorted(benchmark::State& state)
                                        "ORDER BY AG1 COLLATE NOCASE, Auftraggeber_ID"),
                         "bench");
     for (auto _ : state) {
-        int64_t sum = 0;
-        while (select.Step()) {
-            sum += select.ColumnInt64(0);
-            benchmark::DoNotOptimize(select.ColumnText(1));
-            benchmark::DoNotOptimize(select.ColumnText(2));
-            benchmark::DoNotOptimize(select.ColumnText(3));
-        }
-        select.Reset();
+        const int64_t sum = ReadClients(select);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -124,45 +124,12 @@ void BM_Open(benchmark::State& state)
 }
 BENCHMARK(BM_Open)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* what, const std::string& floor, const std::string& action,
-                    double goal) const
-    {
-        const auto f = m_ms.find(floor + "/repeats:5_median");
-        const auto a = m_ms.find(action + "/repeats:5_median");
-        if (f == m_ms.end() || a == m_ms.end())
-            return;
-        std::printf("%s: floor %.3f ms, action %.3f ms, ratio %.2f (goal <= %.1f)\n", what,
-                    f->second, a->second, a->second / f->second, goal);
-    }
-
-private:
-    std::map<std::string, double> m_ms;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("write-back of 5,000 rows with one change", "BM_FloorSelectAndUpdate/5000",
-                        "BM_WriteBack/5000", 3.0);
-    reporter.PrintRatio("write-back of 10,000 rows against 5,000", "BM_WriteBack/5000",
-                        "BM_WriteBack/10000", 2.5);
-    reporter.PrintRatio("opening the editor on 5,000 rows", "BM_FloorSelectSorted/5000",
-                        "BM_Open/5000", 2.0);
-    benchmark::Shutdown();
-    return 0;
+    return RunWithGoals(argc, argv,
+                        {{"BM_WriteBack/5000", "BM_FloorSelectAndUpdate/5000", 3.0},
+                         {"BM_WriteBack/10000", "BM_WriteBack/5000", 2.5},
+                         {"BM_Open/5000", "BM_FloorSelectSorted/5000", 2.0}});
 }

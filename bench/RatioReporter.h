@@ -1,7 +1,8 @@
 #pragma once
 // Runs the registered benchmarks and then prints, for each speed goal, the
 // floor, the action and their ratio against the goal, all from this run. A
-// benchmark run with repetitions counts by its median.
+// benchmark run with repetitions counts by its median unless the goal names
+// another of its aggregates.
 
 #include <benchmark/benchmark.h>
 
@@ -27,40 +28,65 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // The time of a run in its benchmark's unit; 0 when it did not run. A
+    // repeated run gives its median, whether the name carries the
+    // repetitions ("BM_Fill/2000/repeats:5") or not ("BM_Fill/2000"); a name
+    // with an aggregate ("BM_Import/20000/repeats:5_min") gives that one.
+    double Time(const std::string& name) const
+    {
+        auto it = m_times.find(name + "_median");
+        if (it == m_times.end())
+            it = FindRepeatedMedian(name);
+        if (it == m_times.end())
+            it = m_times.find(name);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
     // Prints one line per goal; false when a goal is missed or not measured.
     bool PrintGoals(const std::vector<SpeedGoal>& goals) const
     {
         bool met = true;
         std::printf("\n");
         for (const SpeedGoal& goal : goals) {
-            const auto action = Find(goal.action);
-            const auto floor = Find(goal.floor);
-            if (action == m_times.end() || floor == m_times.end() || floor->second <= 0.0) {
+            const double action = Time(goal.action);
+            const double floor = Time(goal.floor);
+            if (action <= 0.0 || floor <= 0.0) {
                 std::printf("%s: not measured\n", goal.action.c_str());
                 met = false;
                 continue;
             }
-            const double ratio = action->second / floor->second;
+            const double ratio = action / floor;
             const bool ok = ratio <= goal.maxRatio;
             met = met && ok;
             std::printf("floor %-32s %10.3f\naction %-31s %10.3f\nratio %.2f (goal <= %.1f) %s\n\n",
-                        goal.floor.c_str(), floor->second, goal.action.c_str(), action->second,
-                        ratio, goal.maxRatio, ok ? "met" : "MISSED");
+                        goal.floor.c_str(), floor, goal.action.c_str(), action, ratio, goal.maxRatio,
+                        ok ? "met" : "MISSED");
         }
         return met;
     }
 
 private:
-    std::map<std::string, double>::const_iterator Find(const std::string& name) const
+    using Times = std::map<std::string, double>;
+
+    // The median of "<name>/repeats:N", whatever N.
+    Times::const_iterator FindRepeatedMedian(const std::string& name) const
     {
-        const auto median = m_times.find(name + "/repeats:5_median");
-        return median != m_times.end() ? median : m_times.find(name);
+        const std::string prefix = name + "/repeats:";
+        const std::string suffix = "_median";
+        for (auto it = m_times.lower_bound(prefix); it != m_times.end() && it->first.rfind(prefix, 0) == 0;
+             ++it) {
+            const std::string& key = it->first;
+            if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+                return it;
+        }
+        return m_times.end();
     }
 
-    std::map<std::string, double> m_times;
+    Times m_times;
 };
 
-// The main of a goal benchmark: runs everything, prints the goals.
+// The main of a goal benchmark: runs everything, prints the goals; 1 when a
+// goal is missed or not measured.
 inline int RunWithGoals(int argc, char** argv, const std::vector<SpeedGoal>& goals)
 {
     benchmark::Initialize(&argc, argv);

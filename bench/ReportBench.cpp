@@ -4,22 +4,20 @@
 // QPdfWriter painter. Goals: 200 pages take at most twice the floor, and 400
 // pages at most 2.2 times 200 (nothing grows faster than the page count).
 #include "app/ReportJob.h"
+#include "FloorPage.h"
+#include "RatioReporter.h"
 #include "reports/CDruck.h"
 #include "reports/ReportLogos.h"
 #include "support/RecordingDC.h"
 #include "support/ReportFixture.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 
 #include <clocale>
-#include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -63,72 +61,12 @@ void BM_LetterheadPdf(benchmark::State& state)
 // to disturb a single run.
 BENCHMARK(BM_LetterheadPdf)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
-// One page as device drawing calls: what the floor paints on every page.
-struct FloorPage
-{
-    struct Text
-    {
-        QFont font;
-        QPointF baseline;
-        QString text;
-    };
-    struct Line
-    {
-        QPen pen;
-        QPolygonF points;
-    };
-    struct Image
-    {
-        QImage image;
-        QRectF rect;
-    };
-    std::vector<Text> texts;
-    std::vector<Line> lines;
-    std::vector<Image> images;
-};
-
-// Records one letterhead page and turns its calls into device units of a
-// 1200 dpi PDF page, with Qt fonts of the same faces and sizes.
+// One letterhead page as the floor paints it on every page.
 FloorPage RecordPage(const ReportRect& rect, const ReportLogos& logos)
 {
     RecordingDC dc(MapMode::LoMetric, 1200);
     DrawLetterhead(dc, rect, logos);
-    const double scale = 1200.0 / 254.0;
-    const auto device = [scale](QPoint p) { return QPointF(p.x() * scale, -p.y() * scale); };
-    std::map<qint64, QImage> images;
-    for (const QString& name : {ReportLogos::kLeft, ReportLogos::kRight})
-        if (const CDib* dib = logos.Find(name))
-            images[dib->Image().cacheKey()] = dib->Image();
-    FloorPage page;
-    for (const RecordedCall& call : dc.Calls()) {
-        switch (call.kind) {
-        case RecordedCall::Kind::Text: {
-            QFont font(call.font.face == QStringLiteral("Courier New") ? QStringLiteral("Liberation Mono")
-                                                                          : QStringLiteral("Liberation Sans"));
-            font.setPixelSize(static_cast<int>(-call.font.height * scale));
-            font.setWeight(static_cast<QFont::Weight>(call.font.weight));
-            page.texts.push_back({font, device({call.x, call.y}) + QPointF(0, font.pixelSize()), call.text});
-            break;
-        }
-        case RecordedCall::Kind::Polyline: {
-            QPolygonF points;
-            for (const QPoint& p : call.points)
-                points.append(device(p));
-            page.lines.push_back({QPen(Qt::black, call.pen.width * scale), points});
-            break;
-        }
-        case RecordedCall::Kind::Image: {
-            const QRectF target = QRectF(device({call.rect.left, call.rect.top}),
-                                         device({call.rect.right, call.rect.bottom}))
-                                      .normalized();
-            page.images.push_back({images[call.imageKey], target});
-            break;
-        }
-        case RecordedCall::Kind::Rectangle:
-            break;
-        }
-    }
-    return page;
+    return FloorPage::Record(dc, MapMode::LoMetric, logos);
 }
 
 void BM_LetterheadPdfFloor(benchmark::State& state)
@@ -148,43 +86,11 @@ void BM_LetterheadPdfFloor(benchmark::State& state)
         for (int p = 0; p < count; ++p) {
             if (p > 0)
                 writer.newPage();
-            for (const FloorPage::Line& line : page.lines) {
-                painter.setPen(line.pen);
-                painter.drawPolyline(line.points);
-            }
-            for (const FloorPage::Image& image : page.images)
-                painter.drawImage(image.rect, image.image);
-            painter.setPen(Qt::black);
-            for (const FloorPage::Text& text : page.texts) {
-                painter.setFont(text.font);
-                painter.drawText(text.baseline, text.text);
-            }
+            page.Paint(painter);
         }
     }
 }
 BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
-
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // The median of the repetitions.
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name + "_median");
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 
 } // namespace
 
@@ -198,19 +104,9 @@ int main(int argc, char** argv)
     fixture.WriteBothLogos();
     g_fixture = &fixture;
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double floor = reporter.Time("BM_LetterheadPdfFloor/200/repeats:5");
-    const double pages200 = reporter.Time("BM_LetterheadPdf/200/repeats:5");
-    const double pages400 = reporter.Time("BM_LetterheadPdf/400/repeats:5");
-    if (floor > 0 && pages200 > 0)
-        std::printf("200 letterhead pages: floor %.1f ms, action %.1f ms, ratio %.2f (goal <= 2)\n", floor,
-                    pages200, pages200 / floor);
-    if (pages200 > 0 && pages400 > 0)
-        std::printf("400 against 200 pages: %.1f ms / %.1f ms, ratio %.2f (goal <= 2.2)\n", pages400, pages200,
-                    pages400 / pages200);
-    benchmark::Shutdown();
+    const int result = RunWithGoals(argc, argv,
+                                    {{"BM_LetterheadPdf/200", "BM_LetterheadPdfFloor/200", 2.0},
+                                     {"BM_LetterheadPdf/400", "BM_LetterheadPdf/200", 2.2}});
     g_fixture = nullptr;
-    return 0;
+    return result;
 }

@@ -6,8 +6,9 @@
 // within 2.2 times the time; and repainting a window of the 10,000-row
 // screen page within twice the time of the same window of a 100-row page.
 #include "app/ReportJob.h"
+#include "FloorPage.h"
 #include "evaluation/CAuswertung.h"
-#include "reports/CDib.h"
+#include "RatioReporter.h"
 #include "reports/CDruckAbzug.h"
 #include "reports/CDruckAufmassblatt.h"
 #include "reports/CDruckAuswertung.h"
@@ -18,7 +19,6 @@
 #include "support/ReportWorkItem.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -29,6 +29,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,90 +105,14 @@ void BM_Report(benchmark::State& state, Report report)
 
 // ---- the floor: the recorded pages replayed on a bare PDF painter ----
 
-struct FloorPage
-{
-    struct Text
-    {
-        QFont font;
-        QPointF baseline;
-        QString text;
-    };
-    struct Line
-    {
-        QPen pen;
-        QPolygonF points;
-    };
-    struct Fill
-    {
-        QColor colour;
-        QRectF rect;
-    };
-    struct Image
-    {
-        QImage image;
-        QRectF rect;
-    };
-    std::vector<Text> texts;
-    std::vector<Line> lines;
-    std::vector<Fill> fills;
-    std::vector<Image> images;
-};
-
-QString Face(const QString& face)
-{
-    if (face == QStringLiteral("Courier New"))
-        return QStringLiteral("Liberation Mono");
-    if (face == QStringLiteral("Times New Roman"))
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");
-}
-
-// Records every page of the report and turns its calls into device units
-// of a 1200 dpi PDF page.
+// Every page of the report as the floor paints it.
 std::vector<FloorPage> RecordPages(const ReportPages& pages, const ReportLogos& logos, const ReportRect& rect)
 {
-    const double scale = 1200.0 / (pages.mapMode == MapMode::HiMetric ? 2540.0 : 254.0);
-    const auto device = [scale](QPoint p) { return QPointF(p.x() * scale, -p.y() * scale); };
-    std::map<qint64, QImage> images;
-    for (const QString& name : {ReportLogos::kLeft, ReportLogos::kRight})
-        if (const CDib* dib = logos.Find(name))
-            images[dib->Image().cacheKey()] = dib->Image();
     std::vector<FloorPage> floor;
     for (int p = 1; p <= pages.pageCount; ++p) {
         RecordingDC dc(pages.mapMode, 1200);
         pages.drawPage(dc, rect, p, logos);
-        FloorPage page;
-        for (const RecordedCall& call : dc.Calls()) {
-            switch (call.kind) {
-            case RecordedCall::Kind::Text: {
-                QFont font(Face(call.font.face));
-                font.setPixelSize(std::max(1, static_cast<int>(-call.font.height * scale)));
-                font.setWeight(static_cast<QFont::Weight>(call.font.weight));
-                page.texts.push_back({font, device({call.x, call.y}) + QPointF(0, font.pixelSize()), call.text});
-                break;
-            }
-            case RecordedCall::Kind::Polyline: {
-                QPolygonF points;
-                for (const QPoint& point : call.points)
-                    points.append(device(point));
-                page.lines.push_back({QPen(Qt::black, call.pen.width * scale), points});
-                break;
-            }
-            case RecordedCall::Kind::Rectangle:
-                page.fills.push_back(
-                    {call.brush.color,
-                     QRectF(device({call.rect.left, call.rect.top}), device({call.rect.right, call.rect.bottom}))
-                         .normalized()});
-                break;
-            case RecordedCall::Kind::Image:
-                page.images.push_back(
-                    {images[call.imageKey],
-                     QRectF(device({call.rect.left, call.rect.top}), device({call.rect.right, call.rect.bottom}))
-                         .normalized()});
-                break;
-            }
-        }
-        floor.push_back(std::move(page));
+        floor.push_back(FloorPage::Record(dc, pages.mapMode, logos));
     }
     return floor;
 }
@@ -213,20 +139,7 @@ void BM_Floor(benchmark::State& state, Report report)
         for (size_t p = 0; p < floor.size(); ++p) {
             if (p > 0)
                 writer.newPage();
-            const FloorPage& page = floor[p];
-            for (const FloorPage::Fill& fill : page.fills)
-                painter.fillRect(fill.rect, fill.colour);
-            for (const FloorPage::Line& line : page.lines) {
-                painter.setPen(line.pen);
-                painter.drawPolyline(line.points);
-            }
-            for (const FloorPage::Image& image : page.images)
-                painter.drawImage(image.rect, image.image);
-            painter.setPen(Qt::black);
-            for (const FloorPage::Text& text : page.texts) {
-                painter.setFont(text.font);
-                painter.drawText(text.baseline, text.text);
-            }
+            floor[p].Paint(painter);
         }
     }
     state.counters["pages"] = static_cast<double>(floor.size());
@@ -255,45 +168,20 @@ void BM_ScreenWindow(benchmark::State& state)
     }
 }
 
-// Prints the runs as usual and keeps their median times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    double Time(const std::string& name) const
-    {
-        const auto it = m_times.find(name + "_median");
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 // Points of the work items: 10,000 evaluation rows; a deduction of about
 // 5,000 rows in its blocks; a 2,000-point sheet.
 constexpr int kEvaluation = 10000;
 constexpr int kAbzug = 7200;
 constexpr int kSheet = 2000;
 
-void PrintRatio(const RatioReporter& r, const char* what, const std::string& name, int small)
+// The goals of one report: within 3 times its floor, twice the data within
+// 2.2 times the time.
+void AddReportGoals(std::vector<SpeedGoal>& goals, const std::string& name, int small)
 {
-    const std::string base = "/" + std::to_string(small) + "/iterations:1/repeats:3";
-    const std::string twice = "/" + std::to_string(2 * small) + "/iterations:1/repeats:3";
-    const double floor = r.Time("BM_Floor/" + name + base);
-    const double action = r.Time("BM_Report/" + name + base);
-    const double doubled = r.Time("BM_Report/" + name + twice);
-    if (floor > 0 && action > 0)
-        std::printf("%s: floor %.0f ms, action %.0f ms, ratio %.2f (goal <= 3)\n", what, floor, action, action / floor);
-    if (action > 0 && doubled > 0)
-        std::printf("%s, twice the data: %.0f ms / %.0f ms, ratio %.2f (goal <= 2.2)\n", what, doubled, action,
-                    doubled / action);
+    const std::string run = "/" + std::to_string(small) + "/iterations:1";
+    const std::string twice = "/" + std::to_string(2 * small) + "/iterations:1";
+    goals.push_back({"BM_Report/" + name + run, "BM_Floor/" + name + run, 3.0});
+    goals.push_back({"BM_Report/" + name + twice, "BM_Report/" + name + run, 2.2});
 }
 
 } // namespace
@@ -322,17 +210,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "Evaluation of 10,000 rows", "Auswertung", kEvaluation);
-    PrintRatio(reporter, "Measurement sheet of 2,000 points", "Aufmassblatt", kSheet);
-    PrintRatio(reporter, "Deduction report", "Abzug", kAbzug);
-    const double small = reporter.Time("BM_ScreenWindow/100/repeats:5");
-    const double large = reporter.Time("BM_ScreenWindow/10000/repeats:5");
-    if (small > 0 && large > 0)
-        std::printf("Screen window, 10,000 against 100 rows: %.2f ms / %.2f ms, ratio %.2f (goal <= 2)\n", large,
-                    small, large / small);
+    std::vector<SpeedGoal> goals;
+    AddReportGoals(goals, "Auswertung", kEvaluation);
+    AddReportGoals(goals, "Aufmassblatt", kSheet);
+    AddReportGoals(goals, "Abzug", kAbzug);
+    goals.push_back({"BM_ScreenWindow/10000", "BM_ScreenWindow/100", 2.0});
+    const int result = RunWithGoals(argc, argv, goals);
     for (const int points : {kAbzug, 2 * kAbzug}) {
         Data& d = DataFor(points);
         CAuswertung auswertung = d.auswertung;
@@ -343,6 +226,5 @@ int main(int argc, char** argv)
         std::printf("Deduction report of %d points: %d rows on %d sheets\n", points, rows,
                     daten.GetPlan().GetSheetCount());
     }
-    benchmark::Shutdown();
-    return 0;
+    return result;
 }

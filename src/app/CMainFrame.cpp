@@ -18,6 +18,7 @@
 #include "dialogs/CDialogStandard.h"
 #include "dialogs/DialogDbMessmethode.h"
 #include "platform/MessageBox.h"
+#include "views/AufmassFormular.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -65,6 +66,13 @@ CMainFrame::CMainFrame(CKorvanexDoc& doc)
 }
 
 CMainFrame::~CMainFrame() = default;
+
+QSize CMainFrame::sizeHint() const
+{
+    const QSize views = m_pViews->sizeHint();
+    const QSize wanted = AufmassFormular::DesignedSizeIn(m_pViews).expandedTo(views);
+    return CPersistentFrame::sizeHint() + (wanted - views);
+}
 
 CViewBase* CMainFrame::GetView(int viewType) const
 {

@@ -47,6 +47,11 @@ public:
     void UpdateCommandStates();
 
     const CCommandActions& Commands() const { return *m_pCommands; }
+
+    // Room for the largest form, the sheet view's, which is made only on
+    // the first switch to it: the first window shows it without scrolling
+    // where the screen allows.
+    QSize sizeHint() const override;
     QToolBar* ToolBar() const { return m_pToolBar; }
 
     bool UpdateCommand(CommandId id, CommandState& state) override;

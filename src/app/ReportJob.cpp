@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 
 #include <memory>
@@ -43,6 +44,20 @@ bool IsPreviewRendering(QPrinter& printer)
 }
 
 // Page Up/Down, Home and End turn the preview's pages.
+// A page needs room to be read: the preview covers the window it belongs to,
+// or without one most of the screen.
+void GiveRoom(QPrintPreviewDialog& dialog, QWidget* parent)
+{
+    if (parent && parent->window()->isVisible()) {
+        dialog.setGeometry(parent->window()->geometry());
+        return;
+    }
+    if (const QScreen* screen = dialog.screen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.resize(area.width() * 4 / 5, area.height() * 4 / 5);
+    }
+}
+
 void AddPageKeys(QPrintPreviewDialog& dialog)
 {
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
@@ -112,6 +127,9 @@ ReportOutcome ReportJob::Preview()
     if (m_pages.pageCount <= 0)
         return ReportOutcome::Cancelled;
     const ReportLogos logos = ReportLogos::Load(m_logoFolder);
+    // The window is titled, and its print dialog offers the PDF file, after
+    // this job, not after the job printed last.
+    SuggestPdfFileName();
     QPrintPreviewDialog dialog(&m_printer, m_parent);
     ReportOutcome printed = ReportOutcome::Cancelled;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* printer) {
@@ -126,6 +144,7 @@ ReportOutcome ReportJob::Preview()
         DrawPages(painter, *printer, all, logos, false);
     });
     AddPageKeys(dialog);
+    GiveRoom(dialog, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return ReportOutcome::Cancelled;
     return printed == ReportOutcome::Printed ? ReportOutcome::PrintedFromPreview : printed;

@@ -56,7 +56,8 @@ public:
     ReportOutcome Print();
 
     // The preview of all pages (Esc closes it; Page Up/Down, Home and End
-    // turn the pages). Cancelled when it is closed without printing.
+    // turn the pages), titled and offering its PDF file as Print does.
+    // Cancelled when it is closed without printing.
     ReportOutcome Preview();
 
     // Prints as the printer is set up now, without a dialog: its page range

@@ -81,8 +81,10 @@ void CDialogBauleistung::Connect()
     connect(f.objektAendern, &QPushButton::clicked, this, &CDialogBauleistung::OnEditObjekt);
     connect(f.objektLoeschen, &QPushButton::clicked, this, &CDialogBauleistung::OnDeleteObjekt);
     connect(f.objektListe, &CListObjekte::RowActivated, this, &CDialogBauleistung::OnEditObjekt);
-    SetTabOrder({f.name, f.lza, f.lzaTyp, f.anfang, f.ende, f.kilometer, f.profilnummern, f.plus,
-                 f.dezimal, f.aufsteigend, f.absteigend, f.abstand, f.rautiefeOK, f.rautiefe,
+    // As the form reads: the column of station edits, then the switches
+    // beside it.
+    SetTabOrder({f.name, f.lza, f.lzaTyp, f.anfang, f.ende, f.abstand, f.rautiefeOK, f.rautiefe,
+                 f.kilometer, f.profilnummern, f.plus, f.dezimal, f.aufsteigend, f.absteigend,
                  f.mischung[kSchichtDS], f.soll[kSchichtDS], f.mischung[kSchichtBS],
                  f.soll[kSchichtBS], f.mischung[kSchichtTS2], f.soll[kSchichtTS2],
                  f.mischung[kSchichtTS1], f.soll[kSchichtTS1], f.mischung[kSchichtFS],

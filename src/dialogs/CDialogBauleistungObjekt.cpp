@@ -2,8 +2,8 @@
 
 #include "db/CDb.h"
 #include "dialogs/DialogWidgets.h"
+#include "model/CBauleistung.h"
 #include "model/CKonvert.h"
-#include "model/NumberText.h"
 #include "model/StringHelpers.h"
 #include "platform/MessageBox.h"
 
@@ -94,11 +94,7 @@ void CDialogBauleistungObjekt::BuildLayout()
 
 QString CDialogBauleistungObjekt::StationText(float station) const
 {
-    if (m_bProfilNr)
-        return QString::number(static_cast<int>(station));
-    QString text = FormatFixed(station, 3);
-    CKonvert::NormalizeNumber(text, m_bPlusNotation ? CKonvert::Station : CKonvert::DecimalComma, 3);
-    return text;
+    return CBauleistung::FormatStation(station, m_bProfilNr, m_bPlusNotation);
 }
 
 void CDialogBauleistungObjekt::ShowObjekt()

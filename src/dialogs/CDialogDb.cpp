@@ -3,6 +3,7 @@
 #include "app/CWaitCursor.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,19 @@ QPlainTextEdit* CDialogDb::AddTextEdit(int feld)
 QLabel* CDialogDb::AddLabel(const QString& text)
 {
     return new QLabel(text, m_pForm);
+}
+
+QLayout* CDialogDb::AddVorschriftFassung()
+{
+    auto* names = new QGridLayout;
+    names->addWidget(AddLabel(QStringLiteral("Vorschrift")), 0, 0);
+    names->addWidget(AddLabel(QStringLiteral("Fassung")), 0, 1);
+    names->addWidget(AddLineEdit(0), 1, 0);
+    QLineEdit* fassung = AddLineEdit(1, 0, Qt::AlignHCenter);
+    fassung->setMaximumWidth(90);
+    names->addWidget(fassung, 1, 1);
+    names->setColumnStretch(0, 1);
+    return names;
 }
 
 bool CDialogDb::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,6 +62,9 @@ protected:
     static void SetAlwaysReadOnly(QLineEdit* edit);
     // A label of the form.
     QLabel* AddLabel(const QString& text);
+    // The regulation's name and edition (fields 0 and 1) under their
+    // labels, the edition narrow beside the name, in a layout for the form.
+    QLayout* AddVorschriftFassung();
     const WertelistenTabelle& Tabelle() const { return m_tabelle; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,15 +14,7 @@ CDialogDbZTVT::CDialogDbZTVT(QWidget* parent, CDb* db)
     setObjectName(QStringLiteral("CDialogDbZTVT"));
     auto* layout = new QVBoxLayout(FormArea());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* names = new QGridLayout;
-    names->addWidget(AddLabel(QStringLiteral("Vorschrift")), 0, 0);
-    names->addWidget(AddLabel(QStringLiteral("Fassung")), 0, 1);
-    names->addWidget(AddLineEdit(0), 1, 0);
-    QLineEdit* fassung = AddLineEdit(1, 0, Qt::AlignHCenter);
-    fassung->setMaximumWidth(90);
-    names->addWidget(fassung, 1, 1);
-    names->setColumnStretch(0, 1);
-    layout->addLayout(names);
+    layout->addLayout(AddVorschriftFassung());
 
     auto* group = new QGroupBox(QStringLiteral("Maximale Unterschreitung der vorgeschriebenen Werte:"),
                                 FormArea());

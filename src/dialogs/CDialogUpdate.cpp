@@ -67,8 +67,6 @@ CDialogUpdate::CDialogUpdate(QWidget* parent)
 CDialogUpdate::~CDialogUpdate()
 {
     SetUpgradeUi(nullptr);
-    if (m_cursorSet)
-        QApplication::restoreOverrideCursor();
 }
 
 bool CDialogUpdate::AskForUpgrade()
@@ -83,8 +81,7 @@ bool CDialogUpdate::AskForUpgrade()
 
 void CDialogUpdate::UpgradeStarted()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_cursorSet = true;
+    m_waitCursor.emplace();
     m_yes->hide();
     m_no->hide();
     m_line1->hide();
@@ -105,8 +102,5 @@ void CDialogUpdate::ShowProgress(const QString& line)
 void CDialogUpdate::UpgradeEnded()
 {
     hide();
-    if (m_cursorSet) {
-        QApplication::restoreOverrideCursor();
-        m_cursorSet = false;
-    }
+    m_waitCursor.reset();
 }

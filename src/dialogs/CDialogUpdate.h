@@ -5,9 +5,12 @@
 // itself runs in the core. Installs itself for the version check for its
 // lifetime.
 
+#include "app/CWaitCursor.h"
 #include "db/upgrade/UpgradeUi.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -31,5 +34,6 @@ private:
     QLabel* m_line3;
     QPushButton* m_yes;
     QPushButton* m_no;
-    bool m_cursorSet = false;
+    // The wait cursor from the start of the upgrade to its end.
+    std::optional<CWaitCursor> m_waitCursor;
 };

@@ -1,10 +1,12 @@
 #include "dialogs/DialogWidgets.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCollator>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -36,7 +38,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name)
 void SetEditable(QLineEdit* edit, bool editable)
 {
     edit->setReadOnly(!editable);
-    edit->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+    edit->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+    QPalette palette = edit->palette();
+    const QPalette& standard = QApplication::palette(edit);
+    palette.setBrush(QPalette::Base, editable ? standard.base() : standard.window());
+    edit->setPalette(palette);
 }
 
 QPushButton* AddOkCancel(QDialog* dialog, QBoxLayout* layout)

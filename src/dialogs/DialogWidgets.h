@@ -16,10 +16,12 @@ class QWidget;
 
 // An edit named `name`.
 QLineEdit* MakeEdit(QWidget* parent, const char* name);
-// A read-only edit that never takes the focus (it only shows a text).
+// A read-only edit that only shows a text (see SetEditable).
 QLineEdit* MakeDisplay(QWidget* parent, const char* name);
 QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name);
 // Makes an edit read-only and out of the tab order, or editable and in it.
+// A read-only edit shows the window's background, so it does not look as if
+// it took input, and still takes a click, so its text can be copied.
 void SetEditable(QLineEdit* edit, bool editable);
 
 // "OK" (the default button, named "ok", accepting through `accept`) and

@@ -2,6 +2,8 @@
 
 #include "model/NumberText.h"
 
+#include <cmath>
+
 std::optional<double> AbzugBetrag(double unterschreitung, double sd, double ep, double flaeche)
 {
     if (!(sd > 0.0))
@@ -16,7 +18,7 @@ float RundeAufHundertstel(float x)
 
 double RundeAufHundertstel(double x)
 {
-    return static_cast<int>(x * 100.0 + 0.5) / 100.0;
+    return std::trunc(x * 100.0 + 0.5) / 100.0;
 }
 
 QString BetragText(double betrag)

@@ -9,9 +9,11 @@
 
 #include <QAbstractButton>
 
+#include <utility>
+
 CAbzugAssistent::CAbzugAssistent(CDb& db, CAuswertung& auswertung, bool zumErgebnis,
                                  QWidget* parent)
-    : QWizard(parent), m_daten(db, auswertung)
+    : QWizard(parent), m_daten(db, auswertung), m_bZumErgebnis(zumErgebnis)
 {
     setWizardStyle(QWizard::ClassicStyle);
     setPage(kSeite1, new CDialogAbzug1(m_daten, this));
@@ -42,9 +44,16 @@ CAbzugAssistent::CAbzugAssistent(CDb& db, CAuswertung& auswertung, bool zumErgeb
         else if (which == QWizard::CustomButton1)
             OnDruckvorschau();
     });
+}
 
-    if (!zumErgebnis)
+void CAbzugAssistent::showEvent(QShowEvent* event)
+{
+    QWizard::showEvent(event);
+    if (!std::exchange(m_bZumErgebnis, false))
         return;
+    // The pages are gone through once the wizard is on the screen: a page
+    // change then fits the window to the larger result page, which a change
+    // before the first showing leaves squeezed into the size of the first.
     restart();
     while (currentId() != kSeite4 && currentPage()->isComplete()) {
         const int vorher = currentId();

@@ -19,7 +19,7 @@ class CAbzugAssistent : public QWizard
 public:
     enum Seite { kSeite1, kSeite2, kSeite3, kSeite4 };
 
-    // zumErgebnis: the pages 1 to 3 are gone through before the wizard is
+    // zumErgebnis: the pages 1 to 3 are gone through as the wizard is
     // shown, so it opens on the result (back from the print preview); it
     // stops early on a page that cannot be left.
     CAbzugAssistent(CDb& db, CAuswertung& auswertung, bool zumErgebnis, QWidget* parent = nullptr);
@@ -27,10 +27,14 @@ public:
     // The record in memory goes back to what the file holds.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnSeite(int id);
     void OnZurueck();
     void OnDruckvorschau();
 
     AbzugAssistentDaten m_daten;
+    bool m_bZumErgebnis;
 };

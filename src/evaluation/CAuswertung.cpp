@@ -524,5 +524,5 @@ void CAuswertung::ComputeRange()
     CKonvert::CleanNumber(von);
     CKonvert::CleanNumber(bis);
     const double metres = (LocaleAtof(bis) - LocaleAtof(von)) * 1000.0 + 0.5;
-    m_strLaenge = QString::number(static_cast<int>(metres));
+    m_strLaenge = QString::number(TruncateToInt(metres));
 }

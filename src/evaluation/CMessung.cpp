@@ -6,12 +6,13 @@
 #include "model/CBauleistung.h"
 #include "model/CZTVA.h"
 #include "model/MesspunktData.h"
+#include "model/NumberText.h"
 
 #include <algorithm>
 
 namespace {
 
-int Metres(float km) { return static_cast<int>(static_cast<double>(km) * 1000.0 + 0.5); }
+int Metres(float km) { return TruncateToInt(static_cast<double>(km) * 1000.0 + 0.5); }
 
 } // namespace
 

@@ -1,6 +1,10 @@
 #include "exchange/ArchivFormat.h"
 
+#include "model/CCsvZeile.h"
 #include "model/CStringEx.h"
+
+#include <algorithm>
+#include <cfloat>
 
 namespace ArchivFormat {
 
@@ -77,6 +81,16 @@ qsizetype FindProjectLine(const QStringList& lines)
         return line.CountChar(u';') == FieldCount(Abschnitt::Baumassnahme) ? i + 1 : -1;
     }
     return -1;
+}
+
+float ReadFloat(const CCsvZeile& z, int i)
+{
+    return static_cast<float>(std::clamp(z.GetDouble(i), -double(FLT_MAX), double(FLT_MAX)));
+}
+
+int16_t ReadShort(const CCsvZeile& z, int i)
+{
+    return static_cast<int16_t>(std::clamp(z.GetLong(i), int(INT16_MIN), int(INT16_MAX)));
 }
 
 } // namespace ArchivFormat

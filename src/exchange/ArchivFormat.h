@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
+class CCsvZeile;
+
 namespace ArchivFormat {
 
 // Written first; no reader looks at it.
@@ -54,6 +58,11 @@ struct Lage
 };
 
 Lage Find(const QStringList& lines, Abschnitt abschnitt);
+
+// Field i of a record as the import stores it: decimals clamped to the
+// single-precision range, whole numbers to 16 bits, so no value overflows.
+float ReadFloat(const CCsvZeile& z, int i);
+int16_t ReadShort(const CCsvZeile& z, int i);
 
 // Index of the project line, the line after the first BEGIN BAUMASSNAHME
 // line, when it has exactly 20 fields; -1 otherwise.

@@ -2,8 +2,12 @@
 
 #include "exchange/ArchivFormat.h"
 #include "model/CCsvZeile.h"
+#include "model/NumberText.h"
 
 #include <QSet>
+
+#include <set>
+#include <utility>
 
 using ArchivFormat::Abschnitt;
 
@@ -54,6 +58,25 @@ std::optional<ArchivSchaden> CheckParents(const QStringList& lines, Abschnitt ab
     });
 }
 
+// Refuses a second record with the same owner (field 0) and running number
+// (field 1), compared as they are stored: the table's key would refuse it.
+// The number is named with `decimals` decimals.
+template <class LfdNr>
+std::optional<ArchivSchaden> CheckKeys(const QStringList& lines, Abschnitt abschnitt, const char* was,
+                                       const char* owner, LfdNr lfdNr, int decimals)
+{
+    std::set<std::pair<int, float>> keys;
+    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
+        const std::pair<int, float> key(z.GetLong(0), static_cast<float>(lfdNr(z)));
+        if (keys.insert(key).second)
+            return std::nullopt;
+        return Schaden(i, QStringLiteral("%1 %2 von %3 %4 doppelt")
+                              .arg(QString::fromUtf8(was), FormatFixed(key.second, decimals),
+                                   QString::fromUtf8(owner))
+                              .arg(key.first));
+    });
+}
+
 } // namespace
 
 QString ArchivSchaden::Meldung() const
@@ -83,5 +106,13 @@ std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines)
     QSet<int> blaetter;
     if (auto s = CollectIds(lines, Abschnitt::Aufmassblaetter, 1, kAufmassblatt, blaetter))
         return s;
-    return CheckParents(lines, Abschnitt::Messungen, kAufmassblatt, blaetter);
+    if (auto s = CheckParents(lines, Abschnitt::Messungen, kAufmassblatt, blaetter))
+        return s;
+    const auto lfdNr = [](const CCsvZeile& z) { return ArchivFormat::ReadFloat(z, 1); };
+    if (auto s = CheckKeys(lines, Abschnitt::Objekte, "Objekt", kBauleistung,
+                           [](const CCsvZeile& z) { return ArchivFormat::ReadShort(z, 1); }, 0))
+        return s;
+    if (auto s = CheckKeys(lines, Abschnitt::Messpunkte, "Messpunkt", kBauleistung, lfdNr, 1))
+        return s;
+    return CheckKeys(lines, Abschnitt::Messungen, "Messung", kAufmassblatt, lfdNr, 1);
 }

@@ -27,18 +27,10 @@
 #include <utility>
 
 using ArchivFormat::Abschnitt;
+using ArchivFormat::ReadFloat;
+using ArchivFormat::ReadShort;
 
 namespace {
-
-float ReadFloat(const CCsvZeile& z, int i)
-{
-    return static_cast<float>(std::clamp(z.GetDouble(i), -double(FLT_MAX), double(FLT_MAX)));
-}
-
-int16_t ReadShort(const CCsvZeile& z, int i)
-{
-    return static_cast<int16_t>(std::clamp(z.GetLong(i), int(INT16_MIN), int(INT16_MAX)));
-}
 
 // A layer mask of 0 to 31 as written; an empty field or another number
 // keeps the default of a new sheet.

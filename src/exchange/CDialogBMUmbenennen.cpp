@@ -58,6 +58,12 @@ void CDialogBMUmbenennen::showEvent(QShowEvent* event)
 void CDialogBMUmbenennen::accept()
 {
     m_strNeu = m_neu->text();
+    // A project without a name is one the project dialog would not store.
+    if (m_strNeu.isEmpty()) {
+        ShowMessage(QStringLiteral("Sie müssen der Baumaßnahme einen Namen geben!"), MsgIcon::Exclamation);
+        m_neu->setFocus();
+        return;
+    }
     if (m_strNeu == m_strAlt) {
         ShowMessage(QStringLiteral("Der Name der zu importierenden Baumaßnahme muss sich\n"
                                    "vom Namen der vorhandenen Baumaßnahme unterscheiden!"));

@@ -37,8 +37,9 @@ CFileDialogImportMIT::CFileDialogImportMIT(QWidget* parent)
     m_pDateien->setWindowFlags(Qt::Widget);
     m_pDateien->setAcceptMode(QFileDialog::AcceptOpen);
     m_pDateien->setFileMode(QFileDialog::ExistingFile);
+    // "*" and not "*.*": here a name without a point is a file as well.
     m_pDateien->setNameFilters(
-        {QStringLiteral("Messwerte (*.mit)"), QStringLiteral("Alle Dateien (*.*)")});
+        {QStringLiteral("Messwerte (*.mit)"), QStringLiteral("Alle Dateien (*)")});
     m_pDateien->setDefaultSuffix(QStringLiteral("mit"));
     m_pDateien->setLabelText(QFileDialog::Accept, QStringLiteral("Importieren"));
     m_pDateien->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));

@@ -212,7 +212,7 @@ bool CNivellementImport::FindBelegtesBlatt(int32_t bauleistungID, const CAufmass
 }
 
 bool CNivellementImport::StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung,
-                                    const d66Liste& liste)
+                                    std::vector<CMessung>& messungen)
 {
     const int32_t bauleistungID = bauleistung.Bauleistung_ID;
     blatt.GetSortPosition(m_db, bauleistungID);
@@ -221,8 +221,6 @@ bool CNivellementImport::StoreBlatt(CAufmassblatt& blatt, const CBauleistung& ba
     m_db.m_nAufmassblattID = blatt.Aufmassblatt_ID;
     m_db.LoadMesspunkteForAufmassblatt(blatt);
 
-    const int n = CStringEx(bauleistung.GetLZAText(m_db)).CountChar(u';');
-    std::vector<CMessung> messungen = BuildMessungen(liste, n, blatt);
     const float start =
         m_db.InsertLfdNr(bauleistungID, blatt.Aufmassblatt_ID, static_cast<int>(messungen.size()));
     if (start < 0.0f)
@@ -244,6 +242,20 @@ bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint6
         return false;
     CAufmassblatt blatt;
     PrepareBlatt(blatt, bauleistung, liste, dateiZeit);
+    // Data wholly outside the work item, at positions its scheme lacks or
+    // without two neighbouring levels give no measurement: a sheet of them
+    // would be empty, its range possibly reversed.
+    const int n = CStringEx(bauleistung.GetLZAText(m_db)).CountChar(u';');
+    std::vector<CMessung> messungen = BuildMessungen(liste, n, blatt);
+    if (messungen.empty()) {
+        ShowMessage(QStringLiteral("Die ausgewählten Daten ergeben im Stationsbereich der Bauleistung\n"
+                                   "km %1 - %2 keine Messwerte.\n"
+                                   "Es wurde kein Aufmaßblatt angelegt.")
+                        .arg(FormatFixed(bauleistung.Station_Anfang, 3),
+                             FormatFixed(bauleistung.Station_Ende, 3)),
+                    MsgIcon::Exclamation);
+        return false;
+    }
 
     CAufmassblatt belegt;
     try {
@@ -263,7 +275,7 @@ bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint6
 
     m_db.ReloadObjekte(bauleistungID);
     const int32_t vorherigesBlatt = m_db.m_nAufmassblattID;
-    const bool stored = RunInTransaction(m_db, [&] { return StoreBlatt(blatt, bauleistung, liste); });
+    const bool stored = RunInTransaction(m_db, [&] { return StoreBlatt(blatt, bauleistung, messungen); });
     if (!stored)
         m_db.m_nAufmassblattID = vorherigesBlatt;
     m_db.LoadMesspunkte(bauleistungID, true);

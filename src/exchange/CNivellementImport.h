@@ -26,8 +26,9 @@ public:
 
     // Stores the evaluated points of `liste` as a new sheet of the work item
     // (drawn up at `dateiZeit`, seconds since 1970), which becomes the
-    // current sheet. False when nothing was stored: an unknown work item, a
-    // range that another sheet occupies (the user is told), or a failed
+    // current sheet. False when nothing was stored: an unknown work item,
+    // data that give no measurement within the work item's range or a range
+    // that another sheet occupies (the user is told of both), or a failed
     // write (shown by CDb).
     bool Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit);
 
@@ -61,7 +62,9 @@ private:
     // The sheet that the new range overlaps; false when there is none.
     bool FindBelegtesBlatt(int32_t bauleistungID, const CAufmassblatt& neu,
                            CAufmassblatt& belegt) const;
-    bool StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, const d66Liste& liste);
+    // Stores the sheet and its measurements, numbered from the room made
+    // for them among the work item's points.
+    bool StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, std::vector<CMessung>& messungen);
 
     int Code(CEbenenCodes::Ebene ebene) const { return m_Codes.Get(ebene); }
 

@@ -71,8 +71,9 @@ QString NivellementVorschau(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray head = file.read(kPreviewBytes);
+    const TextEncoding encoding = DetectTextEncoding(head);
     QString text = QStringLiteral("Dateiinhalt:\r\n");
-    qsizetype start = 0;
+    qsizetype start = head.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
     for (int n = 0; n < kPreviewLines && start < head.size(); ++n) {
         qsizetype end = head.indexOf('\n', start);
         if (end < 0)
@@ -80,7 +81,7 @@ QString NivellementVorschau(const QString& path)
         QByteArrayView line(head.constData() + start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        text += WithLineEnd(FromWindows1252(line));
+        text += WithLineEnd(DecodeText(line, encoding));
         start = end + 1;
     }
     return text;

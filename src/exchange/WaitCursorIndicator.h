@@ -2,30 +2,24 @@
 // The desktop side of BusyIndicator: the wait cursor over every window while
 // busy. Restores the cursor when destroyed busy.
 
+#include "app/CWaitCursor.h"
 #include "exchange/BusyIndicator.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include <optional>
 
 class WaitCursorIndicator : public BusyIndicator
 {
 public:
-    WaitCursorIndicator() = default;
-    ~WaitCursorIndicator() override { SetBusy(false); }
-    WaitCursorIndicator(const WaitCursorIndicator&) = delete;
-    WaitCursorIndicator& operator=(const WaitCursorIndicator&) = delete;
-
     void SetBusy(bool busy) override
     {
-        if (busy == m_busy)
+        if (busy == m_cursor.has_value())
             return;
-        m_busy = busy;
         if (busy)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_cursor.emplace();
         else
-            QGuiApplication::restoreOverrideCursor();
+            m_cursor.reset();
     }
 
 private:
-    bool m_busy = false;
+    std::optional<CWaitCursor> m_cursor;
 };

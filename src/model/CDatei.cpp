@@ -24,7 +24,8 @@ bool CDatei::Load()
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    qsizetype start = 0;
+    const TextEncoding encoding = DetectTextEncoding(bytes);
+    qsizetype start = bytes.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
     while (start <= bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -32,7 +33,7 @@ bool CDatei::Load()
         QByteArrayView line(bytes.constData() + start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        m_lines.append(FromWindows1252(line));
+        m_lines.append(DecodeText(line, encoding));
         start = end + 1;
     }
     while (!m_lines.isEmpty() && m_lines.constLast().isEmpty())

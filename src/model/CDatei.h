@@ -16,7 +16,8 @@ public:
     bool Exists(const QString& path);
 
     // Reads the file as Windows-1252 lines (split at LF, one CR dropped),
-    // without trailing empty lines. False, with no lines, when it cannot be read.
+    // without trailing empty lines; a file saved as UTF-8 is read as such
+    // (DetectTextEncoding). False, with no lines, when it cannot be read.
     bool Load();
     bool LoadFile(const QString& path);
 

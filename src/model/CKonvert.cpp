@@ -15,15 +15,6 @@ namespace {
 // 1 January 2000, 00:00 UTC.
 constexpr qint64 kUnsetDate = 946684800;
 
-int TruncateToInt(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double truncated = std::trunc(static_cast<double>(value));
-    return static_cast<int>(std::clamp(truncated, static_cast<double>(INT_MIN),
-                                       static_cast<double>(INT_MAX)));
-}
-
 // A float as "%f" of formatted input would read it, but out-of-range values
 // read as 0 like every other number the program cannot use.
 float ReadFloat(QStringView text)
@@ -53,7 +44,7 @@ int ScaleSaturated(int value, int factor)
 QString CKonvert::FloatToText(float value, int type, int decimals)
 {
     if (type == WholeNumber)
-        return QString::number(TruncateToInt(value));
+        return QString::number(TruncateToInt(static_cast<double>(value)));
     return FixedInNotation(value, type, decimals);
 }
 

@@ -17,6 +17,11 @@ QString FormatFixed(double value, int decimals);
 // number gives 0.
 double ParseLeadingDouble(QStringView text);
 
+// The whole part of value (towards zero) as an int; values beyond the int
+// range saturate and NaN gives 0, so no stored or imported number, however
+// absurd, makes the conversion undefined.
+int TruncateToInt(double value);
+
 // Reads the integer at the start of text the way atoi does; values beyond
 // the int range saturate at INT_MIN / INT_MAX.
 int ParseLeadingInt(QStringView text);

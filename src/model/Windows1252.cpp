@@ -23,7 +23,62 @@ char EncodeChar(char16_t c)
     return static_cast<char>(0x80 + (found - kHighControls.begin()));
 }
 
+// Length of the well-formed UTF-8 sequence at bytes[i] (RFC 3629: no
+// overlong forms, no surrogates, nothing beyond U+10FFFF); 0 when there is none.
+qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype i)
+{
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = at(i);
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size() || at(i + 1) < low || at(i + 1) > high)
+        return 0;
+    for (qsizetype k = i + 2; k < i + length; ++k) {
+        if (at(k) < 0x80 || at(k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
 } // namespace
+
+TextEncoding DetectTextEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kUtf8Bom))
+        return TextEncoding::Utf8;
+    bool beyondAscii = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const qsizetype length = Utf8SequenceLength(bytes, i);
+        if (length == 0)
+            return TextEncoding::Windows1252;
+        beyondAscii = true;
+        i += length;
+    }
+    return beyondAscii ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString DecodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : FromWindows1252(bytes);
+}
 
 QString FromWindows1252(QByteArrayView bytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252, the encoding of the program's text files (archive, device,
-// levelling, CSV, configuration). Qt has no codec for it.
+// levelling, CSV, configuration). Qt has no codec for it. Readers also take
+// a file that an editor saved as UTF-8, so that its umlauts survive.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,3 +16,17 @@ QString FromWindows1252(QByteArrayView bytes);
 QByteArray ToWindows1252(QStringView text);
 // The same, appended to bytes.
 void AppendWindows1252(QByteArray& bytes, QStringView text);
+
+// How the bytes of a text file are to be read: as UTF-8 when they start
+// with its byte-order mark, or when their bytes beyond ASCII are well-formed
+// UTF-8 throughout (German text in Windows-1252 practically never is: an
+// umlaut's byte is not followed by the continuation bytes UTF-8 requires);
+// as Windows-1252 otherwise.
+enum class TextEncoding { Windows1252, Utf8 };
+TextEncoding DetectTextEncoding(QByteArrayView bytes);
+
+// The UTF-8 byte-order mark, which is not part of the text.
+inline constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+
+// bytes (without the byte-order mark) as text of the encoding.
+QString DecodeText(QByteArrayView bytes, TextEncoding encoding);

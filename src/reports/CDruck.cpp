@@ -250,6 +250,22 @@ void CDruck::SetSignatureSwitch(int n, int value)
         m_db.m_Standard.Ausw_AN = value != 0;
 }
 
+void CDruck::DrawSignatureLines(ReportDC& dc, int ortDatumWidth) const
+{
+    const CTabulatorArray& x = m_Spalten;
+    const int h = m_nZeilenHoehe;
+    const int yl = m_nUnten + static_cast<int>(std::trunc(h / 1.8));
+    dc.SelectPen(DottedPen());
+    if (!GetSignatureSwitch(2))
+        DrawHLine(dc, yl, m_nLinks + h / 2, x[2]);
+    const double a = (x[3] + x[4]) / 2.0;
+    const double b = (x[6] + x[7]) / 2.0;
+    const double end = std::trunc(b - a) < ortDatumWidth ? a + ortDatumWidth : b;
+    DrawHLine(dc, yl, static_cast<int>(std::trunc(a)), static_cast<int>(std::trunc(end)));
+    if (!GetSignatureSwitch(1))
+        DrawHLine(dc, yl, x[7], m_nRechts - h / 2);
+}
+
 int CDruck::GetRowsOnSheet(int sheet)
 {
     return sheet == 1 ? 29 : 28;

@@ -98,6 +98,13 @@ public:
     // reads false and writes nothing.
     bool GetSignatureSwitch(int n) const;
     void SetSignatureSwitch(int n, int value);
+    // The dotted lines to sign on, just above the bottom line of the grid
+    // laid last: "Aufgestellt AN" from the left margin to column line 2,
+    // place and date from between column lines 3 and 4 to between 6 and 7
+    // (longer when the place/date text of the given width needs it),
+    // "Geprüft AG" from column line 7 to the right margin; each of the two
+    // signatures only when its switch does not leave it out.
+    void DrawSignatureLines(ReportDC& dc, int ortDatumWidth) const;
 
     // Body rows of an evaluation sheet: 29 on sheet 1, 28 on the others.
     static int GetRowsOnSheet(int sheet);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -214,18 +213,7 @@ void CDruckAusgleich::DrawSignatures(ReportDC& dc, CFormatText& text, const CAus
         text.TextOut(QString::fromUtf8("Geprüft AG:"), x[8] - w / 4, ys);
     const QString ortDatum = ausgleich.m_strOrt + QStringLiteral(", den ") + CKonvert::TimeToDateText(ausgleich.m_nDatum);
     text.TextOut(ortDatum, x[4] + w / 2, m_nUnten + 2 * h + 2);
-    const int width = text.GetTextExtent(ortDatum).width();
-
-    const int yl = m_nUnten + static_cast<int>(std::trunc(h / 1.8));
-    dc.SelectPen(DottedPen());
-    if (!ohneAufgestellt)
-        DrawHLine(dc, yl, m_nLinks + h / 2, x[2]);
-    const double a = (x[3] + x[4]) / 2.0;
-    const double b = (x[6] + x[7]) / 2.0;
-    const double end = std::trunc(b - a) < width ? a + width : b;
-    DrawHLine(dc, yl, static_cast<int>(std::trunc(a)), static_cast<int>(std::trunc(end)));
-    if (!ohneGeprueft)
-        DrawHLine(dc, yl, x[7], m_nRechts - h / 2);
+    DrawSignatureLines(dc, text.GetTextExtent(ortDatum).width());
 }
 
 void CDruckAusgleich::DrawTableLines(ReportDC& dc)

@@ -13,7 +13,6 @@
 #include "reports/ReportDC.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -257,16 +256,5 @@ void CDruckAuswertung::DrawSignatures(ReportDC& dc, CFormatText& text, int r)
     const QString ortDatum = m_pAuswertung->m_strOrt + QStringLiteral(", den ") + m_pAuswertung->m_strDatum;
     text.SetWeight(400).SetAlign(TextAlign::Center);
     text.TextOut(ortDatum, x[4] + w / 2, y[r + 7] - h / 2);
-    const int width = text.GetTextExtent(ortDatum).width();
-
-    const int yl = m_nUnten + static_cast<int>(std::trunc(h / 1.8));
-    dc.SelectPen(DottedPen());
-    if (!ohneAufgestellt)
-        DrawHLine(dc, yl, m_nLinks + h / 2, x[2]);
-    const double a = (x[3] + x[4]) / 2.0;
-    const double b = (x[6] + x[7]) / 2.0;
-    const double end = std::trunc(b - a) < width ? a + width : b;
-    DrawHLine(dc, yl, static_cast<int>(std::trunc(a)), static_cast<int>(std::trunc(end)));
-    if (!ohneGeprueft)
-        DrawHLine(dc, yl, x[7], m_nRechts - h / 2);
+    DrawSignatureLines(dc, text.GetTextExtent(ortDatum).width());
 }

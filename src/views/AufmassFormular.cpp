@@ -4,6 +4,7 @@
 #include "controls/JCComboBox.h"
 #include "controls/JComboBox.h"
 #include "views/CJGridCtrl.h"
+#include "views/Dlu.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -17,30 +18,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
-
-// Dialog units of the form's font: a quarter of the average character width
-// across, an eighth of the line height down.
-class Dlu
-{
-public:
-    explicit Dlu(const QWidget* widget)
-    {
-        const QFontMetricsF metrics(widget->font());
-        const QString letters =
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        m_x = metrics.horizontalAdvance(letters) / letters.size() / 4.0;
-        m_y = metrics.height() / 8.0;
-    }
-    int X(int units) const { return static_cast<int>(std::lround(units * m_x)); }
-    int Y(int units) const { return static_cast<int>(std::lround(units * m_y)); }
-
-private:
-    qreal m_x = 0;
-    qreal m_y = 0;
-};
 
 QDateEdit* NewDateEdit(QWidget* parent)
 {
@@ -157,10 +135,21 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     layout->addWidget(m_pGrid, 1);
     layout->addLayout(stations);
     layout->addLayout(remarks);
+
+    // Tab reads the station row to its end, the check box, before the
+    // remarks below it.
+    QWidget::setTabOrder(m_pOrt, m_pPruefOK);
+    QWidget::setTabOrder(m_pPruefOK, m_pBemerkungen);
+    QWidget::setTabOrder(m_pBemerkungen, m_pOK);
 }
 
 QSize AufmassFormular::DesignedSize() const
 {
-    const Dlu dlu(m_pForm);
+    return DesignedSizeIn(m_pForm);
+}
+
+QSize AufmassFormular::DesignedSizeIn(const QWidget* widget)
+{
+    const Dlu dlu(widget);
     return {dlu.X(843), dlu.Y(388)};
 }

@@ -33,6 +33,9 @@ public:
 
     // The size the form was designed for, below which it scrolls.
     QSize DesignedSize() const;
+    // The same for a form in the font of `widget`, before any form exists:
+    // the main window's first size makes room for it.
+    static QSize DesignedSizeIn(const QWidget* widget);
 
     QWidget* m_pForm;
     JCComboBox* m_pGeraetetyp;

@@ -4,6 +4,7 @@
 #include "controls/JComboBox.h"
 #include "controls/ListBM.h"
 #include "controls/ProgramPicture.h"
+#include "views/Dlu.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -21,27 +22,6 @@
 #include <cmath>
 
 namespace {
-
-// Dialog units of the form's font: a quarter of the average character
-// width across, an eighth of the line height down.
-class Dlu
-{
-public:
-    explicit Dlu(const QWidget* widget)
-    {
-        const QFontMetricsF metrics(widget->font());
-        const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        m_x = metrics.horizontalAdvance(letters) / letters.size() / 4.0;
-        m_y = metrics.height() / 8.0;
-    }
-    int X(int units) const { return static_cast<int>(std::lround(units * m_x)); }
-    int Y(int units) const { return static_cast<int>(std::lround(units * m_y)); }
-    QSize Size(int width, int height) const { return {X(width), Y(height)}; }
-
-private:
-    qreal m_x = 0;
-    qreal m_y = 0;
-};
 
 // Fills the area sixteen pixel rows at a time; the pixels are the same. Qt's
 // raster engine hands a fill of more than about 95 spans (a clipped row here

@@ -55,9 +55,7 @@ CJGridCtrl::CJGridCtrl(QWidget* parent)
     setModel(m_pModel);
     auto* delegate = new CJGridDelegate(this);
     setItemDelegate(delegate);
-    connect(delegate, &CJGridDelegate::MoveDownRequested, this, &CJGridCtrl::MoveDown);
-    connect(delegate, &CJGridDelegate::LeaveRequested, this,
-            [this](bool forward) { MoveFocusAlongTabOrder(this, forward); });
+    ConnectDelegate(delegate);
     connect(m_pModel, &CJGridModel::CellEdited, this, &CJGridCtrl::CellEdited);
 
     setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed);
@@ -120,11 +118,17 @@ void CJGridCtrl::SetListColumn(int column, const QStringList& entries)
     m_pModel->SetListColumn(column, entries);
     if (!itemDelegateForColumn(column - 1)) {
         auto* combo = new CGridCellCombo(this);
-        connect(combo, &CJGridDelegate::MoveDownRequested, this, &CJGridCtrl::MoveDown);
-        connect(combo, &CJGridDelegate::LeaveRequested, this,
-                [this](bool forward) { MoveFocusAlongTabOrder(this, forward); });
+        ConnectDelegate(combo);
         setItemDelegateForColumn(column - 1, combo);
     }
+}
+
+void CJGridCtrl::ConnectDelegate(CJGridDelegate* delegate)
+{
+    connect(delegate, &CJGridDelegate::MoveDownRequested, this, &CJGridCtrl::MoveDown);
+    connect(delegate, &CJGridDelegate::MoveRequested, this, &CJGridCtrl::MoveByArrow);
+    connect(delegate, &CJGridDelegate::LeaveRequested, this,
+            [this](bool forward) { MoveFocusAlongTabOrder(this, forward); });
 }
 
 void CJGridCtrl::SetCurrentCell(int row, int column)
@@ -345,12 +349,43 @@ CJGridCtrl::RowRange CJGridCtrl::PasteBlock()
     return written;
 }
 
+CJGridCtrl::RowRange CJGridCtrl::ClearSelectedCells()
+{
+    SelectionBounds bounds;
+    if (!GetSelectionBounds(bounds))
+        return {-1, 0};
+    CJGridModel::Batch batch(*m_pModel);
+    int last = bounds.top;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        const int row = m_pModel->GridRowOf(index);
+        const int column = CJGridModel::GridColumnOf(index);
+        if (!m_pModel->IsItemReadOnly(row, column))
+            m_pModel->SetItemTextMarked(row, column, QString());
+        last = std::max(last, row);
+    }
+    return {bounds.top, last - bounds.top + 1};
+}
+
 void CJGridCtrl::MoveDown()
 {
+    MoveByArrow(Qt::Key_Down);
+}
+
+void CJGridCtrl::MoveByArrow(int key)
+{
     const QModelIndex current = currentIndex();
-    const QModelIndex below = current.sibling(current.row() + 1, current.column());
-    if (below.isValid())
-        setCurrentIndex(below);
+    const int rows = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+    const int columns = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+    const QModelIndex next = current.sibling(current.row() + rows, current.column() + columns);
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
+bool CJGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (auto* delegate = qobject_cast<CJGridDelegate*>(itemDelegateForIndex(index)))
+        delegate->SetTypingStartsEdit(trigger == AnyKeyPressed);
+    return QTableView::edit(index, trigger, event);
 }
 
 void CJGridCtrl::keyPressEvent(QKeyEvent* event)
@@ -372,6 +407,12 @@ void CJGridCtrl::keyPressEvent(QKeyEvent* event)
         }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             MoveDown();
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+            const RowRange cleared = ClearSelectedCells();
+            if (cleared.count > 0)
+                emit CellsCleared(cleared.first, cleared.count);
             return;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // An editable grid on CJGridModel: fixed header rows shown as a multi-line
 // header, the fixed first column as the row header, cell editing by typing,
-// Enter (then one row down) and F2, and the program's row operations: insert,
+// Enter (then one row down) and F2, arrows that move on from a typed value,
+// Delete, which empties the selected cells the user may edit, and the
+// program's row operations: insert,
 // duplicate, delete, copy and paste of whole rows as TAB/line-feed text,
 // copy and paste of a block of cells (Ctrl+C, Ctrl+V), and Ctrl+U, which asks
 // the owner to fill down. Rows and columns are grid coordinates throughout.
@@ -17,6 +19,7 @@
 
 #include <vector>
 
+class CJGridDelegate;
 class CJGridHeader;
 class QLabel;
 
@@ -100,6 +103,9 @@ public:
     // The clipboard's block from the current cell on, into the cells the
     // user may edit; gives the rows written.
     RowRange PasteBlock();
+    // Empties the selected cells the user may edit; gives the rows from the
+    // first to the last selected one.
+    RowRange ClearSelectedCells();
 
     // The row on which the owner opened its row menu; -1 when none.
     int m_nContextRow = -1;
@@ -110,8 +116,10 @@ signals:
     void ContextMenuRequested(int row, const QPoint& globalPos);
     void CellEdited(int row, int column);
     void BlockPasted(int firstRow, int count);
+    void CellsCleared(int firstRow, int count);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void updateGeometries() override;
@@ -120,6 +128,9 @@ private:
     bool IsSelected(int row, int column) const;
     bool IsBlankRow(int row) const;
     void MoveDown();
+    // One cell on in the direction of the arrow key, within the data cells.
+    void MoveByArrow(int key);
+    void ConnectDelegate(CJGridDelegate* delegate);
     void OnRowHeaderMenu(const QPoint& pos);
 
     CJGridModel* m_pModel;

@@ -1,7 +1,11 @@
 #pragma once
 // The in-place editor of a grid cell: a line edit on one line. Enter commits
 // and asks the grid to move one row down; Tab and Shift+Tab commit and ask it
-// to leave the grid (the grid is one stop in its window's tab order).
+// to leave the grid (the grid is one stop in its window's tab order). An
+// edit that typing started takes the arrow keys as moves, as in a sheet
+// where values are typed cell by cell: the arrow commits and asks the grid
+// to move to the next cell that way; F2 or a double click opens an edit in
+// which the arrows move the text cursor (Ctrl and an arrow moves the cell).
 
 #include <QStyledItemDelegate>
 
@@ -15,10 +19,19 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    // The next editor is opened by a typed character (true) or by F2 or a
+    // double click (false).
+    void SetTypingStartsEdit(bool typed) { m_bTyped = typed; }
+
 signals:
     void MoveDownRequested();
     void LeaveRequested(bool forward);
+    // An arrow key (Qt::Key_Left, _Right, _Up, _Down) ended the edit.
+    void MoveRequested(int key);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    bool m_bTyped = false;
 };

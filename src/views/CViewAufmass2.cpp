@@ -123,6 +123,8 @@ void CViewAufmass2::InitialUpdate(CDb& db)
 void CViewAufmass2::OnShowView()
 {
     LoadAufmassblatt();
+    // Values are typed at once, without a click into the grid first.
+    Grid().setFocus(Qt::OtherFocusReason);
 }
 
 void CViewAufmass2::ReturnToMain()

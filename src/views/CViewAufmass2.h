@@ -40,7 +40,7 @@ public:
     int GetViewType() const override { return ViewType::Aufmass; }
     // Takes the application's database; see InitialUpdate.
     void OnInitialUpdate() override;
-    // LoadAufmassblatt.
+    // LoadAufmassblatt; the grid takes the keyboard.
     void OnShowView() override;
     // "Hauptmenü" and closing the window store the sheet as "OK" does.
     void ReturnToMain() override;
@@ -98,7 +98,7 @@ private:
 
     // ---- load and store (CViewAufmass2Laden.cpp) ----
     // The sheet's range among the other sheets; false when a new sheet
-    // finds no room (shown).
+    // finds no room.
     bool ComputeStationRange();
     // False when the measurements could not be read (shown).
     bool FillGrid();

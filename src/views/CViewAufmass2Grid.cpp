@@ -39,6 +39,7 @@ void CViewAufmass2::SetupGrid()
     connect(&grid, &CJGridCtrl::FillDownRequested, this, &CViewAufmass2::OnFillDown);
     connect(&grid, &CJGridCtrl::ContextMenuRequested, this, &CViewAufmass2::OnGridRClick);
     connect(&grid, &CJGridCtrl::BlockPasted, this, &CViewAufmass2::RecalcRows);
+    connect(&grid, &CJGridCtrl::CellsCleared, this, &CViewAufmass2::RecalcRows);
 }
 
 void CViewAufmass2::BuildPopupMenu()

@@ -64,8 +64,11 @@ void CViewAufmass2::LoadAufmassblatt()
     Grid().Model().SetModified(false);
     m_bModified = false;
     m_bFilling = false;
-    if (!room)
+    if (!room) {
+        // Told over the view as loaded, not over the sheet shown before.
+        ShowMessage(QStringLiteral("Keine Stationsnummern mehr frei"), MsgIcon::Exclamation);
         LeaveLater();
+    }
 }
 
 bool CViewAufmass2::ComputeStationRange()
@@ -79,8 +82,6 @@ bool CViewAufmass2::ComputeStationRange()
                                                 : bereich.BoundsOf(m_aufmassblatt, sheets);
     m_fMinStation = grenzen.minStation;
     m_fMaxStation = grenzen.maxStation;
-    if (grenzen.keinPlatz)
-        ShowMessage(QStringLiteral("Keine Stationsnummern mehr frei"), MsgIcon::Exclamation);
     return !grenzen.keinPlatz;
 }
 

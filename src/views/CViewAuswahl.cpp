@@ -99,6 +99,8 @@ void CViewAuswahl::InitialUpdate(CDb& db)
 void CViewAuswahl::OnShowView()
 {
     Reload();
+    // Back from a sheet or the evaluation: the keys work in the sheet list.
+    m_form.m_pListAufmassblaetter->setFocus(Qt::OtherFocusReason);
 }
 
 void CViewAuswahl::Reload()
@@ -133,10 +135,21 @@ void CViewAuswahl::RefreshLists()
         m_pDb->m_nBauleistungID = -1;
         m_pDb->m_nAufmassblattID = -1;
     }
-    m_strInfoBaumassnahme = m_form.m_pListBM->GetInfoText();
+    m_strInfoBaumassnahme = ProjektInfo();
     FillBauleistungCombo();
     FillAufmassblattList();
     UpdateCommandStates();
+}
+
+QString CViewAuswahl::ProjektInfo() const
+{
+    if (m_pDb->m_nBaumassnahmeID < 0)
+        return {};
+    CBaumassnahme projekt;
+    projekt.Baumassnahme_ID = m_pDb->m_nBaumassnahmeID;
+    return m_pDb->GetBaumassnahme(projekt)
+               ? BaumassnahmeInfoText(projekt.m_strAG1, projekt.m_strAN1, projekt.Bemerkungen)
+               : QString();
 }
 
 void CViewAuswahl::FillBauleistungCombo()
@@ -218,11 +231,7 @@ void CViewAuswahl::OnItemChangedListBM()
     const int id = m_form.m_pListBM->GetSelectedId();
     if (id >= 0 && id != m_pDb->m_nBaumassnahmeID) {
         m_pDb->m_nBaumassnahmeID = id;
-        CBaumassnahme projekt;
-        projekt.Baumassnahme_ID = id;
-        m_strInfoBaumassnahme = m_pDb->GetBaumassnahme(projekt)
-                                    ? BaumassnahmeInfoText(projekt.m_strAG1, projekt.m_strAN1, projekt.Bemerkungen)
-                                    : QString();
+        m_strInfoBaumassnahme = ProjektInfo();
         m_pDb->m_nBauleistungID = -1;
         m_pDb->m_nAufmassblattID = -1;
         FillBauleistungCombo();

@@ -41,7 +41,8 @@ public:
     int GetViewType() const override { return ViewType::Auswahl; }
     // Takes the application's database; see InitialUpdate.
     void OnInitialUpdate() override;
-    // Shown again after another view: Reload.
+    // Shown again after another view: Reload; the sheet list takes the
+    // keyboard.
     void OnShowView() override;
 
     // Fills the project list, the work items and the sheets of db's current
@@ -84,6 +85,10 @@ public:
 
 private:
     void FillProjectList();
+    // The info text of the current project, read afresh: the project list
+    // holds that of the project current when it was filled, not of one the
+    // user chose since.
+    QString ProjektInfo() const;
     void FillBauleistungCombo();
     void FillAufmassblattList();
     void ShowInfoTexts();

@@ -2,6 +2,7 @@
 
 #include "app/CCommandActions.h"
 #include "app/CViewBase.h"
+#include "controls/FormScrollArea.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -77,6 +79,17 @@ private:
 };
 
 } // namespace
+
+TEST_F(MainFrameTest, FirstWindowHasRoomForTheSheetForm)
+{
+    Frame().resize(Frame().sizeHint());
+    Frame().SwitchView(4);
+    auto* area = Frame().GetView(4)->findChild<FormScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    QTest::qWait(10);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+}
 
 TEST_F(MainFrameTest, StartsOnTheSelectionViewWithItsTitle)
 {

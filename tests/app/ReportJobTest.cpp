@@ -4,22 +4,20 @@
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 #include "reports/ReportLogos.h"
+#include "support/ModalDialogs.h"
+#include "support/PdfTools.h"
 #include "support/ReportFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -27,40 +25,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T> void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(*dialog);
-            return;
-        }
-        WhenShown<T>(action);
-    });
-}
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString PdfText(const QString& path)
-{
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
-int PdfPages(const QString& path)
-{
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
-    for (const QString& line : info.split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // Lines of `pdfimages -list` after its two head lines: one per image object.
 int PdfImageObjects(const QString& path)
@@ -237,7 +201,11 @@ TEST_F(ReportJobTest, PreviewTurnsPagesAndClosesWithEscape)
 {
     int current[5] = {};
     int pageCount = 0;
+    m_parent.setGeometry(40, 40, 900, 700);
+    m_parent.show();
+    QSize previewSize;
     WhenShown<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        previewSize = dialog.size();
         auto* preview = dialog.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(preview, nullptr);
         dialog.activateWindow();
@@ -255,6 +223,7 @@ TEST_F(ReportJobTest, PreviewTurnsPagesAndClosesWithEscape)
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(Job(3).Preview(), ReportOutcome::Cancelled);
+    EXPECT_EQ(previewSize, m_parent.size()) << "the preview covers its window";
     EXPECT_EQ(pageCount, 3);
     EXPECT_EQ(std::vector<int>(current, current + 5), (std::vector<int>{1, 2, 3, 2, 1}));
     EXPECT_FALSE(QFile::exists(m_pdf));
@@ -263,15 +232,19 @@ TEST_F(ReportJobTest, PreviewTurnsPagesAndClosesWithEscape)
 
 TEST_F(ReportJobTest, PrintingFromThePreview)
 {
-    WhenShown<QPrintPreviewDialog>([](QPrintPreviewDialog& dialog) {
-        WhenShown<QPrintDialog>([](QPrintDialog& print) { print.accept(); });
-        for (QAction* action : dialog.findChildren<QAction*>())
-            if (action->text() == QPrintPreviewDialog::tr("Print")) {
-                action->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no print action";
-        dialog.reject();
+    // The preview is this job's, whatever the printer printed last: its
+    // title, and the PDF file its print dialog offers.
+    m_printer.setDocName(QStringLiteral("Auswertung"));
+    m_printer.setOutputFileName(m_out.File(QStringLiteral("Auswertung.pdf")));
+    m_pdf = m_out.File(QStringLiteral("Briefkopf.pdf"));
+    WhenShown<QPrintPreviewDialog>([this](QPrintPreviewDialog& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().contains(QStringLiteral("Briefkopf"))) << dialog.windowTitle().toStdString();
+        WhenShown<QPrintDialog>([this](QPrintDialog& print) {
+            EXPECT_EQ(QFileInfo(m_printer.outputFileName()).absoluteFilePath(),
+                      QFileInfo(m_pdf).absoluteFilePath());
+            print.accept();
+        });
+        TriggerPreviewPrint(dialog);
     });
     EXPECT_EQ(Job(3).Preview(), ReportOutcome::PrintedFromPreview);
     EXPECT_EQ(PdfPages(m_pdf), 3);

@@ -10,33 +10,17 @@
 #include "reports/CDruckAufmassblatt.h"
 #include "reports/CDruckAusgleich.h"
 #include "reports/CDruckAuswertung.h"
+#include "support/PdfTools.h"
 #include "support/ReportFixture.h"
 #include "support/ReportWorkItem.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString PdfInfo(const QString& path, const QString& key)
-{
-    for (const QString& line : RunTool(QStringLiteral("pdfinfo"), {path}).split(u'\n'))
-        if (line.startsWith(key + u':'))
-            return line.mid(key.size() + 1).trimmed();
-    return {};
-}
 
 class ReportPdfTest : public ::testing::Test
 {
@@ -65,7 +49,7 @@ protected:
         EXPECT_TRUE(m_messages.Texts().isEmpty());
         EXPECT_EQ(PdfInfo(m_pdf, QStringLiteral("Title")), pages.title);
         EXPECT_EQ(PdfInfo(m_pdf, QStringLiteral("Pages")).toInt(), pages.pageCount);
-        return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), m_pdf, QStringLiteral("-")});
+        return PdfText(m_pdf);
     }
 
     static void ExpectCleanNumbers(const QString& text)

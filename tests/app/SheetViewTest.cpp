@@ -5,10 +5,12 @@
 #include "AppFixture.h"
 
 #include "app/CCommandActions.h"
+#include "controls/CListAufmassblaetter.h"
 #include "db/CDb.h"
 #include "model/StringHelpers.h"
 #include "platform/DaoStatement.h"
 #include "sheet/SheetFixture.h"
+#include "support/ModalDialogs.h"
 #include "support/QtPrinters.h"
 #include "views/AufmassFormular.h"
 #include "views/CJGridCtrl.h"
@@ -16,13 +18,9 @@
 #include "views/CViewAuswahl.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -45,18 +43,6 @@ QString OrtIn(const QString& path)
     }
     sqlite3_close(db);
     return ort;
-}
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T> void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(*dialog);
-            return;
-        }
-        WhenShown<T>(action);
-    });
 }
 
 class SheetViewTest : public AppFixture
@@ -108,6 +94,19 @@ TEST_F(SheetViewTest, ShowsTheCurrentSheetAndSavesOnlyAChange)
     EXPECT_FALSE(m_view->IsModified());
     EXPECT_FALSE(Action(CommandId::Save)->isEnabled());
     EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(SheetViewTest, TheGridTakesTheKeysAndTheSheetListAfterIt)
+{
+    EXPECT_EQ(Frame().focusWidget(), &m_view->Grid());
+    Action(CommandId::Hauptmenue)->trigger();
+    auto* auswahl = dynamic_cast<CViewAuswahl*>(Frame().GetActiveView());
+    ASSERT_NE(auswahl, nullptr);
+    EXPECT_EQ(Frame().focusWidget(), auswahl->Form().m_pListAufmassblaetter);
+    // Also after a button of the selection view had the focus.
+    auswahl->Form().m_pNeuAufmassblatt->setFocus();
+    auswahl->Form().m_pBearbeitenAufmassblatt->click();
+    EXPECT_EQ(Frame().focusWidget(), &m_view->Grid());
 }
 
 TEST_F(SheetViewTest, HauptmenueAndClosingStoreTheSheet)

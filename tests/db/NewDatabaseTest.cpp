@@ -98,11 +98,18 @@ TEST_F(NewDatabaseTest, HoldsTheBuiltInValueListsAndDefaults)
     const QStringList standard = DumpTable(m_path, "Standard", "rowid");
     ASSERT_EQ(standard.size(), 1);
     for (const char* field : {"Messmethode_ID=0;", "OrtAufmassblatt_ID=0;", "OrtAuswertung_ID=0;",
-                              "Waehrungs_ID=1;", "Aufm_AG=0;", "Ausw_AN=0;", "SpAuswertung=0;"})
+                              "Waehrungs_ID=1;", "Aufm_AG=0;", "Ausw_AN=0;", "SpAuswertung=0;",
+                              // The regulations name rows of the new database.
+                              "TPD_ID=1;", "ZTVA_ID=0;", "ZTVT_ID=0", "QSNr_ID=0;"})
         EXPECT_TRUE(standard[0].contains(field)) << field;
     EXPECT_EQ(DumpTable(m_path, "QSNr", "QSNr_ID"), QStringList{"QSNr= ;QSNr_ID=0"});
+    // The currency the defaults name exists, and a first work item finds schemes.
+    EXPECT_EQ(DumpTable(m_path, "Waehrung", "Waehrungs_ID"),
+              QStringList{QString::fromUtf8("Waehrung=€;Waehrungs_ID=1")});
+    EXPECT_EQ(DumpTable(m_path, "Lage_zur_Achse", "LZA_ID"),
+              (QStringList{"LZA=li ; re;LZA_ID=0", "LZA=li ; mi ; re;LZA_ID=1"}));
     for (const char* table : {"Baumassnahme", "Bauleistung", "Aufmassblatt", "Messung",
-                              "Auftraggeber", "Waehrung", "Lage_zur_Achse"})
+                              "Auftraggeber"})
         EXPECT_TRUE(DumpTable(m_path, table, "rowid").isEmpty()) << table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/CDb.h"
 #include "db/tables/CTable_Standard.h"
+#include "db/upgrade/BuiltInRows.h"
 #include "db/upgrade/NewDatabase.h"
 #include "platform/DaoDatabase.h"
 #include "platform/DaoStatement.h"
@@ -118,7 +119,12 @@ TEST_F(UpgradeChainTest, Version10BecomesANewDatabase)
                                      {"Ort", "Ort_ID"},
                                      {"QSNr", "QSNr_ID"}})
         EXPECT_EQ(DumpTable(m_old, table, key), DumpTable(m_new, table, key)) << table;
-    EXPECT_EQ(StandardRow(m_old), StandardRow(m_new));
+    // Old databases carry their own TP D rows, which the upgrade keeps as
+    // they are; a new one has only its one row and names it as the default.
+    Standard_Data neu = StandardRow(m_new);
+    EXPECT_EQ(neu.TPD_ID, BuiltInRows::kTpdStB12.id);
+    neu.TPD_ID = StandardRow(m_old).TPD_ID;
+    EXPECT_EQ(StandardRow(m_old), neu);
 
     EXPECT_EQ(Value(m_old, "SELECT group_concat(Aufmassblatt_ID || ':' || LfdNr || ':' || Schicht1 "
                            "|| ':' || Schicht2, ' ') FROM Messung"),

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class CDialogBauleistungTest : public DialogFixture
@@ -26,6 +29,25 @@ protected:
     static QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
     static JComboBox* Combo(QWidget* d, const char* name) { return Child<JComboBox>(d, name); }
 };
+
+TEST_F(CDialogBauleistungTest, TabGoesDownTheStationEditsBeforeTheSwitches)
+{
+    auto dialog = Open(-1);
+    const std::vector<QWidget*> expected = {
+        Edit(dialog.get(), "editAnfang"), Edit(dialog.get(), "editEnde"),
+        Edit(dialog.get(), "editAbstand"), Child<QCheckBox>(dialog.get(), "checkRautiefe"),
+        Child<QRadioButton>(dialog.get(), "radioKilometer"),
+        Child<QRadioButton>(dialog.get(), "radioPlus"),
+        Child<QRadioButton>(dialog.get(), "radioAufsteigend"), Combo(dialog.get(), "comboDS")};
+    std::vector<QWidget*> chain;
+    QWidget* widget = expected.front();
+    while (chain.size() < expected.size()) {
+        if (std::find(expected.begin(), expected.end(), widget) != expected.end())
+            chain.push_back(widget);
+        widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(chain, expected);
+}
 
 TEST_F(CDialogBauleistungTest, NewWorkItemTakesProjectAndDefaultsAndBecomesCurrent)
 {

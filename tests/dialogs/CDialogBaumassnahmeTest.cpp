@@ -28,7 +28,14 @@ TEST_F(CDialogBaumassnahmeTest, NewProjectTakesTheDefaultsAndBecomesCurrent)
     EXPECT_EQ(Child<QLineEdit>(&dialog, "editAG2")->text(), QStringLiteral("Ministerium"));
     EXPECT_EQ(Child<QComboBox>(&dialog, "comboAN")->currentText(), QStringLiteral("Bau 0 GmbH"));
     EXPECT_EQ(Child<QLineEdit>(&dialog, "editAN3")->text(), QStringLiteral("00 Ort"));
-    EXPECT_EQ(Child<QLineEdit>(&dialog, "editAN2")->focusPolicy(), Qt::NoFocus);
+    // The address lines only show a text: out of the tab order, and on the
+    // window's background, so they do not look as if they took input.
+    const QLineEdit* address = Child<QLineEdit>(&dialog, "editAN2");
+    EXPECT_TRUE(address->isReadOnly());
+    EXPECT_FALSE(address->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(address->palette().color(QPalette::Base), dialog.palette().color(QPalette::Window));
+    EXPECT_NE(Child<QLineEdit>(&dialog, "editName")->palette().color(QPalette::Base),
+              dialog.palette().color(QPalette::Window));
     WhenModal([](QWidget* modal) {
         TypeAndLeave(Child<QLineEdit>(modal, "editName"), QStringLiteral("BM 3"));
         Click(modal, "ok");

@@ -8,12 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include "support/ModalDialogs.h"
 
 template <class W>
 W* Child(QWidget* parent, const char* name)
@@ -55,15 +54,4 @@ inline void Choose(QComboBox* combo, int id)
 inline void Click(QWidget* parent, const char* button)
 {
     QTest::mouseClick(Child<QPushButton>(parent, button), Qt::LeftButton);
-}
-
-// Runs the action on the modal dialog that is up once the event loop
-// runs again (queued, so it reaches a dialog opened by exec()).
-inline void WhenModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
 }

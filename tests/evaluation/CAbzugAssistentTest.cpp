@@ -361,4 +361,15 @@ TEST_F(CAbzugAssistentTest, CancelKeepsWhatEarlierPagesStored)
     EXPECT_TRUE(m_f.m_a.m_Abzug.m_bMittel[kSlotDS]);
 }
 
+TEST_F(CAbzugAssistentTest, ResultOpenedBackFromThePreviewHasRoomForItsFields)
+{
+    Record().Teilflaeche_DS = 10.0f;
+    Store();
+    CAbzugAssistent& w = Open(true);
+    ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite4);
+    const QSize noetig = w.currentPage()->minimumSizeHint();
+    EXPECT_GE(w.currentPage()->width(), noetig.width());
+    EXPECT_GE(w.currentPage()->height(), noetig.height());
+}
+
 } // namespace

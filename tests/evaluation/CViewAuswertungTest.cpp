@@ -12,6 +12,7 @@
 #include "model/StringHelpers.h"
 #include "reports/CDruckAbzug.h"
 #include "reports/CDruckAuswertung.h"
+#include "support/PdfTools.h"
 #include "support/ReportFixture.h"
 #include "support/ReportWorkItem.h"
 #include "support/ScriptedMessages.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -70,14 +70,6 @@ int Gezeichnet(const QImage& bild, int from)
     return count;
 }
 
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class CViewAuswertungTest : public ::testing::Test
 {
 protected:
@@ -118,11 +110,8 @@ protected:
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setOutputFileName(pdf);
         EXPECT_EQ(ReportJob(printer, pages, m_fixture.ProgramDir()).PrintPages(), ReportOutcome::Printed);
-        m_pdfPages = RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(
-                         QStringLiteral("Pages:           %1\n").arg(pages.pageCount))
-                         ? pages.pageCount
-                         : -1;
-        return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        m_pdfPages = PdfPages(pdf);
+        return PdfText(pdf);
     }
 
     ReportFixture m_fixture;

@@ -3,15 +3,13 @@
 // clicking named buttons, and acting on a dialog once exec() shows it.
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <ostream>
 
+#include "support/ModalDialogs.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +52,4 @@ inline QString Text(QWidget* parent, const char* name)
 inline void Click(QWidget* parent, const char* name)
 {
     QTest::mouseClick(Find<QAbstractButton>(parent, name), Qt::LeftButton);
-}
-
-// Runs act on the modal window exec() shows next.
-inline void WhenModal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        act(modal);
-    });
 }

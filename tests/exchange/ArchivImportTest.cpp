@@ -250,6 +250,28 @@ TEST_F(ArchivImportTest, ProjectAndWorkItemsTakeTheSmallestFreeIds)
     EXPECT_EQ(WithoutSourceIds(written.Lines()), WithoutSourceIds(GoldenLines()));
 }
 
+TEST_F(ArchivImportTest, FileAnEditorSavedAsUtf8KeepsItsUmlauts)
+{
+    const QByteArray utf8 = (GoldenLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    const QString path = m_dir.File(QStringLiteral("utf8.edx"));
+    int n = 0;
+    for (const QByteArray& bytes : {utf8, QByteArray("\xEF\xBB\xBF") + utf8}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        // The second file replaces the project of the first.
+        m_ui.konflikte = {{NamenskonfliktAntwort::Ersetzen, QString()}};
+        ASSERT_TRUE(ImportFile(path));
+        EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name, '|') FROM Baumassnahme")), kProjekt);
+        const QString again = m_dir.File(QStringLiteral("again%1.edx").arg(++n));
+        ASSERT_TRUE(ExportTo(m_db, 0, again));
+        CDatei written;
+        ASSERT_TRUE(written.LoadFile(again));
+        EXPECT_EQ(WithoutSourceIds(written.Lines()), WithoutSourceIds(GoldenLines()));
+    }
+}
+
 class ArchivConflictTest : public ArchivImportTest
 {
 protected:
@@ -369,6 +391,11 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
         {"UnbekanntesAufmassblatt.edx", damaged(28, "Aufmaßblatt 9 fehlt in der Datei")},
         {"DoppelteBauleistung.edx", damaged(7, "Bauleistung 0 doppelt")},
         {"DoppeltesAufmassblatt.edx", damaged(23, "Aufmaßblatt 0 doppelt")},
+        // Running numbers repeated within their work item or sheet, which the
+        // tables' keys would refuse half-way through the storing.
+        {"DoppeltesObjekt.edx", damaged(11, "Objekt 1 von Bauleistung 0 doppelt")},
+        {"DoppelterMesspunkt.edx", damaged(18, "Messpunkt 2.0 von Bauleistung 0 doppelt")},
+        {"DoppelteMessung.edx", damaged(28, "Messung 1.0 von Aufmaßblatt 0 doppelt")},
         {"ProjektZeile19Felder.edx", kKeineExportdatei},
         {"ProjektZeile21Felder.edx", kKeineExportdatei},
         {"Binaerdaten.edx", kKeineExportdatei},

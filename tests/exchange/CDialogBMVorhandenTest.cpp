@@ -159,4 +159,17 @@ TEST(CDialogBMUmbenennenTest, AnotherLetterCaseIsAnotherName)
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST(CDialogBMUmbenennenTest, AnEmptyNameIsRefusedAsTheProjectDialogRefusesIt)
+{
+    ScriptedMessages messages;
+    CDialogBMUmbenennen rename;
+    rename.m_strAlt = kName;
+    rename.m_strNeu = kName;
+    rename.show();
+    TypeNewName(rename, QString());
+    EXPECT_TRUE(rename.isVisible());
+    EXPECT_EQ(messages.Texts(), QStringList({"Sie müssen der Baumaßnahme einen Namen geben!"}));
+    EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Exclamation);
+}
+
 } // namespace

@@ -57,7 +57,8 @@ TEST_F(CFileDialogImportMITTest, OpensWithItsCaptionsAndNoPlaces)
     EXPECT_EQ(m_dialog.windowTitle(), "MIT Daten importieren");
     EXPECT_EQ(m_dialog.FileDialog()->labelText(QFileDialog::Accept), "Importieren");
     EXPECT_EQ(m_dialog.FileDialog()->nameFilters(),
-              QStringList({"Messwerte (*.mit)", "Alle Dateien (*.*)"}));
+              QStringList({"Messwerte (*.mit)", "Alle Dateien (*)"}))
+        << "all files, those without a point in their name included";
     EXPECT_TRUE(m_dialog.FileDialog()->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(m_dialog.findChild<QPushButton*>("vorschauButton")->text(), "Vorschau");
     EXPECT_FALSE(Ort()->isEnabled());

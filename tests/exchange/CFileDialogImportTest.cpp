@@ -1,8 +1,8 @@
 #include "exchange/CFileDialogImport.h"
 #include "exchange/ScriptedImportDialog.h"
 
-#include "model/CDatei.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -12,16 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString WriteLines(const TempDir& dir, const QString& name, const QStringList& lines)
-{
-    CDatei datei;
-    datei.SetFileName(dir.File(name));
-    for (const QString& line : lines)
-        datei.AddLine(line);
-    EXPECT_TRUE(datei.Save());
-    return datei.GetFileName();
-}
 
 QPushButton* AcceptButton(CFileDialogImport& dialog)
 {

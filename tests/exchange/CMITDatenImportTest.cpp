@@ -3,6 +3,7 @@
 #include "exchange/CMITDatei.h"
 #include "exchange/CMITDatenImport.h"
 #include "model/CBLObjekt.h"
+#include "support/TestFiles.h"
 
 #include "Mutations.h"
 
@@ -43,7 +44,7 @@ protected:
                               QString::fromUtf8(r.schicht), QString::fromUtf8(r.lza));
         }
         CMITDatei datei;
-        EXPECT_TRUE(datei.Read(WriteFile(QStringLiteral("import.mit"), lines)));
+        EXPECT_TRUE(datei.Read(WriteLines(m_dir, QStringLiteral("import.mit"), lines)));
         return datei;
     }
 

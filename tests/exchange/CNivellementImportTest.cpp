@@ -215,6 +215,36 @@ TEST_F(CNivellementImportTest, OutsideTheWorkItemNothingIsStoredOrNumbered)
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 1);
 }
 
+TEST_F(CNivellementImportTest, DataWithoutAMeasurementForTheWorkItemStoreNoSheet)
+{
+    // The work item runs from km 0.100 to 0.900 with the scheme "li ; mi ; re".
+    struct Case
+    {
+        const char* was;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"after the work item's end", Beispiel(1500000, {0}) + Beispiel(1600000, {0})},
+        {"before the work item's start", Beispiel(20000, {0}) + Beispiel(50000, {0})},
+        {"single levels only", {D66Zeile(90, 300000, {{0, 10000}}), D66Zeile(80, 400000, {{0, 9900}})}},
+    };
+    const QString before = Dump();
+    for (const Case& c : cases) {
+        m_messages.Clear();
+        m_db.m_bModified = false;
+        EXPECT_FALSE(Import(c.lines)) << c.was;
+        EXPECT_EQ(Dump(), before) << c.was;
+        EXPECT_FALSE(m_db.m_bModified) << c.was;
+        ASSERT_EQ(m_messages.Shown().size(), 1u) << c.was;
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(m_messages.Texts().at(0),
+                  QStringLiteral("Die ausgewählten Daten ergeben im Stationsbereich der Bauleistung\n"
+                                 "km 0.100 - 0.900 keine Messwerte.\n"
+                                 "Es wurde kein Aufmaßblatt angelegt."))
+            << c.was;
+    }
+}
+
 TEST_F(CNivellementImportTest, SheetIsNumberedByItsStations)
 {
     ASSERT_TRUE(Import(Beispiel(700000, {0})));

@@ -20,12 +20,9 @@
 #include "model/CTPD.h"
 #include "model/CZTVA.h"
 #include "model/CZTVT.h"
-#include "platform/DaoStatement.h"
 #include "support/ScriptedFiles.h"
 
 #include <QFile>
-
-#include <sqlite3.h>
 
 NamenskonfliktAntwort ScriptedImportUi::AskNameConflict(QString& name)
 {
@@ -42,8 +39,7 @@ NamenskonfliktAntwort ScriptedImportUi::AskNameConflict(QString& name)
 
 void ExchangeFixture::SetUp()
 {
-    ASSERT_TRUE(m_db.Open(m_file.Path()));
-    Sql(QStringLiteral("PRAGMA synchronous = OFF"));
+    WritesFixture::SetUp();
     AddCurrencies(m_db);
     m_db.m_bModified = false;
 }
@@ -51,37 +47,6 @@ void ExchangeFixture::SetUp()
 void ExchangeFixture::AddCurrencies(CDb& db)
 {
     db.m_db.Execute(QStringLiteral("INSERT INTO Waehrung (Waehrungs_ID, Waehrung) VALUES (0, 'DM'), (1, '€')"));
-}
-
-void ExchangeFixture::Sql(const QString& sql, const std::vector<DaoValue>& values)
-{
-    m_db.m_db.Execute(sql, values);
-}
-
-int ExchangeFixture::Count(const QString& table)
-{
-    DaoStatement stmt(m_db.m_db.Handle(), QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table), "test");
-    return stmt.Step() ? static_cast<int>(stmt.ColumnInt64(0)) : -1;
-}
-
-QString ExchangeFixture::Dump()
-{
-    DaoStatement tables(m_db.m_db.Handle(),
-                        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-                        "test");
-    QString text;
-    while (tables.Step()) {
-        const QString table = tables.ColumnText(0);
-        DaoStatement rows(m_db.m_db.Handle(),
-                          QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table), "test");
-        text += table + QLatin1Char('\n');
-        while (rows.Step()) {
-            for (int c = 0; c < sqlite3_column_count(rows.Handle()); ++c)
-                text += rows.ColumnText(c) + QLatin1Char('|');
-            text += QLatin1Char('\n');
-        }
-    }
-    return text;
 }
 
 bool ExchangeFixture::ExportTo(CDb& db, int32_t id, const QString& path)

@@ -3,16 +3,12 @@
 // clock fixed and the import's questions scripted; and the small project
 // whose archive is the golden file "exchange/Fixture.edx".
 
-#include "db/CDb.h"
+#include "db/WritesFixture.h"
 #include "exchange/ArchivImportUi.h"
-#include "support/FixedClock.h"
-#include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
-#include "support/TestDatabase.h"
 
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include <deque>
 #include <vector>
@@ -35,11 +31,9 @@ public:
     void SetBusy(bool b) override { busy = b; }
 };
 
-class ExchangeFixture : public ::testing::Test
+class ExchangeFixture : public WritesFixture
 {
 protected:
-    static constexpr qint64 kNow = 1700000000;
-
     void SetUp() override;
 
     // The fixture project: id 0 and everything below it, with the value
@@ -47,11 +41,6 @@ protected:
     void BuildFixtureProject();
     // The currencies every database of these tests carries.
     static void AddCurrencies(CDb& db);
-
-    void Sql(const QString& sql, const std::vector<DaoValue>& values = {});
-    int Count(const QString& table);
-    // Every row of every table, to see that nothing changed.
-    QString Dump();
 
     // Exports project `id` of `db` into the file; true when written.
     bool ExportTo(CDb& db, int32_t id, const QString& path);
@@ -61,9 +50,5 @@ protected:
     static QByteArray ReadBytes(const QString& path);
 
     TempDir m_dir;
-    TestDatabase m_file;
-    ScriptedMessages m_messages;
-    FixedClock m_clock{kNow};
-    CDb m_db;
     ScriptedImportUi m_ui;
 };

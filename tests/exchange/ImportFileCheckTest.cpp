@@ -1,7 +1,7 @@
 #include "exchange/ImportFileCheck.h"
 
-#include "model/CDatei.h"
 #include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,17 +11,6 @@ namespace {
 const QString kRefused = QStringLiteral("F A L S C H E    D A T E I  ! ! !\r\n\r\n"
                                         "Der ausgewählte Dateiname gehört zu\r\n"
                                         "keiner Korvanex-Datei!");
-
-// A file of the given lines, each ending with CR LF.
-QString WriteLines(const TempDir& dir, const QString& name, const QStringList& lines)
-{
-    CDatei datei;
-    datei.SetFileName(dir.File(name));
-    for (const QString& line : lines)
-        datei.AddLine(line);
-    EXPECT_TRUE(datei.Save());
-    return datei.GetFileName();
-}
 
 TEST(ImportFileCheckTest, AcceptsOnlyAProjectLineOfTwentyFields)
 {
@@ -95,6 +84,12 @@ TEST(ImportFileCheckTest, LevellingPreviewShowsTheFirstThreeLines)
     const QString shortFile = WriteLines(dir, "k.d66", {"nur eine"});
     EXPECT_EQ(NivellementVorschau(shortFile), QStringLiteral("Dateiinhalt:\r\nnur eine\r\n"));
     EXPECT_EQ(NivellementVorschau(dir.File("fehlt.d66")), QString());
+    // A file saved as UTF-8 is shown as it reads, without its byte-order mark.
+    QFile utf8(dir.File("u.d66"));
+    ASSERT_TRUE(utf8.open(QIODevice::WriteOnly));
+    utf8.write("\xef\xbb\xbfNivellement S\xc3\xbc" "d\r\n");
+    utf8.close();
+    EXPECT_EQ(NivellementVorschau(utf8.fileName()), QStringLiteral("Dateiinhalt:\r\nNivellement Süd\r\n"));
 }
 
 } // namespace

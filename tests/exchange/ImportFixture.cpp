@@ -3,10 +3,7 @@
 #include "db/tables/CTable_Aufmassblatt.h"
 #include "model/CLZA.h"
 #include "model/NumberText.h"
-#include "model/Windows1252.h"
 #include "platform/DaoStatement.h"
-
-#include <QFile>
 
 void ImportFixture::SetUp()
 {
@@ -95,14 +92,4 @@ QStringList ImportFixture::Hoehen(int32_t aufmassblattID)
         rows << row.join(u'|');
     }
     return rows;
-}
-
-QString ImportFixture::WriteFile(const QString& name, const QStringList& lines)
-{
-    const QString path = m_dir.File(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    for (const QString& line : lines)
-        file.write(ToWindows1252(line) + "\r\n");
-    return path;
 }

@@ -35,8 +35,6 @@ protected:
     QStringList Messungen(int32_t bauleistungID, int32_t aufmassblattID);
     // The heights and lateral position: "HoeheDecke|HoeheDeckbuch|Hoehe3|Hoehe4|Hoehe5|Lage".
     QStringList Hoehen(int32_t aufmassblattID);
-    // A file of the lines (CR LF, Windows-1252) in the fixture's folder.
-    QString WriteFile(const QString& name, const QStringList& lines);
 
     TempDir m_dir;
 };

@@ -94,6 +94,29 @@ TEST_F(CDateiTest, LoadSplitsAtLineFeedAndDropsOneCarriageReturn)
         EXPECT_EQ(LoadBytes(c.bytes), c.lines) << c.bytes.toStdString();
 }
 
+TEST_F(CDateiTest, LoadReadsAFileSavedAsUtf8AsSuch)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        // Well-formed UTF-8 beyond ASCII, with or without the byte-order mark.
+        {"Stra\xc3\x9f" "e;S\xc3\xbc" "d\r\n2 \xe2\x82\xac", {QStringLiteral("Straße;Süd"), QStringLiteral("2 €")}},
+        {"\xef\xbb\xbf" "A\r\nB", {"A", "B"}},
+        {"\xef\xbb\xbf", {}},
+        // Windows-1252: an umlaut's byte is no UTF-8 sequence, and one such
+        // byte anywhere makes the whole file Windows-1252.
+        {"Stra\xdf" "e", {QStringLiteral("Straße")}},
+        {"S\xc3\xbc" "d\nStra\xdf" "e", {QStringLiteral("SÃ¼d"), QStringLiteral("Straße")}},
+        // Overlong forms and surrogates are no UTF-8.
+        {"\xc0\xaf", {QStringLiteral("À¯")}},
+        {"\xed\xa0\x80", {QStringLiteral("í\u00a0€")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadBytes(c.bytes), c.lines) << c.bytes.toStdString();
+}
+
 TEST_F(CDateiTest, SaveWritesCrLfWindows1252AndLoadsBack)
 {
     const QString path = m_dir.File(QStringLiteral("out.txt"));

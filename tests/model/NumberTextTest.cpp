@@ -71,3 +71,21 @@ TEST(NumberText, IndependentOfTheNumericLocale)
 }
 
 } // namespace
+
+TEST(TruncateToInt, SaturatesAbsurdValuesInsteadOfUndefinedConversions)
+{
+    const struct
+    {
+        double value;
+        int expected;
+    } cases[] = {
+        {12.9, 12},
+        {-12.9, -12},
+        {1e30, INT_MAX},
+        {-1e30, INT_MIN},
+        {std::numeric_limits<double>::infinity(), INT_MAX},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncateToInt(c.value), c.expected) << c.value;
+}

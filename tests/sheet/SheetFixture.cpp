@@ -8,6 +8,8 @@ void SheetRows::Create(CDb& db)
     db.m_db.Execute(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name, angelegt_am, "
                                    "geaendert_am, Bemerkungen, Auftraggeber_ID, Auftragnehmer_ID, "
                                    "Kostenstelle) VALUES (1, 'Ortsumgehung', 0, 0, '', 0, 0, '')"));
+    // The fixture's one scheme, also in place of those a new database offers.
+    db.m_db.Execute(QStringLiteral("DELETE FROM Lage_zur_Achse"));
     db.m_db.Execute(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (1, 'li;mi;re')"));
     CBauleistung bl;
     bl.Bauleistung_ID = kWorkItem;

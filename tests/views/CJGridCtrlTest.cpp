@@ -201,6 +201,57 @@ TEST_F(CJGridCtrlTest, KeysEditMoveAndFillDown)
     EXPECT_EQ(menu[0][0].toInt(), 3);
 }
 
+TEST_F(CJGridCtrlTest, ArrowsMoveOnFromATypedValueAndMoveTheCursorInAnOpenedCell)
+{
+    m_grid.resize(400, 300);
+    m_grid.show();
+    m_grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_grid));
+    m_grid.setFocus();
+    m_grid.SetCurrentCell(3, 1);
+    // Typed values, cell by cell to the right and down, as on a paper sheet.
+    QTest::keyClick(&m_grid, Qt::Key_4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(&m_grid, Qt::Key_5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(&m_grid, Qt::Key_6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(Model().GetItemText(3, 1), QStringLiteral("4"));
+    EXPECT_EQ(Model().GetItemText(3, 2), QStringLiteral("5"));
+    // Row 4, column 2 is read-only: the typed 6 went nowhere, the cursor on.
+    EXPECT_EQ(Model().GetItemText(4, 2), QStringLiteral("42"));
+    EXPECT_EQ(m_grid.GetCurrentCell(), std::make_pair(4, 1));
+    // F2 opens the cell for correcting: the arrows stay in its text.
+    QTest::keyClick(&m_grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Model().GetItemText(4, 1), QStringLiteral("4x1"));
+    EXPECT_EQ(m_grid.GetCurrentCell(), std::make_pair(4, 2));
+}
+
+TEST_F(CJGridCtrlTest, DeleteEmptiesTheSelectedCellsTheUserMayEdit)
+{
+    m_grid.resize(400, 300);
+    m_grid.show();
+    m_grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_grid));
+    m_grid.setFocus();
+    QSignalSpy cleared(&m_grid, &CJGridCtrl::CellsCleared);
+    m_grid.SelectCells(3, 1, 4, 2);
+    QTest::keyClick(&m_grid, Qt::Key_Delete);
+    EXPECT_EQ(Column(1).mid(0, 3), QStringList({"", "", "51"}));
+    EXPECT_EQ(Column(2).mid(0, 3), QStringList({"", "42", "52"}));
+    EXPECT_EQ(Model().GetItemText(3, 3), QStringLiteral("33"));
+    ASSERT_EQ(cleared.count(), 1);
+    EXPECT_EQ(cleared[0][0].toInt(), 3);
+    EXPECT_EQ(cleared[0][1].toInt(), 2);
+}
+
 TEST(CJGridCtrlFocusTest, TabLeavesTheGrid)
 {
     QWidget window;

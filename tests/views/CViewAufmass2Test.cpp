@@ -15,14 +15,20 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -202,6 +208,35 @@ TEST_F(CViewAufmass2Test, CtrlUFillsDownAndRecomputes)
     EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
 }
 
+TEST_F(CViewAufmass2Test, TabReadsTheStationRowBeforeTheRemarks)
+{
+    const AufmassFormular& form = m_view->Form();
+    const std::vector<QWidget*> expected = {form.m_pGrid,     form.m_pStationVon, form.m_pStationBis,
+                                            form.m_pDatum,    form.m_pOrt,        form.m_pPruefOK,
+                                            form.m_pBemerkungen, form.m_pOK,      form.m_pAbbrechen};
+    std::vector<QWidget*> chain;
+    QWidget* widget = form.m_pGrid;
+    while (chain.size() < expected.size()) {
+        if (std::find(expected.begin(), expected.end(), widget) != expected.end())
+            chain.push_back(widget);
+        widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(CViewAufmass2Test, DeletedValuesAreRecomputed)
+{
+    Load();
+    Show();
+    Grid().setFocus();
+    // Row 3 measures DS 4,5 and TS1 12,0: deleting DS leaves only TS1.
+    Grid().SelectCells(3, kWert1, 3, kWert1);
+    QTest::keyClick(&Grid(), Qt::Key_Delete);
+    EXPECT_EQ(Text(3, kWert1), QString());
+    EXPECT_EQ(Text(3, kDS), QString());
+    EXPECT_TRUE(m_view->IsModified());
+}
+
 TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
 {
     Load();
@@ -328,6 +363,29 @@ TEST_F(CViewAufmass2Test, NoRoomForANewSheetIsReported)
     const QString before = Dump();
     m_view->OnOK();
     EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(CViewAufmass2Test, NoRoomIsToldOverTheNewSheetNotTheOneShownBefore)
+{
+    Load();
+    ASSERT_EQ(Text(3, kWert1), QStringLiteral("4,5"));
+    // What the grid shows while the message is up.
+    struct GridAtMessage : MessageSink
+    {
+        std::function<QString()> read;
+        QString shown;
+        MsgAnswer Show(const QString&, const QString&, MsgIcon, MsgButtons) override
+        {
+            shown = read();
+            return MsgAnswer::Ok;
+        }
+    } sink;
+    sink.read = [this] { return Text(3, kWert1); };
+    SetMessageSink(&sink);
+    m_db.m_nAufmassblattID = -1;
+    Load();
+    SetMessageSink(&m_messages);
+    EXPECT_EQ(sink.shown, QString());
 }
 
 TEST_F(CViewAufmass2Test, DeviceCalibrationTextTakesThePlaceOfTheDate)

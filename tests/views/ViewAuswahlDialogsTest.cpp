@@ -4,36 +4,22 @@
 #include "controls/ListBM.h"
 #include "dialogs/CDialogBauleistung.h"
 #include "dialogs/CDialogBaumassnahme.h"
+#include "support/ModalDialogs.h"
+#include "support/PdfTools.h"
 #include "support/TempDir.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
 namespace {
 using ViewAuswahlDialogsTest = ViewAuswahlFixture;
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T> void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(*dialog);
-            return;
-        }
-        WhenShown<T>(action);
-    });
-}
 
 // Chooses the entry of a dialog's combo box as the user does.
 void Choose(QDialog& dialog, const char* combo, const QString& text)
@@ -60,32 +46,10 @@ void ClickAndClose(QDialog& dialog, const char* button)
     }
 }
 
-void TriggerPreviewPrint(QPrintPreviewDialog& dialog)
-{
-    for (QAction* action : dialog.findChildren<QAction*>())
-        if (action->text() == QPrintPreviewDialog::tr("Print")) {
-            action->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no print action";
-    dialog.reject();
-}
-
 void WaitFor(const std::function<bool()>& done)
 {
     for (int i = 0; i < 200 && !done(); ++i)
         QTest::qWait(10);
-}
-
-int PdfPages(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
 }
 
 } // namespace

@@ -4,55 +4,21 @@
 #include "app/ReportJob.h"
 #include "controls/CListAufmassblaetter.h"
 #include "reports/ReportLogos.h"
+#include "support/ModalDialogs.h"
+#include "support/PdfTools.h"
 #include "support/RecordingDC.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-
 namespace {
 
 using ViewAuswahlDruckTest = ViewAuswahlFixture;
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString PdfText(const QString& path)
-{
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
-int PdfPages(const QString& path)
-{
-    for (const QString& line : RunTool(QStringLiteral("pdfinfo"), {path}).split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-// Runs action on the next modal dialog of type T as soon as it is shown.
-template <typename T> void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(10, [action] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            action(*dialog);
-            return;
-        }
-        WhenShown<T>(action);
-    });
-}
 
 } // namespace
 

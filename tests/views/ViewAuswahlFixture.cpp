@@ -77,6 +77,8 @@ void ViewAuswahlFixture::WriteDatabase()
                                "VALUES (1, 'Stadt Köln', 'Amt 66', 'Willy-Brandt-Platz 2')"));
     Execute(db, QStringLiteral("INSERT INTO Auftragnehmer (Auftragnehmer_ID, AN1, AN2, AN3) "
                                "VALUES (1, 'Asphaltbau Rhein GmbH', '', '')"));
+    // The fixture's schemes in place of those a new database offers.
+    Execute(db, QStringLiteral("DELETE FROM Lage_zur_Achse"));
     Execute(db, QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (0, 'li ; re'), "
                                "(1, 'li ; mi1 ; mi2 ; mi3 ; re')"));
     Execute(db, QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Auftraggeber_ID, Auftragnehmer_ID, "

@@ -137,6 +137,19 @@ TEST_F(ViewAuswahlTest, ChoosingAProjectMakesItsFirstWorkItemCurrent)
     EXPECT_FALSE(Db().m_bModified);
 }
 
+TEST_F(ViewAuswahlTest, ChosenProjectKeepsItsInfoTextAfterTheOtherViews)
+{
+    StartWith(kProjekt, kOhneName, -1);
+    ClickProject(kProjekt2);
+    for (const int view : {3, 4}) {
+        m_app->SwitchView(view);
+        m_app->SwitchView(1);
+        EXPECT_EQ(View().GetInfoBaumassnahme(), kInfoProjekt2) << view;
+        EXPECT_EQ(Form().m_pInfoBaumassnahme->toPlainText(), QString(kInfoProjekt2).replace("\r\n", "\n"))
+            << view;
+    }
+}
+
 TEST_F(ViewAuswahlTest, ChoosingAWorkItemClearsTheSheet)
 {
     StartWith(kProjekt, kOhneName, kBlatt[0]);

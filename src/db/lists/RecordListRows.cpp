@@ -9,6 +9,7 @@
 #include "model/CBLObjekt.h"
 #include "model/CBauleistung.h"
 #include "model/CKonvert.h"
+#include "model/NumberText.h"
 #include "platform/DaoStatement.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ int WholeNumber(float value)
 {
     if (!std::isfinite(value))
         return 0;
-    return static_cast<int>(std::clamp(std::trunc(static_cast<double>(value)), -2147483648.0,
-                                       2147483647.0));
+    return TruncateToInt(static_cast<double>(value));
 }
 
 } // namespace

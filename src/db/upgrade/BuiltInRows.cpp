@@ -66,6 +66,8 @@ const std::array<NamedRow, 10> kGegenpole{{
 
 const NamedRow kOrt{0, "Ort"};
 const NamedRow kLeerQSNr{0, " "};
+const NamedRow kStandardWaehrung{kStandardWaehrungsId, "€"};
+const std::array<NamedRow, 2> kLzaSchemes{{{0, "li ; re"}, {1, "li ; mi ; re"}}};
 
 QDateTime VersionDate(int day, int month, int year)
 {
@@ -145,6 +147,18 @@ void InsertQSNr(DaoDatabase& db, const NamedRow& row, int16_t id)
 {
     db.Execute(QStringLiteral("INSERT INTO QSNr (QSNr_ID, QSNr) VALUES (?, ?)"),
                {id, QString::fromUtf8(row.name)});
+}
+
+void InsertWaehrung(DaoDatabase& db, const NamedRow& row)
+{
+    db.Execute(QStringLiteral("INSERT INTO Waehrung (Waehrungs_ID, Waehrung) VALUES (?, ?)"),
+               {row.id, QString::fromUtf8(row.name)});
+}
+
+void InsertLZA(DaoDatabase& db, const NamedRow& row)
+{
+    db.Execute(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (?, ?)"),
+               {row.id, QString::fromUtf8(row.name)});
 }
 
 } // namespace BuiltInRows

@@ -1,7 +1,7 @@
 #pragma once
 // The rows every database carries from the start: regulations with their
 // limit values, counter-poles, measuring methods, the default place, the
-// defaults row and the version row. A new database writes them with the ids
+// default currency, the defaults row and the version row. A new database writes them with the ids
 // given here; the upgrade steps add the same rows with the ids their own
 // rules give, which on a database without user rows are these same ids.
 
@@ -91,6 +91,15 @@ extern const NamedRow kLeerQSNr;
 // Currency the defaults row names.
 constexpr uint8_t kStandardWaehrungsId = 1;
 
+// The position schemes a new database offers, so a first work item can be
+// stored before the user has edited the list.
+extern const std::array<NamedRow, 2> kLzaSchemes;
+
+// That currency. The upgrade keeps the currencies an old database holds; a
+// new one gets this row, so that the defaults and the deduction name a
+// currency that exists (currencies have no editor).
+extern const NamedRow kStandardWaehrung;
+
 // The current schema version and the date of its version row.
 constexpr const char* kCurrentVersion = "4.0";
 constexpr int kCurrentVersionDay = 9;
@@ -109,5 +118,7 @@ void InsertMessmethode(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertGegenpol(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertOrt(DaoDatabase& db, const NamedRow& row, int16_t id);
 void InsertQSNr(DaoDatabase& db, const NamedRow& row, int16_t id);
+void InsertWaehrung(DaoDatabase& db, const NamedRow& row);
+void InsertLZA(DaoDatabase& db, const NamedRow& row);
 
 } // namespace BuiltInRows

@@ -24,6 +24,9 @@ void WriteStandardRow(DaoDatabase& db)
     standard.m_Row.OrtAuswertung_ID = BuiltInRows::kOrt.id;
     standard.m_Row.OrtAufmassblatt_ID = BuiltInRows::kOrt.id;
     standard.m_Row.Messmethode_ID = BuiltInRows::kMessmethodeElektromagnetisch.id;
+    // The one TP D row: a new work item takes its regulations from here, and
+    // one naming no row would be stored with a regulation that is not there.
+    standard.m_Row.TPD_ID = BuiltInRows::kTpdStB12.id;
     standard.m_Row.Waehrungs_ID = BuiltInRows::kStandardWaehrungsId;
     standard.Update();
 }
@@ -56,6 +59,9 @@ void WriteBuiltInRows(DaoDatabase& db)
         InsertGegenpol(db, row, row.id);
     InsertOrt(db, kOrt, kOrt.id);
     InsertQSNr(db, kLeerQSNr, kLeerQSNr.id);
+    InsertWaehrung(db, kStandardWaehrung);
+    for (const NamedRow& row : kLzaSchemes)
+        InsertLZA(db, row);
     WriteStandardRow(db);
     WriteVersionRow(db);
     transaction.Commit();
