@@ -44,8 +44,11 @@ bool CKorvanexApp::InitInstance()
 {
     if (!m_singleInstance.Create(QStringLiteral("Korvanex")))
         return false;
+    // The window is built while the working copy is written and synced.
+    if (!m_pDoc->BeginNewDocument())
+        return false;
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
-    if (!m_pDoc->OnNewDocument()) {
+    if (!m_pDoc->FinishNewDocument()) {
         m_pMainFrame.reset();
         return false;
     }

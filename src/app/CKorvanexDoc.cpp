@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <thread>
+
 namespace {
 
 const QString kLastSelection = QStringLiteral("Last Selection");
@@ -177,13 +179,38 @@ bool CKorvanexDoc::PrepareWorkingCopy(bool& reused)
         files.DiscardNewFile();
     if (reused)
         return true;
+    // Made on a thread of its own while the window is built; where no thread
+    // can be had, when it is waited for.
+    m_copying = std::async(std::launch::async | std::launch::deferred,
+                           [files] { return MakeWorkingCopy(files); });
+    // The copy goes first: a thread just made may otherwise wait for the rest
+    // of this one's time slice, and the copy is what the start waits for.
+    std::this_thread::yield();
+    return true;
+}
+
+CKorvanexDoc::CopyResult CKorvanexDoc::MakeWorkingCopy(const CWorkingCopy& files)
+{
     // A damaged main file is left as it is, for the user or support to look at.
-    if (!DatabaseFileCheck(files.MainPath()).IsKorvanexDatabase()) {
+    if (!DatabaseFileCheck(files.MainPath()).IsKorvanexDatabase())
+        return CopyResult::Damaged;
+    return files.CreateFromMain() ? CopyResult::Made : CopyResult::Failed;
+}
+
+bool CKorvanexDoc::AwaitWorkingCopy()
+{
+    if (!m_copying.valid())
+        return true;
+    const CWorkingCopy files(m_strDbFolder);
+    switch (m_copying.get()) {
+    case CopyResult::Made:
+        return true;
+    case CopyResult::Damaged:
         ShowDamaged(files.MainPath(), files);
         return false;
+    case CopyResult::Failed:
+        break;
     }
-    if (files.CreateFromMain())
-        return true;
     ShowNoWorkingCopy(files.MainPath());
     return false;
 }
@@ -226,7 +253,7 @@ bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
         const QString rescued = files.MoveAside(CurrentTime());
         if (!rescued.isEmpty()) {
             ShowMovedAside(files.TempPath(), rescued);
-            return PrepareWorkingCopy(reused) && OpenWorkingCopy(reused);
+            return PrepareWorkingCopy(reused) && AwaitWorkingCopy() && OpenWorkingCopy(reused);
         }
     }
     // A copy this start made holds nothing of the user's: leaving it would
@@ -239,14 +266,21 @@ bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
 
 bool CKorvanexDoc::OnNewDocument()
 {
-    if (!InitDbFolder() || !LockFolder())
-        return false;
-    bool reused = false;
-    if (!PrepareWorkingCopy(reused) || !OpenWorkingCopy(reused))
+    return BeginNewDocument() && FinishNewDocument();
+}
+
+bool CKorvanexDoc::BeginNewDocument()
+{
+    return InitDbFolder() && LockFolder() && PrepareWorkingCopy(m_bReused);
+}
+
+bool CKorvanexDoc::FinishNewDocument()
+{
+    if (!AwaitWorkingCopy() || !OpenWorkingCopy(m_bReused))
         return false;
     ReadLastSelection();
     m_db.m_Letterheads.Load(m_folders.programDir);
-    if (reused)
+    if (m_bReused)
         m_db.m_bModified = true;
     return true;
 }
@@ -288,6 +322,8 @@ bool CKorvanexDoc::SaveDatabase()
 
 void CKorvanexDoc::OnCloseDocument()
 {
+    if (m_copying.valid())
+        m_copying.wait();
     m_db.Close();
     CWorkingCopy(m_strDbFolder).RemoveWorkingCopy();
     m_folderLock.reset();

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <future>
 #include <memory>
 
 class CWorkingCopy;
@@ -37,6 +38,12 @@ public:
     // False ends the start-up; the reason has been shown, and a working copy
     // this start made is gone again.
     bool OnNewDocument();
+    // OnNewDocument in two halves, so the start can build its window while
+    // the working copy is written and synced: the first finds and locks the
+    // folder and starts the copy, the second waits for it and opens the
+    // database. Each false ends the start-up as above.
+    bool BeginNewDocument();
+    bool FinishNewDocument();
 
     CDb* GetDb() { return &m_db; }
     // Where the program lives: cfg.dat, the logo files and "Briefkopf.txt".
@@ -63,7 +70,12 @@ public:
 private:
     bool UseDefaultDbFolder();
     bool LockFolder();
+    // Reuses a leftover working copy or starts making a new one in the
+    // background; AwaitWorkingCopy waits for it and shows why it failed.
     bool PrepareWorkingCopy(bool& reused);
+    bool AwaitWorkingCopy();
+    enum class CopyResult { Made, Damaged, Failed };
+    static CopyResult MakeWorkingCopy(const CWorkingCopy& files);
     // The main file is missing: offers what a save cut short left, or makes
     // a new database when the folder holds none of the three files.
     bool RestoreMainFile(const CWorkingCopy& files);
@@ -76,4 +88,7 @@ private:
     Folders m_folders;
     CDb m_db;
     std::unique_ptr<FileLock> m_folderLock;
+    bool m_bReused = false;
+    // The copy of the main file under way while the window is built.
+    std::future<CopyResult> m_copying;
 };

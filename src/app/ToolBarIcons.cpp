@@ -1,31 +1,101 @@
 #include "app/ToolBarIcons.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace {
 
 using Painting = std::function<void(QPainter&, qreal size)>;
 
-// An icon drawn at the sizes toolbars and menus use.
-QIcon Drawn(const Painting& paint)
+// An icon drawn at each size when it is first asked for: a start draws the
+// toolbar's size only, a menu's size follows when the menu first opens.
+class DrawnIconEngine : public QIconEngine
 {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint(painter, size);
-        painter.end();
-        icon.addPixmap(pixmap);
+public:
+    explicit DrawnIconEngine(Painting paint)
+        : m_paint(std::move(paint))
+    {
     }
-    return icon;
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device()->devicePixelRatio();
+        QPixmap picture = scaledPixmap(rect.size() * scale, mode, state, scale);
+        picture.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    // size is in device pixels already.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QPixmap& picture = m_pictures[{side, mode}];
+        if (picture.isNull())
+            picture = mode == QIcon::Normal ? Draw(side) : Generated(mode, pixmap(size, QIcon::Normal, QIcon::Off));
+        return picture;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+
+    bool isNull() override { return false; }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(m_paint); }
+
+private:
+    QPixmap Draw(int side) const
+    {
+        QPixmap picture(side, side);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_paint(painter, side);
+        return picture;
+    }
+
+    // A disabled or selected button's picture, made by the style as for
+    // every other icon.
+    static QPixmap Generated(QIcon::Mode mode, const QPixmap& normal)
+    {
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, normal, &option);
+        return generated.isNull() ? normal : generated;
+    }
+
+    Painting m_paint;
+    std::map<std::pair<int, QIcon::Mode>, QPixmap> m_pictures;
+};
+
+QIcon Drawn(Painting paint)
+{
+    return QIcon(new DrawnIconEngine(std::move(paint)));
 }
 
 // A rounded badge in a colour with a short white text.
@@ -74,9 +144,12 @@ void Copy(QPainter& painter, qreal size)
         painter.drawLine(QPointF(unit * 7.5, unit * y), QPointF(unit * 13, unit * y));
 }
 
-QIcon Themed(const char* name, const QIcon& fallback)
+// The theme's icon; the fallback is made only where the theme has none,
+// since the style's icons read every size of their picture files at once.
+QIcon Themed(const char* name, const std::function<QIcon()>& fallback)
 {
-    return QIcon::fromTheme(QString::fromLatin1(name), fallback);
+    const QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
+    return themed.isNull() || themed.availableSizes().isEmpty() ? fallback() : themed;
 }
 
 } // namespace
@@ -85,13 +158,14 @@ QIcon CommandIcon(CommandId id, const QStyle& style)
 {
     switch (id) {
     case CommandId::Save:
-        return Themed("document-save", style.standardIcon(QStyle::SP_DialogSaveButton));
+        return Themed("document-save", [&style] { return style.standardIcon(QStyle::SP_DialogSaveButton); });
     case CommandId::PrintPreview:
-        return Themed("document-print-preview", style.standardIcon(QStyle::SP_FileDialogContentsView));
+        return Themed("document-print-preview",
+                      [&style] { return style.standardIcon(QStyle::SP_FileDialogContentsView); });
     case CommandId::Zwischenablage:
-        return Themed("edit-copy", Drawn(Copy));
+        return Themed("edit-copy", [] { return Drawn(Copy); });
     case CommandId::About:
-        return Themed("help-about", style.standardIcon(QStyle::SP_MessageBoxQuestion));
+        return Themed("help-about", [&style] { return style.standardIcon(QStyle::SP_MessageBoxQuestion); });
     // The theme has no pictures of these; two alike would not tell them apart.
     case CommandId::EditAuftraggeber:
         return Drawn(Badge(QStringLiteral("AG"), QColor(30, 110, 60)));

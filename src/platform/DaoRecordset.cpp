@@ -68,6 +68,30 @@ DaoStatement DaoRecordset::Prepare(const QString& sql)
     return DaoStatement(m_handle, sql, kSource);
 }
 
+void DaoRecordset::CheckColumnsExist() const
+{
+    // The schema answers without a statement being compiled, so a start that
+    // opens every table prepares only the statements it runs. A missing table
+    // or column gets the texts the engine gives when it compiles the read;
+    // any other failure (a damaged schema, a locked file) its own.
+    const char* table = TableName();
+    std::vector<const char*> names{nullptr};
+    for (const DaoColumn& column : m_columns)
+        names.push_back(column.name);
+    names.push_back("rowid");
+    for (const char* name : names) {
+        if (sqlite3_table_column_metadata(m_handle, "main", table, name, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr)
+            == SQLITE_OK)
+            continue;
+        if (!QByteArray(sqlite3_errmsg(m_handle)).startsWith("no such table column"))
+            DaoStatement::ThrowError(m_handle, kSource);
+        if (!name)
+            Fail(SQLITE_ERROR, QStringLiteral("no such table: %1").arg(QString::fromUtf8(table)));
+        Fail(SQLITE_ERROR, QStringLiteral("no such column: %1").arg(QString::fromUtf8(name)));
+    }
+}
+
 void DaoRecordset::OpenTable()
 {
     Close();
@@ -75,10 +99,9 @@ void DaoRecordset::OpenTable()
         Fail(kNotOpen, QStringLiteral("Object invalid or no longer set."));
     m_handle = m_db.Handle();
     m_columns = DescribeColumns();
-    // Preparing the row read checks that the table and every column exist.
+    CheckColumnsExist();
     m_selectSql = QStringLiteral("SELECT %1, rowid FROM %2")
                       .arg(SelectList(), Quoted(QString::fromUtf8(TableName())));
-    m_byRowid = Prepare(m_selectSql + QStringLiteral(" WHERE rowid = ?"));
     m_open = true;
 }
 
@@ -240,6 +263,8 @@ bool DaoRecordset::LoadFrom(DaoStatement& stmt)
 
 bool DaoRecordset::LoadRowid(DaoBookmark rowid)
 {
+    if (!m_byRowid.IsPrepared())
+        m_byRowid = Prepare(m_selectSql + QStringLiteral(" WHERE rowid = ?"));
     m_byRowid.Bind(1, rowid);
     return LoadFrom(m_byRowid);
 }

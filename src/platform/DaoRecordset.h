@@ -105,6 +105,8 @@ private:
 
     void CheckOpen() const;
     void CheckCurrent() const;
+    // Fails as the engine would when the table or a bound column is missing.
+    void CheckColumnsExist() const;
     void UseIndex(const QString& index, IndexState& state);
     void OpenTable();
     DaoStatement Prepare(const QString& sql);
@@ -134,7 +136,7 @@ private:
     std::map<QString, IndexState> m_indexStates;
     IndexState* m_pIndex = &m_tableOrder;
 
-    DaoStatement m_byRowid;
+    DaoStatement m_byRowid; // prepared on first use, like the others
     QString m_selectSql; // "SELECT <columns>, rowid FROM <table>"
     DaoStatement m_insert;
     DaoStatement m_update;

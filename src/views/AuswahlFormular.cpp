@@ -18,7 +18,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// Fills the area sixteen pixel rows at a time; the pixels are the same. Qt's
+// raster engine hands a fill of more than about 95 spans (a clipped row here
+// has up to three) to its thread pool and waits for it, which costs more
+// than this whole picture.
+void FillInSlices(QPainter& painter, const QRectF& area, const QBrush& brush)
+{
+    constexpr qreal kRows = 16;
+    for (qreal top = area.top(); top < area.bottom();) {
+        // Inner cuts fall on whole rows, so no row is covered twice.
+        const qreal bottom = std::min(area.bottom(), std::floor(top) + kRows);
+        painter.fillRect(QRectF(area.left(), top, area.width(), bottom - top), brush);
+        top = bottom;
+    }
+}
 
 // The strip beside the groups: a drilled core through the pavement, its
 // layers from the surface course down to the foundation.
@@ -50,7 +68,7 @@ QPixmap SideStrip(const QSize& size)
         shade.setColorAt(0, band.colour.lighter(135));
         shade.setColorAt(0.4, band.colour);
         shade.setColorAt(1, band.colour.darker(140));
-        painter.fillRect(QRectF(core.left(), top, core.width(), height + 1), shade);
+        FillInSlices(painter, QRectF(core.left(), top, core.width(), height + 1), shade);
         painter.setPen(QPen(band.colour.darker(160), 1));
         painter.drawLine(QPointF(core.left(), top + height), QPointF(core.right(), top + height));
         top += height;

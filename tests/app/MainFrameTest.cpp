@@ -206,6 +206,9 @@ TEST_F(MainFrameTest, ToolBarShowsPicturesWithTheirTextsAsTooltips)
         if (action->isSeparator())
             continue;
         EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        // Drawn when first asked for: the toolbar's size and a menu's.
+        for (const int side : {16, 24})
+            EXPECT_EQ(action->icon().pixmap(side, side).size(), QSize(side, side)) << action->toolTip().toStdString();
         tips << action->toolTip();
     }
     EXPECT_EQ(tips, Expected({"Speichern", "Seitenansicht", "Daten Kopieren", "Auftraggeber bearbeiten",

@@ -225,7 +225,12 @@ TEST_F(DaoRecordsetTest, AMissingTableOrColumnFailsAtOpen)
         EXPECT_EQ(e.Description(), QStringLiteral("no such table: Punkt"));
     }
     m_db.Execute(QStringLiteral("CREATE TABLE \"Punkt\" (\"Id\" INTEGER, \"Nr\" FLOAT)"));
-    EXPECT_THROW(m_rs.Open(), DaoException);
+    try {
+        m_rs.Open();
+        FAIL();
+    } catch (const DaoException& e) {
+        EXPECT_EQ(e.Description(), QStringLiteral("no such column: Name"));
+    }
     EXPECT_FALSE(m_rs.IsOpen());
 }
 
