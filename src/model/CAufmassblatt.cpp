@@ -149,9 +149,11 @@ void CAufmassblatt::InitFromBauleistung(const CBauleistung& bauleistung)
 
 void CAufmassblatt::ClearUnusedMessTypes(const CBauleistung& bauleistung)
 {
-    for (int series = 0; series < kSeries; ++series)
-        if (!(bauleistung.*kSeriesLayers[series].present)())
+    for (int series = 0; series < kSeries; ++series) {
+        const SeriesLayer& layer = kSeriesLayers[series];
+        if (!(bauleistung.*layer.present)())
             SetMessType(series, 0);
+    }
 }
 
 bool CAufmassblatt::ComesBefore(const CAufmassblatt& other) const
