@@ -13,8 +13,9 @@ bool ExportBaumassnahme(CDb& db, int32_t baumassnahmeId)
     return CArchivExport(db, &cursor).Export(baumassnahmeId);
 }
 
-bool ImportBaumassnahme(CDb& db)
+int32_t ImportBaumassnahme(CDb& db)
 {
     CArchivImportDialogs dialogs(QApplication::activeWindow());
-    return CArchivImport(db, dialogs).Import();
+    CArchivImport import(db, dialogs);
+    return import.Import() ? import.m_Baumassnahme.Baumassnahme_ID : -1;
 }

@@ -13,8 +13,8 @@ class CDb;
 // when the user cancelled. Reads only: the modified flag stays as it is.
 bool ExportBaumassnahme(CDb& db, int32_t baumassnahmeId);
 
-// Imports an archive file the user chooses as a new project. True when one
-// was stored (the database is then modified). The caller refills its
-// project, work-item and sheet lists afterwards whatever the result: a
-// replaced project may be gone.
-bool ImportBaumassnahme(CDb& db);
+// Imports an archive file the user chooses as a new project. The new
+// project's id when one was stored (the database is then modified), -1
+// otherwise. The caller refills its project, work-item and sheet lists
+// afterwards whatever the result: a replaced project may be gone.
+int32_t ImportBaumassnahme(CDb& db);

@@ -65,11 +65,14 @@ bool BLObjektList::FindNext(float station, float from, float to, int& position,
     return false;
 }
 
-int BLObjektList::CountInRange(float from, float to) const
+std::vector<CBLObjekt> BLObjektList::ObjekteVorPunkt(float station, const Aufmassblatt_Data& sheet,
+                                                     int& position) const
 {
-    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [&](const CBLObjekt& o) {
-        return from <= o.Station_Anfang && o.Station_Anfang <= to;
-    }));
+    std::vector<CBLObjekt> rows;
+    CBLObjekt objekt;
+    while (static_cast<int>(rows.size()) < kObjekteJePunkt && FindNextInRange(station, sheet, position, objekt))
+        rows.push_back(objekt);
+    return rows;
 }
 
 bool BLObjektList::GetByLfdNr(CBLObjekt& objekt) const

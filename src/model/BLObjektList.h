@@ -11,6 +11,10 @@ struct Aufmassblatt_Data;
 class BLObjektList
 {
 public:
+    // Most object rows a sheet printout writes before one point; the rest
+    // follow before the next point.
+    static constexpr int kObjekteJePunkt = 5;
+
     int GetSize() const { return static_cast<int>(m_items.size()); }
     bool IsEmpty() const { return m_items.empty(); }
     // Element at a position 0..size-1 (checked by the caller).
@@ -35,8 +39,13 @@ public:
     // station range, both ends included.
     bool FindNextInRange(float station, const Aufmassblatt_Data& sheet, int& position,
                          CBLObjekt& objekt) const;
-    // Number of objects whose start lies within from..to, both included.
-    int CountInRange(float from, float to) const;
+    // The object rows a sheet printout writes before its point at `station`:
+    // the next objects FindNextInRange finds, at most kObjekteJePunkt, up to
+    // the first miss. `position` (-1 before the sheet's first point) carries
+    // on to the sheet's next point, so an object shows at most once on a
+    // sheet and one after the sheet's last point never shows. The printout
+    // and its page count both go by this, so they agree row for row.
+    std::vector<CBLObjekt> ObjekteVorPunkt(float station, const Aufmassblatt_Data& sheet, int& position) const;
 
     // Copies the element with the argument's LfdNr into the argument.
     bool GetByLfdNr(CBLObjekt& objekt) const;

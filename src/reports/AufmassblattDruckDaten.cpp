@@ -10,14 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Object rows written before one point at most; the rest follow before the
-// next point.
-constexpr int kObjekteJePunkt = 5;
-
-} // namespace
-
 AufmassblattDruckDaten AufmassblattDruckDaten::Load(CDb& db, int32_t aufmassblattID)
 {
     AufmassblattDruckDaten daten;
@@ -53,9 +45,7 @@ void AufmassblattDruckDaten::LoadRows(CDb& db)
         if (!it.HasPunkt())
             continue;
         const Messpunkt_Data& punkt = it.GetPunkt();
-        CBLObjekt objekt;
-        for (int k = 0; k < kObjekteJePunkt && objekte.FindNextInRange(punkt.Station, m_Blatt, objektPosition, objekt);
-             ++k) {
+        for (const CBLObjekt& objekt : objekte.ObjekteVorPunkt(punkt.Station, m_Blatt, objektPosition)) {
             AufmassblattDruckZeile zeile;
             zeile.art = AufmassblattDruckZeile::Art::Objekt;
             zeile.text = objekt.Name;

@@ -12,8 +12,9 @@
 
 namespace {
 
-// The objects of the work item; CDb's own object list may hold a dialog's
-// unsaved edits and is left alone.
+// The objects of the work item in the order the sheet printout searches
+// them; CDb's own object list may hold a dialog's unsaved edits and is left
+// alone.
 BLObjektList ReadObjekte(CDb& db, int32_t bauleistungId)
 {
     BLObjektList objekte;
@@ -29,8 +30,18 @@ BLObjektList ReadObjekte(CDb& db, int32_t bauleistungId)
     } catch (const DaoException& error) {
         ShowDaoError(error);
     }
+    objekte.Sort();
     return objekte;
 }
+
+// A sheet met in the point list: its entry (-1 when it cannot be read), its
+// station range and where its object search stands.
+struct BlattStand
+{
+    int entry = -1;
+    CAufmassblatt blatt;
+    int objektPosition = -1;
+};
 
 } // namespace
 
@@ -41,23 +52,25 @@ void CAbPageList::Build(CDb& db, int32_t bauleistungId)
     punkte.Load(db, bauleistungId, -1, true);
     const BLObjektList objekte = ReadObjekte(db, bauleistungId);
 
-    // Entry index of each sheet met so far; -1 for a sheet that cannot be read.
-    std::unordered_map<int32_t, int> index;
+    std::unordered_map<int32_t, BlattStand> blaetter;
     for (const CMesspunkt& punkt : punkte) {
         const int32_t sheet = punkt.m_nAufmassblattID;
         if (sheet < 0)
             continue;
-        auto [found, isNew] = index.try_emplace(sheet, -1);
+        auto [found, isNew] = blaetter.try_emplace(sheet);
+        BlattStand& stand = found->second;
         if (isNew) {
-            CAufmassblatt blatt;
-            blatt.Aufmassblatt_ID = sheet;
-            if (db.GetAufmassblatt(blatt)) {
-                found->second = static_cast<int>(m_items.size());
-                m_items.push_back({sheet, 0, objekte.CountInRange(blatt.Station_Anfang, blatt.Station_Ende)});
+            stand.blatt.Aufmassblatt_ID = sheet;
+            if (db.GetAufmassblatt(stand.blatt)) {
+                stand.entry = static_cast<int>(m_items.size());
+                m_items.push_back({sheet, 0, 0});
             }
         }
-        if (found->second >= 0)
-            ++m_items[static_cast<size_t>(found->second)].m_nZeilen;
+        if (stand.entry < 0)
+            continue;
+        // The point's row and the object rows the printout puts before it.
+        const size_t objektZeilen = objekte.ObjekteVorPunkt(punkt.Station, stand.blatt, stand.objektPosition).size();
+        m_items[static_cast<size_t>(stand.entry)].m_nZeilen += 1 + static_cast<int>(objektZeilen);
     }
 }
 

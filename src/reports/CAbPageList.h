@@ -29,8 +29,10 @@ public:
 
     // The sheets of the work item that measure at least one point, in the
     // order of their first point's running number. Points that no sheet
-    // measures, and sheets that cannot be read, get no page. A database
-    // failure has been shown; the list then holds what was read.
+    // measures, and sheets that cannot be read, get no page. A sheet's rows
+    // are its points and the object rows its printout writes before them
+    // (BLObjektList::ObjekteVorPunkt). A database failure has been shown;
+    // the list then holds what was read.
     void Build(CDb& db, int32_t bauleistungId);
 
     // The pages of all sheets.

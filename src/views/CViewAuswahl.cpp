@@ -481,7 +481,14 @@ void CViewAuswahl::OnImportBaumassnahme()
 {
     if (!m_pDb)
         return;
-    ImportBaumassnahme(*m_pDb);
+    // The imported project becomes the current one, so the user sees what
+    // arrived: it is selected, with its first work item and that one's
+    // sheets.
+    if (const int32_t id = ImportBaumassnahme(*m_pDb); id >= 0) {
+        m_pDb->m_nBaumassnahmeID = id;
+        m_pDb->m_nBauleistungID = -1;
+        m_pDb->m_nAufmassblattID = -1;
+    }
     // Whatever the import did: a project it replaced is gone.
     const CWaitCursor wait;
     FillProjectList();

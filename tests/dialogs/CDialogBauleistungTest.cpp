@@ -5,6 +5,7 @@
 #include "dialogs/CDialogBauleistung.h"
 #include "model/CBLObjekt.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -102,6 +103,23 @@ TEST_F(CDialogBauleistungTest, NewWorkItemTakesProjectAndDefaultsAndBecomesCurre
     EXPECT_EQ(b.Deckschicht_ID, 5);
     EXPECT_EQ(b.Soll_Deckschicht, 4.0f);
     EXPECT_TRUE(b.PlusNotation);
+}
+
+TEST_F(CDialogBauleistungTest, SchemeIsChosenByAClickInItsList)
+{
+    auto dialog = Open(-1);
+    JComboBox* lza = Combo(dialog.get(), "comboLZA");
+    ASSERT_GE(lza->count(), 2);
+    QTest::mouseClick(lza, Qt::LeftButton);
+    QAbstractItemView* list = lza->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QPoint item = list->visualRect(list->model()->index(1, 0)).center();
+    // The pointer moves onto the entry first, as a hand does.
+    QTest::mouseMove(list->viewport(), item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_FALSE(list->window()->isVisible());
+    EXPECT_EQ(lza->currentIndex(), 1);
+    EXPECT_EQ(lza->GetCurSelData(), lza->itemData(1).toInt());
 }
 
 TEST_F(CDialogBauleistungTest, ConfirmingAnUnchangedWorkItemChangesNoColumn)

@@ -30,7 +30,7 @@ TEST_F(ArchivCommandsTest, ImportAndExportThroughTheDesktopDialogs)
 {
     ScriptedImportDialog dialog;
     dialog.path = TestDataPath(QStringLiteral("exchange/Fixture.edx"));
-    ASSERT_TRUE(ImportBaumassnahme(m_db));
+    ASSERT_EQ(ImportBaumassnahme(m_db), 0);
     EXPECT_EQ(dialog.titles, QStringList({"Baumaßnahme importieren"}));
     EXPECT_FALSE(dialog.cursorShown) << "no wait cursor over the dialog";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -51,7 +51,7 @@ TEST_F(ArchivCommandsTest, RefusedFileIsReported)
 {
     ScriptedImportDialog dialog;
     dialog.path = TestDataPath(QStringLiteral("exchange/broken/ProjektZeile21Felder.edx"));
-    EXPECT_FALSE(ImportBaumassnahme(m_db));
+    EXPECT_EQ(ImportBaumassnahme(m_db), -1);
     EXPECT_EQ(m_messages.Texts(), QStringList({"Die ausgewählte Datei ist keine Korvanex-Exportdatei\n"
                                                "und kann daher nicht importiert werden!"}));
     EXPECT_EQ(Count(QStringLiteral("Baumassnahme")), 0);

@@ -82,8 +82,44 @@ TEST(BLObjektList, FindNextWalksForwardFromThePosition)
     ASSERT_TRUE(list.FindNextInRange(5.0f, sheet, position, found));
     EXPECT_EQ(found.Name, QStringLiteral("C"));
     EXPECT_FALSE(list.FindNextInRange(5.0f, sheet, position, found));
-    EXPECT_EQ(list.CountInRange(1.0f, 2.0f), 2);
-    EXPECT_EQ(list.CountInRange(2.5f, 9.0f), 0);
+}
+
+// The object rows of a sheet printout: at most five before a point, the rest
+// before the next point, each object once; none from outside the sheet's
+// range, and none after the sheet's last point.
+TEST(BLObjektList, ObjectRowsBeforeEachPointOfASheet)
+{
+    BLObjektList list;
+    list.Add(Objekt(0.9f, 1.1f, "davor"));
+    list.Add(Objekt(1.0f, 1.1f, "A"));
+    for (const char* name : {"B", "C", "D", "E", "F", "G"})
+        list.Add(Objekt(1.0f + 0.01f * static_cast<float>(name[0] - 'A'), 1.3f, name));
+    list.Add(Objekt(1.5f, 1.6f, "H"));
+    list.Add(Objekt(1.9f, 2.0f, "nach dem letzten Punkt"));
+    list.Add(Objekt(2.1f, 2.2f, "danach"));
+    list.Sort();
+    Aufmassblatt_Data sheet;
+    sheet.Station_Anfang = 1.0f;
+    sheet.Station_Ende = 2.0f;
+
+    struct Case
+    {
+        float station;
+        std::vector<QString> rows;
+    };
+    const Case points[] = {
+        {0.95f, {}},
+        {1.2f, {"A", "B", "C", "D", "E"}},
+        {1.5f, {"F", "G", "H"}},
+        {1.8f, {}},
+    };
+    int position = -1;
+    for (const Case& point : points) {
+        std::vector<QString> rows;
+        for (const CBLObjekt& o : list.ObjekteVorPunkt(point.station, sheet, position))
+            rows.push_back(o.Name);
+        EXPECT_EQ(rows, point.rows) << point.station;
+    }
 }
 
 TEST(BLObjektList, UpdateResortsOnlyWhenTheStartMoves)

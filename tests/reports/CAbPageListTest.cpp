@@ -1,5 +1,6 @@
 #include "reports/CAbPageList.h"
 
+#include "reports/AufmassblattDruckDaten.h"
 #include "support/ReportFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,14 @@ protected:
                 .arg(von)
                 .arg(bis));
     }
-    // Points first..last; measured by the sheet unless it is -1.
-    void AddPoints(int32_t sheet, int first, int last)
+    // Points first..last every 10 m from km `from`; measured by the sheet
+    // unless it is -1.
+    void AddPoints(int32_t sheet, int first, int last, double from)
     {
         for (int lfd = first; lfd <= last; ++lfd) {
             Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA) VALUES (0, %1, %2, 'li')")
                     .arg(lfd)
-                    .arg(1.0 + lfd * 0.01));
+                    .arg(from + (lfd - first) * 0.01));
             if (sheet >= 0)
                 Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1, Schicht2, Schicht3, "
                                    "Schicht4, Schicht5, LageZurAchse) VALUES (%1, %2, 4, 0, 0, 0, 0, -99999999)")
@@ -57,13 +59,13 @@ TEST_F(CAbPageListTest, SheetsTakeTheirPagesInTheOrderOfTheirPoints)
     AddSheet(kBlattA, 1, 1.0, 1.5);
     AddSheet(kBlattB, 2, 2.0, 2.5);
     AddSheet(kBlattLeer, 3, 3.0, 3.5);
-    AddPoints(kBlattA, 1, 25);
-    AddPoints(kBlattB, 26, 37);
-    AddPoints(-1, 38, 40); // no sheet measures them
-    AddObject(1, 2.0);     // both ends of B's range count
+    AddPoints(kBlattA, 1, 25, 1.01);
+    AddPoints(kBlattB, 26, 37, 2.39); // up to km 2.5
+    AddPoints(-1, 38, 40, 3.0);       // no sheet measures them
+    AddObject(1, 2.0);                // both ends of B's range count
     AddObject(2, 2.2);
-    AddObject(3, 2.5);
-    AddObject(4, 2.6);     // in no sheet's range
+    AddObject(3, 2.5); // at B's last point: printed before it
+    AddObject(4, 2.6); // in no sheet's range
 
     CAbPageList pages;
     pages.Build(m_fixture.Db(), ReportFixture::kBauleistung);
@@ -87,8 +89,42 @@ TEST_F(CAbPageListTest, ExactlyFullPagesAndNoPoints)
     EXPECT_FALSE(pages.FindPage(1).has_value());
 
     AddSheet(kBlattA, 1, 1.0, 1.5);
-    AddPoints(kBlattA, 1, 40);
+    AddPoints(kBlattA, 1, 40, 1.01);
     pages.Build(m_fixture.Db(), ReportFixture::kBauleistung);
     EXPECT_EQ(pages.GetPageCount(), 2);
     EXPECT_EQ(pages.FindPage(2), (CABItem{kBlattA, 2, 40}));
+}
+
+// The page list counts the rows the sheet printout prints: an object after a
+// sheet's last point, or the sixth and later object before its last point,
+// is no row, so a full page never runs on to a page of headings alone.
+TEST_F(CAbPageListTest, PagesHoldExactlyThePrintedRows)
+{
+    constexpr int32_t kNachLetztem = 8;
+    constexpr int32_t kVieleVorPunkt = 9;
+    constexpr int32_t kZwischen = 10;
+    AddSheet(kNachLetztem, 1, 3.0, 3.5);
+    AddSheet(kVieleVorPunkt, 2, 4.0, 4.5);
+    AddSheet(kZwischen, 3, 5.0, 5.5);
+    AddPoints(kNachLetztem, 1, 20, 3.01); // exactly one page of points
+    AddObject(1, 3.3);                    // in range, after the last point
+    AddPoints(kVieleVorPunkt, 21, 21, 4.1);
+    AddObject(2, 3.95); // before the sheet's range
+    for (int k = 0; k < 7; ++k)
+        AddObject(3 + k, 4.0 + k * 0.01);
+    AddPoints(kZwischen, 22, 22, 5.1);
+    AddPoints(kZwischen, 23, 23, 5.3);
+    AddObject(10, 5.2);
+
+    CAbPageList pages;
+    pages.Build(m_fixture.Db(), ReportFixture::kBauleistung);
+    EXPECT_EQ(pages.Items(), (std::vector<CABItem>{{kNachLetztem, 0, 20}, {kVieleVorPunkt, 0, 6}, {kZwischen, 0, 3}}));
+    EXPECT_EQ(pages.GetPageCount(), 3);
+    int printed = 0;
+    for (const CABItem& item : pages.Items()) {
+        const AufmassblattDruckDaten daten = AufmassblattDruckDaten::Load(m_fixture.Db(), item.m_nAufmassblattID);
+        EXPECT_EQ(item.m_nZeilen, static_cast<int>(daten.m_Zeilen.size())) << item.m_nAufmassblattID;
+        printed += daten.GetPageCount();
+    }
+    EXPECT_EQ(pages.GetPageCount(), printed);
 }

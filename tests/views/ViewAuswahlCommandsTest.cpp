@@ -81,3 +81,35 @@ TEST_F(ViewAuswahlCommandsTest, AnExportedProjectComesBackByImport)
     EXPECT_TRUE(names.contains(QString::fromUtf8("Brückenbau")));
     EXPECT_EQ(Count(QStringLiteral("Messung")), 10);
 }
+
+TEST_F(ViewAuswahlCommandsTest, AnImportedProjectBecomesTheCurrentOne)
+{
+    StartWith(kProjekt, kOhneName, kBlatt[0]);
+    const ImportFile dialog(TestDataPath(QStringLiteral("exchange/Fixture.edx")));
+    Action(CommandId::ImportBaumassnahme)->trigger();
+    ASSERT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join('|').toStdString();
+    const int imported = 2;
+    EXPECT_EQ(CurrentBM(), imported);
+    EXPECT_EQ(View().Form().m_pListBM->GetSelectedId(), imported);
+    EXPECT_TRUE(View().GetInfoBaumassnahme().startsWith(QString::fromUtf8("AG: Straßenbauamt Süd\r\n")))
+        << View().GetInfoBaumassnahme().toStdString();
+    // Its first work item, with that one's sheet.
+    EXPECT_EQ(ComboTexts().size(), 2);
+    EXPECT_EQ(View().Form().m_pComboBauleistung->currentIndex(), 0);
+    EXPECT_EQ(CurrentBL(), View().Form().m_pComboBauleistung->GetCurSelData());
+    EXPECT_EQ(View().GetAnzahlAufmassblaetter(), 1);
+    EXPECT_EQ(CurrentAB(), -1);
+    EXPECT_TRUE(Db().m_bModified);
+}
+
+TEST_F(ViewAuswahlCommandsTest, AFailedImportKeepsTheSelection)
+{
+    StartWith(kProjekt2, kProfil, kBlattProfil);
+    const ImportFile dialog(TestDataPath(QStringLiteral("exchange/broken/ProjektZeile21Felder.edx")));
+    Action(CommandId::ImportBaumassnahme)->trigger();
+    EXPECT_EQ(m_messages.Shown().size(), 1U);
+    EXPECT_EQ(CurrentBM(), kProjekt2);
+    EXPECT_EQ(CurrentBL(), kProfil);
+    EXPECT_EQ(CurrentAB(), kBlattProfil);
+    EXPECT_EQ(View().Form().m_pListBM->GetSelectedId(), kProjekt2);
+}

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -46,6 +47,31 @@ void ClickAndClose(QDialog& dialog, const char* button)
     }
 }
 
+// Types into a dialog's field and leaves it, as the user does.
+void Type(QDialog& dialog, const char* edit, const QString& text)
+{
+    auto* line = dialog.findChild<QLineEdit*>(QString::fromLatin1(edit));
+    ASSERT_NE(line, nullptr) << edit;
+    line->setFocus(Qt::TabFocusReason);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Tab);
+}
+
+// Chooses the first entry of a dialog's combo box that is not blank.
+void ChooseFirst(QDialog& dialog, const char* combo)
+{
+    auto* box = dialog.findChild<QComboBox*>(QString::fromLatin1(combo));
+    ASSERT_NE(box, nullptr) << combo;
+    for (int index = 0; index < box->count(); ++index)
+        if (!box->itemText(index).isEmpty()) {
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+            return;
+        }
+    ADD_FAILURE() << combo << " has no entry";
+}
+
 void WaitFor(const std::function<bool()>& done)
 {
     for (int i = 0; i < 200 && !done(); ++i)
@@ -74,6 +100,30 @@ TEST_F(ViewAuswahlDialogsTest, NewProjectBecomesTheCurrentOne)
     EXPECT_EQ(View().Form().m_pListBM->GetSelectedId(), 2);
     EXPECT_EQ(View().GetInfoBaumassnahme(), QString::fromUtf8("AG: Stadt Köln\r\nAN: Asphaltbau Rhein GmbH\r\n"));
     EXPECT_EQ(View().Form().m_pComboBauleistung->count(), 0);
+}
+
+TEST_F(ViewAuswahlDialogsTest, NewWorkItemKeepsTheInfoOfTheChosenProject)
+{
+    // No project current when the list was filled: the one the user then
+    // chooses keeps its info text once the new work item is stored.
+    StartWith(-1, -1, -1);
+    ClickProject(kProjekt2);
+    WhenShown<CDialogBauleistung>([](CDialogBauleistung& dialog) {
+        Type(dialog, "editName", QStringLiteral("Los 2"));
+        ChooseFirst(dialog, "comboLZA");
+        Type(dialog, "editAnfang", QStringLiteral("1"));
+        Type(dialog, "editEnde", QStringLiteral("2"));
+        ChooseFirst(dialog, "comboDS");
+        Type(dialog, "editSollDS", QStringLiteral("4"));
+        ClickAndClose(dialog, "ok");
+    });
+    Click(View().Form().m_pNeuBauleistung);
+    EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
+    EXPECT_EQ(CurrentBM(), kProjekt2);
+    EXPECT_EQ(View().Form().m_pComboBauleistung->currentText(), QStringLiteral("Los 2"));
+    EXPECT_EQ(View().GetInfoBaumassnahme(), QString::fromUtf8("AG: Stadt Köln\r\nAN: Asphaltbau Rhein GmbH\r\n"));
+    EXPECT_EQ(View().Form().m_pInfoBaumassnahme->toPlainText(),
+              QString::fromUtf8("AG: Stadt Köln\nAN: Asphaltbau Rhein GmbH\n"));
 }
 
 TEST_F(ViewAuswahlDialogsTest, DoubleClickOnAProjectEditsIt)

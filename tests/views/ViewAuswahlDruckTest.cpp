@@ -81,6 +81,46 @@ TEST_F(ViewAuswahlDruckTest, EverySheetOfTheWorkItemOnItsPages)
     EXPECT_EQ(CurrentAB(), kBlatt[2]);
 }
 
+TEST_F(ViewAuswahlDruckTest, AFullSheetTakesNoPageOfHeadingsAlone)
+{
+    StartWith(kProjekt, kOhneName, -1);
+    // The last sheet fills its page: the object, its two points and 17 more.
+    for (int lfd = 9; lfd <= 25; ++lfd) {
+        Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Bemerkungen) "
+                           "VALUES (%1, %2, %3, 'li', '')")
+                .arg(kOhneName)
+                .arg(lfd)
+                .arg(1.0 + lfd * 0.01));
+        Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, "
+                           "Schicht4, Schicht5, LageZurAchse) VALUES (%1, %2, '', 4.0, 12.0, 0, 0, 0, -99999999)")
+                .arg(kBlatt[3])
+                .arg(lfd));
+    }
+    // In every sheet's range but after all their points: printed on none.
+    Sql(QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Station_Anfang, Station_Ende, LZA, "
+                       "Messwerte_erfassen, Name) VALUES (0, 2, 1.95, 2.0, 'li', 1, 'Lärmschutzwand')"));
+    TempDir out;
+    const QString pdf = out.File(QStringLiteral("Aufmassblatt.pdf"));
+    QPrinter& printer = m_app->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    ReportPages pages = View().OnPreparePrinting();
+    EXPECT_EQ(pages.pageCount, 4);
+    ReportJob job(printer, std::move(pages), m_app->GetDocument()->GetProgramDir(), &Frame());
+    ASSERT_EQ(job.PrintPages(), ReportOutcome::Printed);
+    ASSERT_EQ(PdfPages(pdf), 4);
+    // Each sheet opens with the object row before its first point.
+    const QStringList texts = PdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(texts.size(), 4);
+    for (const QString& page : texts) {
+        EXPECT_TRUE(page.contains(QStringLiteral("Brücke")));
+        EXPECT_FALSE(page.contains(QStringLiteral("Lärmschutzwand")));
+    }
+    EXPECT_TRUE(texts[3].contains(QStringLiteral("1 + 250")));
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
 TEST_F(ViewAuswahlDruckTest, CtrlPPrintsEverySheetThroughThePrintDialog)
 {
     StartWith(kProjekt, kOhneName, -1);
