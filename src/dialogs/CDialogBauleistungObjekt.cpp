@@ -53,6 +53,14 @@ CDialogBauleistungObjekt::CDialogBauleistungObjekt(CDb& db, const QString& capti
     ShowObjekt();
 }
 
+CDialogBauleistungObjekt::~CDialogBauleistungObjekt()
+{
+    // Hiding a dialog that is still shown moves the focus out of an edit;
+    // by then nothing is checked or normalised any more.
+    for (QLineEdit* edit : {m_pLZA, m_pAnfang, m_pEnde})
+        edit->disconnect(this);
+}
+
 void CDialogBauleistungObjekt::BuildLayout()
 {
     m_pJa->setObjectName(QStringLiteral("radioJa"));

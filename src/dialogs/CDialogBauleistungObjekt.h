@@ -25,6 +25,7 @@ public:
     CDialogBauleistungObjekt(CDb& db, const QString& caption, int lfdNr, bool profilNr,
                              bool plusNotation, const QString& bauleistungSchema,
                              QWidget* parent = nullptr);
+    ~CDialogBauleistungObjekt() override;
 
     void accept() override;
 

@@ -149,9 +149,13 @@ void CAufmassblatt::InitFromBauleistung(const CBauleistung& bauleistung)
 
 void CAufmassblatt::ClearUnusedMessTypes(const CBauleistung& bauleistung)
 {
-    for (int series = 0; series < kSeries; ++series)
-        if (!(bauleistung.*kSeriesLayers[series].present)())
+    // The layer is bound first: g++ 12's bounds check misreads the index of
+    // a member-pointer call made straight through the array element.
+    for (int series = 0; series < kSeries; ++series) {
+        const SeriesLayer& layer = kSeriesLayers[series];
+        if (!(bauleistung.*layer.present)())
             SetMessType(series, 0);
+    }
 }
 
 bool CAufmassblatt::ComesBefore(const CAufmassblatt& other) const

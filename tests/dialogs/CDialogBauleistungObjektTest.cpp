@@ -105,6 +105,18 @@ TEST_F(CDialogBauleistungObjektTest, NoMeasuredValuesMeansNoScheme)
     EXPECT_EQ(lza->text(), kSchema);
 }
 
+TEST_F(CDialogBauleistungObjektTest, ClosingWithTheFocusInTheSchemeChecksNothing)
+{
+    auto dialog = Open(2);
+    Child<QRadioButton>(dialog.get(), "radioNein")->click();
+    QLineEdit* lza = Child<QLineEdit>(dialog.get(), "editLZA");
+    lza->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(lza, QStringLiteral("li"));
+    ASSERT_TRUE(lza->hasFocus());
+    dialog.reset();
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
 TEST_F(CDialogBauleistungObjektTest, StationRulesOfTheFields)
 {
     auto dialog = Open(1);

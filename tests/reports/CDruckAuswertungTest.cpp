@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -341,11 +342,11 @@ TEST_F(DruckAuswertungTest, ALongRemarkIsCutToItsColumn)
     m_a.SelectRange(0, 1);
     Sheet(1);
     EXPECT_EQ(m_dc.CountText(QStringLiteral("Kurz")), 1);
-    const RecordedCall* cut = nullptr;
+    std::optional<RecordedCall> cut;
     for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Text))
         if (call.y == Band(26) && call.x == m_x.GetLeft(9))
-            cut = &call;
-    ASSERT_NE(cut, nullptr);
+            cut = call;
+    ASSERT_TRUE(cut.has_value());
     EXPECT_TRUE(lang.startsWith(cut->text));
     EXPECT_LT(cut->text.size(), lang.size());
     m_dc.SelectFont(cut->font);
