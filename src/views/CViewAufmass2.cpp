@@ -89,6 +89,14 @@ CViewAufmass2::CViewAufmass2(QWidget* parent)
     ConnectControls();
 }
 
+CViewAufmass2::~CViewAufmass2()
+{
+    // A window torn down while shown hides first, which moves the focus out
+    // of an edit or a grid cell; by then nothing may call into this view.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
 void CViewAufmass2::ConnectControls()
 {
     const auto edited = [this] { SetModified(); };

@@ -36,6 +36,7 @@ class CViewAufmass2 : public CViewBase
 
 public:
     explicit CViewAufmass2(QWidget* parent = nullptr);
+    ~CViewAufmass2() override;
 
     int GetViewType() const override { return ViewType::Aufmass; }
     // Takes the application's database; see InitialUpdate.

@@ -440,4 +440,30 @@ TEST_F(CViewAufmass2Test, PickedDateIsLocalMidnight)
     EXPECT_EQ(ReadSheet().LastKalDate, 1680000456);
 }
 
+// Tearing the shown view down moves the focus out of an edit: neither a
+// station edit nor an open grid cell may then call into the half-destroyed
+// view (the sanitizer build reports it; a plain build may crash at exit).
+TEST_F(CViewAufmass2Test, DestroyedWhileEditingCallsNothingBack)
+{
+    for (const bool inGrid : {false, true}) {
+        SCOPED_TRACE(inGrid ? "grid cell" : "station edit");
+        Load();
+        Show();
+        if (inGrid) {
+            Grid().setFocus();
+            Grid().SetCurrentCell(5, kWert1);
+            QTest::keyClicks(&Grid(), QStringLiteral("4"));
+        } else {
+            QLineEdit* von = m_view->Form().m_pStationVon;
+            von->setFocus();
+            QTest::keyClicks(von, QStringLiteral("0 + 20"));
+        }
+        m_tester.reset();
+        m_view.reset();
+        m_view = std::make_unique<CViewAufmass2>();
+        m_view->InitialUpdate(m_db);
+    }
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
 } // namespace
