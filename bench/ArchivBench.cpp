@@ -216,12 +216,16 @@ void BM_Import(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_ExportFloor)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_Export)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ImportFloor)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Import)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Floors and actions all write to the disk: each counts by its fastest run.
+void Export(benchmark::internal::Benchmark* b) { FastestOfFive(b->Arg(50000)->Arg(100000), 4); }
+void Import(benchmark::internal::Benchmark* b) { FastestOfFive(b->Arg(50000)->Arg(100000), 2); }
+BENCHMARK(BM_ExportFloor)->Apply(Export);
+BENCHMARK(BM_Export)->Apply(Export);
+BENCHMARK(BM_ImportFloor)->Apply(Import);
+BENCHMARK(BM_Import)->Apply(Import);
 
-// Each action within 3 times its floor, 100,000 rows within 2.5 times 50,000.
+// Each action within 3 times its floor, 100,000 rows within 2.5 times 50,000;
+// all by the fastest repetition.
 std::vector<SpeedGoal> Goals()
 {
     struct Action
@@ -230,9 +234,10 @@ std::vector<SpeedGoal> Goals()
         const char* iterations;
     };
     std::vector<SpeedGoal> goals;
-    for (const Action action : {Action{"Export", "10"}, Action{"Import", "3"}}) {
+    for (const Action action : {Action{"Export", "4"}, Action{"Import", "2"}}) {
         const auto run = [action](const char* kind, const char* n) {
-            return std::string("BM_") + action.name + kind + "/" + n + "/iterations:" + action.iterations;
+            return std::string("BM_") + action.name + kind + "/" + n + "/iterations:" + action.iterations
+                   + "/repeats:5_min";
         };
         for (const char* n : {"50000", "100000"})
             goals.push_back({run("", n), run("Floor", n), 3.0});

@@ -226,13 +226,10 @@ void BM_NivellementImport(benchmark::State& state)
     });
 }
 
-// The fastest of five repetitions: the floor and the action both end in a
-// sync to disk, whose time varies with what else the machine does.
+// The floor and the action both end in a sync to disk.
 void Register(benchmark::internal::Benchmark* b)
 {
-    b->Arg(kReadings)->Arg(2 * kReadings)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ReportAggregatesOnly(true);
+    FastestOfFive(b->Arg(kReadings)->Arg(2 * kReadings), 2);
 }
 BENCHMARK(BM_MitFloor)->Apply(Register);
 BENCHMARK(BM_MitImport)->Apply(Register);

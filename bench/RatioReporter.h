@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -84,6 +85,19 @@ private:
 
     Times m_times;
 };
+
+// Five repetitions of `iterations` each, reported by the fastest: for
+// benchmarks whose floor and action both end in a sync to disk, whose time
+// varies with what else the machine does. Goals name the runs
+// "<name>/<arg>/iterations:<n>/repeats:5_min".
+inline void FastestOfFive(benchmark::internal::Benchmark* b, int iterations)
+{
+    b->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations)
+        ->Repetitions(5)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
 
 // The main of a goal benchmark: runs everything, prints the goals; 1 when a
 // goal is missed or not measured.
