@@ -69,7 +69,9 @@ void BM_CDateiSave(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(datei.Save());
 }
-BENCHMARK(BM_CDateiSave)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+// Floor and action both end in a sync to disk: each counts by its fastest run.
+void Register(benchmark::internal::Benchmark* b) { FastestOfFive(b, 10); }
+BENCHMARK(BM_CDateiSave)->Arg(20000)->Apply(Register);
 
 // Building the lines from the rows and writing them.
 void BM_WriteCsvFile(benchmark::State& state)
@@ -78,18 +80,14 @@ void BM_WriteCsvFile(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteCsvFile(a, Pfad()));
 }
-BENCHMARK(BM_WriteCsvFile)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_WriteCsvFile)->Arg(10000)->Arg(20000)->Apply(Register);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const auto kRun = [](const std::string& name) { return name + "/iterations:10/repeats:5_min"; };
     return RunWithGoals(argc, argv,
-                        {{"BM_WriteCsvFile/20000", "BM_CDateiSave/20000", 3.0},
-                         {"BM_WriteCsvFile/20000", "BM_WriteCsvFile/10000", 2.5}});
+                        {{kRun("BM_WriteCsvFile/20000"), kRun("BM_CDateiSave/20000"), 3.0},
+                         {kRun("BM_WriteCsvFile/20000"), kRun("BM_WriteCsvFile/10000"), 2.5}});
 }

@@ -5,6 +5,8 @@
 #include "model/NumberText.h"
 #include "model/mixes/CTable_Tragschicht.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -33,15 +35,18 @@ template <class Ersetzen> void AppendFeld(QString& zeile, QStringView feld, Erse
     }
 }
 
-// A field holding the separator, a quote or a line break goes in quotes, its
-// quotes doubled, so that it stays one field.
+// The characters that would split a CSV field: the separator, a quote, a
+// line break.
+bool IstCsvSonderzeichen(QChar c)
+{
+    return c == kSemikolon || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// A field holding one of them goes in quotes, its quotes doubled, so that it
+// stays one field.
 void AppendCsvFeld(QString& zeile, QStringView feld)
 {
-    const bool quoten = std::any_of(feld.begin(), feld.end(), [](QChar c) {
-        return c == kSemikolon || c == QLatin1Char('"') || c == QLatin1Char('\r')
-               || c == QLatin1Char('\n');
-    });
-    if (!quoten) {
+    if (std::none_of(feld.begin(), feld.end(), IstCsvSonderzeichen)) {
         AppendFeld(zeile, feld, [](QChar&) {});
         return;
     }
@@ -60,8 +65,33 @@ void AppendClipboardFeld(QString& zeile, QStringView feld)
     });
 }
 
+// The station field of each row: the station of the row itself or, for a
+// ditto row, of the last row with a station. Rows in a run ask for the same
+// station, so its text is made once.
+class StationFeld
+{
+public:
+    explicit StationFeld(const CAuswertung& auswertung) : m_auswertung(auswertung) {}
+
+    QStringView Text(int i)
+    {
+        const int k = m_auswertung.FindLastMeasuredRow(i);
+        if (k != m_nZeile) {
+            m_nZeile = k;
+            m_strText = FormatFixed(m_auswertung.m_Zeilen.at(static_cast<size_t>(k)).m_dStation, 3);
+        }
+        return m_strText;
+    }
+
+private:
+    const CAuswertung& m_auswertung;
+    int m_nZeile = -1;
+    QString m_strText;
+};
+
 // Calls feld(text) for each field of row i, as stored (with decimal points).
-template <class Feld> void ForEachFeld(const CAuswertung& auswertung, int i, Feld&& feld)
+template <class Feld>
+void ForEachFeld(const CAuswertung& auswertung, int i, StationFeld& station, Feld&& feld)
 {
     const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
     if (zeile.m_bKommentar) {
@@ -69,9 +99,7 @@ template <class Feld> void ForEachFeld(const CAuswertung& auswertung, int i, Fel
         feld(QStringView(zeile.m_strObjekt));
         return;
     }
-    const CAuswertungszeile& mitStation =
-        auswertung.m_Zeilen.at(static_cast<size_t>(auswertung.FindLastMeasuredRow(i)));
-    feld(QStringView(FormatFixed(mitStation.m_dStation, 3)));
+    feld(station.Text(i));
     feld(QStringView(zeile.m_strLfdNr));
     feld(QStringView(zeile.m_strLZA));
     for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c)
@@ -96,6 +124,33 @@ QString Verbinde(Felder&& felder, QChar sep, Append append)
         append(zeile, feld);
     });
     return zeile;
+}
+
+// The CSV line of row i. Most lines need no quotes: those are written in one
+// pass into a text of their final size; a line with a field to quote is
+// joined field by field.
+QString CsvZeile(const CAuswertung& auswertung, int i, StationFeld& station)
+{
+    QVarLengthArray<QStringView, 32> felder;
+    ForEachFeld(auswertung, i, station, [&felder](QStringView feld) { felder.append(feld); });
+    qsizetype laenge = std::max<qsizetype>(felder.size() - 1, 0);
+    for (QStringView feld : felder)
+        laenge += feld.size();
+    QString zeile(laenge, Qt::Uninitialized);
+    QChar* out = zeile.data();
+    bool quoten = false;
+    for (qsizetype k = 0; k < felder.size(); ++k) {
+        if (k > 0)
+            *out++ = kSemikolon;
+        for (const QChar c : felder[k]) {
+            quoten = quoten || IstCsvSonderzeichen(c);
+            *out++ = c == QLatin1Char('.') ? QLatin1Char(',') : c;
+        }
+    }
+    if (!quoten)
+        return zeile;
+    return Verbinde([&felder](auto&& feld) { std::for_each(felder.begin(), felder.end(), feld); },
+                    kSemikolon, AppendCsvFeld);
 }
 
 // A header line: its fields as they stand (they hold no decimal numbers).
@@ -163,10 +218,9 @@ QStringList BuildCsvLines(const CAuswertung& auswertung)
         zeilen.append(KopfZeile(kopf, kSemikolon));
     const auto [erste, letzte] = Bereich(auswertung);
     zeilen.reserve(zeilen.size() + std::max(letzte - erste + 1, 0));
-    for (int i = erste; i <= letzte; ++i) {
-        zeilen.append(Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, feld); }, kSemikolon,
-                               AppendCsvFeld));
-    }
+    StationFeld station(auswertung);
+    for (int i = erste; i <= letzte; ++i)
+        zeilen.append(CsvZeile(auswertung, i, station));
     return zeilen;
 }
 
@@ -186,8 +240,9 @@ QString BuildClipboardText(const CAuswertung& auswertung)
         kopf.append(KopfZeile(felder, QLatin1Char('\t')));
     QString text = kopf.join(QLatin1Char('\n')) + QStringLiteral("\r\n");
     const auto [erste, letzte] = Bereich(auswertung);
+    StationFeld station(auswertung);
     for (int i = erste; i <= letzte; ++i) {
-        text += Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, feld); },
+        text += Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, station, feld); },
                          QLatin1Char('\t'), AppendClipboardFeld);
         text += QStringLiteral("\r\n");
     }

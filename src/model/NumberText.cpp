@@ -66,22 +66,28 @@ QString FormatFixed(double value, int decimals)
     decimals = std::clamp(decimals, 0, 15);
     if (!std::isfinite(value))
         value = 0.0;
-    const bool negative = std::signbit(value) && value != 0.0;
-    const double magnitude = std::fabs(value);
-    std::string text;
-    if (IsExactTie(magnitude, decimals)) {
-        std::string truncated = FixedDigits(magnitude, 80);
-        truncated.resize(truncated.find('.') + (decimals > 0 ? decimals + 1 : 0));
-        text = IncrementLastDigit(truncated);
-    } else {
-        text = FixedDigits(magnitude, decimals);
-    }
     // A tiny negative keeps its sign ("-0.00") as printf writes it: printed
     // reports and exported files already signed with this text must come out
     // the same when printed again.
+    const bool negative = std::signbit(value) && value != 0.0;
+    const double magnitude = std::fabs(value);
+    if (IsExactTie(magnitude, decimals)) {
+        std::string text = FixedDigits(magnitude, 80);
+        text.resize(text.find('.') + (decimals > 0 ? decimals + 1 : 0));
+        text = IncrementLastDigit(text);
+        if (negative)
+            text.insert(text.begin(), '-');
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    // The common case, written straight from a buffer: it runs for every
+    // number of every export and report.
+    char buffer[400];
+    char* first = buffer + 1;
+    const auto result = std::to_chars(first, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::fixed, decimals);
     if (negative)
-        text.insert(text.begin(), '-');
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        *--first = '-';
+    return QString::fromLatin1(first, static_cast<qsizetype>(result.ptr - first));
 }
 
 double ParseLeadingDouble(QStringView text)
