@@ -18,18 +18,28 @@
 
 namespace {
 
-using ViewAuswahlDruckTest = ViewAuswahlFixture;
+class ViewAuswahlDruckTest : public ViewAuswahlFixture
+{
+protected:
+    // Points the application's printer at the PDF file `name` in m_out.
+    QString PrintToPdf(const QString& name)
+    {
+        const QString pdf = m_out.File(name);
+        m_app->Printer().setOutputFormat(QPrinter::PdfFormat);
+        m_app->Printer().setOutputFileName(pdf);
+        return pdf;
+    }
+
+    TempDir m_out;
+};
 
 } // namespace
 
 TEST_F(ViewAuswahlDruckTest, DataSheetOfTheChosenWorkItemAsPdf)
 {
     StartWith(kProjekt, kLos1, -1);
-    TempDir out;
-    const QString pdf = out.File(QStringLiteral("Bauleistung.pdf"));
+    const QString pdf = PrintToPdf(QStringLiteral("Bauleistung.pdf"));
     QPrinter& printer = m_app->Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
 
     ReportPages pages = View().BauleistungsblattPages();
     EXPECT_EQ(pages.title, QStringLiteral("Bauleistung"));
@@ -99,11 +109,8 @@ TEST_F(ViewAuswahlDruckTest, AFullSheetTakesNoPageOfHeadingsAlone)
     // In every sheet's range but after all their points: printed on none.
     Sql(QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Station_Anfang, Station_Ende, LZA, "
                        "Messwerte_erfassen, Name) VALUES (0, 2, 1.95, 2.0, 'li', 1, 'Lärmschutzwand')"));
-    TempDir out;
-    const QString pdf = out.File(QStringLiteral("Aufmassblatt.pdf"));
+    const QString pdf = PrintToPdf(QStringLiteral("Aufmassblatt.pdf"));
     QPrinter& printer = m_app->Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
 
     ReportPages pages = View().OnPreparePrinting();
     EXPECT_EQ(pages.pageCount, 4);
@@ -124,11 +131,7 @@ TEST_F(ViewAuswahlDruckTest, AFullSheetTakesNoPageOfHeadingsAlone)
 TEST_F(ViewAuswahlDruckTest, CtrlPPrintsEverySheetThroughThePrintDialog)
 {
     StartWith(kProjekt, kOhneName, -1);
-    TempDir out;
-    const QString pdf = out.File(QStringLiteral("Aufmassblatt.pdf"));
-    QPrinter& printer = m_app->Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    const QString pdf = PrintToPdf(QStringLiteral("Aufmassblatt.pdf"));
     bool shown = false;
     WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
         shown = true;
