@@ -57,9 +57,9 @@ void BM_LetterheadPdf(benchmark::State& state)
         if (job.PrintPages() != ReportOutcome::Printed)
             state.SkipWithError("job failed");
 }
-// Medians of five runs: the page times are short enough for a busy machine
-// to disturb a single run.
-BENCHMARK(BM_LetterheadPdf)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+// The fastest of five runs: each PDF ends in a sync to disk, whose time
+// varies with what else the machine does.
+BENCHMARK(BM_LetterheadPdf)->Arg(200)->Arg(400)->Apply([](auto* b) { FastestOfFive(b, 2); });
 
 // One letterhead page as the floor paints it on every page.
 FloorPage RecordPage(const ReportRect& rect, const ReportLogos& logos)
@@ -90,7 +90,7 @@ void BM_LetterheadPdfFloor(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Arg(400)->Apply([](auto* b) { FastestOfFive(b, 2); });
 
 } // namespace
 
@@ -104,9 +104,10 @@ int main(int argc, char** argv)
     fixture.WriteBothLogos();
     g_fixture = &fixture;
 
+    const auto run = [](const std::string& name) { return name + "/iterations:2/repeats:5_min"; };
     const int result = RunWithGoals(argc, argv,
-                                    {{"BM_LetterheadPdf/200", "BM_LetterheadPdfFloor/200", 2.0},
-                                     {"BM_LetterheadPdf/400", "BM_LetterheadPdf/200", 2.2}});
+                                    {{run("BM_LetterheadPdf/200"), run("BM_LetterheadPdfFloor/200"), 2.0},
+                                     {run("BM_LetterheadPdf/400"), run("BM_LetterheadPdf/200"), 2.2}});
     g_fixture = nullptr;
     return result;
 }
