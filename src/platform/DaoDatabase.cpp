@@ -67,6 +67,10 @@ void DaoDatabase::TakeExclusiveLock()
     Execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     Execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
     Execute(QStringLiteral("PRAGMA synchronous = FULL"));
+    // 16 MiB of page cache instead of SQLite's 2 MiB: a sheet or a work item
+    // of 20,000 measurements is read through its indexes row by row, and
+    // with the small cache each lookup went back to the file.
+    Execute(QStringLiteral("PRAGMA cache_size = -16384"));
     // The first write lock is held until the file is closed.
     Execute(QStringLiteral("BEGIN EXCLUSIVE"));
     Execute(QStringLiteral("COMMIT"));
