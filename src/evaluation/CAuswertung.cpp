@@ -33,13 +33,9 @@ constexpr LayerCode kLayerCodes[] = {
 
 QString FormatMittel(double mean)
 {
-    const QString text = FormatFixed(mean, 2);
-    // A mean just below a half hundredth comes from binary noise in the sum
-    // of one-decimal values; it rounds up as the decimal sum would.
-    const double cut = mean - LocaleAtof(text);
-    if (cut > 0.004999 && cut < 0.005)
-        return FormatFixed(mean + 0.0001, 2);
-    return text;
+    // The sum of one-decimal values carries binary noise; a mean just below a
+    // half hundredth rounds up as the decimal sum would.
+    return FormatFixedDecimal(mean, 2);
 }
 
 CAuswertung::CAuswertung()

@@ -118,6 +118,7 @@ private:
     void ComputeRange();
 };
 
-// A mean with two decimals; a value less than 0.000001 below a half
-// hundredth counts as the half and rounds up (4.1249995 gives "4.13").
+// A mean with two decimals; a value a millionth (relative, at least
+// 0.000001) below a half hundredth counts as the half and rounds up
+// (4.1249995 gives "4.13").
 QString FormatMittel(double mean);

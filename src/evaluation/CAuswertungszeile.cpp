@@ -38,7 +38,7 @@ void CAuswertungszeile::SetValue(int col, double x)
     if (!InRange(col))
         return;
     if (x > 0.0) {
-        m_strWert[col] = FormatFixed(x, 1);
+        m_strWert[col] = FormatFixedDecimal(x, 1);
         m_fWert[col] = static_cast<float>(x);
     } else {
         m_strWert[col].clear();
@@ -65,7 +65,7 @@ void CAuswertungszeile::SetReplaced(int col, double x)
 {
     if (!InRange(col))
         return;
-    m_strWert[col] = QStringLiteral("* ") + FormatFixed(x, 1);
+    m_strWert[col] = QStringLiteral("* ") + FormatFixedDecimal(x, 1);
     m_fWert[col] = static_cast<float>(x);
 }
 

@@ -9,7 +9,7 @@
 QString FormatThickness(double value)
 {
     if (value > 0.0)
-        return FormatFixed(value, 1);
+        return FormatFixedDecimal(value, 1);
     if (value == -1.0)
         return QStringLiteral("#");
     return {};

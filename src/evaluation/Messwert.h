@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringView>
 
-// "%.1f" for a value above 0, "#" for a missing value (exactly -1), and the
-// empty text for 0 (not measured) and any other negative value.
+// One decimal for a value above 0 (through FormatFixedDecimal, so a stored
+// 4.45 shows "4.5"), "#" for a missing value (exactly -1), and the empty text
+// for 0 (not measured) and any other negative value.
 QString FormatThickness(double value);
 
 // The value of a typed grid cell: "#" is missing (-1); any other text is read

@@ -90,6 +90,19 @@ QString FormatFixed(double value, int decimals)
     return QString::fromLatin1(first, static_cast<qsizetype>(result.ptr - first));
 }
 
+QString FormatFixedDecimal(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    // How far the value lies below the next half unit, in units: a tie lost
+    // to noise lies a hair below it. Non-finite values fail every comparison.
+    const double scaled = std::fabs(value) * kPowersOfTen[decimals];
+    const double belowHalf = 0.5 - (scaled - std::floor(scaled));
+    const double noise = std::max(1e-6, std::fabs(value) * 1e-6);
+    if (belowHalf > 0.0 && belowHalf < noise * kPowersOfTen[decimals])
+        value += std::copysign(noise, value);
+    return FormatFixed(value, decimals);
+}
+
 double ParseLeadingDouble(QStringView text)
 {
     qsizetype i = 0;

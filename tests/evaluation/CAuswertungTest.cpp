@@ -361,6 +361,24 @@ TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
     EXPECT_TRUE(m_a.m_Zeilen[3].m_bFehlt[kSpalteGesamt]);
 }
 
+// Half a millimetre of texture depth makes every surface value a decimal
+// tie; single precision holds 4.45 a hair below and 4.55 a hair above it,
+// and both must round up alike.
+TEST_F(AuswertungTest, TextureDepthTiesRoundAlike)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
+    m_bl.RautiefeOK = true;
+    m_bl.Rautiefe = 0.5f;
+    AddMeasurements({{4.5f, 4.5f, 4.5f, 14.5f, 0}, {4.6f, 4.6f, 4.6f, 14.6f, 0}});
+    Evaluate();
+    ASSERT_EQ(m_a.GetRowCount(), 2);
+    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteDeckschicht], "4.5");
+    EXPECT_EQ(m_a.m_Zeilen[1].m_strWert[kSpalteDeckschicht], "4.6");
+    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteGesamt], "14.5");
+}
+
 TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
 {
     UseZtvAsphalt07();
