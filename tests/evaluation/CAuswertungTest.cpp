@@ -99,6 +99,17 @@ protected:
         AddZTVA({"ZTV Asphalt - StB 07", "07"});
     }
 
+    // Surface course 4.0 and base course 1 10.0 under ZTV Asphalt 07, with the
+    // texture depth of `mm` taken off the surface course.
+    void WithTextureDepth(float mm)
+    {
+        UseZtvAsphalt07();
+        WithDeckschicht(4.0f);
+        WithTragschicht1(10.0f);
+        m_bl.RautiefeOK = true;
+        m_bl.Rautiefe = mm;
+    }
+
     void AddObjekt(float von, float bis, bool messen, const QString& name)
     {
         InsertRow<CTable_Objekt>(m_db.m_db, [&](CTable_Objekt& t) {
@@ -335,11 +346,7 @@ TEST_F(AuswertungTest, RepeatedStationsShowTheDittoMark)
 
 TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 {
-    UseZtvAsphalt07();
-    WithDeckschicht(4.0f);
-    WithTragschicht1(10.0f);
-    m_bl.RautiefeOK = true;
-    m_bl.Rautiefe = 3.0f;
+    WithTextureDepth(3.0f);
     m_bl.SpAuswertung = 1;
     // Masks 1, 3, 11, 15, 31: binder and base course 2 are absent here.
     AddMeasurements({{4.0f, 4.0f, 4.0f, 14.0f, 0}, {0.2f, 0.2f, 0.2f, 10.0f, 0},
@@ -366,11 +373,7 @@ TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
 // and both must round up alike.
 TEST_F(AuswertungTest, TextureDepthTiesRoundAlike)
 {
-    UseZtvAsphalt07();
-    WithDeckschicht(4.0f);
-    WithTragschicht1(10.0f);
-    m_bl.RautiefeOK = true;
-    m_bl.Rautiefe = 0.5f;
+    WithTextureDepth(0.5f);
     AddMeasurements({{4.5f, 4.5f, 4.5f, 14.5f, 0}, {4.6f, 4.6f, 4.6f, 14.6f, 0}});
     Evaluate();
     ASSERT_EQ(m_a.GetRowCount(), 2);
