@@ -99,7 +99,10 @@ QString FormatFixedDecimal(double value, int decimals)
     // Scaling itself may round a value a hair below the half onto it (9.725
     // from 3.89 / 4.0 x 10 gives 972.5): a distance of 0 is such a tie too.
     const double belowHalf = 0.5 - (scaled - std::floor(scaled));
-    const double noise = std::max(1e-6, std::fabs(value) * 1e-6);
+    // The noise is relative, but never more than a hundredth of the last
+    // digit: a large amount must not be moved to the next half.
+    const double noise = std::min(std::max(1e-6, std::fabs(value) * 1e-6),
+                                  0.01 / kPowersOfTen[decimals]);
     if (belowHalf >= 0.0 && belowHalf < noise * kPowersOfTen[decimals])
         value += std::copysign(noise, value);
     return FormatFixed(value, decimals);
