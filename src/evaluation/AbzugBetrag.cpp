@@ -23,7 +23,9 @@ double RundeAufHundertstel(double x)
 
 QString BetragText(double betrag)
 {
-    QString text = FormatFixed(betrag, 2);
+    // An amount on a half cent rounds up as its decimal product does, also
+    // when binary arithmetic left it a hair below.
+    QString text = FormatFixedDecimal(betrag, 2);
     if (ParseLeadingDouble(text) == 0.0)
         text.clear();
     return text;

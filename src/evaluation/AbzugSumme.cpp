@@ -5,7 +5,8 @@
 
 void AbzugSumme::Add(double betrag)
 {
-    m_dSumme += static_cast<float>(ParseLeadingDouble(FormatFixed(betrag, 2)));
+    // The amount as its text shows it (BetragText), narrowed to a single.
+    m_dSumme += static_cast<float>(ParseLeadingDouble(FormatFixedDecimal(betrag, 2)));
 }
 
 QString AbzugSumme::Text() const

@@ -194,7 +194,9 @@ void AbzugTeilflaechen::SetupSlot(int slot)
     QString zeilenText;
     if (m_bErrechnet) {
         const int gefuellt = m_a.CountFilled(slot);
-        m_strAnzahl[slot] = QString::number(std::max(gefuellt, 0));
+        // The count shown is the one the area is divided by: the values of
+        // the evaluated range, fewer than the work item's in a billing area.
+        m_strAnzahl[slot] = QString::number(gefuellt < 1 ? 0 : std::max(werte, 0));
         m_strSlot[slot] = gefuellt < 1 ? QString() : Quotient(slot, werte);
         zeilenText = Quotient(slot, werte);
     } else {

@@ -13,10 +13,12 @@ QString PreisText(float preis)
     return preis > 0.0f ? FormatFixed(preis, 2) : QString();
 }
 
-// Billing thickness / target thickness x price; empty without a target thickness.
+// Billing thickness / target thickness x price; empty without a target
+// thickness. A price on a half cent (3.89 / 4.0 x 10.00 = 9.725) rounds up
+// as the decimal product does, though binary division puts it a hair below.
 QString EPText(double abrDicke, double sd, double preis)
 {
-    return sd > 0.0 ? FormatFixed(abrDicke / sd * preis, 2) : QString();
+    return sd > 0.0 ? FormatFixedDecimal(abrDicke / sd * preis, 2) : QString();
 }
 
 // The sum of price texts as they are shown, not of the unrounded prices.

@@ -96,9 +96,14 @@ QString FormatFixedDecimal(double value, int decimals)
     // How far the value lies below the next half unit, in units: a tie lost
     // to noise lies a hair below it. Non-finite values fail every comparison.
     const double scaled = std::fabs(value) * kPowersOfTen[decimals];
+    // Scaling itself may round a value a hair below the half onto it (9.725
+    // from 3.89 / 4.0 x 10 gives 972.5): a distance of 0 is such a tie too.
     const double belowHalf = 0.5 - (scaled - std::floor(scaled));
-    const double noise = std::max(1e-6, std::fabs(value) * 1e-6);
-    if (belowHalf > 0.0 && belowHalf < noise * kPowersOfTen[decimals])
+    // The noise is relative, but never more than a hundredth of the last
+    // digit: a large amount must not be moved to the next half.
+    const double noise = std::min(std::max(1e-6, std::fabs(value) * 1e-6),
+                                  0.01 / kPowersOfTen[decimals]);
+    if (belowHalf >= 0.0 && belowHalf < noise * kPowersOfTen[decimals])
         value += std::copysign(noise, value);
     return FormatFixed(value, decimals);
 }

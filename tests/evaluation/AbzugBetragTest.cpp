@@ -29,6 +29,18 @@ TEST(BetragText, ZeroIsAnEmptyField)
     EXPECT_EQ(BetragText(12.345), QStringLiteral("12.35"));
 }
 
+TEST(BetragText, AnAmountOnAHalfCentRoundsUpAsTheDecimalProductDoes)
+{
+    // 0.05 cm short of 4.0 at 10.00 over 100 m2 is 46.875; 4.00 - 3.95 puts it
+    // a hair below the half cent in binary. Added up, it counts the same.
+    const double betrag = *AbzugBetrag(4.00 - 3.95, 4.0, 10.00, 100.0);
+    EXPECT_EQ(BetragText(betrag), QStringLiteral("46.88"));
+    AbzugSumme summe;
+    summe.Add(betrag);
+    summe.Add(betrag);
+    EXPECT_EQ(summe.Text(), QStringLiteral("93.76"));
+}
+
 TEST(RundeAufHundertstel, TruncatesAfterAddingHalf)
 {
     EXPECT_FLOAT_EQ(RundeAufHundertstel(4.125f), 4.13f);

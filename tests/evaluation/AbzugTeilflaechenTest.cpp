@@ -248,3 +248,16 @@ TEST_F(AbzugTeilflaechenTest, AFailedPointWriteLeavesTheFileUnchanged)
 }
 
 } // namespace
+
+TEST_F(AbzugTeilflaechenTest, ComputedCountIsTheRangeCountTheAreaIsDividedBy)
+{
+    Store();
+    // A billing area of the first rows: its total area belongs to their
+    // points, not to all five surface values of the work item.
+    m_f.m_a.SelectRange(0, 2);
+    ASSERT_EQ(m_f.m_a.m_nAnzahl[kSlotDS], 2);
+    AbzugTeilflaechen& t = Open();
+    t.SetErrechnet(true);
+    EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "50.00");
+    EXPECT_EQ(t.GetAnzahl(kSlotDS), "2");
+}

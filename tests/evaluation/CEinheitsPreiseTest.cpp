@@ -113,4 +113,16 @@ TEST(CEinheitsPreise, EveryComputationStartsAfresh)
     EXPECT_EQ(p.GetEP(kSlotTS), QString());
 }
 
+TEST(CEinheitsPreise, APriceOnAHalfCentRoundsUpAsTheDecimalProductDoes)
+{
+    // 3.89 / 4.0 x 10.00 is 9.725, which binary division puts a hair below
+    // the half cent; billed by hand it is 9.73, and so it must print.
+    AbzugSpalten s = Spalten();
+    s.m_strAbrDicke[1] = QStringLiteral("3.89");
+    CEinheitsPreise p;
+    p.ComputeEinheitsPreise(Preise(20.0f, 10.0f, 12.0f), s, false);
+    EXPECT_EQ(p.GetEP(kSlotBS), QStringLiteral("9.73"));
+    EXPECT_EQ(p.GetEP(kSlotDecke), QStringLiteral("20.83"));
+}
+
 } // namespace
