@@ -283,9 +283,9 @@ void CDialogBauleistung::OnStationLeft(QLineEdit* edit, QString& held)
     QString text = edit->text();
     double value = 0;
     if (!text.isEmpty()) {
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-        text.replace(QLatin1Char('+'), QLatin1Char('.'));
-        text.remove(QLatin1Char(' '));
+        // Read as every other station entry reads it: 12+34 is 12 km 34 m,
+        // so the range meets objects and sheets typed the same way.
+        CKonvert::CleanNumber(text);
         value = LocaleAtof(text);
         text = m_Bauleistung.FormatStation(static_cast<float>(value));
     }

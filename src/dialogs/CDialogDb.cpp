@@ -320,6 +320,7 @@ void CDialogDb::OnFieldLeft()
     m_bBusy = true;
     CommitFields();
     ShowFields();
+    UpdateControls();
     m_bBusy = false;
 }
 

@@ -208,8 +208,12 @@ void WertelistenModell::Commit(const QStringList& eingaben)
     } else if (IsNewSlot()) {
         if (m_tabelle.schema)
             felder[0] = NormalizeSchema(felder[0]);
-        if (AppendFromNewSlot(felder))
+        if (AppendFromNewSlot(felder)) {
+            // The slot is a row now, which Delete may take back: a row the
+            // editor refuses to leave must not be one it cannot remove.
             ShowCurrent();
+            UpdateZustand();
+        }
         else
             m_anzeige = felder;
     }

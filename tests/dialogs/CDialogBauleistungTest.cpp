@@ -162,6 +162,27 @@ TEST_F(CDialogBauleistungTest, StationTextsFollowTheNotation)
     EXPECT_EQ(anfang->text(), QStringLiteral("12"));
 }
 
+TEST_F(CDialogBauleistungTest, TwoDigitsAfterTheSeparatorAreMetresAsInTheObjectDialog)
+{
+    // 12+34 is station 12 km 34 m wherever a station is typed: the work
+    // item's range must meet objects typed the same way.
+    auto dialog = Open(-1);
+    QLineEdit* anfang = Edit(dialog.get(), "editAnfang");
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"12+34", "12 + 034"}, {"12,34", "12 + 034"}, {"12 + 250", "12 + 250"},
+                 {"12,5", "12 + 500"},  {"0,05", "0 + 005"},   {"7", "7 + 000"}};
+    for (const auto& c : cases) {
+        TypeAndLeave(anfang, QString::fromLatin1(c.typed));
+        EXPECT_EQ(anfang->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    Child<QRadioButton>(dialog.get(), "radioDezimal")->click();
+    TypeAndLeave(anfang, QStringLiteral("1,25"));
+    EXPECT_EQ(anfang->text(), QStringLiteral("1,025"));
+}
+
 TEST_F(CDialogBauleistungTest, TargetsSpacingAndTextureDepthAreNormalised)
 {
     auto dialog = Open(kBauleistung);

@@ -246,6 +246,26 @@ TEST_F(CDialogDbTest, NewPutsTheFocusIntoTheFieldAndDisablesDelete)
     EXPECT_EQ(editor->Model()->GetCurrent(), 1);
 }
 
+TEST_F(CDialogDbTest, ARowTheNewSlotAppendedCanBeDeletedAgain)
+{
+    // New shows the preset "<leer>", which becomes a row as soon as the field
+    // is left; when that row is refused as a duplicate, Delete must take it
+    // back, or the editor can only be cancelled with all its other changes.
+    Sql("INSERT INTO Gegenpol VALUES (' ', 0), ('Platte 40', 2)");
+    const QString before = Dump("Gegenpol", "Gegenpol_ID");
+    auto editor = Show<CDialogDbGegenpol>();
+    QTest::mouseClick(Button(*editor, "neu"), Qt::LeftButton);
+    QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.Texts(), QStringList{"Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"});
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_TRUE(Button(*editor, "loeschen")->isEnabled());
+    m_messages.Answer(MsgAnswer::Yes);
+    QTest::mouseClick(Button(*editor, "loeschen"), Qt::LeftButton);
+    QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(Dump("Gegenpol", "Gegenpol_ID"), before);
+}
+
 TEST_F(CDialogDbTest, AFailedWriteBackKeepsTheDialogOpenWithItsRows)
 {
     Sql("INSERT INTO Auftragnehmer VALUES (0, 'A', '', ''), (1, 'B', '', ''), (2, 'C', '', '')");
