@@ -57,8 +57,8 @@ void AbzugRechner::ComputeEinzel(const CAbzugsberechnung& abzug, const AbzugSpal
                 const std::optional<double> betrag = AbzugBetrag(unter, sd, ep, flaeche);
                 if (betrag)
                     summe.Add(*betrag);
-                posten.push_back({zeile.m_strLfdNr, FormatFixed(unter, 2), FormatFixed(sd, 1),
-                                  FormatFixed(ep, 2), FormatFixed(flaeche, 2), BetragText(betrag),
+                posten.push_back({zeile.m_strLfdNr, FormatFixedDecimal(unter, 2), FormatFixedDecimal(sd, 1),
+                                  FormatFixedDecimal(ep, 2), FormatFixedDecimal(flaeche, 2), BetragText(betrag),
                                   betrag.value_or(0.0), summe.Value()});
             }
         }
@@ -83,10 +83,10 @@ void AbzugRechner::ComputeMittel(const CAbzugsberechnung& abzug, const AbzugSpal
         const double sd = spalten.SD(slot);
         const double ep = m_Preise.GetEPWert(slot);
         const double flaeche = Gesamtflaeche(abzug, slot);
-        mittel.m_strUnterschreitung = FormatFixed(unter, 2);
-        mittel.m_strSD = FormatFixed(sd, 1);
-        mittel.m_strEP = FormatFixed(ep, 2);
-        mittel.m_strFlaeche = FormatFixed(flaeche, 2);
+        mittel.m_strUnterschreitung = FormatFixedDecimal(unter, 2);
+        mittel.m_strSD = FormatFixedDecimal(sd, 1);
+        mittel.m_strEP = FormatFixedDecimal(ep, 2);
+        mittel.m_strFlaeche = FormatFixedDecimal(flaeche, 2);
         mittel.m_strAbzug = BetragText(AbzugBetrag(unter, sd, ep, flaeche));
     }
 }
@@ -98,10 +98,10 @@ void AbzugRechner::ComputeMaxima()
         const double einzel = ParseLeadingDouble(m_strEinzelSumme[slot]);
         const double mittel = ParseLeadingDouble(m_Mittel[slot].m_strAbzug);
         const double maximum = einzel > mittel ? einzel : mittel;
-        m_strMaximum[slot] = maximum > 0.0 ? FormatFixed(maximum, 2) : QString();
+        m_strMaximum[slot] = maximum > 0.0 ? FormatFixedDecimal(maximum, 2) : QString();
         gesamt += ParseLeadingDouble(m_strMaximum[slot]);
     }
-    m_strGesamt = gesamt > 0.0 ? FormatFixed(gesamt, 2) : QString();
+    m_strGesamt = gesamt > 0.0 ? FormatFixedDecimal(gesamt, 2) : QString();
 }
 
 int AbzugRechner::GetEinzelCount(int slot) const

@@ -23,7 +23,7 @@ bool Leer(const QString& text)
 
 QString Flaeche(float wert)
 {
-    return wert > 0.0f ? FormatFixed(wert, 2) : QString();
+    return wert > 0.0f ? FormatFixedDecimal(wert, 2) : QString();
 }
 
 } // namespace
@@ -103,7 +103,7 @@ QString AbzugTeilflaechen::Quotient(int slot, int anzahl) const
 {
     if (anzahl < 1)
         return QString();
-    return FormatFixed(Gesamtflaeche(slot) / static_cast<float>(anzahl), 2);
+    return FormatFixedDecimal(Gesamtflaeche(slot) / static_cast<float>(anzahl), 2);
 }
 
 int AbzugTeilflaechen::GetZeilenCount() const

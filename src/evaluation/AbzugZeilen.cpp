@@ -80,7 +80,7 @@ void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchich
         const std::array<float, kAbzugSlots> flaechen =
             teilflaechen(static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)));
         for (int slot = 0; slot < kAbzugSlots; ++slot)
-            zeile.m_strTeilflaeche[slot] = FormatFixed(flaechen[slot], 2);
+            zeile.m_strTeilflaeche[slot] = FormatFixedDecimal(flaechen[slot], 2);
         m_Abzugszeilen.push_back(zeile);
     }
     BuildIndex();
@@ -203,17 +203,17 @@ std::array<QString, 7> AbzugZeilen::FormatAusgleichRow(int slot, int n,
     if (!zeile)
         return texte;
     texte[0] = zeile->m_strLfdNr;
-    texte[1] = FormatFixed(zeile->m_fWertVorAusgleich[slot], 1);
+    texte[1] = FormatFixedDecimal(zeile->m_fWertVorAusgleich[slot], 1);
     for (int paar = 0; paar < kAusgleichPaare; ++paar) {
         const int index = AusgleichTextIndex(slot, paar);
         if (index >= 0 && zeile->m_fAusgleich[paar] > 0.0f)
-            texte[index] = FormatFixed(zeile->m_fAusgleich[paar], 1);
+            texte[index] = FormatFixedDecimal(zeile->m_fAusgleich[paar], 1);
     }
-    texte[5] = FormatFixed(zeile->m_fWert[slot], 1);
+    texte[5] = FormatFixedDecimal(zeile->m_fWert[slot], 1);
     // Compared in single precision like the limit check, so a value that just
     // reaches its limit shows no shortfall.
     const float rest = static_cast<float>(spalten.GrenzEinzel(slot)) - zeile->m_fWert[slot];
     if (rest > 0.0f)
-        texte[6] = FormatFixed(rest, 2);
+        texte[6] = FormatFixedDecimal(rest, 2);
     return texte;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString Cm(double value) { return FormatFixed(value, 2); }
+QString Cm(double value) { return FormatFixedDecimal(value, 2); }
 
 int GiverSlot(int code)
 {
@@ -158,7 +158,7 @@ void CAusgleich::Compute(bool nurEineSchicht)
         CapExcess(kDeckschicht, QStringLiteral("Deckschicht"), ds.m_dSD * m_dFaktor);
         const double paid = ds.m_dAD - ds.m_dSD;
         if (paid > 0.0 && ds.m_dSD > 0.0) {
-            AddText(QStringLiteral("Deckschicht: ") + FormatFixed(paid / ds.m_dSD * 100.0, 1)
+            AddText(QStringLiteral("Deckschicht: ") + FormatFixedDecimal(paid / ds.m_dSD * 100.0, 1)
                     + QStringLiteral(" % vergüteter Mehreinbau, entspricht ") + Cm(paid)
                     + QStringLiteral(" cm"));
         }
@@ -230,7 +230,7 @@ QStringList MindestdickenTexte(const CBauleistung& b, double deckschicht, double
         const double minimum = mm / 10.0 * 2.5;
         if (mm >= 1 && ad < minimum) {
             texte.append(QStringLiteral("Die Mindestdicke der %1 \"%2\" (%3 cm) ist unterschritten")
-                             .arg(QLatin1String(layer), mix, FormatFixed(minimum, 2)));
+                             .arg(QLatin1String(layer), mix, FormatFixedDecimal(minimum, 2)));
         }
     };
     grain("Deckschicht ", CTable_Deckschicht::GetGrain(b.Deckschicht_ID), b.GetDeckschichtName(),

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString Limit(double value) { return FormatFixed(value, 2); }
+QString Limit(double value) { return FormatFixedDecimal(value, 2); }
 
 double Number(const QString& text) { return LocaleAtof(text); }
 
@@ -316,7 +316,7 @@ void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
     }
     const double gesamt = abr(kSpalteTragschicht1) + abr(kSpalteTragschicht2) + abr(kSpalteDecke);
     if (gesamt > 0.0)
-        m_strAbrDicke[kSpalteGesamt] = FormatFixed(gesamt, 2);
+        m_strAbrDicke[kSpalteGesamt] = FormatFixedDecimal(gesamt, 2);
 }
 
 void CAuswertung::SetAbrDicken(const CAusgleich& ausgleich)
@@ -490,7 +490,7 @@ void CAuswertung::ComputeSums()
         m_nAnzahl[static_cast<size_t>(entry)] = k;
         if (k == 0)
             continue;
-        m_strSumme[c] = FormatFixed(sum, 2);
+        m_strSumme[c] = FormatFixedDecimal(sum, 2);
         m_strMittel[c] = FormatMittel(sum / k);
     }
     m_strSumme[kSpalteAbi2].clear();

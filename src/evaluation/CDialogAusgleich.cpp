@@ -240,8 +240,8 @@ void CDialogAusgleich::ShowValues()
         const AusgleichSchicht& s = m_Ausgleich.m_Schicht[kSchichtZeilen[r].slot];
         const Zeile& z = m_Schichten[r];
         const bool da = s.m_bVorhanden;
-        z.soll->setText(da ? FormatFixed(s.m_dSD, 1) : QString());
-        z.ist->setText(da ? FormatFixed(s.m_dIst, 2) : QString());
+        z.soll->setText(da ? FormatFixedDecimal(s.m_dSD, 1) : QString());
+        z.ist->setText(da ? FormatFixedDecimal(s.m_dIst, 2) : QString());
         z.mehr->setText(da ? Cm(s.m_dMehr) : QString());
         z.minder->setText(da ? Cm(s.m_dMinder) : QString());
         z.ad->setText(da ? Cm(s.m_dAD) : QString());

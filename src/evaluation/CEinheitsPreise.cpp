@@ -10,7 +10,7 @@ namespace {
 
 QString PreisText(float preis)
 {
-    return preis > 0.0f ? FormatFixed(preis, 2) : QString();
+    return preis > 0.0f ? FormatFixedDecimal(preis, 2) : QString();
 }
 
 // Billing thickness / target thickness x price; empty without a target
@@ -27,7 +27,7 @@ QString SummeText(std::initializer_list<QString> texte)
     double summe = 0.0;
     for (const QString& text : texte)
         summe += ParseLeadingDouble(text);
-    return FormatFixed(summe, 2);
+    return FormatFixedDecimal(summe, 2);
 }
 
 void LeerWennNull(QString& text)
@@ -55,9 +55,9 @@ void CEinheitsPreise::ComputeAEP(const CAbzugsberechnung& a)
     // The package prices are single-precision sums, added in this order.
     const float decke = a.AEP_BS + a.AEP_DS;
     if (a.AEP_BS > 0.0f && (a.m_bEinzel[kSlotDecke] || a.m_bMittel[kSlotDecke]))
-        m_strAEP[kSlotDecke] = FormatFixed(decke, 2);
+        m_strAEP[kSlotDecke] = FormatFixedDecimal(decke, 2);
     if ((a.AEP_TS > 0.0f || a.AEP_TS2 > 0.0f) && decke > 0.0f)
-        m_strAEP[kSlotGesamt] = FormatFixed(a.AEP_BS + a.AEP_DS + a.AEP_TS + a.AEP_TS2, 2);
+        m_strAEP[kSlotGesamt] = FormatFixedDecimal(a.AEP_BS + a.AEP_DS + a.AEP_TS + a.AEP_TS2, 2);
     LeerWennNull(m_strAEP[kSlotDecke]);
     LeerWennNull(m_strAEP[kSlotGesamt]);
 }

@@ -95,7 +95,7 @@ QString FormatPositive(double value, int precision)
 {
     if (!(value > 0.0))
         return {};
-    return FormatFixed(value, precision);
+    return FormatFixedDecimal(value, precision);
 }
 
 double TextToDouble(QString& text, int precision)

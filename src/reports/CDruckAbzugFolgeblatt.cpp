@@ -157,7 +157,7 @@ void CDruckAbzug::DrawAbzugAbschnitt(ReportDC& dc, CFormatText& text, const Abzu
     if (abschnitt.fortsetzung) {
         const double uebertrag = rechner.GetEinzelPosten(slot, abschnitt.von - 1).m_dLaufendeSumme;
         text.TextOutRight(QString::fromUtf8("Übertrag"), labelX, LineText(line));
-        text.TextOut(Zahl(FormatFixed(uebertrag, 2)), tabelle.Mitte(betrag), LineText(line));
+        text.TextOut(Zahl(FormatFixedDecimal(uebertrag, 2)), tabelle.Mitte(betrag), LineText(line));
         ++line;
         DrawHLine(dc, LineTop(line), tabelle.Anfang(), tabelle.Ende());
     }
@@ -176,7 +176,7 @@ void CDruckAbzug::DrawAbzugAbschnitt(ReportDC& dc, CFormatText& text, const Abzu
     text.SetWeight(700);
     text.TextOutRight(abschnitt.ende ? QStringLiteral("Summe") : QStringLiteral("Zwischensumme"), labelX,
                       LineText(line));
-    text.TextOut(Zahl(FormatFixed(summe, 2)), tabelle.Mitte(betrag), LineText(line));
+    text.TextOut(Zahl(FormatFixedDecimal(summe, 2)), tabelle.Mitte(betrag), LineText(line));
 
     DrawHLine(dc, LineTop(kopf), tabelle.Anfang(), tabelle.Ende());
     DrawHLine(dc, LineTop(kopf + 3), tabelle.Anfang(), tabelle.Ende());

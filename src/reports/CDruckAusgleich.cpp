@@ -28,9 +28,9 @@ QString Blank(QString text, const char* zero)
 // The five texts of a further layer, "0.0" and "0.00" left out.
 std::array<QString, 5> ZusatzTexte(const AusgleichZusatz& z)
 {
-    return {Blank(FormatFixed(z.m_dSoll, 1), "0.0"), Blank(FormatFixed(z.m_dIst, 2), "0.00"),
-            Blank(FormatFixed(z.m_dMehr, 2), "0.00"), Blank(FormatFixed(z.m_dMinder, 2), "0.00"),
-            Blank(FormatFixed(z.m_dAD, 2), "0.00")};
+    return {Blank(FormatFixedDecimal(z.m_dSoll, 1), "0.0"), Blank(FormatFixedDecimal(z.m_dIst, 2), "0.00"),
+            Blank(FormatFixedDecimal(z.m_dMehr, 2), "0.00"), Blank(FormatFixedDecimal(z.m_dMinder, 2), "0.00"),
+            Blank(FormatFixedDecimal(z.m_dAD, 2), "0.00")};
 }
 
 } // namespace
@@ -130,14 +130,14 @@ void CDruckAusgleich::DrawLayers(CFormatText& text, const CAusgleich& ausgleich)
     };
     const auto schicht = [&](int slot, bool blankZero, bool zeroShown) {
         const AusgleichSchicht& s = ausgleich.m_Schicht[static_cast<size_t>(slot)];
-        QString mehr = zeroShown ? FormatFixed(s.m_dMehr, 2) : FormatPositive(s.m_dMehr, 2);
-        QString minder = zeroShown ? FormatFixed(s.m_dMinder, 2) : FormatPositive(s.m_dMinder, 2);
+        QString mehr = zeroShown ? FormatFixedDecimal(s.m_dMehr, 2) : FormatPositive(s.m_dMehr, 2);
+        QString minder = zeroShown ? FormatFixedDecimal(s.m_dMinder, 2) : FormatPositive(s.m_dMinder, 2);
         if (blankZero) {
             mehr = Blank(mehr, "0.00");
             minder = Blank(minder, "0.00");
         }
-        return std::array<QString, 5>{FormatFixed(s.m_dSD, 1), FormatFixed(s.m_dIst, 2), mehr, minder,
-                                      FormatFixed(s.m_dAD, 2)};
+        return std::array<QString, 5>{FormatFixedDecimal(s.m_dSD, 1), FormatFixedDecimal(s.m_dIst, 2), mehr, minder,
+                                      FormatFixedDecimal(s.m_dAD, 2)};
     };
     const auto present = [&](int slot) { return ausgleich.m_Schicht[static_cast<size_t>(slot)].m_bVorhanden != 0; };
 

@@ -54,6 +54,17 @@ TEST(CAusgleich, SurfaceExcessAboveThePaidShareIsCut)
     EXPECT_NEAR(a.m_Schicht[CAusgleich::kDeckschicht].m_dAD, 4.4, 1e-12);
 }
 
+// 2.5 % of 3.0 cm is 0.075 cm, a half hundredth that binary arithmetic
+// holds a hair below: it is paid and shown as the decimal figure, 0.08.
+TEST(CAusgleich, APaidExcessOnAHalfHundredthRoundsUp)
+{
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 3.0, 3.2}}, 1.025);
+    a.Compute(false);
+    EXPECT_EQ(a.m_strText,
+              QStringList({"Deckschicht: 0.13 cm nicht vergüteter Mehreinbau",
+                           "Deckschicht: 2.5 % vergüteter Mehreinbau, entspricht 0.08 cm"}));
+}
+
 TEST(CAusgleich, NoPaidExcessCutsSurfaceToSd)
 {
     CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.6}}, 1.0);
