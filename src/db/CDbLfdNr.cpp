@@ -23,7 +23,7 @@ RowNumbers Select(CDb& db, const char* sql, const std::vector<DaoValue>& values)
         stmt.Bind(static_cast<int>(i) + 1, values[i]);
     RowNumbers rows;
     while (stmt.Step())
-        rows.emplace_back(stmt.ColumnInt64(0), static_cast<float>(stmt.ColumnDouble(1)));
+        rows.emplace_back(stmt.ColumnInt64(0), stmt.ColumnFloat(1));
     return rows;
 }
 

@@ -428,8 +428,8 @@ bool CDb::GetMesspunktStationRange(int32_t bauleistungId, bool& found, float& lo
         if (stmt.Step() && stmt.ColumnInt64(0) > 0) {
             found = true;
             // Stations are single-precision values widened for storage.
-            lowest = static_cast<float>(stmt.ColumnDouble(1));
-            highest = static_cast<float>(stmt.ColumnDouble(2));
+            lowest = stmt.ColumnFloat(1);
+            highest = stmt.ColumnFloat(2);
         }
         return true;
     } catch (const DaoException& e) {

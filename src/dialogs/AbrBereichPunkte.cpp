@@ -27,8 +27,7 @@ bool AbrBereichPunkte::Load(CDb& db, int32_t bauleistungId)
                           "AbrBereichPunkte::Load");
         stmt.Bind(1, bauleistungId);
         while (stmt.Step())
-            m_nachLfdNr.push_back({static_cast<float>(stmt.ColumnDouble(0)),
-                                   static_cast<float>(stmt.ColumnDouble(1))});
+            m_nachLfdNr.push_back({stmt.ColumnFloat(0), stmt.ColumnFloat(1)});
     } catch (const DaoException& e) {
         m_nachLfdNr.clear();
         ShowDaoError(e);

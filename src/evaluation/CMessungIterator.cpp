@@ -25,11 +25,6 @@ constexpr const char* kQuery =
 
 constexpr int kPunktColumn = 14;
 
-float ColumnFloat(const DaoStatement& q, int column)
-{
-    return static_cast<float>(q.ColumnDouble(column));
-}
-
 } // namespace
 
 CMessungIterator::CMessungIterator(CDb& db, int32_t bauleistungID)
@@ -91,13 +86,13 @@ void CMessungIterator::Fetch()
     }
     const DaoStatement& q = m_query;
     Aufmassblatt_ID = static_cast<int32_t>(q.ColumnInt64(0));
-    LfdNr = ColumnFloat(q, 1);
+    LfdNr = q.ColumnFloat(1);
     Bemerkungen = q.ColumnText(2);
-    Schicht1 = ColumnFloat(q, 3);
-    Schicht2 = ColumnFloat(q, 4);
-    Schicht3 = ColumnFloat(q, 5);
-    Schicht4 = ColumnFloat(q, 6);
-    Schicht5 = ColumnFloat(q, 7);
+    Schicht1 = q.ColumnFloat(3);
+    Schicht2 = q.ColumnFloat(4);
+    Schicht3 = q.ColumnFloat(5);
+    Schicht4 = q.ColumnFloat(6);
+    Schicht5 = q.ColumnFloat(7);
     Hoehe3 = q.ColumnDouble(8);
     HoeheDeckbuch = q.ColumnDouble(9);
     HoeheDecke = q.ColumnDouble(10);
@@ -112,15 +107,15 @@ void CMessungIterator::Fetch()
         return;
     }
     m_Punkt.Bauleistung_ID = static_cast<int32_t>(q.ColumnInt64(14));
-    m_Punkt.LfdNr = ColumnFloat(q, 15);
-    m_Punkt.Station = ColumnFloat(q, 16);
+    m_Punkt.LfdNr = q.ColumnFloat(15);
+    m_Punkt.Station = q.ColumnFloat(16);
     m_Punkt.LZA = q.ColumnText(17);
-    m_Punkt.Flaeche_BS = ColumnFloat(q, 18);
-    m_Punkt.Flaeche_Decke = ColumnFloat(q, 19);
-    m_Punkt.Flaeche_DS = ColumnFloat(q, 20);
-    m_Punkt.Flaeche_Gesamt = ColumnFloat(q, 21);
-    m_Punkt.Flaeche_TS = ColumnFloat(q, 22);
-    m_Punkt.Flaeche_TS2 = ColumnFloat(q, 23);
+    m_Punkt.Flaeche_BS = q.ColumnFloat(18);
+    m_Punkt.Flaeche_Decke = q.ColumnFloat(19);
+    m_Punkt.Flaeche_DS = q.ColumnFloat(20);
+    m_Punkt.Flaeche_Gesamt = q.ColumnFloat(21);
+    m_Punkt.Flaeche_TS = q.ColumnFloat(22);
+    m_Punkt.Flaeche_TS2 = q.ColumnFloat(23);
     m_Punkt.Bemerkungen = q.ColumnText(24);
     m_fStation = m_Punkt.Station;
     m_strLZA = m_Punkt.LZA;
@@ -192,7 +187,7 @@ std::unordered_set<float> SelectLfdNr(CDb& db, const char* sql, const std::vecto
         query.Bind(static_cast<int>(i) + 1, values[i]);
     std::unordered_set<float> numbers;
     while (query.Step())
-        numbers.insert(static_cast<float>(query.ColumnDouble(0)));
+        numbers.insert(query.ColumnFloat(0));
     return numbers;
 }
 

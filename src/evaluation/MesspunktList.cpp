@@ -66,19 +66,18 @@ void MesspunktList::LoadPoints(CDb& db, int32_t bauleistungID)
                                       "WHERE Bauleistung_ID = ?1 ORDER BY LfdNr, rowid"),
                        "MesspunktList::Load");
     query.Bind(1, bauleistungID);
-    const auto real = [&query](int column) { return static_cast<float>(query.ColumnDouble(column)); };
     while (query.Step()) {
         CMesspunkt punkt;
         punkt.Bauleistung_ID = static_cast<int32_t>(query.ColumnInt64(0));
-        punkt.LfdNr = real(1);
-        punkt.Station = real(2);
+        punkt.LfdNr = query.ColumnFloat(1);
+        punkt.Station = query.ColumnFloat(2);
         punkt.LZA = query.ColumnText(3);
-        punkt.Flaeche_BS = real(4);
-        punkt.Flaeche_Decke = real(5);
-        punkt.Flaeche_DS = real(6);
-        punkt.Flaeche_Gesamt = real(7);
-        punkt.Flaeche_TS = real(8);
-        punkt.Flaeche_TS2 = real(9);
+        punkt.Flaeche_BS = query.ColumnFloat(4);
+        punkt.Flaeche_Decke = query.ColumnFloat(5);
+        punkt.Flaeche_DS = query.ColumnFloat(6);
+        punkt.Flaeche_Gesamt = query.ColumnFloat(7);
+        punkt.Flaeche_TS = query.ColumnFloat(8);
+        punkt.Flaeche_TS2 = query.ColumnFloat(9);
         punkt.Bemerkungen = query.ColumnText(10);
         punkt.m_nAufmassblattID = -1;
         Append(punkt);

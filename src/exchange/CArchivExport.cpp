@@ -26,11 +26,6 @@ using ArchivFormat::Abschnitt;
 
 namespace {
 
-float ColumnFloat(const DaoStatement& q, int column)
-{
-    return static_cast<float>(q.ColumnDouble(column));
-}
-
 int16_t ColumnShort(const DaoStatement& q, int column)
 {
     return static_cast<int16_t>(q.ColumnInt64(column));
@@ -248,8 +243,8 @@ void CArchivExport::WriteObjekteSection(CDatei& datei)
             objekt.Bauleistung_ID = id;
             objekt.LfdNr = ColumnShort(q, 0);
             objekt.Name = q.ColumnText(1);
-            objekt.Station_Anfang = ColumnFloat(q, 2);
-            objekt.Station_Ende = ColumnFloat(q, 3);
+            objekt.Station_Anfang = q.ColumnFloat(2);
+            objekt.Station_Ende = q.ColumnFloat(3);
             objekt.LZA = q.ColumnText(4);
             objekt.Messwerte_erfassen = q.ColumnInt64(5) != 0;
             WriteObjektLine(datei, objekt);
@@ -269,8 +264,8 @@ void CArchivExport::WriteAbrBereicheSection(CDatei& datei)
             CAbrBereich bereich;
             bereich.Bauleistung_ID = id;
             bereich.AbrBer_ID = ColumnShort(q, 0);
-            bereich.LfdNr_von = ColumnFloat(q, 1);
-            bereich.LfdNr_bis = ColumnFloat(q, 2);
+            bereich.LfdNr_von = q.ColumnFloat(1);
+            bereich.LfdNr_bis = q.ColumnFloat(2);
             bereich.Kostenstelle = q.ColumnText(3);
             bereich.OZ1 = q.ColumnText(4);
             bereich.OZ2 = q.ColumnText(5);
@@ -278,8 +273,8 @@ void CArchivExport::WriteAbrBereicheSection(CDatei& datei)
             bereich.Auftraggeber_ID = ColumnShort(q, 7);
             bereich.Auftragnehmer_ID = ColumnShort(q, 8);
             bereich.Bemerkungen = q.ColumnText(9);
-            bereich.Station_Anfang = ColumnFloat(q, 10);
-            bereich.Station_Ende = ColumnFloat(q, 11);
+            bereich.Station_Anfang = q.ColumnFloat(10);
+            bereich.Station_Ende = q.ColumnFloat(11);
             WriteAbrBereichLine(datei, bereich);
         });
     }
@@ -296,16 +291,16 @@ void CArchivExport::WriteMesspunkteSection(CDatei& datei)
         ForEachRow(query, id, [&](const DaoStatement& q) {
             CMesspunkt punkt;
             punkt.Bauleistung_ID = id;
-            punkt.LfdNr = ColumnFloat(q, 0);
-            punkt.Station = ColumnFloat(q, 1);
+            punkt.LfdNr = q.ColumnFloat(0);
+            punkt.Station = q.ColumnFloat(1);
             punkt.LZA = q.ColumnText(2);
-            punkt.Flaeche_TS = ColumnFloat(q, 3);
-            punkt.Flaeche_BS = ColumnFloat(q, 4);
-            punkt.Flaeche_DS = ColumnFloat(q, 5);
-            punkt.Flaeche_Decke = ColumnFloat(q, 6);
-            punkt.Flaeche_Gesamt = ColumnFloat(q, 7);
+            punkt.Flaeche_TS = q.ColumnFloat(3);
+            punkt.Flaeche_BS = q.ColumnFloat(4);
+            punkt.Flaeche_DS = q.ColumnFloat(5);
+            punkt.Flaeche_Decke = q.ColumnFloat(6);
+            punkt.Flaeche_Gesamt = q.ColumnFloat(7);
             punkt.Bemerkungen = q.ColumnText(8);
-            punkt.Flaeche_TS2 = ColumnFloat(q, 9);
+            punkt.Flaeche_TS2 = q.ColumnFloat(9);
             WriteMesspunktLine(datei, punkt);
         });
     }
@@ -334,8 +329,8 @@ void CArchivExport::WriteAufmassblaetterSection(CDatei& datei)
             blatt.Gegenpol4 = ColumnShort(q, 5);
             blatt.Gegenpol5 = ColumnShort(q, 6);
             blatt.LfdNr = ColumnShort(q, 7);
-            blatt.Station_Anfang = ColumnFloat(q, 8);
-            blatt.Station_Ende = ColumnFloat(q, 9);
+            blatt.Station_Anfang = q.ColumnFloat(8);
+            blatt.Station_Ende = q.ColumnFloat(9);
             blatt.Ort = q.ColumnText(10);
             blatt.PruefOK = q.ColumnInt64(11) != 0;
             blatt.aufgestellt_am = q.ColumnInt64(12);
@@ -369,13 +364,13 @@ void CArchivExport::WriteMessungenSection(CDatei& datei)
         ForEachRow(query, id, [&](const DaoStatement& q) {
             CMessung messung;
             messung.Aufmassblatt_ID = id;
-            messung.LfdNr = ColumnFloat(q, 0);
-            messung.Schicht1 = ColumnFloat(q, 1);
-            messung.Schicht2 = ColumnFloat(q, 2);
-            messung.Schicht3 = ColumnFloat(q, 3);
+            messung.LfdNr = q.ColumnFloat(0);
+            messung.Schicht1 = q.ColumnFloat(1);
+            messung.Schicht2 = q.ColumnFloat(2);
+            messung.Schicht3 = q.ColumnFloat(3);
             messung.Bemerkungen = q.ColumnText(4);
-            messung.Schicht4 = ColumnFloat(q, 5);
-            messung.Schicht5 = ColumnFloat(q, 6);
+            messung.Schicht4 = q.ColumnFloat(5);
+            messung.Schicht5 = q.ColumnFloat(6);
             WriteMessungLine(datei, messung);
         });
     }

@@ -58,7 +58,7 @@ std::vector<WerteZeile> WertelistenTabelle::Lesen(CDb& db, bool sortiert) const
                     text = QLatin1String(kLeer);
                 zeile.texte << text;
             } else if (feld.spalte) {
-                zeile.werte.push_back(static_cast<float>(stmt.ColumnDouble(column++)));
+                zeile.werte.push_back(stmt.ColumnFloat(column++));
             } else {
                 zeile.werte.push_back(feld.konstante);
             }

@@ -97,7 +97,7 @@ void DaoFieldExchange::Field(const char* name, float& value)
 {
     Exchange(
         name, DaoType::Single, value,
-        [this](int i) { return static_cast<float>(m_stmt->ColumnDouble(i)); },
+        [this](int i) { return m_stmt->ColumnFloat(i); },
         [](float v) { return DaoValue(v); });
 }
 

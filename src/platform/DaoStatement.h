@@ -37,6 +37,8 @@ public:
 
     int64_t ColumnInt64(int column) const;
     double ColumnDouble(int column) const;
+    // A single-precision column as the records hold it.
+    float ColumnFloat(int column) const { return static_cast<float>(ColumnDouble(column)); }
     QString ColumnText(int column) const;
     bool ColumnIsNull(int column) const;
     // The column as it is stored: integer, real or text (NULL reads as 0).

@@ -121,19 +121,18 @@ std::vector<GespeicherteMessung> ReadGespeichert(CDb& db, int32_t aufmassblattId
                                       "WHERE Aufmassblatt_ID = ?1 ORDER BY LfdNr"),
                        "CViewAufmass2::WriteAufmassblatt");
     query.Bind(1, aufmassblattId);
-    const auto real = [&query](int column) { return static_cast<float>(query.ColumnDouble(column)); };
     std::vector<GespeicherteMessung> gespeichert;
     while (query.Step()) {
         GespeicherteMessung alt;
         Messung_Data& m = alt.messung;
         m.Aufmassblatt_ID = aufmassblattId;
-        m.LfdNr = real(0);
+        m.LfdNr = query.ColumnFloat(0);
         m.Bemerkungen = query.ColumnText(1);
-        m.Schicht1 = real(2);
-        m.Schicht2 = real(3);
-        m.Schicht3 = real(4);
-        m.Schicht4 = real(5);
-        m.Schicht5 = real(6);
+        m.Schicht1 = query.ColumnFloat(2);
+        m.Schicht2 = query.ColumnFloat(3);
+        m.Schicht3 = query.ColumnFloat(4);
+        m.Schicht4 = query.ColumnFloat(5);
+        m.Schicht5 = query.ColumnFloat(6);
         m.Hoehe3 = query.ColumnDouble(7);
         m.HoeheDeckbuch = query.ColumnDouble(8);
         m.HoeheDecke = query.ColumnDouble(9);
@@ -185,20 +184,19 @@ std::vector<Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungId, float sta
     stmt.Bind(1, bauleistungId);
     stmt.Bind(2, start);
     stmt.Bind(3, static_cast<double>(start) + count);
-    const auto real = [&stmt](int column) { return static_cast<float>(stmt.ColumnDouble(column)); };
     std::vector<Messpunkt_Data> points;
     while (stmt.Step()) {
         Messpunkt_Data p;
         p.Bauleistung_ID = bauleistungId;
-        p.LfdNr = real(0);
-        p.Station = real(1);
+        p.LfdNr = stmt.ColumnFloat(0);
+        p.Station = stmt.ColumnFloat(1);
         p.LZA = stmt.ColumnText(2);
-        p.Flaeche_BS = real(3);
-        p.Flaeche_Decke = real(4);
-        p.Flaeche_DS = real(5);
-        p.Flaeche_Gesamt = real(6);
-        p.Flaeche_TS = real(7);
-        p.Flaeche_TS2 = real(8);
+        p.Flaeche_BS = stmt.ColumnFloat(3);
+        p.Flaeche_Decke = stmt.ColumnFloat(4);
+        p.Flaeche_DS = stmt.ColumnFloat(5);
+        p.Flaeche_Gesamt = stmt.ColumnFloat(6);
+        p.Flaeche_TS = stmt.ColumnFloat(7);
+        p.Flaeche_TS2 = stmt.ColumnFloat(8);
         p.Bemerkungen = stmt.ColumnText(9);
         points.push_back(std::move(p));
     }

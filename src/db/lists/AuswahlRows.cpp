@@ -33,8 +33,8 @@ std::vector<BauleistungEntry> ReadBauleistungEntries(CDb& db, int32_t baumassnah
         bauleistung.Name = select.ColumnText(1);
         bauleistung.ProfilNr = select.ColumnInt64(2) != 0;
         bauleistung.PlusNotation = select.ColumnInt64(3) != 0;
-        bauleistung.Station_Anfang = static_cast<float>(select.ColumnDouble(4));
-        bauleistung.Station_Ende = static_cast<float>(select.ColumnDouble(5));
+        bauleistung.Station_Anfang = select.ColumnFloat(4);
+        bauleistung.Station_Ende = select.ColumnFloat(5);
         bauleistung.Bemerkungen = select.ColumnText(6);
         BauleistungEntry entry;
         entry.id = bauleistung.Bauleistung_ID;

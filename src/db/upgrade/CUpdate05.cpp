@@ -43,8 +43,8 @@ int CUpdate05::FindOrAddZTVT(const BuiltInRows::ZtvtRow& row)
         if (id == candidate)
             ++candidate;
         if (stmt.ColumnText(1) == vorschrift && stmt.ColumnText(2) == fassung
-            && stmt.ColumnInt64(3) == 0 && static_cast<float>(stmt.ColumnDouble(4)) == row.edAts
-            && static_cast<float>(stmt.ColumnDouble(5)) == row.adAts)
+            && stmt.ColumnInt64(3) == 0 && stmt.ColumnFloat(4) == row.edAts
+            && stmt.ColumnFloat(5) == row.adAts)
             return id;
     }
     stmt.Reset();
