@@ -1,6 +1,7 @@
 #include "evaluation/CMessungIterator.h"
 
 #include "db/CDb.h"
+#include "db/MesspunktRow.h"
 #include "evaluation/CMesspunkt.h"
 #include "model/CAufmassblatt.h"
 #include "model/CBauleistung.h"
@@ -106,17 +107,7 @@ void CMessungIterator::Fetch()
         m_strLZA.clear();
         return;
     }
-    m_Punkt.Bauleistung_ID = static_cast<int32_t>(q.ColumnInt64(14));
-    m_Punkt.LfdNr = q.ColumnFloat(15);
-    m_Punkt.Station = q.ColumnFloat(16);
-    m_Punkt.LZA = q.ColumnText(17);
-    m_Punkt.Flaeche_BS = q.ColumnFloat(18);
-    m_Punkt.Flaeche_Decke = q.ColumnFloat(19);
-    m_Punkt.Flaeche_DS = q.ColumnFloat(20);
-    m_Punkt.Flaeche_Gesamt = q.ColumnFloat(21);
-    m_Punkt.Flaeche_TS = q.ColumnFloat(22);
-    m_Punkt.Flaeche_TS2 = q.ColumnFloat(23);
-    m_Punkt.Bemerkungen = q.ColumnText(24);
+    m_Punkt = ReadMesspunktRow(q, kPunktColumn);
     m_fStation = m_Punkt.Station;
     m_strLZA = m_Punkt.LZA;
 }

@@ -1,6 +1,7 @@
 #include "evaluation/MesspunktList.h"
 
 #include "db/CDb.h"
+#include "db/MesspunktRow.h"
 #include "db/tables/CTable_Aufmassblatt.h"
 #include "evaluation/CMessungIterator.h"
 #include "model/CAufmassblatt.h"
@@ -68,17 +69,7 @@ void MesspunktList::LoadPoints(CDb& db, int32_t bauleistungID)
     query.Bind(1, bauleistungID);
     while (query.Step()) {
         CMesspunkt punkt;
-        punkt.Bauleistung_ID = static_cast<int32_t>(query.ColumnInt64(0));
-        punkt.LfdNr = query.ColumnFloat(1);
-        punkt.Station = query.ColumnFloat(2);
-        punkt.LZA = query.ColumnText(3);
-        punkt.Flaeche_BS = query.ColumnFloat(4);
-        punkt.Flaeche_Decke = query.ColumnFloat(5);
-        punkt.Flaeche_DS = query.ColumnFloat(6);
-        punkt.Flaeche_Gesamt = query.ColumnFloat(7);
-        punkt.Flaeche_TS = query.ColumnFloat(8);
-        punkt.Flaeche_TS2 = query.ColumnFloat(9);
-        punkt.Bemerkungen = query.ColumnText(10);
+        static_cast<Messpunkt_Data&>(punkt) = ReadMesspunktRow(query);
         punkt.m_nAufmassblattID = -1;
         Append(punkt);
     }

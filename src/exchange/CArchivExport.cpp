@@ -5,6 +5,7 @@
 #include "exchange/CArchivExport.h"
 
 #include "db/CDb.h"
+#include "db/MesspunktRow.h"
 #include "evaluation/CMesspunkt.h"
 #include "evaluation/CMessung.h"
 #include "exchange/ArchivFormat.h"
@@ -284,23 +285,13 @@ void CArchivExport::WriteMesspunkteSection(CDatei& datei)
 {
     SectionFrame frame(datei, Abschnitt::Messpunkte);
     DaoStatement query = Prepare(
-        "SELECT LfdNr, Station, LZA, Flaeche_TS, Flaeche_BS, Flaeche_DS, Flaeche_Decke, "
-        "Flaeche_Gesamt, Bemerkungen, Flaeche_TS2 "
+        "SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, Flaeche_Decke, Flaeche_DS, "
+        "Flaeche_Gesamt, Flaeche_TS, Flaeche_TS2, Bemerkungen "
         "FROM Messpunkt WHERE Bauleistung_ID = ? ORDER BY LfdNr");
     for (const int32_t id : m_arrBauleistungIDs) {
         ForEachRow(query, id, [&](const DaoStatement& q) {
             CMesspunkt punkt;
-            punkt.Bauleistung_ID = id;
-            punkt.LfdNr = q.ColumnFloat(0);
-            punkt.Station = q.ColumnFloat(1);
-            punkt.LZA = q.ColumnText(2);
-            punkt.Flaeche_TS = q.ColumnFloat(3);
-            punkt.Flaeche_BS = q.ColumnFloat(4);
-            punkt.Flaeche_DS = q.ColumnFloat(5);
-            punkt.Flaeche_Decke = q.ColumnFloat(6);
-            punkt.Flaeche_Gesamt = q.ColumnFloat(7);
-            punkt.Bemerkungen = q.ColumnText(8);
-            punkt.Flaeche_TS2 = q.ColumnFloat(9);
+            static_cast<Messpunkt_Data&>(punkt) = ReadMesspunktRow(q);
             WriteMesspunktLine(datei, punkt);
         });
     }

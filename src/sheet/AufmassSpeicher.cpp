@@ -2,6 +2,7 @@
 
 #include "db/CDb.h"
 #include "db/CDbTransaction.h"
+#include "db/MesspunktRow.h"
 #include "model/CAufmassblatt.h"
 #include "platform/Clock.h"
 #include "platform/DaoStatement.h"
@@ -176,30 +177,17 @@ auto ByRow(const Rows& rows, float start, int count, Get get)
 std::vector<Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungId, float start, int count)
 {
     DaoStatement stmt(db.m_db.Handle(),
-                      QStringLiteral("SELECT LfdNr, Station, LZA, Flaeche_BS, Flaeche_Decke, "
-                                     "Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, Flaeche_TS2, "
-                                     "Bemerkungen FROM \"Messpunkt\" WHERE Bauleistung_ID = ?1 "
-                                     "AND LfdNr >= ?2 AND LfdNr < ?3"),
+                      QStringLiteral("SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, "
+                                     "Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, "
+                                     "Flaeche_TS2, Bemerkungen FROM \"Messpunkt\" "
+                                     "WHERE Bauleistung_ID = ?1 AND LfdNr >= ?2 AND LfdNr < ?3"),
                       "CViewAufmass2::WriteAufmassblatt");
     stmt.Bind(1, bauleistungId);
     stmt.Bind(2, start);
     stmt.Bind(3, static_cast<double>(start) + count);
     std::vector<Messpunkt_Data> points;
-    while (stmt.Step()) {
-        Messpunkt_Data p;
-        p.Bauleistung_ID = bauleistungId;
-        p.LfdNr = stmt.ColumnFloat(0);
-        p.Station = stmt.ColumnFloat(1);
-        p.LZA = stmt.ColumnText(2);
-        p.Flaeche_BS = stmt.ColumnFloat(3);
-        p.Flaeche_Decke = stmt.ColumnFloat(4);
-        p.Flaeche_DS = stmt.ColumnFloat(5);
-        p.Flaeche_Gesamt = stmt.ColumnFloat(6);
-        p.Flaeche_TS = stmt.ColumnFloat(7);
-        p.Flaeche_TS2 = stmt.ColumnFloat(8);
-        p.Bemerkungen = stmt.ColumnText(9);
-        points.push_back(std::move(p));
-    }
+    while (stmt.Step())
+        points.push_back(ReadMesspunktRow(stmt));
     return points;
 }
 
