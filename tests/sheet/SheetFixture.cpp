@@ -2,6 +2,7 @@
 
 #include "evaluation/CMessungIterator.h"
 #include "evaluation/EvaluationRows.h"
+#include "sheet/SheetGrid.h"
 
 void SheetRows::Create(CDb& db)
 {
@@ -118,16 +119,7 @@ QStringList SheetFixture::MessungTexts(int32_t sheet)
 {
     QStringList texts;
     for (const CMessung& m : ReadMessungen(sheet)) {
-        texts.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8|%9")
-                         .arg(static_cast<double>(m.LfdNr))
-                         .arg(static_cast<double>(m.m_fStation))
-                         .arg(m.m_strLZA)
-                         .arg(static_cast<double>(m.Schicht1))
-                         .arg(static_cast<double>(m.Schicht2))
-                         .arg(static_cast<double>(m.Schicht3))
-                         .arg(static_cast<double>(m.Schicht4))
-                         .arg(static_cast<double>(m.Schicht5))
-                         .arg(m.Bemerkungen));
+        texts.append(QStringLiteral("%1 %2").arg(static_cast<double>(m.LfdNr)).arg(MessungText(m)));
     }
     return texts;
 }

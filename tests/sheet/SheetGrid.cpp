@@ -76,19 +76,24 @@ std::vector<CMessung> RowMessungen(const GridAccess& grid, const AufmassKontext&
     return messungen;
 }
 
+QString MessungText(const CMessung& m)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7|%8")
+        .arg(static_cast<double>(m.m_fStation))
+        .arg(m.m_strLZA)
+        .arg(static_cast<double>(m.Schicht1))
+        .arg(static_cast<double>(m.Schicht2))
+        .arg(static_cast<double>(m.Schicht3))
+        .arg(static_cast<double>(m.Schicht4))
+        .arg(static_cast<double>(m.Schicht5))
+        .arg(m.Bemerkungen);
+}
+
 QStringList Contents(const std::vector<CMessung>& messungen)
 {
     QStringList texts;
     for (const CMessung& m : messungen)
-        texts.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7|%8")
-                         .arg(static_cast<double>(m.m_fStation))
-                         .arg(m.m_strLZA)
-                         .arg(static_cast<double>(m.Schicht1))
-                         .arg(static_cast<double>(m.Schicht2))
-                         .arg(static_cast<double>(m.Schicht3))
-                         .arg(static_cast<double>(m.Schicht4))
-                         .arg(static_cast<double>(m.Schicht5))
-                         .arg(m.Bemerkungen));
+        texts.append(MessungText(m));
     std::sort(texts.begin(), texts.end());
     return texts;
 }

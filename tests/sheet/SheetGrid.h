@@ -33,6 +33,8 @@ CMessung MakeMessung(float lfdNr, float station, const QString& lza,
 QStringList RowTexts(const GridAccess& grid);
 // The measurements the rows make, as the store would read them.
 std::vector<CMessung> RowMessungen(const GridAccess& grid, const AufmassKontext& kontext);
-// "station lza v1..v5|remark" of measurements, sorted: what a sheet holds
-// whatever its running numbers.
+// "station lza v1..v5|remark" of one measurement.
+QString MessungText(const CMessung& messung);
+// Those texts of measurements, sorted: what a sheet holds whatever its
+// running numbers.
 QStringList Contents(const std::vector<CMessung>& messungen);
