@@ -1,7 +1,7 @@
 #include "evaluation/CMessungIterator.h"
 
 #include "db/CDb.h"
-#include "db/MesspunktRow.h"
+#include "db/TableRows.h"
 #include "evaluation/CMesspunkt.h"
 #include "model/CAufmassblatt.h"
 #include "model/CBauleistung.h"
@@ -86,20 +86,7 @@ void CMessungIterator::Fetch()
         return;
     }
     const DaoStatement& q = m_query;
-    Aufmassblatt_ID = static_cast<int32_t>(q.ColumnInt64(0));
-    LfdNr = q.ColumnFloat(1);
-    Bemerkungen = q.ColumnText(2);
-    Schicht1 = q.ColumnFloat(3);
-    Schicht2 = q.ColumnFloat(4);
-    Schicht3 = q.ColumnFloat(5);
-    Schicht4 = q.ColumnFloat(6);
-    Schicht5 = q.ColumnFloat(7);
-    Hoehe3 = q.ColumnDouble(8);
-    HoeheDeckbuch = q.ColumnDouble(9);
-    HoeheDecke = q.ColumnDouble(10);
-    Hoehe4 = q.ColumnDouble(11);
-    Hoehe5 = q.ColumnDouble(12);
-    LageZurAchse = static_cast<int32_t>(q.ColumnInt64(13));
+    static_cast<Messung_Data&>(*this) = ReadMessungRow(q);
     m_Punkt = Messpunkt_Data();
     m_bPunkt = !q.ColumnIsNull(kPunktColumn);
     if (!m_bPunkt) {

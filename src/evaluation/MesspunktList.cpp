@@ -1,7 +1,7 @@
 #include "evaluation/MesspunktList.h"
 
 #include "db/CDb.h"
-#include "db/MesspunktRow.h"
+#include "db/TableRows.h"
 #include "db/tables/CTable_Aufmassblatt.h"
 #include "evaluation/CMessungIterator.h"
 #include "model/CAufmassblatt.h"

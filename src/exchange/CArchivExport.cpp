@@ -5,7 +5,7 @@
 #include "exchange/CArchivExport.h"
 
 #include "db/CDb.h"
-#include "db/MesspunktRow.h"
+#include "db/TableRows.h"
 #include "evaluation/CMesspunkt.h"
 #include "evaluation/CMessung.h"
 #include "exchange/ArchivFormat.h"

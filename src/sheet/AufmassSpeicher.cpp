@@ -2,7 +2,7 @@
 
 #include "db/CDb.h"
 #include "db/CDbTransaction.h"
-#include "db/MesspunktRow.h"
+#include "db/TableRows.h"
 #include "model/CAufmassblatt.h"
 #include "platform/Clock.h"
 #include "platform/DaoStatement.h"
@@ -116,32 +116,18 @@ private:
 std::vector<GespeicherteMessung> ReadGespeichert(CDb& db, int32_t aufmassblattId)
 {
     DaoStatement query(db.m_db.Handle(),
-                       QStringLiteral("SELECT LfdNr, Bemerkungen, Schicht1, Schicht2, Schicht3, "
-                                      "Schicht4, Schicht5, Hoehe3, HoeheDeckbuch, HoeheDecke, "
-                                      "Hoehe4, Hoehe5, LageZurAchse FROM \"Messung\" "
-                                      "WHERE Aufmassblatt_ID = ?1 ORDER BY LfdNr"),
+                       QStringLiteral("SELECT Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, "
+                                      "Schicht2, Schicht3, Schicht4, Schicht5, Hoehe3, "
+                                      "HoeheDeckbuch, HoeheDecke, Hoehe4, Hoehe5, LageZurAchse "
+                                      "FROM \"Messung\" WHERE Aufmassblatt_ID = ?1 ORDER BY LfdNr"),
                        "CViewAufmass2::WriteAufmassblatt");
     query.Bind(1, aufmassblattId);
     std::vector<GespeicherteMessung> gespeichert;
     while (query.Step()) {
         GespeicherteMessung alt;
-        Messung_Data& m = alt.messung;
-        m.Aufmassblatt_ID = aufmassblattId;
-        m.LfdNr = query.ColumnFloat(0);
-        m.Bemerkungen = query.ColumnText(1);
-        m.Schicht1 = query.ColumnFloat(2);
-        m.Schicht2 = query.ColumnFloat(3);
-        m.Schicht3 = query.ColumnFloat(4);
-        m.Schicht4 = query.ColumnFloat(5);
-        m.Schicht5 = query.ColumnFloat(6);
-        m.Hoehe3 = query.ColumnDouble(7);
-        m.HoeheDeckbuch = query.ColumnDouble(8);
-        m.HoeheDecke = query.ColumnDouble(9);
-        m.Hoehe4 = query.ColumnDouble(10);
-        m.Hoehe5 = query.ColumnDouble(11);
-        m.LageZurAchse = static_cast<int32_t>(query.ColumnInt64(12));
+        alt.messung = ReadMessungRow(query);
         CMesspunkt punkt;
-        alt.hatPunkt = db.m_Messpunkte.FindByLfdNr(m.LfdNr, punkt, true);
+        alt.hatPunkt = db.m_Messpunkte.FindByLfdNr(alt.messung.LfdNr, punkt, true);
         if (alt.hatPunkt)
             alt.punkt = punkt;
         gespeichert.push_back(std::move(alt));
