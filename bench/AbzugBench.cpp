@@ -1,9 +1,9 @@
 // The deduction pages and the report ask for "the n-th row of a slot" for every
 // row; with the per-slot index the whole walk stays linear in the row count.
-#include "evaluation/AbzugRechner.h"
-#include "evaluation/AbzugSpalten.h"
-#include "evaluation/AbzugZeilen.h"
-#include "model/CAbzugsberechnung.h"
+#include "core/evaluation/AbzugRechner.h"
+#include "core/evaluation/AbzugSpalten.h"
+#include "core/evaluation/AbzugZeilen.h"
+#include "core/model/CAbzugsberechnung.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,18 +2,18 @@
 // opening it must cost at most twice building the deduction rows, leaving it
 // (record, defaults and every point's areas in one transaction) at most three
 // times one prepared UPDATE of those points in one transaction.
-#include "db/CDb.h"
-#include "db/tables/CTable_ZTVA.h"
-#include "db/tables/CTable_ZTVT.h"
-#include "evaluation/AbzugAuswertung.h"
-#include "evaluation/AbzugTeilflaechen.h"
-#include "evaluation/AbzugZeilen.h"
-#include "evaluation/CAuswertung.h"
-#include "model/NumberText.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/CDb.h"
+#include "core/db/tables/CTable_ZTVA.h"
+#include "core/db/tables/CTable_ZTVT.h"
+#include "core/evaluation/AbzugAuswertung.h"
+#include "core/evaluation/AbzugTeilflaechen.h"
+#include "core/evaluation/AbzugZeilen.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/NumberText.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "support/TestDatabase.h"
-#include "EvaluationRows.h"
+#include "core/evaluation/EvaluationRows.h"
 
 #include "RatioReporter.h"
 

@@ -6,14 +6,14 @@
 //                  one transaction),
 //   and 100,000 rows at most 2.5 x the time of 50,000 (no work growing with
 //   the square). Floor, action and ratio are printed at the end.
-#include "db/CDb.h"
-#include "exchange/ArchivImportUi.h"
-#include "exchange/CArchivExport.h"
-#include "exchange/CArchivImport.h"
-#include "model/CDatei.h"
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/CDb.h"
+#include "core/exchange/ArchivImportUi.h"
+#include "core/exchange/CArchivExport.h"
+#include "core/exchange/CArchivImport.h"
+#include "core/model/CDatei.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "RatioReporter.h"
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"

@@ -8,16 +8,16 @@
 //   those rows in one transaction (BM_FloorUpdate);
 // - painting one screen of a 30,000-row grid at most 1.5 x the same screen
 //   of a 300-row grid.
-#include "db/CDb.h"
-#include "model/StringHelpers.h"
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/CDb.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "RatioReporter.h"
-#include "sheet/AufmassKontext.h"
+#include "core/sheet/AufmassKontext.h"
 #include "support/TestDatabase.h"
-#include "views/CJGridCtrl.h"
-#include "views/CViewAufmass2.h"
+#include "gui/sheet/CJGridCtrl.h"
+#include "gui/sheet/CViewAufmass2.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,16 +6,16 @@
 // CAbPageList::Build for 20,000 points in 200 sheets with 100 objects takes
 // at most 1.5 times loading those points with their measurements
 // (MesspunktList::Load, BM_MesspunktLoad).
-#include "controls/CListAufmassblaetter.h"
-#include "db/CDb.h"
-#include "evaluation/MesspunktList.h"
-#include "model/CBauleistung.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "gui/controls/CListAufmassblaetter.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/MesspunktList.h"
+#include "core/model/CBauleistung.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "RatioReporter.h"
 #include "reports/CAbPageList.h"
 #include "support/TestDatabase.h"
-#include "views/CViewAuswahl.h"
+#include "gui/selection/CViewAuswahl.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 // Writing the evaluation table as a CSV file must cost about what writing
 // the finished lines costs: 20,000 rows within three times CDatei saving the
 // same lines, and 20,000 rows within 2.5 times 10,000 (linear growth).
-#include "evaluation/AuswertungTabelle.h"
-#include "evaluation/CAuswertung.h"
-#include "model/CDatei.h"
+#include "core/evaluation/AuswertungTabelle.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CDatei.h"
 
 #include "RatioReporter.h"
 

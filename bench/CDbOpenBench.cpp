@@ -2,13 +2,13 @@
 // the least any open can do: open the file and prepare one statement per
 // table. Opening must not scan a table, so the two stay close.
 
-#include "db/CDb.h"
-#include "db/tables/CTable_Standard.h"
-#include "db/tables/CTable_Version.h"
-#include "db/upgrade/Schema.h"
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/CDb.h"
+#include "core/db/tables/CTable_Standard.h"
+#include "core/db/tables/CTable_Version.h"
+#include "core/db/upgrade/Schema.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -5,18 +5,18 @@
 // walk to the typed station and the refilled running-number lists) within
 // 3x that SELECT. Each iteration times the floor and the action in turn and
 // reports both and their ratio.
-#include "db/CDb.h"
-#include "db/CDbTransaction.h"
-#include "dialogs/BauleistungPruefung.h"
-#include "dialogs/BauleistungSpeichern.h"
-#include "dialogs/CDialogAbrBereichBearbeiten.h"
-#include "evaluation/CAuswertung.h"
-#include "model/CBLObjekt.h"
-#include "model/CLZA.h"
-#include "model/CTPD.h"
-#include "model/CZTVA.h"
-#include "model/CZTVT.h"
-#include "platform/DaoStatement.h"
+#include "core/db/CDb.h"
+#include "core/db/CDbTransaction.h"
+#include "core/workitem/BauleistungPruefung.h"
+#include "core/workitem/BauleistungSpeichern.h"
+#include "gui/workitem/CDialogAbrBereichBearbeiten.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CBLObjekt.h"
+#include "core/model/CLZA.h"
+#include "core/model/CTPD.h"
+#include "core/model/CZTVA.h"
+#include "core/model/CZTVT.h"
+#include "core/platform/DaoStatement.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>

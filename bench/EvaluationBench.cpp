@@ -1,16 +1,16 @@
 // Evaluating a work item must cost about what reading its rows costs:
 // Calculate with 10,000 points across 20 sheets within three times one
 // SELECT of those measurements and points, and growing linearly.
-#include "db/CDb.h"
-#include "db/tables/CTable_Objekt.h"
-#include "db/tables/CTable_ZTVA.h"
-#include "db/tables/CTable_ZTVT.h"
-#include "evaluation/CAuswertung.h"
-#include "evaluation/MesspunktList.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/CDb.h"
+#include "core/db/tables/CTable_Objekt.h"
+#include "core/db/tables/CTable_ZTVA.h"
+#include "core/db/tables/CTable_ZTVT.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/evaluation/MesspunktList.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "support/TestDatabase.h"
-#include "EvaluationRows.h"
+#include "core/evaluation/EvaluationRows.h"
 
 #include <benchmark/benchmark.h>
 

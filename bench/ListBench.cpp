@@ -4,12 +4,12 @@
 // and the two date texts of each, BM_FloorSelect), and a header click sorts
 // in at most half the time of the fill (the keys are taken at the fill; no
 // database read per comparison).
-#include "controls/ListBM.h"
-#include "db/CDb.h"
-#include "model/CKonvert.h"
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "gui/controls/ListBM.h"
+#include "core/db/CDb.h"
+#include "core/model/CKonvert.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "RatioReporter.h"
 #include "support/TestDatabase.h"
 

@@ -6,11 +6,11 @@
 // of its load order. Floors and actions run in the same process; the ratios
 // of their medians over five runs are printed at the end.
 
-#include "db/CDb.h"
-#include "masterdata/WertelistenModell.h"
-#include "masterdata/Wertelisten.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/CDb.h"
+#include "core/masterdata/WertelistenModell.h"
+#include "core/masterdata/Wertelisten.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "RatioReporter.h"
 #include "support/TestDatabase.h"
 

@@ -1,5 +1,5 @@
 // Fixed-decimal text is formed for every cell of an evaluation: it must stay cheap.
-#include "model/NumberText.h"
+#include "core/model/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // against the floor: the same texts, lines and images drawn straight on a
 // QPdfWriter painter. Goals: 200 pages take at most twice the floor, and 400
 // pages at most 2.2 times 200 (nothing grows faster than the page count).
-#include "app/ReportJob.h"
+#include "gui/app/ReportJob.h"
 #include "FloorPage.h"
 #include "RatioReporter.h"
 #include "reports/CDruck.h"

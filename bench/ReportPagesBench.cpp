@@ -5,9 +5,9 @@
 // deduction of about 5,000 rows each within 3 times its floor, twice the data
 // within 2.2 times the time; and repainting a window of the 10,000-row
 // screen page within twice the time of the same window of a 100-row page.
-#include "app/ReportJob.h"
+#include "gui/app/ReportJob.h"
 #include "FloorPage.h"
-#include "evaluation/CAuswertung.h"
+#include "core/evaluation/CAuswertung.h"
 #include "RatioReporter.h"
 #include "reports/CDruckAbzug.h"
 #include "reports/CDruckAufmassblatt.h"

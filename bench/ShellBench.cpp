@@ -7,10 +7,10 @@
 //  - "Speichern" of that database, against copying its file and syncing it
 //    once; goal: at most 1.5 times the floor.
 // Each row prints the floor and the ratio as counters.
-#include "app/CKorvanexApp.h"
-#include "app/CMainFrame.h"
-#include "db/upgrade/NewDatabase.h"
-#include "platform/Settings.h"
+#include "gui/app/CKorvanexApp.h"
+#include "gui/app/CMainFrame.h"
+#include "core/db/upgrade/NewDatabase.h"
+#include "core/platform/Settings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Upgrading a version 1.7 database of 50,000 measurements in 500 sheets must
 // take less than ten times copying its "Messung" table once: the merge of
 // sheets at version 2.3 and the table rebuilds stay linear.
-#include "db/upgrade/SchemaVersion.h"
-#include "db/upgrade/UpgradeUi.h"
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/upgrade/SchemaVersion.h"
+#include "core/db/upgrade/UpgradeUi.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "support/OldDatabase.h"
 
 #include <QFile>

@@ -4,15 +4,15 @@
 // points take at most three times as long as the same rows inserted with one
 // prepared statement each in one transaction (BM_PlainInsert), and 10,000 at
 // most twelve times as long as 1,000 (no work that grows with the square).
-#include "db/CDb.h"
-#include "db/CDbTransaction.h"
-#include "evaluation/CMessungIterator.h"
-#include "evaluation/CMessung.h"
-#include "model/CArrayME.h"
-#include "model/CArrayMpkt.h"
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/CDb.h"
+#include "core/db/CDbTransaction.h"
+#include "core/evaluation/CMessungIterator.h"
+#include "core/evaluation/CMessung.h"
+#include "core/model/CArrayME.h"
+#include "core/model/CArrayMpkt.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 #include "support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>

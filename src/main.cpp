@@ -1,11 +1,11 @@
 // Korvanex: quality control of asphalt pavement thickness.
 
-#include "app/CGuardedApplication.h"
-#include "app/CKorvanexApp.h"
-#include "app/QtGermanTexts.h"
-#include "dialogs/CDialogUpdate.h"
-#include "platform/QtDesktopSeams.h"
-#include "platform/QtMessageBox.h"
+#include "gui/app/CGuardedApplication.h"
+#include "gui/app/CKorvanexApp.h"
+#include "gui/app/QtGermanTexts.h"
+#include "gui/dialogs/CDialogUpdate.h"
+#include "gui/platform/QtDesktopSeams.h"
+#include "gui/platform/QtMessageBox.h"
 
 #include <QTranslator>
 

@@ -1,9 +1,9 @@
 #include "reports/AbzugDruckDaten.h"
 
-#include "db/CDb.h"
-#include "evaluation/AbzugAuswertung.h"
-#include "evaluation/CAuswertung.h"
-#include "model/CWaehrung.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/AbzugAuswertung.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CWaehrung.h"
 
 AbzugDruckDaten::AbzugDruckDaten(const CAuswertung& auswertung, AbzugZeilen zeilen, QString waehrung)
     : m_pAuswertung(&auswertung)

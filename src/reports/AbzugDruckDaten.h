@@ -5,10 +5,10 @@
 // layout of the following sheets. Each sheet is drawn from these alone, so
 // any sheet can be printed without the others and paper equals the screen.
 
-#include "evaluation/AbzugDruckPlan.h"
-#include "evaluation/AbzugRechner.h"
-#include "evaluation/AbzugSpalten.h"
-#include "evaluation/AbzugZeilen.h"
+#include "core/evaluation/AbzugDruckPlan.h"
+#include "core/evaluation/AbzugRechner.h"
+#include "core/evaluation/AbzugSpalten.h"
+#include "core/evaluation/AbzugZeilen.h"
 
 #include <QString>
 

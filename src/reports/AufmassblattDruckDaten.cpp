@@ -1,11 +1,11 @@
 #include "reports/AufmassblattDruckDaten.h"
 
-#include "db/CDb.h"
-#include "evaluation/CMesspunkt.h"
-#include "evaluation/CMessungIterator.h"
-#include "evaluation/Messwert.h"
-#include "model/CBLObjekt.h"
-#include "model/CZTVA.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/CMesspunkt.h"
+#include "core/evaluation/CMessungIterator.h"
+#include "core/evaluation/Messwert.h"
+#include "core/model/CBLObjekt.h"
+#include "core/model/CZTVA.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 // sequence of the table (object rows, point rows, comment rows of inserted
 // points) with the texts of every row. Pages then only draw their 20 rows.
 
-#include "model/CAufmassblatt.h"
-#include "model/CBauleistung.h"
-#include "model/CGeraetetyp.h"
+#include "core/model/CAufmassblatt.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/CGeraetetyp.h"
 
 #include <QString>
 

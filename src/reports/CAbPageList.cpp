@@ -1,12 +1,12 @@
 #include "reports/CAbPageList.h"
 
-#include "db/CDb.h"
-#include "db/tables/CTable_Objekt.h"
-#include "evaluation/MesspunktList.h"
-#include "model/BLObjektList.h"
-#include "model/CAufmassblatt.h"
-#include "model/StringHelpers.h"
-#include "platform/DaoException.h"
+#include "core/db/CDb.h"
+#include "core/db/tables/CTable_Objekt.h"
+#include "core/evaluation/MesspunktList.h"
+#include "core/model/BLObjektList.h"
+#include "core/model/CAufmassblatt.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/DaoException.h"
 
 #include <unordered_map>
 

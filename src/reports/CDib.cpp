@@ -1,6 +1,6 @@
 #include "reports/CDib.h"
 
-#include "platform/MessageBox.h"
+#include "core/platform/MessageBox.h"
 #include "reports/DibDecoder.h"
 #include "reports/DibHeader.h"
 #include "reports/ReportDC.h"

@@ -1,6 +1,6 @@
 #include "reports/CDruck.h"
 
-#include "db/CDb.h"
+#include "core/db/CDb.h"
 #include "reports/ReportDC.h"
 #include "reports/ReportLogos.h"
 

@@ -18,8 +18,8 @@
 // - Logos come from the ReportLogos of the output, read before the first
 //   page; drawing never reads a file or shows a message.
 
-#include "model/CBauleistung.h"
-#include "model/CBaumassnahme.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/CBaumassnahme.h"
 #include "reports/CTabulatorArray.h"
 #include "reports/ReportTypes.h"
 

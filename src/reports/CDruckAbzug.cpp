@@ -1,8 +1,8 @@
 #include "reports/CDruckAbzug.h"
 
-#include "db/CDb.h"
-#include "evaluation/CAuswertung.h"
-#include "model/StringHelpers.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/StringHelpers.h"
 #include "reports/AbzugTabelle.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"

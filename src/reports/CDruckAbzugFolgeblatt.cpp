@@ -5,9 +5,9 @@
 
 #include "reports/CDruckAbzug.h"
 
-#include "evaluation/CAuswertung.h"
-#include "model/NumberText.h"
-#include "model/StringHelpers.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "reports/AbzugTabelle.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"

@@ -1,9 +1,9 @@
 #include "reports/CDruckAufmassblatt.h"
 
-#include "db/CDb.h"
-#include "evaluation/CMesspunkt.h"
-#include "model/NumberText.h"
-#include "model/StringHelpers.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/CMesspunkt.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 

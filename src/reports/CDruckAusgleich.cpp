@@ -1,11 +1,11 @@
 #include "reports/CDruckAusgleich.h"
 
-#include "db/CDb.h"
-#include "evaluation/CAusgleich.h"
-#include "evaluation/CAuswertung.h"
-#include "model/CKonvert.h"
-#include "model/NumberText.h"
-#include "model/StringHelpers.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/CAusgleich.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CKonvert.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 

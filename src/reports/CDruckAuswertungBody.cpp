@@ -4,11 +4,11 @@
 
 #include "reports/CDruckAuswertung.h"
 
-#include "db/CDb.h"
-#include "evaluation/AuswertungLaufsummen.h"
-#include "evaluation/CAuswertung.h"
-#include "model/NumberText.h"
-#include "model/StringHelpers.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/AuswertungLaufsummen.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 

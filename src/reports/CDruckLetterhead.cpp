@@ -5,12 +5,12 @@
 
 #include "reports/CDruck.h"
 
-#include "db/CDb.h"
-#include "evaluation/CAuswertung.h"
-#include "model/CAG.h"
-#include "model/CAN.h"
-#include "model/CAbrBereich.h"
-#include "model/CQSNr.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CAG.h"
+#include "core/model/CAN.h"
+#include "core/model/CAbrBereich.h"
+#include "core/model/CQSNr.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 #include "reports/ReportLogos.h"

@@ -1,8 +1,8 @@
 #include "reports/CFormatText.h"
 
-#include "model/CKonvert.h"
-#include "model/NumberText.h"
-#include "model/StringHelpers.h"
+#include "core/model/CKonvert.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "reports/ReportDC.h"
 
 const QString CFormatText::kImprint = QStringLiteral("   Korvanex 2.6.18 Lorvent GmbH ");

@@ -1,7 +1,7 @@
 #include "reports/CBauleistungsblatt.h"
 
-#include "model/CBLObjekt.h"
-#include "model/CBauleistung.h"
+#include "core/model/CBLObjekt.h"
+#include "core/model/CBauleistung.h"
 #include "reports/ReportFontMetrics.h"
 #include "support/RecordingDC.h"
 #include "support/ReportFixture.h"

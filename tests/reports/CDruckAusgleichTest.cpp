@@ -1,9 +1,9 @@
 #include "reports/CDruckAusgleich.h"
 
-#include "db/CDb.h"
-#include "evaluation/CAusgleich.h"
-#include "evaluation/CAuswertung.h"
-#include "model/StringHelpers.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/CAusgleich.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/StringHelpers.h"
 #include "reports/ReportLogos.h"
 #include "support/RecordingDC.h"
 #include "support/ReportFixture.h"

@@ -1,6 +1,6 @@
 #include "reports/CFormatText.h"
 
-#include "model/StringHelpers.h"
+#include "core/model/StringHelpers.h"
 #include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "reports/CDruck.h"
 
-#include "evaluation/CAuswertung.h"
+#include "core/evaluation/CAuswertung.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportLogos.h"
 #include "support/RecordingDC.h"

@@ -1,4 +1,4 @@
-#include "support/BmpBuilder.h"
+#include "BmpBuilder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <clocale>
 
-#include "platform/Settings.h"
+#include "core/platform/Settings.h"
 
 int main(int argc, char** argv)
 {

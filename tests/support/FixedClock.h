@@ -1,7 +1,7 @@
 #pragma once
 // A clock that says what the test sets; installs itself for its lifetime.
 
-#include "platform/Clock.h"
+#include "core/platform/Clock.h"
 
 class FixedClock : public Clock
 {

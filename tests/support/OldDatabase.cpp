@@ -1,9 +1,9 @@
-#include "support/OldDatabase.h"
+#include "OldDatabase.h"
 
-#include "db/upgrade/Schema.h"
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
-#include "platform/DaoTransaction.h"
+#include "core/db/upgrade/Schema.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/DaoTransaction.h"
 
 namespace {
 

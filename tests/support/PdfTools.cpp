@@ -1,4 +1,4 @@
-#include "support/PdfTools.h"
+#include "PdfTools.h"
 
 #include <QProcess>
 

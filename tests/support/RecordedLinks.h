@@ -2,7 +2,7 @@
 // Records the links the program opens instead of opening them. Installs
 // itself for its lifetime.
 
-#include "platform/LinkOpener.h"
+#include "core/platform/LinkOpener.h"
 
 #include <QStringList>
 

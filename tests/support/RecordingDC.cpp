@@ -1,4 +1,4 @@
-#include "support/RecordingDC.h"
+#include "RecordingDC.h"
 
 RecordingDC::RecordingDC(MapMode mode, qreal dpi)
     : ReportDC(mode, dpi, dpi)

@@ -1,13 +1,13 @@
-#include "support/ReportFixture.h"
+#include "ReportFixture.h"
 
-#include "model/CAG.h"
-#include "model/CAN.h"
-#include "model/CAbrBereich.h"
-#include "model/CBaumassnahme.h"
-#include "model/CBauleistung.h"
-#include "model/CDatei.h"
-#include "model/CQSNr.h"
-#include "support/BmpBuilder.h"
+#include "core/model/CAG.h"
+#include "core/model/CAN.h"
+#include "core/model/CAbrBereich.h"
+#include "core/model/CBaumassnahme.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/CDatei.h"
+#include "core/model/CQSNr.h"
+#include "BmpBuilder.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,9 +4,9 @@
 // number and cost centre, a billing area with a client of its own (id 0),
 // and a program folder for "Briefkopf.txt" and the logo files.
 
-#include "db/CDb.h"
-#include "support/TempDir.h"
-#include "support/TestDatabase.h"
+#include "core/db/CDb.h"
+#include "TempDir.h"
+#include "TestDatabase.h"
 
 #include <QByteArray>
 #include <QRgb>

@@ -3,7 +3,7 @@
 // assert on titles, filters and proposed names. Installs itself for its
 // lifetime; a request beyond the script is cancelled (empty answer).
 
-#include "platform/FileChooser.h"
+#include "core/platform/FileChooser.h"
 
 #include <deque>
 #include <vector>

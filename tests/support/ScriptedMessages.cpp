@@ -1,4 +1,4 @@
-#include "support/ScriptedMessages.h"
+#include "ScriptedMessages.h"
 
 #include <QStringList>
 

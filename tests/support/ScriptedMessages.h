@@ -2,8 +2,8 @@
 // Answers message boxes from a script and records every box shown, so tests
 // can assert on the exact texts. Installs itself for its lifetime.
 
-#include "platform/MessageBox.h"
-#include "support/QtPrinters.h"
+#include "core/platform/MessageBox.h"
+#include "QtPrinters.h"
 
 #include <QString>
 #include <deque>

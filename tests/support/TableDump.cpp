@@ -1,7 +1,7 @@
-#include "support/TableDump.h"
+#include "TableDump.h"
 
-#include "platform/DaoDatabase.h"
-#include "platform/DaoStatement.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoStatement.h"
 
 #include <sqlite3.h>
 

@@ -1,9 +1,9 @@
-#include "support/TestDatabase.h"
+#include "TestDatabase.h"
 
-#include "db/tables/CTable_Standard.h"
-#include "db/tables/CTable_Version.h"
-#include "db/upgrade/Schema.h"
-#include "platform/DaoDatabase.h"
+#include "core/db/tables/CTable_Standard.h"
+#include "core/db/tables/CTable_Version.h"
+#include "core/db/upgrade/Schema.h"
+#include "core/platform/DaoDatabase.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 // A database file for tests: the current schema, the "Version" row "4.0" and
 // one "Standard" row with every field 0, in a temporary folder of its own.
 
-#include "support/TempDir.h"
+#include "TempDir.h"
 
 #include <QString>
 

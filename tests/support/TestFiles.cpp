@@ -1,7 +1,7 @@
-#include "support/TestFiles.h"
+#include "TestFiles.h"
 
-#include "model/CDatei.h"
-#include "support/TempDir.h"
+#include "core/model/CDatei.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

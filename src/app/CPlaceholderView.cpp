@@ -1,8 +1,0 @@
-#include "app/CPlaceholderView.h"
-
-CPlaceholderView::CPlaceholderView(int viewType, QWidget* parent)
-    : CViewBase(parent)
-    , m_nViewType(viewType)
-{
-    setObjectName(QStringLiteral("view%1").arg(viewType));
-}

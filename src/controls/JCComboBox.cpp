@@ -1,6 +1,0 @@
-#include "controls/JCComboBox.h"
-
-void JCComboBox::AddItem(const QString& text, int data)
-{
-    addItem(text, data);
-}

@@ -1,0 +1,83 @@
+// Running numbers: within a work item the measuring points and the
+// measurements of all its sheets share one sequence, each sheet holding a
+// run of it. Storing a sheet with more rows first moves the numbers of the
+// sheets behind it up to make room.
+
+#include "core/db/CDb.h"
+#include "core/db/CDbTransaction.h"
+#include "core/platform/DaoStatement.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using RowNumbers = std::vector<std::pair<int64_t, float>>;
+
+// Row ids and running numbers of the rows a query selects, highest first.
+RowNumbers Select(CDb& db, const char* sql, const std::vector<DaoValue>& values)
+{
+    DaoStatement stmt(db.m_db.Handle(), QString::fromLatin1(sql), "CDb::ShiftLfdNr");
+    for (size_t i = 0; i < values.size(); ++i)
+        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    RowNumbers rows;
+    while (stmt.Step())
+        rows.emplace_back(stmt.ColumnInt64(0), stmt.ColumnFloat(1));
+    return rows;
+}
+
+// Adds shift to every selected running number. The rows come highest
+// first, so no row lands on a number another row still holds and the
+// unique keys hold after every single write. The sum is formed in single
+// precision, as the numbers are kept everywhere else.
+void Move(CDb& db, const char* updateSql, const RowNumbers& rows, float shift)
+{
+    DaoStatement update(db.m_db.Handle(), QString::fromLatin1(updateSql), "CDb::ShiftLfdNr");
+    for (const auto& [rowid, lfdNr] : rows) {
+        DaoStatementRun run(update);
+        update.Bind(1, lfdNr + shift);
+        update.Bind(2, rowid);
+        update.Step();
+    }
+}
+
+} // namespace
+
+float CDb::InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count)
+{
+    // A fractional last number (an inserted point) must not make every row
+    // of the new run fractional.
+    const float start = std::floor(m_Messpunkte.NextLfdNr(aufmassblattId));
+    if (!ShiftLfdNr(bauleistungId, aufmassblattId, start, count))
+        return -1;
+    return start;
+}
+
+bool CDb::ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start, int count)
+{
+    if (count < 0)
+        return true;
+    const int gap =
+        m_Messpunkte.NearestGap(aufmassblattId, start, start + static_cast<float>(count));
+    if (gap >= 0)
+        return true;
+    const float shift = static_cast<float>(-gap);
+    return RunInTransaction(*this, [&] {
+        Move(*this, "UPDATE Messung SET LfdNr = ?1 WHERE rowid = ?2",
+             Select(*this,
+                    "SELECT m.rowid, m.LfdNr FROM Messung m JOIN Aufmassblatt a "
+                    "ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
+                    "WHERE a.Bauleistung_ID = ?1 AND a.Aufmassblatt_ID <> ?2 AND m.LfdNr >= ?3 "
+                    "ORDER BY m.LfdNr DESC",
+                    {bauleistungId, aufmassblattId, start}),
+             shift);
+        Move(*this, "UPDATE Messpunkt SET LfdNr = ?1 WHERE rowid = ?2",
+             Select(*this,
+                    "SELECT rowid, LfdNr FROM Messpunkt WHERE Bauleistung_ID = ?1 AND LfdNr >= ?2 "
+                    "ORDER BY LfdNr DESC",
+                    {bauleistungId, start}),
+             shift);
+        return true;
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Every table recordset class the database object holds, for code that works
+// on several of its recordsets.
+
+#include "core/db/tables/CTable_AbrBer.h"
+#include "core/db/tables/CTable_Abzugsberechnung.h"
+#include "core/db/tables/CTable_AG.h"
+#include "core/db/tables/CTable_AN.h"
+#include "core/db/tables/CTable_Aufmassblatt.h"
+#include "core/db/tables/CTable_Bauleistung.h"
+#include "core/db/tables/CTable_Baumassnahme.h"
+#include "core/db/tables/CTable_Gegenpol.h"
+#include "core/db/tables/CTable_Geraetetyp.h"
+#include "core/db/tables/CTable_LZA.h"
+#include "core/db/tables/CTable_Messmethode.h"
+#include "core/db/tables/CTable_Messpunkt.h"
+#include "core/db/tables/CTable_Messung.h"
+#include "core/db/tables/CTable_Objekt.h"
+#include "core/db/tables/CTable_Ort.h"
+#include "core/db/tables/CTable_QSNr.h"
+#include "core/db/tables/CTable_TL1.h"
+#include "core/db/tables/CTable_TL2.h"
+#include "core/db/tables/CTable_TL3.h"
+#include "core/db/tables/CTable_TPD.h"
+#include "core/db/tables/CTable_Waehrung.h"
+#include "core/db/tables/CTable_ZTVA.h"
+#include "core/db/tables/CTable_ZTVT.h"

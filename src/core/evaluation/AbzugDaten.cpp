@@ -1,0 +1,50 @@
+#include "core/evaluation/AbzugDaten.h"
+
+#include "core/db/CDb.h"
+#include "core/db/CDbTransaction.h"
+#include "core/db/tables/CTable_Waehrung.h"
+#include "core/evaluation/AbzugSlots.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CAbzugsberechnung.h"
+
+#include <algorithm>
+
+std::vector<CWaehrung> ReadWaehrungen(CDb& db)
+{
+    std::vector<CWaehrung> waehrungen;
+    if (!db.m_pWaehrung)
+        return waehrungen;
+    CTable_Waehrung& rs = *db.m_pWaehrung;
+    try {
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            waehrungen.push_back({rs.Waehrungs_ID, rs.Waehrung});
+    } catch (const DaoException& error) {
+        ShowDaoError(error);
+    }
+    return waehrungen;
+}
+
+void ApplyAbzugDefaults(const CDb& db, const CAuswertung& auswertung, CAbzugsberechnung& abzug)
+{
+    std::copy(std::begin(db.m_bMittel), std::end(db.m_bMittel), abzug.m_bMittel.begin());
+    std::copy(std::begin(db.m_bEinzel), std::end(db.m_bEinzel), abzug.m_bEinzel.begin());
+    for (int slot = 0; slot < kAbzugSlots; ++slot)
+        abzug.m_nAnzahl[slot] = static_cast<int16_t>(std::min(auswertung.CountFilled(slot), 32767));
+    abzug.Teilflaeche_berechnen = db.m_Standard.Teilflaeche_berechnen;
+    abzug.EP_berechnen = db.m_Standard.EP_berechnen;
+}
+
+bool StoreAbzugTogether(CDb& db, const std::function<bool()>& writes)
+{
+    const Standard_Data standard = db.m_Standard;
+    bool mittel[6];
+    bool einzel[6];
+    std::copy(std::begin(db.m_bMittel), std::end(db.m_bMittel), mittel);
+    std::copy(std::begin(db.m_bEinzel), std::end(db.m_bEinzel), einzel);
+    if (RunInTransaction(db, writes))
+        return true;
+    db.m_Standard = standard;
+    std::copy(std::begin(mittel), std::end(mittel), db.m_bMittel);
+    std::copy(std::begin(einzel), std::end(einzel), db.m_bEinzel);
+    return false;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the deduction pages read and write besides their own fields: the
+// currencies to choose from, the defaults a new deduction record starts with,
+// and writing the record together with the defaults (and points) it changes.
+
+#include "core/model/CWaehrung.h"
+
+#include <functional>
+#include <vector>
+
+class CAbzugsberechnung;
+class CAuswertung;
+class CDb;
+
+// The currencies in table order; after an engine failure (shown) those read
+// before it.
+std::vector<CWaehrung> ReadWaehrungen(CDb& db);
+
+// A record that is not stored yet takes the defaults: the mean-value and
+// single-value choices, the computed-areas and package-price switches, and
+// per slot the number of points with a value in the evaluation. Its prices
+// and currency stay as the page shows them.
+void ApplyAbzugDefaults(const CDb& db, const CAuswertung& auswertung, CAbzugsberechnung& abzug);
+
+// Runs writes (returning false on a failure, which they have shown) in one
+// transaction. On failure nothing of them stays in the file, and the defaults
+// the database object caches are set back to those of the file.
+bool StoreAbzugTogether(CDb& db, const std::function<bool()>& writes);

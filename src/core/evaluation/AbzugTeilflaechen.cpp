@@ -1,0 +1,350 @@
+#include "core/evaluation/AbzugTeilflaechen.h"
+
+#include "core/db/CDb.h"
+#include "core/evaluation/AbzugAuswertung.h"
+#include "core/evaluation/AbzugDaten.h"
+#include "core/evaluation/AbzugZeilen.h"
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CAbzugsberechnung.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// An area that reads 0 is no area: "0.00" of a point that never had one
+// would pass the check and deduct nothing.
+bool Leer(const QString& text)
+{
+    return !(ParseLeadingDouble(text) > 0.0);
+}
+
+QString Flaeche(float wert)
+{
+    return wert > 0.0f ? FormatFixedDecimal(wert, 2) : QString();
+}
+
+} // namespace
+
+AbzugTeilflaechen::AbzugTeilflaechen(CDb& db, CAuswertung& auswertung, AbzugZeilen& zeilen)
+    : m_db(db), m_a(auswertung), m_zeilen(zeilen)
+{
+}
+
+void AbzugTeilflaechen::Open()
+{
+    BuildDeductionRows(m_db, m_a, m_zeilen);
+    m_bErrechnet = m_a.m_Abzug.Teilflaeche_berechnen;
+    m_strFlaeche.clear();
+    m_strSlot.fill(QString());
+    m_strAnzahl.fill(QString());
+    InitSlots();
+    m_bUebersprungen = m_zeilen.GetDeductionCount() == 0
+                       || (!IsAnyGewaehlt() && m_a.m_Bauleistung.IsDeckschichtOhneEinzelabzug());
+    if (!m_bUebersprungen)
+        FillRows();
+}
+
+void AbzugTeilflaechen::InitSlots()
+{
+    const CBauleistung& b = m_a.m_Bauleistung;
+    const bool basis = b.HasTragschicht1() || b.HasTragschicht2();
+    m_bMoeglich[kSlotTS] = b.HasTragschicht1();
+    m_bMoeglich[kSlotTS2] = b.HasTragschicht2();
+    m_bMoeglich[kSlotBS] = b.HasBinderschicht() && !b.IsLSA();
+    m_bMoeglich[kSlotDS] = b.HasDeckschicht() && !b.IsDeckschichtOhneEinzelabzug();
+    m_bMoeglich[kSlotDecke] = b.HasBinderschicht() && !b.IsFlag8();
+    m_bMoeglich[kSlotGesamt] = basis && (b.HasBinderschicht() || b.HasDeckschicht());
+    m_bGewaehlt = m_bMoeglich;
+    // Under the built-in ZTV Asphalt the binder course starts without a
+    // single-value deduction.
+    if (m_bGewaehlt[kSlotBS] && b.GetZTVAValue(m_db))
+        m_bGewaehlt[kSlotBS] = false;
+    for (int slot = 0; slot < kAbzugSlots; ++slot)
+        m_bGewaehlt[slot] = m_bGewaehlt[slot] && m_a.m_Abzug.m_bEinzel[slot];
+}
+
+bool AbzugTeilflaechen::IsAnyGewaehlt() const
+{
+    return std::any_of(m_bGewaehlt.begin(), m_bGewaehlt.end(), [](bool g) { return g; });
+}
+
+float AbzugTeilflaechen::Gesamtflaeche(int slot) const
+{
+    const CAbzugsberechnung& a = m_a.m_Abzug;
+    const std::array<float, kAbzugSlots> gesamt = {a.Flaeche_TS,    a.Flaeche_BS,
+                                                   a.Flaeche_DS,    a.Flaeche_Decke,
+                                                   a.Flaeche_GesamtesLos, a.Flaeche_TS2};
+    const float flaeche = gesamt[slot];
+    return flaeche == 0.0f ? a.Flaeche_GesamtesLos : flaeche;
+}
+
+float AbzugTeilflaechen::GespeicherteFlaeche(int slot) const
+{
+    const CAbzugsberechnung& a = m_a.m_Abzug;
+    const std::array<float, kAbzugSlots> flaechen = {
+        a.Teilflaeche_TS,    a.Teilflaeche_BS,          a.Teilflaeche_DS,
+        a.Teilflaeche_Decke, a.Teilflaeche_GesamtesLos, a.Teilflaeche_TS2};
+    return flaechen[slot];
+}
+
+float AbzugTeilflaechen::GespeicherteSlotFlaeche(int slot) const
+{
+    const CAbzugsberechnung& a = m_a.m_Abzug;
+    const std::array<float, kAbzugSlots> flaechen = {
+        a.Teilflaeche_TS,    a.Teilflaeche_BS,          a.Teilflaeche_DS,
+        a.Teilflaeche_Decke, a.Teilflaeche_DeckePlusTS, a.Teilflaeche_TS2};
+    return flaechen[slot];
+}
+
+QString AbzugTeilflaechen::Quotient(int slot, int anzahl) const
+{
+    if (anzahl < 1)
+        return QString();
+    return FormatFixedDecimal(Gesamtflaeche(slot) / static_cast<float>(anzahl), 2);
+}
+
+int AbzugTeilflaechen::GetZeilenCount() const
+{
+    return m_zeilen.GetDeductionCount();
+}
+
+const QString& AbzugTeilflaechen::GetStation(int zeile) const
+{
+    return m_zeilen.GetDeductionZeile(zeile).m_strStation;
+}
+
+const QString& AbzugTeilflaechen::GetLfdNr(int zeile) const
+{
+    return m_zeilen.GetDeductionZeile(zeile).m_strLfdNr;
+}
+
+bool AbzugTeilflaechen::HasZelle(int zeile, int slot) const
+{
+    return IsAbzugSlot(slot) && zeile >= 0 && zeile < GetZeilenCount()
+           && m_zeilen.GetDeductionZeile(zeile).m_bUnterschritten[slot];
+}
+
+QString AbzugTeilflaechen::GetZelle(int zeile, int slot) const
+{
+    return m_zeilen.GetDeductionZeile(zeile).m_strTeilflaeche.at(slot);
+}
+
+void AbzugTeilflaechen::SetZeilenText(int zeile, int slot, const QString& text)
+{
+    m_zeilen.SetTeilflaeche(zeile, slot, text);
+}
+
+void AbzugTeilflaechen::FillRows()
+{
+    const CAbzugsberechnung& abzug = m_a.m_Abzug;
+    std::array<int, kAbzugSlots> anzahl{};
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (m_bErrechnet && m_bGewaehlt[slot]) {
+            anzahl[slot] = abzug.m_nAnzahl[slot] > 0 ? abzug.m_nAnzahl[slot] : m_a.m_nAnzahl[slot];
+            m_strAnzahl[slot] = QString::number(anzahl[slot]);
+        }
+    }
+    // The general area is the record's also in computed mode, where it only
+    // stands in for a slot without points; leaving the page keeps it so.
+    m_strFlaeche = Flaeche(abzug.Teilflaeche_GesamtesLos);
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (!m_bGewaehlt[slot])
+            continue;
+        QString text = Flaeche(GespeicherteSlotFlaeche(slot));
+        if (m_bErrechnet && Leer(text))
+            text = Quotient(slot, anzahl[slot]);
+        if (text.isEmpty())
+            text = m_strFlaeche;
+        m_strSlot[slot] = text;
+    }
+    for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {
+        for (int slot = 0; slot < kAbzugSlots; ++slot) {
+            if (!(m_bGewaehlt[slot] && HasZelle(zeile, slot))) {
+                SetZeilenText(zeile, slot, QString());
+                continue;
+            }
+            // The row holds its point's stored area; only a missing one is filled.
+            QString text = GetZelle(zeile, slot);
+            if (!Leer(text))
+                continue;
+            text = m_bErrechnet ? Quotient(slot, anzahl[slot]) : QString();
+            if (text.isEmpty())
+                text = Flaeche(GespeicherteFlaeche(slot));
+            // Typed areas: an area still missing is the general one.
+            if (text.isEmpty() && !m_bErrechnet)
+                text = m_strFlaeche;
+            SetZeilenText(zeile, slot, text);
+        }
+    }
+}
+
+void AbzugTeilflaechen::SetupSlot(int slot)
+{
+    if (!m_bGewaehlt[slot]) {
+        m_strSlot[slot].clear();
+        m_strAnzahl[slot].clear();
+        for (int zeile = 0; zeile < GetZeilenCount(); ++zeile)
+            SetZeilenText(zeile, slot, QString());
+        return;
+    }
+    const int werte = m_a.m_nAnzahl[slot];
+    QString zeilenText;
+    if (m_bErrechnet) {
+        const int gefuellt = m_a.CountFilled(slot);
+        // The count shown is the one the area is divided by: the values of
+        // the evaluated range, fewer than the work item's in a billing area.
+        m_strAnzahl[slot] = QString::number(gefuellt < 1 ? 0 : std::max(werte, 0));
+        m_strSlot[slot] = gefuellt < 1 ? QString() : Quotient(slot, werte);
+        zeilenText = Quotient(slot, werte);
+    } else {
+        m_strAnzahl[slot].clear();
+        if (Leer(m_strSlot[slot]))
+            m_strSlot[slot] = m_strFlaeche;
+    }
+    for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {
+        if (!HasZelle(zeile, slot))
+            SetZeilenText(zeile, slot, QString());
+        else if (m_bErrechnet)
+            SetZeilenText(zeile, slot, zeilenText);
+        else if (Leer(GetZelle(zeile, slot)))
+            SetZeilenText(zeile, slot, m_strFlaeche);
+    }
+}
+
+void AbzugTeilflaechen::SetGewaehlt(int slot, bool gewaehlt)
+{
+    if (!IsAbzugSlot(slot) || !m_bMoeglich[slot])
+        return;
+    m_bGewaehlt[slot] = gewaehlt;
+    SetupSlot(slot);
+}
+
+void AbzugTeilflaechen::SetErrechnet(bool errechnet)
+{
+    if (errechnet == m_bErrechnet)
+        return;
+    m_bErrechnet = errechnet;
+    if (!errechnet) {
+        m_strAnzahl.fill(QString());
+        return;
+    }
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (m_bGewaehlt[slot])
+            SetupSlot(slot);
+    }
+}
+
+void AbzugTeilflaechen::SetFlaeche(const QString& text)
+{
+    const QString vorher = m_strFlaeche;
+    QString neu = text;
+    const double wert = TextToDouble(neu, 2);
+    if (neu.isEmpty()) {
+        m_strFlaeche.clear();
+        return;
+    }
+    if (!(wert > 0.0))
+        return;
+    m_strFlaeche = neu;
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (!m_bGewaehlt[slot])
+            continue;
+        if (m_strSlot[slot] == vorher)
+            m_strSlot[slot] = neu;
+        for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {
+            if (HasZelle(zeile, slot) && GetZelle(zeile, slot) == vorher)
+                SetZeilenText(zeile, slot, neu);
+        }
+    }
+}
+
+void AbzugTeilflaechen::SetSlotFlaeche(int slot, const QString& text)
+{
+    if (!IsAbzugSlot(slot) || !m_bGewaehlt[slot])
+        return;
+    const QString vorher = m_strSlot[slot];
+    QString neu = text;
+    if (!(TextToDouble(neu, 2) > 0.0))
+        neu.clear();
+    m_strSlot[slot] = neu;
+    for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {
+        if (HasZelle(zeile, slot) && GetZelle(zeile, slot) == vorher)
+            SetZeilenText(zeile, slot, neu);
+    }
+}
+
+bool AbzugTeilflaechen::SetZelle(int zeile, int slot, const QString& text)
+{
+    if (!IsZelleEditierbar(zeile, slot))
+        return false;
+    QString neu = text;
+    if (!(TextToDouble(neu, 2) > 0.0))
+        return false;
+    SetZeilenText(zeile, slot, neu);
+    return true;
+}
+
+AbzugTeilflaechen::Pruefung AbzugTeilflaechen::Pruefe(int& zeile, int& slot) const
+{
+    zeile = -1;
+    slot = -1;
+    if (!IsAnyGewaehlt() && !m_a.m_Bauleistung.IsDeckschichtOhneEinzelabzug())
+        return Pruefung::KeineSchicht;
+    for (int z = 0; z < GetZeilenCount(); ++z) {
+        for (int s = 0; s < kAbzugSlots; ++s) {
+            if (m_bGewaehlt[s] && HasZelle(z, s) && Leer(GetZelle(z, s))) {
+                zeile = z;
+                slot = s;
+                return Pruefung::FlaecheFehlt;
+            }
+        }
+    }
+    return Pruefung::Ok;
+}
+
+bool AbzugTeilflaechen::Speichern()
+{
+    CAbzugsberechnung& abzug = m_a.m_Abzug;
+    auto zahl = [](const QString& text) { return static_cast<float>(ParseLeadingDouble(text)); };
+    abzug.Teilflaeche_GesamtesLos = zahl(m_strFlaeche);
+    abzug.Teilflaeche_TS = zahl(m_strSlot[kSlotTS]);
+    abzug.Teilflaeche_BS = zahl(m_strSlot[kSlotBS]);
+    abzug.Teilflaeche_DS = zahl(m_strSlot[kSlotDS]);
+    abzug.Teilflaeche_Decke = zahl(m_strSlot[kSlotDecke]);
+    abzug.Teilflaeche_DeckePlusTS = zahl(m_strSlot[kSlotGesamt]);
+    abzug.Teilflaeche_TS2 = zahl(m_strSlot[kSlotTS2]);
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        abzug.m_bEinzel[slot] = m_bGewaehlt[slot];
+        abzug.m_nAnzahl[slot] = static_cast<int16_t>(
+            std::clamp(ParseLeadingInt(m_strAnzahl[slot]), 0, 32767));
+    }
+    abzug.Teilflaeche_berechnen = m_bErrechnet;
+    const int32_t bauleistungId = m_a.m_Bauleistung.Bauleistung_ID;
+    return StoreAbzugTogether(m_db, [&] {
+        if (!m_db.UpdateAbzugsberechnung(abzug))
+            return false;
+        if (IsAnyGewaehlt()) {
+            for (int slot = 0; slot < kAbzugSlots; ++slot) {
+                if (m_bMoeglich[slot])
+                    m_db.m_bEinzel[slot] = m_bGewaehlt[slot];
+            }
+            if (!m_db.WriteStandard())
+                return false;
+        }
+        std::vector<CDb::PunktFlaechen> punkte;
+        punkte.reserve(static_cast<size_t>(GetZeilenCount()));
+        for (int z = 0; z < GetZeilenCount(); ++z) {
+            const CAbrechnungszeile& zeile = m_zeilen.GetDeductionZeile(z);
+            CDb::PunktFlaechen punkt{static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)), {}};
+            for (int slot = 0; slot < kAbzugSlots; ++slot)
+                punkt.flaechen[slot] = zahl(zeile.m_strTeilflaeche[slot]);
+            punkte.push_back(punkt);
+        }
+        if (!m_db.UpdateMesspunktFlaechen(bauleistungId, punkte))
+            return false;
+        return true;
+    });
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The partial areas of the single-value deduction, the state of the third
+// deduction page without its widgets: which slots take part, the partial area
+// assigned per slot (typed, or computed as total area / number of points) and
+// the partial area of every deduction row in every slot it falls short in;
+// checked before the page is left and stored in one transaction.
+
+#include "core/evaluation/AbzugSlots.h"
+
+#include <QString>
+
+#include <array>
+
+class AbzugZeilen;
+class CAuswertung;
+class CDb;
+
+class AbzugTeilflaechen
+{
+public:
+    // Works on the evaluation's deduction record m_Abzug and on the rows.
+    AbzugTeilflaechen(CDb& db, CAuswertung& auswertung, AbzugZeilen& zeilen);
+
+    // Builds the deduction rows and takes the mode, the slots and the areas
+    // from the record and the rows' points. Areas stored earlier are shown as
+    // they are; only missing ones are filled in (computed, the slot's stored
+    // area, or when typed the general area).
+    void Open();
+    // Nothing to ask: no deduction row, or no slot chosen while the surface
+    // course is a kind without single-value deduction.
+    bool IsUebersprungen() const { return m_bUebersprungen; }
+
+    // Computed mode: slot areas are total area / number of points.
+    bool IsErrechnet() const { return m_bErrechnet; }
+    // Switching to computed computes the areas of every chosen slot afresh;
+    // switching to typed only empties the point counts.
+    void SetErrechnet(bool errechnet);
+
+    // The work item has the layers of the slot (its check box can be used).
+    bool IsMoeglich(int slot) const { return m_bMoeglich.at(slot); }
+    bool IsGewaehlt(int slot) const { return m_bGewaehlt.at(slot); }
+    // Chooses or drops a possible slot and sets up its areas and counts.
+    void SetGewaehlt(int slot, bool gewaehlt);
+
+    // The partial area for every slot ("%.2f" or empty).
+    const QString& GetFlaeche() const { return m_strFlaeche; }
+    // A typed area: empty stays empty; a value not above 0 keeps the previous
+    // text; otherwise the slots and rows that showed the previous area follow.
+    void SetFlaeche(const QString& text);
+    const QString& GetSlotFlaeche(int slot) const { return m_strSlot.at(slot); }
+    // A value not above 0 empties the text; the slot's rows that showed the
+    // previous area follow.
+    void SetSlotFlaeche(int slot, const QString& text);
+    // Number of points of the slot ("%d", empty in typed mode).
+    const QString& GetAnzahl(int slot) const { return m_strAnzahl.at(slot); }
+
+    int GetZeilenCount() const;
+    const QString& GetStation(int zeile) const;
+    const QString& GetLfdNr(int zeile) const;
+    // The row falls short in the slot, so it has an area there.
+    bool HasZelle(int zeile, int slot) const;
+    bool IsZelleEditierbar(int zeile, int slot) const { return HasZelle(zeile, slot) && IsGewaehlt(slot); }
+    QString GetZelle(int zeile, int slot) const;
+    // A value above 0 becomes the cell's "%.2f"; anything else (also a cell
+    // that cannot be edited) keeps the previous text and gives false.
+    bool SetZelle(int zeile, int slot, const QString& text);
+
+    enum class Pruefung { Ok, KeineSchicht, FlaecheFehlt };
+    // The check before going on: some slot must be chosen (unless the surface
+    // course has no single-value deduction), and every row of a chosen slot
+    // it falls short in needs an area above 0; zeile and slot get the first
+    // cell without one (row order, then slot order).
+    Pruefung Pruefe(int& zeile, int& slot) const;
+
+    // Writes the record (areas, chosen slots, counts, mode), the chosen slots
+    // as the defaults when any is chosen, and every row's six areas into its
+    // measuring point, all in one transaction. False: nothing written (shown).
+    bool Speichern();
+
+private:
+    bool IsAnyGewaehlt() const;
+    void InitSlots();
+    void FillRows();
+    void SetupSlot(int slot);
+    float Gesamtflaeche(int slot) const;
+    float GespeicherteFlaeche(int slot) const;
+    float GespeicherteSlotFlaeche(int slot) const;
+    QString Quotient(int slot, int anzahl) const;
+    void SetZeilenText(int zeile, int slot, const QString& text);
+
+    CDb& m_db;
+    CAuswertung& m_a;
+    AbzugZeilen& m_zeilen;
+    bool m_bErrechnet = false;
+    bool m_bUebersprungen = false;
+    std::array<bool, kAbzugSlots> m_bMoeglich{};
+    std::array<bool, kAbzugSlots> m_bGewaehlt{};
+    QString m_strFlaeche;
+    std::array<QString, kAbzugSlots> m_strSlot;
+    std::array<QString, kAbzugSlots> m_strAnzahl;
+};

@@ -1,0 +1,219 @@
+#include "core/evaluation/AbzugZeilen.h"
+
+#include "core/evaluation/AbzugBetrag.h"
+#include "core/model/NumberText.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kDitto = QStringLiteral("\"");
+
+// Where a receiving slot shows what it got from each giving slot: text index
+// of the compensation row per pair (-1: the pair does not feed this slot).
+int AusgleichTextIndex(int slot, int paar)
+{
+    switch (slot) {
+    case kSlotTS:
+        return paar == 2 ? 2 : paar == 5 ? 3 : paar == 4 ? 4 : -1;
+    case kSlotTS2:
+        return paar == 1 ? 3 : paar == 3 ? 4 : -1;
+    case kSlotBS:
+        return paar == 0 ? 4 : -1;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+void AbzugZeilen::SetSlotAktiv(const AbzugSchichten& s)
+{
+    const bool binderOderDecke = s.m_bBinderschicht || s.m_bDeckschicht;
+    m_bSlotAktiv[kSlotTS] = s.m_bTragschicht;
+    m_bSlotAktiv[kSlotTS2] = s.m_bTragschicht2;
+    m_bSlotAktiv[kSlotGesamt] = (s.m_bTragschicht || s.m_bTragschicht2) && binderOderDecke;
+    m_bSlotAktiv[kSlotBS] = s.m_bBinderschicht;
+    m_bSlotAktiv[kSlotDecke] = s.m_bBinderschicht;
+    m_bSlotAktiv[kSlotDS] = s.m_bDeckschicht;
+}
+
+QString AbzugZeilen::StationText(const AbzugPunkt& punkt, const QString& letzteStation) const
+{
+    if (punkt.m_strStation != kDitto)
+        return punkt.m_strStation;
+    // The ditto mark may stay only directly under the row of the previous point.
+    const bool folgt = !m_Abzugszeilen.empty()
+        && ParseLeadingInt(punkt.m_strLfdNr)
+            == ParseLeadingInt(m_Abzugszeilen.back().m_strLfdNr) + 1;
+    if (folgt || letzteStation.isEmpty())
+        return punkt.m_strStation;
+    return letzteStation;
+}
+
+void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchichten& schichten,
+                        const AbzugSpalten& spalten, const TeilflaechenQuelle& teilflaechen)
+{
+    m_Abzugszeilen.clear();
+    m_Ausgleichszeilen.clear();
+    SetSlotAktiv(schichten);
+    QString letzteStation;
+    for (const AbzugPunkt& punkt : punkte) {
+        CAbrechnungszeile zeile;
+        zeile.m_strLfdNr = punkt.m_strLfdNr;
+        zeile.m_strStation = StationText(punkt, letzteStation);
+        if (punkt.m_strStation != kDitto)
+            letzteStation = punkt.m_strStation;
+        zeile.m_fWert = punkt.m_fWert;
+        zeile.ResetAusgleich();
+        int erster = -1;
+        if (!CheckBelowLimit(zeile, spalten, erster))
+            continue;
+        if (zeile.m_bUnterschritten[kSlotTS] || zeile.m_bUnterschritten[kSlotTS2]
+            || zeile.m_bUnterschritten[kSlotBS]) {
+            CompensateRow(zeile, spalten, schichten.m_bNurEineSchicht);
+            const bool nochUnter = CheckBelowLimit(zeile, spalten, erster);
+            m_Ausgleichszeilen.push_back(zeile);
+            if (!nochUnter)
+                continue;
+        }
+        const std::array<float, kAbzugSlots> flaechen =
+            teilflaechen(static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)));
+        for (int slot = 0; slot < kAbzugSlots; ++slot)
+            zeile.m_strTeilflaeche[slot] = FormatFixedDecimal(flaechen[slot], 2);
+        m_Abzugszeilen.push_back(zeile);
+    }
+    BuildIndex();
+}
+
+bool AbzugZeilen::CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
+                                  int& ersterSlot) const
+{
+    ersterSlot = -1;
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (!m_bSlotAktiv[slot])
+            continue;
+        const float grenze = static_cast<float>(spalten.GrenzEinzelMitAbi2(slot));
+        const float wert = zeile.m_fWert[slot];
+        zeile.m_bUnterschritten[slot] = wert > 0.0f && grenze > wert;
+        if (zeile.m_bUnterschritten[slot] && ersterSlot < 0)
+            ersterSlot = slot;
+    }
+    return ersterSlot >= 0;
+}
+
+void AbzugZeilen::CompensateRow(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
+                                bool nurEineSchicht) const
+{
+    zeile.ResetAusgleich();
+    const int paare = nurEineSchicht ? kAusgleichPaareEineSchicht : kAusgleichPaare;
+    for (int paar = 0; paar < paare; ++paar)
+        CompensatePair(zeile, spalten, paar);
+}
+
+void AbzugZeilen::CompensatePair(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
+                                 int paar) const
+{
+    const AusgleichPaar p = kAusgleichPaar.at(paar);
+    float& geber = zeile.m_fWert[p.von];
+    float& nehmer = zeile.m_fWert[p.nach];
+    if (!(geber > 0.0f && nehmer > 0.0f && m_bSlotAktiv[p.von] && m_bSlotAktiv[p.nach]))
+        return;
+    // A giver without target thickness has no measurable excess.
+    const float sd = static_cast<float>(spalten.SD(p.von));
+    if (!(sd > 0.0f))
+        return;
+    const float ueberschuss = geber - sd;
+    const float grenze = static_cast<float>(spalten.GrenzEinzel(p.nach));
+    const float fehlbetrag = grenze - nehmer;
+    if (!(nehmer < grenze && ueberschuss > 0.0f))
+        return;
+    const float menge = std::min(ueberschuss, fehlbetrag);
+    zeile.m_fAusgleich[paar] = menge;
+    zeile.m_bAusgeglichen[p.nach] = true;
+    geber = RundeAufHundertstel(geber - menge);
+    nehmer = RundeAufHundertstel(nehmer + menge);
+}
+
+void AbzugZeilen::BuildIndex()
+{
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        m_AbzugIndex[slot].clear();
+        m_AusgleichIndex[slot].clear();
+        for (int i = 0; i < GetDeductionCount(); ++i)
+            if (m_Abzugszeilen[i].m_bUnterschritten[slot])
+                m_AbzugIndex[slot].push_back(i);
+        for (int i = 0; i < GetAusgleichCount(); ++i)
+            if (m_Ausgleichszeilen[i].m_bAusgeglichen[slot])
+                m_AusgleichIndex[slot].push_back(i);
+    }
+}
+
+void AbzugZeilen::SetTeilflaeche(int zeile, int slot, const QString& text)
+{
+    if (IsAbzugSlot(slot))
+        m_Abzugszeilen.at(zeile).m_strTeilflaeche[slot] = text;
+}
+
+int AbzugZeilen::CountDeductions(int slot) const
+{
+    return IsAbzugSlot(slot) ? static_cast<int>(m_AbzugIndex[slot].size()) : 0;
+}
+
+int AbzugZeilen::CountAusgleich(int slot) const
+{
+    return IsAbzugSlot(slot) ? static_cast<int>(m_AusgleichIndex[slot].size()) : 0;
+}
+
+const CAbrechnungszeile* AbzugZeilen::FindDeduction(int slot, int n) const
+{
+    if (n < 1 || n > CountDeductions(slot))
+        return nullptr;
+    return &m_Abzugszeilen[m_AbzugIndex[slot][n - 1]];
+}
+
+const CAbrechnungszeile* AbzugZeilen::FindAusgleich(int slot, int n) const
+{
+    if (n < 1 || n > CountAusgleich(slot))
+        return nullptr;
+    return &m_Ausgleichszeilen[m_AusgleichIndex[slot][n - 1]];
+}
+
+bool AbzugZeilen::GetDeductionRow(int slot, int n, float& wert, double& flaeche,
+                                  QString& lfdNr) const
+{
+    const CAbrechnungszeile* zeile = FindDeduction(slot, n);
+    if (!zeile) {
+        wert = 0.0f;
+        flaeche = 0.0;
+        lfdNr.clear();
+        return false;
+    }
+    wert = RundeAufHundertstel(zeile->m_fWert[slot]);
+    flaeche = ParseLeadingDouble(zeile->m_strTeilflaeche[slot]);
+    lfdNr = zeile->m_strLfdNr;
+    return true;
+}
+
+std::array<QString, 7> AbzugZeilen::FormatAusgleichRow(int slot, int n,
+                                                       const AbzugSpalten& spalten) const
+{
+    std::array<QString, 7> texte;
+    const CAbrechnungszeile* zeile = FindAusgleich(slot, n);
+    if (!zeile)
+        return texte;
+    texte[0] = zeile->m_strLfdNr;
+    texte[1] = FormatFixedDecimal(zeile->m_fWertVorAusgleich[slot], 1);
+    for (int paar = 0; paar < kAusgleichPaare; ++paar) {
+        const int index = AusgleichTextIndex(slot, paar);
+        if (index >= 0 && zeile->m_fAusgleich[paar] > 0.0f)
+            texte[index] = FormatFixedDecimal(zeile->m_fAusgleich[paar], 1);
+    }
+    texte[5] = FormatFixedDecimal(zeile->m_fWert[slot], 1);
+    // Compared in single precision like the limit check, so a value that just
+    // reaches its limit shows no shortfall.
+    const float rest = static_cast<float>(spalten.GrenzEinzel(slot)) - zeile->m_fWert[slot];
+    if (rest > 0.0f)
+        texte[6] = FormatFixedDecimal(rest, 2);
+    return texte;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The rows of a work item's evaluation that take part in the single-value
+// deduction: which slots are in use, the single-value compensation between
+// layers at one point, the compensated rows and the rows that stay below a
+// limit, with an index per slot for "the n-th row of a slot".
+
+#include "core/evaluation/AbzugSpalten.h"
+#include "core/evaluation/CAbrechnungszeile.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// One measurement row of the evaluation as the deduction reads it: its values
+// in slot order (0 where the evaluation shows none).
+struct AbzugPunkt
+{
+    QString m_strLfdNr;
+    QString m_strStation;
+    std::array<float, kAbzugSlots> m_fWert{};
+};
+
+// The layers of the work item and its compensation rule.
+struct AbzugSchichten
+{
+    bool m_bTragschicht = false;
+    bool m_bTragschicht2 = false;
+    bool m_bBinderschicht = false;
+    bool m_bDeckschicht = false;
+    // Ausgleich_nur1Schicht: a shortfall is made good only by the layer directly above.
+    bool m_bNurEineSchicht = false;
+};
+
+class AbzugZeilen
+{
+public:
+    // Partial areas in slot order of the measuring point with this running number
+    // (all 0 when the point is unknown).
+    using TeilflaechenQuelle = std::function<std::array<float, kAbzugSlots>(float lfdNr)>;
+
+    // Rebuilds both lists from the measurement rows of an evaluation in table
+    // order (object comment rows left out).
+    void Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchichten& schichten,
+               const AbzugSpalten& spalten, const TeilflaechenQuelle& teilflaechen);
+
+    bool IsSlotAktiv(int slot) const { return IsAbzugSlot(slot) && m_bSlotAktiv[slot]; }
+    const std::array<bool, kAbzugSlots>& GetSlotAktiv() const { return m_bSlotAktiv; }
+
+    // Marks the active slots of the row that are below their single-value limit;
+    // true when any is. ersterSlot receives the first such slot or -1.
+    bool CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
+                         int& ersterSlot) const;
+    // Single-value compensation of one row over the pairs the rule allows.
+    void CompensateRow(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
+                       bool nurEineSchicht) const;
+    // One compensation step with pair index paar (see kAusgleichPaar).
+    void CompensatePair(CAbrechnungszeile& zeile, const AbzugSpalten& spalten, int paar) const;
+
+    int GetDeductionCount() const { return static_cast<int>(m_Abzugszeilen.size()); }
+    const CAbrechnungszeile& GetDeductionZeile(int i) const { return m_Abzugszeilen.at(i); }
+    int GetAusgleichCount() const { return static_cast<int>(m_Ausgleichszeilen.size()); }
+    const CAbrechnungszeile& GetAusgleichZeile(int i) const { return m_Ausgleichszeilen.at(i); }
+
+    // The partial-area pages edit the areas of the rows; nothing else of a row changes.
+    void SetTeilflaeche(int zeile, int slot, const QString& text);
+
+    // Deduction rows below the limit in the slot; compensated rows that received
+    // thickness in the slot (0 for a slot outside 0..5).
+    int CountDeductions(int slot) const;
+    int CountAusgleich(int slot) const;
+    // The n-th (from 1) deduction row below the limit in the slot, or null.
+    const CAbrechnungszeile* FindDeduction(int slot, int n) const;
+    // The n-th (from 1) compensated row that received thickness in the slot, or null.
+    const CAbrechnungszeile* FindAusgleich(int slot, int n) const;
+
+    // The n-th deduction row of the slot: its value rounded to hundredths, its
+    // partial area and running number; false (0, 0, empty) when there are fewer rows.
+    bool GetDeductionRow(int slot, int n, float& wert, double& flaeche, QString& lfdNr) const;
+    // Texts of the n-th compensated row of a receiving slot: running number, value
+    // before, thickness received from base course 2, binder and surface course,
+    // value after, remaining shortfall. All empty when there are fewer rows.
+    std::array<QString, 7> FormatAusgleichRow(int slot, int n, const AbzugSpalten& spalten) const;
+
+private:
+    void SetSlotAktiv(const AbzugSchichten& schichten);
+    QString StationText(const AbzugPunkt& punkt, const QString& letzteStation) const;
+    void BuildIndex();
+
+    std::array<bool, kAbzugSlots> m_bSlotAktiv{};
+    std::vector<CAbrechnungszeile> m_Abzugszeilen;
+    std::vector<CAbrechnungszeile> m_Ausgleichszeilen;
+    // Positions in the lists per slot, built once per Build.
+    std::array<std::vector<int>, kAbzugSlots> m_AbzugIndex;
+    std::array<std::vector<int>, kAbzugSlots> m_AusgleichIndex;
+};

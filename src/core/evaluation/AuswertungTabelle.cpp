@@ -1,0 +1,250 @@
+#include "core/evaluation/AuswertungTabelle.h"
+
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CDatei.h"
+#include "core/model/NumberText.h"
+#include "core/model/mixes/CTable_Tragschicht.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace {
+
+const QChar kSemikolon = QLatin1Char(';');
+
+// The part of a base course's head above its name ending.
+QString TragschichtKopf(int kind)
+{
+    return kind == CTable_Tragschicht::kKindTDS ? QStringLiteral("Tragdeck-")
+                                                : QStringLiteral("Asphalttrag-");
+}
+
+// Appends the field with its decimal points as commas; ersetzen(c) may
+// change any other character.
+template <class Ersetzen> void AppendFeld(QString& zeile, QStringView feld, Ersetzen ersetzen)
+{
+    const qsizetype start = zeile.size();
+    zeile.append(feld);
+    QChar* const ende = zeile.data() + zeile.size();
+    for (QChar* c = zeile.data() + start; c != ende; ++c) {
+        if (*c == QLatin1Char('.'))
+            *c = QLatin1Char(',');
+        else
+            ersetzen(*c);
+    }
+}
+
+// The characters that would split a CSV field: the separator, a quote, a
+// line break.
+bool IstCsvSonderzeichen(QChar c)
+{
+    return c == kSemikolon || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// A field holding one of them goes in quotes, its quotes doubled, so that it
+// stays one field.
+void AppendCsvFeld(QString& zeile, QStringView feld)
+{
+    if (std::none_of(feld.begin(), feld.end(), IstCsvSonderzeichen)) {
+        AppendFeld(zeile, feld, [](QChar&) {});
+        return;
+    }
+    zeile += QLatin1Char('"');
+    AppendFeld(zeile, feld.toString().replace(QLatin1String("\""), QLatin1String("\"\"")),
+               [](QChar&) {});
+    zeile += QLatin1Char('"');
+}
+
+// TAB, CR and LF would break the row apart: they become blanks.
+void AppendClipboardFeld(QString& zeile, QStringView feld)
+{
+    AppendFeld(zeile, feld, [](QChar& c) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    });
+}
+
+// The station field of each row: the station of the row itself or, for a
+// ditto row, of the last row with a station. Rows in a run ask for the same
+// station, so its text is made once.
+class StationFeld
+{
+public:
+    explicit StationFeld(const CAuswertung& auswertung) : m_auswertung(auswertung) {}
+
+    QStringView Text(int i)
+    {
+        const int k = m_auswertung.FindLastMeasuredRow(i);
+        if (k != m_nZeile) {
+            m_nZeile = k;
+            m_strText = FormatFixed(m_auswertung.m_Zeilen.at(static_cast<size_t>(k)).m_dStation, 3);
+        }
+        return m_strText;
+    }
+
+private:
+    const CAuswertung& m_auswertung;
+    int m_nZeile = -1;
+    QString m_strText;
+};
+
+// Calls feld(text) for each field of row i, as stored (with decimal points).
+template <class Feld>
+void ForEachFeld(const CAuswertung& auswertung, int i, StationFeld& station, Feld&& feld)
+{
+    const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
+    if (zeile.m_bKommentar) {
+        feld(QStringView());
+        feld(QStringView(zeile.m_strObjekt));
+        return;
+    }
+    feld(station.Text(i));
+    feld(QStringView(zeile.m_strLfdNr));
+    feld(QStringView(zeile.m_strLZA));
+    for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c)
+        feld(QStringView(GetColumnValueText(zeile, c)));
+    feld(QStringView(zeile.m_strBemerkung));
+    for (const QString& hoehe : zeile.m_strHoehe)
+        feld(QStringView(hoehe));
+    feld(QStringView(zeile.m_strLage));
+}
+
+// The fields of a line joined by sep, each appended by append.
+template <class Felder, class Append>
+QString Verbinde(Felder&& felder, QChar sep, Append append)
+{
+    QString zeile;
+    zeile.reserve(160);
+    bool erstes = true;
+    felder([&](QStringView feld) {
+        if (!erstes)
+            zeile += sep;
+        erstes = false;
+        append(zeile, feld);
+    });
+    return zeile;
+}
+
+// The CSV line of row i. Most lines need no quotes: those are written in one
+// pass into a text of their final size; a line with a field to quote is
+// joined field by field.
+QString CsvZeile(const CAuswertung& auswertung, int i, StationFeld& station)
+{
+    QVarLengthArray<QStringView, 32> felder;
+    ForEachFeld(auswertung, i, station, [&felder](QStringView feld) { felder.append(feld); });
+    qsizetype laenge = std::max<qsizetype>(felder.size() - 1, 0);
+    for (QStringView feld : felder)
+        laenge += feld.size();
+    QString zeile(laenge, Qt::Uninitialized);
+    QChar* out = zeile.data();
+    bool quoten = false;
+    for (qsizetype k = 0; k < felder.size(); ++k) {
+        if (k > 0)
+            *out++ = kSemikolon;
+        for (const QChar c : felder[k]) {
+            quoten = quoten || IstCsvSonderzeichen(c);
+            *out++ = c == QLatin1Char('.') ? QLatin1Char(',') : c;
+        }
+    }
+    if (!quoten)
+        return zeile;
+    return Verbinde([&felder](auto&& feld) { std::for_each(felder.begin(), felder.end(), feld); },
+                    kSemikolon, AppendCsvFeld);
+}
+
+// A header line: its fields as they stand (they hold no decimal numbers).
+QString KopfZeile(const QStringList& felder, QChar sep)
+{
+    return felder.join(sep);
+}
+
+// The rows of the evaluated range that exist.
+std::pair<int, int> Bereich(const CAuswertung& auswertung)
+{
+    return {std::max(auswertung.m_nErsteZeile, 0),
+            std::min(auswertung.m_nLetzteZeile, auswertung.GetRowCount() - 1)};
+}
+
+} // namespace
+
+int GetColumnValueIndex(int c)
+{
+    constexpr int codes[] = {4, 0, 1, 2, 3, 5, 6};
+    if (c < kErsteWertSpalte || c > kLetzteWertSpalte)
+        return 4;
+    return codes[c - kErsteWertSpalte];
+}
+
+const QString& GetColumnValueText(const CAuswertungszeile& zeile, int c)
+{
+    return zeile.m_strWert[static_cast<size_t>(LayerTypeToColumn(GetColumnValueIndex(c)))];
+}
+
+std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung)
+{
+    const CBauleistung& b = auswertung.m_Bauleistung;
+    const bool ts1 = b.HasTragschicht1();
+    const bool deckePlus = auswertung.m_nVariante == 4 || auswertung.m_nVariante == 11;
+    std::array<QStringList, 3> kopf;
+    kopf[0] = QStringList{QStringLiteral("Station bzw."), QStringLiteral("Messpunkt"), QString(),
+                          QStringLiteral("Fundations-"),
+                          ts1 ? TragschichtKopf(b.GetTragschicht1Typ()) : QString(),
+                          TragschichtKopf(b.GetTragschicht2Typ()), QStringLiteral("Binder-"),
+                          QStringLiteral("Deck-"), QStringLiteral("Decke"),
+                          deckePlus ? QStringLiteral("Decke +") : QStringLiteral("Deckschicht +"),
+                          QStringLiteral("Bemerkungen"), QStringLiteral("Höhe"),
+                          QStringLiteral("Höhe"), QStringLiteral("Höhe"), QStringLiteral("Höhe"),
+                          QStringLiteral("Höhe Unterk."), QStringLiteral("Lage"), QString()};
+    kopf[1] = QStringList{QStringLiteral("[km]"), QStringLiteral(" Nr."), QStringLiteral("Ort"),
+                          QStringLiteral("schicht [cm]"),
+                          ts1 ? b.GetSchichtName1() + QStringLiteral("[cm]") : QString(),
+                          b.GetSchichtName2() + QStringLiteral(" [cm]"),
+                          QStringLiteral("schicht [cm]"), QStringLiteral("schicht [cm]"),
+                          deckePlus ? QStringLiteral("6 + 7 [cm]") : QStringLiteral(" [cm]"),
+                          QStringLiteral("Tragschicht [cm]"), QString(),
+                          QStringLiteral("Bestand [m]"), QStringLiteral("Deckbuch [m]"),
+                          QStringLiteral("Decke [m]"), QStringLiteral("Frässchicht [m]"),
+                          QStringLiteral("STS/FSS [m]"), QStringLiteral("zur Achse [m]"), QString()};
+    for (int n = 1; n <= 17; ++n)
+        kopf[2].append(QString::number(n));
+    return kopf;
+}
+
+QStringList BuildCsvLines(const CAuswertung& auswertung)
+{
+    QStringList zeilen;
+    for (const QStringList& kopf : GetTabellenKopf(auswertung))
+        zeilen.append(KopfZeile(kopf, kSemikolon));
+    const auto [erste, letzte] = Bereich(auswertung);
+    zeilen.reserve(zeilen.size() + std::max(letzte - erste + 1, 0));
+    StationFeld station(auswertung);
+    for (int i = erste; i <= letzte; ++i)
+        zeilen.append(CsvZeile(auswertung, i, station));
+    return zeilen;
+}
+
+bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
+{
+    CDatei datei;
+    datei.SetFileName(path);
+    for (const QString& zeile : BuildCsvLines(auswertung))
+        datei.AddLine(zeile);
+    return datei.Save();
+}
+
+QString BuildClipboardText(const CAuswertung& auswertung)
+{
+    QStringList kopf;
+    for (const QStringList& felder : GetTabellenKopf(auswertung))
+        kopf.append(KopfZeile(felder, QLatin1Char('\t')));
+    QString text = kopf.join(QLatin1Char('\n')) + QStringLiteral("\r\n");
+    const auto [erste, letzte] = Bereich(auswertung);
+    StationFeld station(auswertung);
+    for (int i = erste; i <= letzte; ++i) {
+        text += Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, station, feld); },
+                         QLatin1Char('\t'), AppendClipboardFeld);
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}

@@ -1,0 +1,524 @@
+#include "core/evaluation/CAuswertung.h"
+
+#include "core/db/CDb.h"
+#include "core/evaluation/CAusgleich.h"
+#include "core/model/CAbrBereich.h"
+#include "core/model/CKonvert.h"
+#include "core/model/CZTVA.h"
+#include "core/model/CZTVT.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
+
+namespace {
+
+QString Limit(double value) { return FormatFixedDecimal(value, 2); }
+
+double Number(const QString& text) { return LocaleAtof(text); }
+
+constexpr int kNoSlot = -1;
+
+// Column and deduction slot of each layer code of GetLayerStrings.
+struct LayerCode
+{
+    int column;
+    int slot;
+};
+constexpr LayerCode kLayerCodes[] = {
+    {kSpalteTragschicht1, 0}, {kSpalteTragschicht2, 5}, {kSpalteBinderschicht, 1},
+    {kSpalteDeckschicht, 2},  {kSpalteFundationsschicht, kNoSlot}, {kSpalteDecke, 3},
+    {kSpalteGesamt, 4},
+};
+
+} // namespace
+
+QString FormatMittel(double mean)
+{
+    // The sum of one-decimal values carries binary noise; a mean just below a
+    // half hundredth rounds up as the decimal sum would.
+    return FormatFixedDecimal(mean, 2);
+}
+
+CAuswertung::CAuswertung()
+{
+    Reset();
+}
+
+void CAuswertung::Reset()
+{
+    m_nAbrBerID = -1;
+    m_nVariante = 0;
+    m_strVorschriften.clear();
+    for (Texte* texte : {&m_strAnforderung, &m_strSumme, &m_strMittel, &m_strSD, &m_strGrenzEinzel,
+                         &m_strAbrDicke, &m_strGrenzMittel, &m_strAnforderung2}) {
+        texte->fill(QString());
+    }
+    m_bSlotAktiv.fill(0);
+    m_strBereich.clear();
+    m_strLaenge.clear();
+    m_nMesszeilen = 0;
+    m_strOrt.clear();
+    m_strDatum.clear();
+    m_nAnzahl.fill(0);
+}
+
+void CAuswertung::Calculate(CDb& db)
+{
+    m_pDb = &db;
+    Reset();
+    m_Bauleistung = CBauleistung();
+    m_Bauleistung.Bauleistung_ID = db.m_nBauleistungID;
+    db.GetBauleistung(m_Bauleistung);
+    m_nVariante = m_Bauleistung.GetVariant();
+    m_nStationsTyp = m_Bauleistung.ProfilNr ? CKonvert::WholeNumber
+                     : m_Bauleistung.PlusNotation ? CKonvert::Station
+                                                  : CKonvert::DecimalComma;
+    ClearRows();
+    CZTVA ztva;
+    ztva.ZTV_Asphalt_ID = m_Bauleistung.ZTV_Asphalt_ID;
+    db.GetZTVA(ztva);
+    CZTVT ztvt;
+    ztvt.ZTVT_ID = m_Bauleistung.ZTVT_ID;
+    db.GetZTVT(ztvt);
+    BuildHeader(ztva, ztvt);
+    ReadTargets();
+    ComputeLimits(ztva, ztvt);
+    BuildRows();
+    SelectRange(0, GetRowCount() - 1);
+    m_strOrt = m_Bauleistung.Auswertungsort;
+    m_strDatum = CKonvert::TimeToDateText(m_Bauleistung.Auswertungsdatum);
+}
+
+void CAuswertung::BuildHeader(const CZTVA& ztva, const CZTVT& ztvt)
+{
+    const QString& t = ztvt.Fassung;
+    const QString& a = ztva.Fassung;
+    QString header = QStringLiteral("gemäß ") + ztvt.Vorschrift;
+    if (t != a && !t.isEmpty())
+        header += QStringLiteral(" (Fassung: ") + t + QLatin1Char(')');
+    if (ztva.IsNamedSeparately()) {
+        header += QStringLiteral(" und ") + ztva.Vorschrift;
+        if (t != a && !a.isEmpty())
+            header += QStringLiteral(" (Fassung: ") + a + QLatin1Char(')');
+        if (t == a && !t.isEmpty())
+            header += QStringLiteral(" (Fassungen: ") + t + QLatin1Char(')');
+    } else {
+        header = ztva.Vorschrift + QStringLiteral(" (Fassung: ") + a + QLatin1Char(')');
+    }
+    if (m_Bauleistung.IsLSA())
+        header += QStringLiteral(" und Anforderungen gemäß LSA");
+    else if (m_Bauleistung.IsSH())
+        header += QStringLiteral(" und Anforderungen gemäß SH");
+    else if (m_Bauleistung.IsAutobahnGmbH())
+        header += QStringLiteral(" und Anforderungen gemäß Autobahn GmbH");
+    m_strVorschriften = header;
+}
+
+void CAuswertung::ReadTargets()
+{
+    const CBauleistung& b = m_Bauleistung;
+    m_strSD = {b.GetSollTextTS1(), b.GetSollTextBS(),   b.GetSollTextAbi2(), b.GetSollTextDS(),
+               b.GetSollTextDecke(), b.GetSollGesamt(), b.GetSollTextTS2(), b.GetSollTextFS()};
+}
+
+void CAuswertung::SetLimit(int col, const QString& text1, double limit1, const QString& text2,
+                           double limit2)
+{
+    m_strAnforderung[col] = text1;
+    m_strGrenzEinzel[col] = Limit(limit1);
+    m_strAnforderung2[col] = text2;
+    m_strGrenzMittel[col] = Limit(limit2);
+}
+
+void CAuswertung::ComputeLimits(const CZTVA& regel, const CZTVT& ztvt)
+{
+    CZTVA ztva = regel;
+    ztva.m_bGrossesBaulos = m_Bauleistung.Baulos.GrossesBaulos;
+    ztva.m_bPA = m_Bauleistung.IsPA();
+    ztva.m_bNurTS2 = m_Bauleistung.IsNurTragschicht2();
+    const CBauleistung& b = m_Bauleistung;
+    auto sd = [this](int col) { return Number(m_strSD[col]); };
+    auto has = [this](int col) { return !m_strSD[col].isEmpty(); };
+    auto asphaltBase = [&](int col) {
+        SetLimit(col, ztvt.SdText(), sd(col) - ztvt.GetTolerance(), ztvt.FactorText(),
+                 sd(col) * ztvt.GetFactor());
+    };
+
+    const int ts1 = kSpalteTragschicht1;
+    if (has(ts1) && b.IsNurTragschicht()) {
+        SetLimit(ts1, ztva.TextED_TDS(), sd(ts1) * ztva.FaktorED_TDS(), ztva.TextAD_TDS(),
+                 sd(ts1) * ztva.FaktorAD_TDS());
+    } else if (has(ts1) && b.GetTragschicht1Typ() == 2) {
+        asphaltBase(ts1);
+    }
+    if (has(kSpalteTragschicht2) && b.GetTragschicht2Typ() == 2)
+        asphaltBase(kSpalteTragschicht2);
+
+    const int bs = kSpalteBinderschicht;
+    if (has(bs) && b.IsFlag8()) {
+        m_strAnforderung[bs] = QStringLiteral("0.75 x SD");
+        m_strGrenzEinzel[bs] = Limit(sd(bs) * 0.75);
+    } else if (has(bs)) {
+        m_strGrenzEinzel[bs] = Limit(sd(bs));
+    }
+    if (has(kSpalteAbi2))
+        m_strGrenzEinzel[kSpalteAbi2] = Limit(sd(kSpalteAbi2));
+
+    const int ds = kSpalteDeckschicht;
+    if (has(ds)) {
+        SetLimit(ds, ztva.TextED_DE(), sd(ds) * ztva.FaktorED_DE(), ztva.TextAD_DE(),
+                 sd(ds) * ztva.FaktorAD_DE());
+    }
+    const bool noSurfaceMix = b.GetDeckschichtName().isEmpty();
+    const int decke = kSpalteDecke;
+    if (has(decke) && noSurfaceMix) {
+        SetLimit(decke, ztva.TextED_DE(), sd(decke) * ztva.FaktorED_DE(), ztva.TextAD_DE(),
+                 sd(decke) * ztva.FaktorAD_DE());
+    } else if (has(decke)) {
+        SetLimit(decke, ztva.TextED_DEBI(), sd(decke) * ztva.FaktorED_DEBI(), ztva.TextAD_DEBI(),
+                 sd(decke) * ztva.FaktorAD_DEBI());
+    }
+
+    const int gesamt = kSpalteGesamt;
+    if (!has(gesamt))
+        return;
+    if (b.IsFlag8()) {
+        m_strAnforderung[gesamt] = QStringLiteral("0.85 x SD");
+        m_strGrenzEinzel[gesamt] = Limit(sd(gesamt) * 0.85);
+        return;
+    }
+    const bool ohneBinder = noSurfaceMix || !has(decke);
+    m_strAnforderung[gesamt] = ohneBinder ? ztva.TextED_DEATS() : ztva.TextED_DEBIATS();
+    m_strGrenzEinzel[gesamt] =
+        Limit(sd(gesamt) * (ohneBinder ? ztva.FaktorED_DEATS() : ztva.FaktorED_DEBIATS()));
+    m_strAnforderung2[gesamt] = ohneBinder ? ztva.TextAD_DEATS() : ztva.TextAD_DEBIATS();
+    if (!m_strAnforderung2[gesamt].isEmpty()) {
+        m_strGrenzMittel[gesamt] =
+            Limit(sd(gesamt) * (ohneBinder ? ztva.FaktorAD_DEATS() : ztva.FaktorAD_DEBIATS()));
+    }
+}
+
+void CAuswertung::GetLayerStrings(int code, CAuswSpalte& spalte) const
+{
+    spalte = CAuswSpalte();
+    if (code < 0 || code >= static_cast<int>(std::size(kLayerCodes)))
+        return;
+    const int col = kLayerCodes[code].column;
+    const int slot = kLayerCodes[code].slot;
+    spalte.m_strSD = m_strSD[col];
+    spalte.m_strAnforderung = m_strAnforderung[col];
+    spalte.m_strGrenzEinzel = m_strGrenzEinzel[col];
+    spalte.m_strSumme = m_strSumme[col];
+    spalte.m_strMittel = m_strMittel[col];
+    spalte.m_strAbrDicke = m_strAbrDicke[col];
+    spalte.m_strAnforderung2 = m_strAnforderung2[col];
+    spalte.m_strGrenzMittel = m_strGrenzMittel[col];
+    spalte.m_bSlotAktiv = slot == kNoSlot ? 0 : m_bSlotAktiv[static_cast<size_t>(slot)];
+}
+
+void CAuswertung::GetLayerStringsByType(int type, CAuswSpalte& spalte) const
+{
+    constexpr int codes[] = {0, 1, 2, 3, 5, 6};
+    const bool known = type >= 1 && type <= 5;
+    GetLayerStrings(known ? codes[type] : 0, spalte);
+}
+
+void CAuswertung::GetLayerStringsByType2(int type, CAuswSpalte& spalte) const
+{
+    constexpr int codes[] = {4, 0, 1, 2, 3, 5, 6};
+    const bool known = type == 0 || (type >= 2 && type <= 6);
+    GetLayerStrings(known ? codes[type] : 0, spalte);
+}
+
+int CAuswertung::FindLastMeasuredRow(int i) const
+{
+    // Comment rows have no station of their own (their m_dStation is unset),
+    // so they never stand in for a ditto row.
+    for (int k = std::min(i, GetRowCount() - 1); k >= 0; --k) {
+        const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(k)];
+        if (!z.m_bKommentar && z.m_strStation != QStringLiteral("\""))
+            return k;
+    }
+    return i;
+}
+
+QString CAuswertung::FormatStation(float station) const
+{
+    return m_Bauleistung.FormatStation(station);
+}
+
+int CAuswertung::CountFilled(int slot) const
+{
+    if (slot < 0 || slot > 6)
+        return 0;
+    const int col = slot == 0 ? kSpalteTragschicht1 : slot == 1 ? kSpalteBinderschicht : slot + 1;
+    int count = 0;
+    for (const CAuswertungszeile& z : m_Zeilen) {
+        if (z.m_bKommentar)
+            continue;
+        const bool filled = !z.m_strWert[static_cast<size_t>(col)].isEmpty()
+                            || (slot == 1 && !z.m_strWert[kSpalteAbi2].isEmpty());
+        count += filled ? 1 : 0;
+    }
+    return count;
+}
+
+void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
+{
+    CZTVA ztva;
+    ztva.ZTV_Asphalt_ID = m_Bauleistung.ZTV_Asphalt_ID;
+    if (m_pDb)
+        m_pDb->GetZTVA(ztva);
+    ausgleich.Reset();
+    const CBauleistung& b = m_Bauleistung;
+    struct Layer
+    {
+        bool present;
+        int slot;
+        int column;
+    };
+    const Layer layers[] = {
+        {b.HasTragschicht1(), CAusgleich::kTragschicht1, kSpalteTragschicht1},
+        {b.HasTragschicht2(), CAusgleich::kTragschicht2, kSpalteTragschicht2},
+        {b.HasBinderschicht(), CAusgleich::kBinderschicht, kSpalteBinderschicht},
+        {b.HasFundschicht(), CAusgleich::kFundationsschicht, kSpalteFundationsschicht},
+        {b.HasDeckschicht(), CAusgleich::kDeckschicht, kSpalteDeckschicht},
+    };
+    for (const Layer& l : layers) {
+        if (!l.present)
+            continue;
+        AusgleichSchicht& s = ausgleich.m_Schicht[static_cast<size_t>(l.slot)];
+        s.m_dSD = Number(m_strSD[static_cast<size_t>(l.column)]);
+        s.m_dIst = Number(m_strMittel[static_cast<size_t>(l.column)]);
+        s.m_bVorhanden = 1;
+    }
+    ausgleich.m_dFaktor = ztva.FaktorVerguetet();
+    ausgleich.ComputeDifferences();
+    if (m_pDb)
+        ausgleich.LoadFromBauleistung(*m_pDb);
+
+    auto ad = [&](int slot) {
+        return FormatPositive(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD, 2);
+    };
+    if (!b.GetTragschicht1Material().isEmpty())
+        m_strAbrDicke[kSpalteTragschicht1] = ad(CAusgleich::kTragschicht1);
+    if (!b.GetTragschicht2Material().isEmpty())
+        m_strAbrDicke[kSpalteTragschicht2] = ad(CAusgleich::kTragschicht2);
+    if (b.HasBinderschicht())
+        m_strAbrDicke[kSpalteBinderschicht] = ad(CAusgleich::kBinderschicht);
+    if (b.HasDeckschicht())
+        m_strAbrDicke[kSpalteDeckschicht] = ad(CAusgleich::kDeckschicht);
+    if (b.HasFundschicht())
+        m_strAbrDicke[kSpalteFundationsschicht] = ad(CAusgleich::kFundationsschicht);
+    auto abr = [this](int col) { return Number(m_strAbrDicke[static_cast<size_t>(col)]); };
+    if (b.Soll_Abi1 + b.Soll_Deckschicht > 0.0f) {
+        m_strAbrDicke[kSpalteDecke] =
+            FormatPositive(abr(kSpalteBinderschicht) + abr(kSpalteDeckschicht), 2);
+    }
+    const double gesamt = abr(kSpalteTragschicht1) + abr(kSpalteTragschicht2) + abr(kSpalteDecke);
+    if (gesamt > 0.0)
+        m_strAbrDicke[kSpalteGesamt] = FormatFixedDecimal(gesamt, 2);
+}
+
+void CAuswertung::SetAbrDicken(const CAusgleich& ausgleich)
+{
+    const CBauleistung& b = m_Bauleistung;
+    auto ad = [&](int slot) { return ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD; };
+    if (b.HasTragschicht1())
+        m_strAbrDicke[kSpalteTragschicht1] = FormatPositive(ad(CAusgleich::kTragschicht1), 2);
+    // Base course 2 as the compensation writes it: priced and deducted at the
+    // thickness the dialog shows, not at the one of the last evaluation.
+    if (!b.GetTragschicht2Material().isEmpty())
+        m_strAbrDicke[kSpalteTragschicht2] = FormatPositive(ad(CAusgleich::kTragschicht2), 2);
+    if (b.HasBinderschicht())
+        m_strAbrDicke[kSpalteBinderschicht] = FormatPositive(ad(CAusgleich::kBinderschicht), 2);
+    if (b.HasDeckschicht())
+        m_strAbrDicke[kSpalteDeckschicht] = FormatPositive(ad(CAusgleich::kDeckschicht), 2);
+    if (b.Soll_Abi1 > 0.0f) {
+        m_strAbrDicke[kSpalteDecke] =
+            FormatPositive(ad(CAusgleich::kBinderschicht) + ad(CAusgleich::kDeckschicht), 2);
+    }
+    double basis = 0.0;
+    if (b.Soll_Tragschicht > 0.0f)
+        basis += ad(CAusgleich::kTragschicht1);
+    if (b.Soll_Tragschicht2 > 0.0f)
+        basis += ad(CAusgleich::kTragschicht2);
+    if (basis == 0.0)
+        return;
+    double ohneBinder = 0.0;
+    if (!m_strSD[kSpalteDeckschicht].isEmpty())
+        ohneBinder = Number(m_strAbrDicke[kSpalteDeckschicht]) + basis;
+    else if (ad(CAusgleich::kDeckschicht) > 0.0)
+        ohneBinder = basis + ad(CAusgleich::kDeckschicht);
+    if (ohneBinder > 0.0) {
+        m_strAbrDicke[kSpalteGesamt] =
+            FormatPositive(Number(m_strAbrDicke[kSpalteBinderschicht]) + ohneBinder, 2);
+    }
+}
+
+void CAuswertung::SetOrtDatum(const QString& ort, qint64 datum)
+{
+    m_strOrt = ort;
+    m_strDatum = CKonvert::TimeToDateText(datum);
+}
+
+void CAuswertung::BuildRows()
+{
+    if (!m_pDb)
+        return;
+    CDb& db = *m_pDb;
+    const CBauleistung& b = m_Bauleistung;
+    db.m_Messpunkte.LoadFromMeasurements(db, b.Bauleistung_ID);
+    db.ReloadObjekte(b.Bauleistung_ID);
+    const BLObjektList& objekte = db.m_Objekte;
+    float previousStation = -999999.0f;
+    int objektPosition = -1;
+    m_Zeilen.reserve(static_cast<size_t>(db.m_Messpunkte.GetCount()));
+    for (CMesspunkt punkt : db.m_Messpunkte) {
+        if (b.RautiefeOK && punkt.m_fDeckschicht > 0.0f)
+            punkt.m_fDeckschicht = std::max(punkt.m_fDeckschicht - b.Rautiefe / 10.0f, 0.0f);
+
+        CBLObjekt objekt;
+        for (int k = 0; k < 5 && objekte.FindNextFrom(punkt.Station, objektPosition, objekt); ++k) {
+            CAuswertungszeile kommentar;
+            kommentar.SetLfdNr(punkt.LfdNr);
+            kommentar.m_strObjekt = objekt.Name;
+            kommentar.m_bKommentar = 1;
+            m_Zeilen.push_back(kommentar);
+        }
+        if (objekte.FindAt(punkt.Station, objekt) && !objekt.Messwerte_erfassen)
+            continue;
+        if (punkt.HasFraction())
+            continue;
+
+        CAuswertungszeile z;
+        z.SetLfdNr(punkt.LfdNr);
+        z.m_strStation = punkt.GetStationText(m_nStationsTyp, previousStation);
+        z.m_dStation = punkt.Station;
+        z.m_strLZA = punkt.LZA;
+        z.SetHeights({punkt.Hoehe3, punkt.HoeheDeckbuch, punkt.HoeheDecke, punkt.Hoehe4,
+                      punkt.Hoehe5},
+                     punkt.LageZurAchse);
+        z.SetValue(kSpalteFundationsschicht, punkt.m_fFundationsschicht);
+        z.SetMeasured(kSpalteTragschicht2, b.HasTragschicht2(), punkt.m_fTragschicht2,
+                      m_strGrenzEinzel[kSpalteTragschicht2]);
+        z.SetMeasured(kSpalteTragschicht1, b.HasTragschicht1(), punkt.m_fTragschicht1,
+                      m_strGrenzEinzel[kSpalteTragschicht1]);
+        z.SetMeasured(kSpalteBinderschicht, b.HasBinderschicht(), punkt.m_fBinderschicht,
+                      m_strGrenzEinzel[kSpalteBinderschicht]);
+        z.SetMeasured(kSpalteDeckschicht, b.HasDeckschicht(), punkt.m_fDeckschicht,
+                      m_strGrenzEinzel[kSpalteDeckschicht]);
+        if (punkt.m_bGekappt)
+            z.SetReplaced(kSpalteDeckschicht, punkt.m_fDeckschicht);
+        z.ComputeBinderDeck(b.HasDeckschicht(), m_strGrenzEinzel[kSpalteDecke]);
+        z.ComputeTotal();
+        z.m_bUnterGrenze[kSpalteGesamt] =
+            z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
+        z.m_strBemerkung = punkt.Bemerkungen;
+        z.m_nAufmassblattID = punkt.m_nAufmassblattID;
+        m_Zeilen.push_back(z);
+    }
+    ApplyFivePercentRule();
+}
+
+void CAuswertung::ApplyFivePercentRule()
+{
+    if (!(m_Bauleistung.IsLSA() || m_Bauleistung.IsAutobahnGmbH()) || m_Zeilen.empty())
+        return;
+    const int n = GetRowCount();
+    std::array<bool, kAuswSpalten> holds{};
+    for (int col = 0; col < kAuswSpalten; ++col) {
+        // A column without a single-value limit has nothing to put in place
+        // of a missing value; a 0 there would pull its mean down.
+        if (col == kSpalteDecke || col == kSpalteGesamt || m_strGrenzEinzel[col].isEmpty())
+            continue;
+        int missing = 0;
+        for (const CAuswertungszeile& z : m_Zeilen)
+            missing += z.m_bFehlt[static_cast<size_t>(col)] ? 1 : 0;
+        // More than 5 % of the values missing, in tenths of a percent.
+        holds[static_cast<size_t>(col)] = (missing * 1000 + 50) / n > 50;
+    }
+    for (CAuswertungszeile& z : m_Zeilen) {
+        bool replaced = false;
+        for (int col = 0; col < kAuswSpalten; ++col) {
+            const auto c = static_cast<size_t>(col);
+            if (holds[c] && z.m_bFehlt[c]) {
+                z.SetReplaced(col, Number(m_strGrenzEinzel[c]));
+                replaced = true;
+            }
+        }
+        if (replaced) {
+            z.ComputeBinderDeck(m_Bauleistung.HasDeckschicht(), m_strGrenzEinzel[kSpalteDecke]);
+            z.ComputeTotal();
+        }
+    }
+}
+
+void CAuswertung::SelectRange(int first, int last)
+{
+    m_nErsteZeile = first;
+    m_nLetzteZeile = last;
+    ComputeSums();
+    ComputeRange();
+    m_nMesszeilen = 0;
+    for (int i = std::max(first, 0); i <= last && i < GetRowCount(); ++i)
+        m_nMesszeilen += m_Zeilen[static_cast<size_t>(i)].m_bKommentar ? 0 : 1;
+}
+
+void CAuswertung::ComputeSums()
+{
+    // Entries of m_nAnzahl: columns 0, 1, 3, 4, 5, 6, 7.
+    constexpr int anzahlColumn[] = {0, 1, 3, 4, 5, 6, 7};
+    m_nAnzahl.fill(0);
+    const int first = std::max(m_nErsteZeile, 0);
+    const int last = std::min(m_nLetzteZeile, GetRowCount() - 1);
+    for (int entry = 0; entry < static_cast<int>(std::size(anzahlColumn)); ++entry) {
+        const int col = anzahlColumn[entry];
+        const auto c = static_cast<size_t>(col);
+        m_strSumme[c].clear();
+        m_strMittel[c].clear();
+        if (m_strSD[c].isEmpty())
+            continue;
+        int k = 0;
+        double sum = 0.0;
+        for (int i = first; i <= last; ++i) {
+            const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(i)];
+            if (z.m_strWert[c].isEmpty())
+                continue;
+            ++k;
+            sum += z.GetValue(col);
+        }
+        m_nAnzahl[static_cast<size_t>(entry)] = k;
+        if (k == 0)
+            continue;
+        m_strSumme[c] = FormatFixedDecimal(sum, 2);
+        m_strMittel[c] = FormatMittel(sum / k);
+    }
+    m_strSumme[kSpalteAbi2].clear();
+    m_strMittel[kSpalteAbi2].clear();
+}
+
+void CAuswertung::ComputeRange()
+{
+    m_strBereich.clear();
+    m_strLaenge.clear();
+    if (m_Bauleistung.ProfilNr || m_Zeilen.empty())
+        return;
+    float anfang = m_Bauleistung.Station_Anfang;
+    float ende = m_Bauleistung.Station_Ende;
+    if (m_nAbrBerID >= 0 && m_pDb) {
+        CAbrBereich bereich;
+        bereich.Bauleistung_ID = m_Bauleistung.Bauleistung_ID;
+        bereich.AbrBer_ID = m_nAbrBerID;
+        if (m_pDb->GetAbrBereich(bereich)) {
+            anfang = bereich.Station_Anfang;
+            ende = bereich.Station_Ende;
+        }
+    }
+    QString von = FormatStation(anfang).remove(QLatin1Char(' '));
+    QString bis = FormatStation(ende).remove(QLatin1Char(' '));
+    m_strBereich = von + QStringLiteral(" - ") + bis;
+    CKonvert::CleanNumber(von);
+    CKonvert::CleanNumber(bis);
+    const double metres = (LocaleAtof(bis) - LocaleAtof(von)) * 1000.0 + 0.5;
+    m_strLaenge = QString::number(TruncateToInt(metres));
+}

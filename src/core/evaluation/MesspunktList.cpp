@@ -1,0 +1,246 @@
+#include "core/evaluation/MesspunktList.h"
+
+#include "core/db/CDb.h"
+#include "core/db/TableRows.h"
+#include "core/db/tables/CTable_Aufmassblatt.h"
+#include "core/evaluation/CMessungIterator.h"
+#include "core/model/CAufmassblatt.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/DaoException.h"
+#include "core/platform/DaoStatement.h"
+
+#include <algorithm>
+
+namespace {
+
+// The sheets of a work item in id order, so that every load merges them the
+// same way whatever order the database returns.
+std::vector<CAufmassblatt> ReadSheets(CDb& db, int32_t bauleistungID)
+{
+    std::vector<CAufmassblatt> sheets;
+    CTable_Aufmassblatt rs(db.m_db);
+    rs.OpenDynaset("Bauleistung_ID = ?", {bauleistungID}, "Aufmassblatt_ID");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        CAufmassblatt sheet;
+        static_cast<Aufmassblatt_Data&>(sheet) = rs.m_Row;
+        sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+CBauleistung ReadBauleistung(CDb& db, int32_t bauleistungID)
+{
+    CBauleistung bauleistung;
+    bauleistung.Bauleistung_ID = bauleistungID;
+    db.GetBauleistung(bauleistung);
+    return bauleistung;
+}
+
+} // namespace
+
+void MesspunktList::RemoveAll()
+{
+    m_points.clear();
+    m_firstIndex.clear();
+}
+
+void MesspunktList::Append(const CMesspunkt& punkt)
+{
+    m_firstIndex.emplace(punkt.LfdNr, GetCount());
+    m_points.push_back(punkt);
+}
+
+int MesspunktList::IndexOfLfdNr(float lfdNr) const
+{
+    const auto it = m_firstIndex.find(lfdNr);
+    return it == m_firstIndex.end() ? -1 : it->second;
+}
+
+void MesspunktList::LoadPoints(CDb& db, int32_t bauleistungID)
+{
+    // One query for all points: storing a sheet loads the list each time.
+    DaoStatement query(db.m_db.Handle(),
+                       QStringLiteral("SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, "
+                                      "Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, "
+                                      "Flaeche_TS2, Bemerkungen FROM \"Messpunkt\" "
+                                      "WHERE Bauleistung_ID = ?1 ORDER BY LfdNr, rowid"),
+                       "MesspunktList::Load");
+    query.Bind(1, bauleistungID);
+    while (query.Step()) {
+        CMesspunkt punkt;
+        static_cast<Messpunkt_Data&>(punkt) = ReadMesspunktRow(query);
+        punkt.m_nAufmassblattID = -1;
+        Append(punkt);
+    }
+}
+
+void MesspunktList::MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t skipSheet)
+{
+    const CBauleistung bauleistung = ReadBauleistung(db, bauleistungID);
+    CMessungIterator it(db, bauleistungID);
+    for (const CAufmassblatt& sheet : ReadSheets(db, bauleistungID)) {
+        if (sheet.Aufmassblatt_ID == skipSheet)
+            continue;
+        for (it.Open(sheet.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext()) {
+            const int index = IndexOfLfdNr(it.LfdNr);
+            if (index < 0)
+                continue;
+            CMesspunkt& punkt = m_points[static_cast<size_t>(index)];
+            CMesspunkt measured;
+            it.BuildRow(measured, sheet, bauleistung);
+            punkt.m_nAufmassblattID = sheet.Aufmassblatt_ID;
+            punkt.m_fDeckschicht = measured.m_fDeckschicht;
+            punkt.m_bGekappt = measured.m_bGekappt;
+            punkt.m_fBinderschicht = measured.m_fBinderschicht;
+            punkt.m_fTragschicht1 = measured.m_fTragschicht1;
+            punkt.m_fTragschicht2 = measured.m_fTragschicht2;
+            punkt.m_fFundationsschicht = measured.m_fFundationsschicht;
+            punkt.Hoehe3 = measured.Hoehe3;
+            punkt.HoeheDeckbuch = measured.HoeheDeckbuch;
+            punkt.HoeheDecke = measured.HoeheDecke;
+            punkt.Hoehe4 = measured.Hoehe4;
+            punkt.Hoehe5 = measured.Hoehe5;
+            punkt.LageZurAchse = measured.LageZurAchse;
+        }
+    }
+}
+
+bool MesspunktList::Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet)
+{
+    RemoveAll();
+    try {
+        LoadPoints(db, bauleistungID);
+        MergeMeasurements(db, bauleistungID, includeSheet ? -1 : aufmassblattID);
+        return true;
+    } catch (const DaoException& e) {
+        ShowDaoError(e);
+        return false;
+    }
+}
+
+void MesspunktList::LoadForSheet(CDb& db, int32_t aufmassblattID)
+{
+    RemoveAll();
+    CAufmassblatt sheet;
+    sheet.Aufmassblatt_ID = aufmassblattID;
+    if (!db.GetAufmassblatt(sheet))
+        return;
+    const CBauleistung bauleistung = ReadBauleistung(db, sheet.Bauleistung_ID);
+    CMessungIterator it(db, sheet.Bauleistung_ID);
+    for (it.Open(aufmassblattID); !it.IsEOF(); it.MoveNext()) {
+        if (!it.HasPunkt())
+            continue;
+        CMesspunkt punkt;
+        it.BuildRow(punkt, sheet, bauleistung);
+        punkt.Bemerkungen = it.GetPunkt().Bemerkungen;
+        Append(punkt);
+    }
+}
+
+void MesspunktList::LoadFromMeasurements(CDb& db, int32_t bauleistungID)
+{
+    RemoveAll();
+    try {
+        const CBauleistung bauleistung = ReadBauleistung(db, bauleistungID);
+        CMessungIterator it(db, bauleistungID);
+        for (const CAufmassblatt& sheet : ReadSheets(db, bauleistungID)) {
+            for (it.Open(sheet.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext()) {
+                CMesspunkt punkt;
+                it.BuildRow(punkt, sheet, bauleistung);
+                Append(punkt);
+            }
+        }
+    } catch (const DaoException& e) {
+        ShowDaoError(e);
+    }
+}
+
+bool MesspunktList::FindByLfdNr(float lfdNr, CMesspunkt& punkt, bool acceptEmpty) const
+{
+    const int first = IndexOfLfdNr(lfdNr);
+    if (first < 0)
+        return false;
+    for (size_t i = static_cast<size_t>(first); i < m_points.size(); ++i) {
+        const CMesspunkt& candidate = m_points[i];
+        if (candidate.LfdNr == lfdNr && (acceptEmpty || !candidate.HasNoThickness())) {
+            punkt = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void MesspunktList::GetAt(int index, CMesspunkt& punkt) const
+{
+    if (index >= 0 && index < GetCount()) {
+        punkt = m_points[static_cast<size_t>(index)];
+        return;
+    }
+    punkt.Clear();
+}
+
+const CMesspunkt* MesspunktList::FindAtStation(int32_t bauleistungID,
+                                               const CMesspunkt& punkt) const
+{
+    const auto it = std::find_if(m_points.begin(), m_points.end(), [&](const CMesspunkt& p) {
+        return p.Bauleistung_ID == bauleistungID && p.Station == punkt.Station
+               && p.LZA == punkt.LZA;
+    });
+    return it == m_points.end() ? nullptr : &*it;
+}
+
+bool MesspunktList::Find(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, CMesspunkt& punkt)
+{
+    Load(db, bauleistungID, aufmassblattID, false);
+    const CMesspunkt* found = FindAtStation(bauleistungID, punkt);
+    if (!found)
+        return false;
+    punkt = *found;
+    return true;
+}
+
+float MesspunktList::GetValue(CDb& db, int32_t bauleistungID, int32_t aufmassblattID,
+                              const CMesspunkt& punkt)
+{
+    Load(db, bauleistungID, aufmassblattID, false);
+    const CMesspunkt* found = FindAtStation(bauleistungID, punkt);
+    return found ? found->LfdNr : -1.0f;
+}
+
+bool MesspunktList::Replace(const CMesspunkt& punkt)
+{
+    const int first = IndexOfLfdNr(punkt.LfdNr);
+    if (first < 0)
+        return false;
+    for (size_t i = static_cast<size_t>(first); i < m_points.size(); ++i) {
+        CMesspunkt& entry = m_points[i];
+        if (entry.Bauleistung_ID == punkt.Bauleistung_ID && entry.LfdNr == punkt.LfdNr) {
+            entry = punkt;
+            return true;
+        }
+    }
+    return false;
+}
+
+float MesspunktList::NextLfdNr(int32_t aufmassblattID) const
+{
+    float before = 0.0f;
+    for (const CMesspunkt& p : m_points) {
+        if (p.m_nAufmassblattID == -1 || p.m_nAufmassblattID == aufmassblattID)
+            break;
+        before = p.LfdNr;
+    }
+    return before + 1.0f;
+}
+
+int MesspunktList::NearestGap(int32_t aufmassblattID, float first, float end) const
+{
+    double c = 0.0;
+    for (const CMesspunkt& p : m_points) {
+        const bool otherSheet = p.m_nAufmassblattID != -1 && p.m_nAufmassblattID != aufmassblattID;
+        if (otherSheet && p.LfdNr >= first)
+            c = std::min(c, static_cast<double>(p.LfdNr) - static_cast<double>(end));
+    }
+    return c >= 0.0 ? static_cast<int>(c + 0.4) : static_cast<int>(c - 0.4);
+}

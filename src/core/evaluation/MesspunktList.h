@@ -1,0 +1,67 @@
+#pragma once
+// The measuring points of one work item in memory, each with the layer
+// thicknesses of the measurement that measured it. Entries are copies: a
+// caller that changes a point writes it through CDb and loads again.
+
+#include "core/evaluation/CMesspunkt.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class CDb;
+
+class MesspunktList
+{
+public:
+    int GetCount() const { return static_cast<int>(m_points.size()); }
+    bool IsEmpty() const { return m_points.empty(); }
+    // Entry i (checked by the caller).
+    const CMesspunkt& operator[](int index) const { return m_points[static_cast<size_t>(index)]; }
+    std::vector<CMesspunkt>::const_iterator begin() const { return m_points.begin(); }
+    std::vector<CMesspunkt>::const_iterator end() const { return m_points.end(); }
+    void RemoveAll();
+    void Append(const CMesspunkt& punkt);
+
+    // Every point of the work item by running number, with the thicknesses
+    // of the measurements of its sheets merged in (the points a sheet
+    // measured carry its id, the others -1). The sheet `aufmassblattID` is
+    // merged only with `includeSheet`. A measurement without a point is skipped.
+    // False after showing a database failure; the list then holds what was read.
+    bool Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet);
+    // The points measured by one sheet, for its printout.
+    void LoadForSheet(CDb& db, int32_t aufmassblattID);
+    // One point per measurement of the work item, sheet by sheet in id
+    // order and by running number within a sheet: what the evaluation reads.
+    void LoadFromMeasurements(CDb& db, int32_t bauleistungID);
+
+    // The first point with exactly this running number; without
+    // `acceptEmpty` a point whose thicknesses are all 0 does not count.
+    bool FindByLfdNr(float lfdNr, CMesspunkt& punkt, bool acceptEmpty) const;
+    // Entry i; an index outside the list gives a cleared point.
+    void GetAt(int index, CMesspunkt& punkt) const;
+    // Loads the work item without the sheet, then copies the first point of
+    // the work item at exactly the point's station and position into it.
+    bool Find(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, CMesspunkt& punkt);
+    // As Find, but gives the running number of that point; -1 when none.
+    float GetValue(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, const CMesspunkt& punkt);
+    // Overwrites the first entry with the point's work item and running number.
+    bool Replace(const CMesspunkt& punkt);
+    // The running number after the last entry before the first free one or
+    // one of the sheet; 1 when that is the first entry.
+    float NextLfdNr(int32_t aufmassblattID) const;
+    // How far (<= 0) the running numbers first..end reach into the numbers of
+    // other sheets' points at or after `first`.
+    int NearestGap(int32_t aufmassblattID, float first, float end) const;
+
+private:
+    int IndexOfLfdNr(float lfdNr) const;
+    const CMesspunkt* FindAtStation(int32_t bauleistungID, const CMesspunkt& punkt) const;
+    // Loads the rows and reports a database failure; the list keeps what was read.
+    void LoadPoints(CDb& db, int32_t bauleistungID);
+    void MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t skipSheet);
+
+    std::vector<CMesspunkt> m_points;
+    // First index of each running number, kept with the list.
+    std::unordered_map<float, int> m_firstIndex;
+};

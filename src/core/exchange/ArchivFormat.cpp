@@ -1,0 +1,96 @@
+#include "core/exchange/ArchivFormat.h"
+
+#include "core/model/CCsvZeile.h"
+#include "core/model/CStringEx.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace ArchivFormat {
+
+namespace {
+
+struct Info
+{
+    const char* name;
+    int fields;
+};
+
+const Info& InfoOf(Abschnitt abschnitt)
+{
+    static constexpr Info kInfo[] = {
+        {"BAUMASSNAHME", 20}, {"BAULEISTUNGEN", 186},   {"OBJEKTE", 17},   {"ABRBEREICHE", 24},
+        {"MESSPUNKTE", 20},   {"AUFMASSBLAETTER", 31}, {"MESSUNGEN", 16},
+    };
+    return kInfo[static_cast<int>(abschnitt)];
+}
+
+} // namespace
+
+QString Name(Abschnitt abschnitt)
+{
+    return QString::fromLatin1(InfoOf(abschnitt).name);
+}
+
+QString BeginLine(Abschnitt abschnitt)
+{
+    return QStringLiteral("[**BEGIN %1**]").arg(Name(abschnitt));
+}
+
+QString EndLine(Abschnitt abschnitt)
+{
+    return QStringLiteral("[**END %1**]").arg(Name(abschnitt));
+}
+
+int FieldCount(Abschnitt abschnitt)
+{
+    return InfoOf(abschnitt).fields;
+}
+
+Lage Find(const QStringList& lines, Abschnitt abschnitt)
+{
+    Lage lage;
+    const QString begin = BeginLine(abschnitt);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(begin)) {
+            lage.begin = i;
+            break;
+        }
+    }
+    if (!lage.Exists())
+        return lage;
+    const QString end = EndLine(abschnitt);
+    for (qsizetype i = lage.begin + 1; i < lines.size(); ++i) {
+        if (lines.at(i) == end) {
+            lage.end = i;
+            break;
+        }
+    }
+    return lage;
+}
+
+qsizetype FindProjectLine(const QStringList& lines)
+{
+    const QString begin = BeginLine(Abschnitt::Baumassnahme);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).startsWith(begin))
+            continue;
+        if (i + 1 >= lines.size())
+            return -1;
+        const CStringEx line(lines.at(i + 1));
+        return line.CountChar(u';') == FieldCount(Abschnitt::Baumassnahme) ? i + 1 : -1;
+    }
+    return -1;
+}
+
+float ReadFloat(const CCsvZeile& z, int i)
+{
+    return static_cast<float>(std::clamp(z.GetDouble(i), -double(FLT_MAX), double(FLT_MAX)));
+}
+
+int16_t ReadShort(const CCsvZeile& z, int i)
+{
+    return static_cast<int16_t>(std::clamp(z.GetLong(i), int(INT16_MIN), int(INT16_MAX)));
+}
+
+} // namespace ArchivFormat

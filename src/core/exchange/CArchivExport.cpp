@@ -1,0 +1,368 @@
+// The export's flow and its section writers: which rows are written, in
+// which order, read with one prepared statement per section (run once per
+// work item or sheet) rather than one seek per row.
+
+#include "core/exchange/CArchivExport.h"
+
+#include "core/db/CDb.h"
+#include "core/db/TableRows.h"
+#include "core/evaluation/CMesspunkt.h"
+#include "core/evaluation/CMessung.h"
+#include "core/exchange/ArchivFormat.h"
+#include "core/exchange/ArchivZeile.h"
+#include "core/exchange/BusyIndicator.h"
+#include "core/exchange/CFileDialogExport.h"
+#include "core/model/CAbrBereich.h"
+#include "core/model/CAufmassblatt.h"
+#include "core/model/CBLObjekt.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/CBaumassnahme.h"
+#include "core/model/CDatei.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/DaoException.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/MessageBox.h"
+
+using ArchivFormat::Abschnitt;
+
+namespace {
+
+int16_t ColumnShort(const DaoStatement& q, int column)
+{
+    return static_cast<int16_t>(q.ColumnInt64(column));
+}
+
+// Writes the section's BEGIN line now and its END line when it goes.
+class SectionFrame
+{
+public:
+    SectionFrame(CDatei& datei, Abschnitt abschnitt) : m_datei(datei), m_abschnitt(abschnitt)
+    {
+        m_datei.AddLine(ArchivFormat::BeginLine(m_abschnitt));
+    }
+    ~SectionFrame() { m_datei.AddLine(ArchivFormat::EndLine(m_abschnitt)); }
+    SectionFrame(const SectionFrame&) = delete;
+    SectionFrame& operator=(const SectionFrame&) = delete;
+
+private:
+    CDatei& m_datei;
+    Abschnitt m_abschnitt;
+};
+
+// The sort orders are those of the tables' keys, so no rows are sorted
+// apart from reading them; billing areas, whose start numbers may repeat,
+// keep the order they were stored in.
+
+// Runs the statement with one id bound and calls row() for every result row.
+template <class Row>
+void ForEachRow(DaoStatement& query, int32_t id, Row row)
+{
+    DaoStatementRun run(query);
+    query.Bind(1, id);
+    while (query.Step())
+        row(query);
+}
+
+} // namespace
+
+CArchivExport::CArchivExport(CDb& db, BusyIndicator* busy) : m_pDb(&db), m_pBusy(busy) {}
+
+bool CArchivExport::Export(int32_t baumassnahmeId)
+{
+    m_nBaumassnahmeID = baumassnahmeId;
+    const QString path = AskFileName();
+    if (path.isEmpty())
+        return false;
+    CDatei datei;
+    datei.SetFileName(path);
+    bool built = false;
+    {
+        BusyScope busy(m_pBusy);
+        built = Build(baumassnahmeId, datei);
+    }
+    if (built)
+        SaveFile(datei);
+    else
+        ShowMessage(QStringLiteral("Fehler beim Speichern der DB"), MsgIcon::Exclamation);
+    return true;
+}
+
+QString CArchivExport::AskFileName()
+{
+    CBaumassnahme baumassnahme;
+    baumassnahme.Baumassnahme_ID = m_nBaumassnahmeID;
+    QString name;
+    if (m_pDb->GetBaumassnahme(baumassnahme))
+        name = baumassnahme.Name;
+    MakeFileName(name);
+    const QString path = CFileDialogExport(name + QStringLiteral(".edx")).DoModal();
+    if (path.isEmpty())
+        return {};
+    CDatei probe;
+    if (!probe.Exists(path))
+        return path;
+    const MsgAnswer answer
+        = ShowMessage(QStringLiteral("Die Datei existiert bereits. Soll sie überschrieben werden?\n"),
+                      MsgIcon::Question, MsgButtons::YesNo);
+    return answer == MsgAnswer::Yes ? path : QString();
+}
+
+void CArchivExport::MakeFileName(QString& name)
+{
+    static const std::pair<const char16_t*, const char16_t*> kTransliterations[] = {
+        {u"ä", u"ae"}, {u"ö", u"oe"}, {u"ü", u"ue"}, {u"Ä", u"AE"}, {u"Ö", u"OE"},
+        {u"Ü", u"UE"}, {u"ß", u"ss"}, {u" ", u"_"},
+    };
+    QString text = name;
+    for (const auto& [from, to] : kTransliterations)
+        text.replace(QString::fromUtf16(from), QString::fromUtf16(to));
+
+    static const QString kKept = QStringLiteral(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789§$%&(){}[].,;-");
+    QString stem;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // An underscore is kept unless it starts the name or follows one
+        // in the transliterated text (a dropped character between two
+        // underscores keeps both).
+        if (c == u'_') {
+            if (i > 0 && text.at(i - 1) != u'_')
+                stem += c;
+        } else if (kKept.contains(c)) {
+            stem += c;
+        }
+    }
+    name = stem;
+}
+
+bool CArchivExport::Build(int32_t baumassnahmeId, CDatei& datei)
+{
+    m_nBaumassnahmeID = baumassnahmeId;
+    m_gegenpolNamen.clear();
+    const DaoErrorWatch watch;
+    try {
+        datei.AddLine(QString::fromLatin1(ArchivFormat::kVersionLine));
+        WriteBaumassnahmeSection(datei);
+        WriteBauleistungenSection(datei);
+        WriteObjekteSection(datei);
+        WriteAbrBereicheSection(datei);
+        WriteMesspunkteSection(datei);
+        WriteAufmassblaetterSection(datei);
+        WriteMessungenSection(datei);
+    } catch (const DaoException& error) {
+        ShowDaoError(error);
+        return false;
+    }
+    // The reads through CDb show a failure and go on; such a file would
+    // lack rows without telling.
+    return !watch.SawError();
+}
+
+bool CArchivExport::SaveFile(const CDatei& datei)
+{
+    bool saved = false;
+    {
+        BusyScope busy(m_pBusy);
+        saved = datei.Save();
+    }
+    if (saved)
+        return true;
+    ShowMessage(QStringLiteral("Fehler beim Speichern der DB"), MsgIcon::Exclamation);
+    return false;
+}
+
+DaoStatement CArchivExport::Prepare(const char* sql) const
+{
+    return DaoStatement(m_pDb->m_db.Handle(), QString::fromLatin1(sql), "CArchivExport");
+}
+
+QString CArchivExport::GegenpolName(int16_t id)
+{
+    const auto known = m_gegenpolNamen.constFind(id);
+    if (known != m_gegenpolNamen.constEnd())
+        return *known;
+    DaoStatement query = Prepare("SELECT Gegenpol FROM Gegenpol WHERE Gegenpol_ID = ?");
+    query.Bind(1, id);
+    const QString name = query.Step() ? query.ColumnText(0) : QString();
+    m_gegenpolNamen.insert(id, name);
+    return name;
+}
+
+void CArchivExport::WriteBaumassnahmeSection(CDatei& datei)
+{
+    SectionFrame frame(datei, Abschnitt::Baumassnahme);
+    CBaumassnahme bm;
+    bm.Baumassnahme_ID = m_nBaumassnahmeID;
+    if (!m_pDb->GetBaumassnahme(bm))
+        return;
+    ArchivZeile zeile(ArchivFormat::FieldCount(Abschnitt::Baumassnahme));
+    zeile.Text(bm.Name)
+        .Text(bm.m_strAG1)
+        .Text(bm.m_strAG2)
+        .Text(bm.m_strAN1)
+        .Text(bm.m_strAN2)
+        .Text(bm.Kostenstelle)
+        .Text(bm.OZ1)
+        .Text(bm.OZ2)
+        .Text(bm.OZ3)
+        .Text(bm.Bemerkungen)
+        .Text(bm.OZ4)
+        .Text(bm.OZ5)
+        .Text(bm.m_strAG3)
+        .Text(bm.m_strAN3);
+    datei.AddLine(zeile.Finish());
+}
+
+void CArchivExport::WriteBauleistungenSection(CDatei& datei)
+{
+    SectionFrame frame(datei, Abschnitt::Bauleistungen);
+    m_arrBauleistungIDs.clear();
+    DaoStatement query = Prepare(
+        "SELECT Bauleistung_ID FROM Bauleistung WHERE Baumassnahme_ID = ? ORDER BY Bauleistung_ID");
+    std::vector<int32_t> ids;
+    ForEachRow(query, m_nBaumassnahmeID,
+               [&](const DaoStatement& q) { ids.push_back(static_cast<int32_t>(q.ColumnInt64(0))); });
+    for (const int32_t id : ids) {
+        CBauleistung bauleistung;
+        bauleistung.Bauleistung_ID = id;
+        if (!m_pDb->GetBauleistung(bauleistung))
+            continue;
+        WriteBauleistungLine(datei, bauleistung);
+        m_arrBauleistungIDs.push_back(id);
+    }
+}
+
+void CArchivExport::WriteObjekteSection(CDatei& datei)
+{
+    SectionFrame frame(datei, Abschnitt::Objekte);
+    DaoStatement query = Prepare(
+        "SELECT LfdNr, Name, Station_Anfang, Station_Ende, LZA, Messwerte_erfassen "
+        "FROM Objekt WHERE Bauleistung_ID = ? ORDER BY LfdNr");
+    for (const int32_t id : m_arrBauleistungIDs) {
+        ForEachRow(query, id, [&](const DaoStatement& q) {
+            CBLObjekt objekt;
+            objekt.Bauleistung_ID = id;
+            objekt.LfdNr = ColumnShort(q, 0);
+            objekt.Name = q.ColumnText(1);
+            objekt.Station_Anfang = q.ColumnFloat(2);
+            objekt.Station_Ende = q.ColumnFloat(3);
+            objekt.LZA = q.ColumnText(4);
+            objekt.Messwerte_erfassen = q.ColumnInt64(5) != 0;
+            WriteObjektLine(datei, objekt);
+        });
+    }
+}
+
+void CArchivExport::WriteAbrBereicheSection(CDatei& datei)
+{
+    SectionFrame frame(datei, Abschnitt::AbrBereiche);
+    DaoStatement query = Prepare(
+        "SELECT AbrBer_ID, LfdNr_von, LfdNr_bis, Kostenstelle, OZ1, OZ2, OZ3, Auftraggeber_ID, "
+        "Auftragnehmer_ID, Bemerkungen, Station_Anfang, Station_Ende "
+        "FROM Abrechnungsbereich WHERE Bauleistung_ID = ? ORDER BY LfdNr_von, rowid");
+    for (const int32_t id : m_arrBauleistungIDs) {
+        ForEachRow(query, id, [&](const DaoStatement& q) {
+            CAbrBereich bereich;
+            bereich.Bauleistung_ID = id;
+            bereich.AbrBer_ID = ColumnShort(q, 0);
+            bereich.LfdNr_von = q.ColumnFloat(1);
+            bereich.LfdNr_bis = q.ColumnFloat(2);
+            bereich.Kostenstelle = q.ColumnText(3);
+            bereich.OZ1 = q.ColumnText(4);
+            bereich.OZ2 = q.ColumnText(5);
+            bereich.OZ3 = q.ColumnText(6);
+            bereich.Auftraggeber_ID = ColumnShort(q, 7);
+            bereich.Auftragnehmer_ID = ColumnShort(q, 8);
+            bereich.Bemerkungen = q.ColumnText(9);
+            bereich.Station_Anfang = q.ColumnFloat(10);
+            bereich.Station_Ende = q.ColumnFloat(11);
+            WriteAbrBereichLine(datei, bereich);
+        });
+    }
+}
+
+void CArchivExport::WriteMesspunkteSection(CDatei& datei)
+{
+    SectionFrame frame(datei, Abschnitt::Messpunkte);
+    DaoStatement query = Prepare(
+        "SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, Flaeche_Decke, Flaeche_DS, "
+        "Flaeche_Gesamt, Flaeche_TS, Flaeche_TS2, Bemerkungen "
+        "FROM Messpunkt WHERE Bauleistung_ID = ? ORDER BY LfdNr");
+    for (const int32_t id : m_arrBauleistungIDs) {
+        ForEachRow(query, id, [&](const DaoStatement& q) {
+            CMesspunkt punkt;
+            static_cast<Messpunkt_Data&>(punkt) = ReadMesspunktRow(q);
+            WriteMesspunktLine(datei, punkt);
+        });
+    }
+}
+
+void CArchivExport::WriteAufmassblaetterSection(CDatei& datei)
+{
+    SectionFrame frame(datei, Abschnitt::Aufmassblaetter);
+    m_arrAufmassblattIDs.clear();
+    DaoStatement query = Prepare(
+        "SELECT Aufmassblatt_ID, GeraeteTyp_ID, Gegenpol1, Gegenpol2, Gegenpol3, Gegenpol4, "
+        "Gegenpol5, LfdNr, Station_Anfang, Station_Ende, Ort, PruefOK, aufgestellt_am, "
+        "LastKalDate, Bemerkungen, Teilleistung1, Teilleistung2, Teilleistung3, MessType1, "
+        "MessType2, MessType3, MessType4, MessType5 "
+        "FROM Aufmassblatt WHERE Bauleistung_ID = ? ORDER BY Aufmassblatt_ID");
+    for (const int32_t id : m_arrBauleistungIDs) {
+        std::vector<CAufmassblatt> blaetter;
+        ForEachRow(query, id, [&](const DaoStatement& q) {
+            CAufmassblatt blatt;
+            blatt.Bauleistung_ID = id;
+            blatt.Aufmassblatt_ID = static_cast<int32_t>(q.ColumnInt64(0));
+            blatt.GeraeteTyp_ID = ColumnShort(q, 1);
+            blatt.Gegenpol1 = ColumnShort(q, 2);
+            blatt.Gegenpol2 = ColumnShort(q, 3);
+            blatt.Gegenpol3 = ColumnShort(q, 4);
+            blatt.Gegenpol4 = ColumnShort(q, 5);
+            blatt.Gegenpol5 = ColumnShort(q, 6);
+            blatt.LfdNr = ColumnShort(q, 7);
+            blatt.Station_Anfang = q.ColumnFloat(8);
+            blatt.Station_Ende = q.ColumnFloat(9);
+            blatt.Ort = q.ColumnText(10);
+            blatt.PruefOK = q.ColumnInt64(11) != 0;
+            blatt.aufgestellt_am = q.ColumnInt64(12);
+            blatt.LastKalDate = q.ColumnInt64(13);
+            blatt.Bemerkungen = q.ColumnText(14);
+            blatt.Teilleistung1 = q.ColumnText(15);
+            blatt.Teilleistung2 = q.ColumnText(16);
+            blatt.Teilleistung3 = q.ColumnText(17);
+            for (int series = 0; series < CAufmassblatt::kSeries; ++series)
+                blatt.SetMessType(series, static_cast<uint8_t>(q.ColumnInt64(18 + series)));
+            blaetter.push_back(blatt);
+        });
+        // The device and counter-pole names are looked up once the query
+        // has ended, which keeps no read open across other tables.
+        for (const CAufmassblatt& blatt : blaetter) {
+            WriteAufmassblattLine(datei, blatt);
+            m_arrAufmassblattIDs.push_back(blatt.Aufmassblatt_ID);
+        }
+    }
+}
+
+void CArchivExport::WriteMessungenSection(CDatei& datei)
+{
+    SectionFrame frame(datei, Abschnitt::Messungen);
+    // The measurement rows alone: a missing measuring point does not keep a
+    // measurement out of the archive.
+    DaoStatement query = Prepare(
+        "SELECT LfdNr, Schicht1, Schicht2, Schicht3, Bemerkungen, Schicht4, Schicht5 "
+        "FROM Messung WHERE Aufmassblatt_ID = ? ORDER BY LfdNr");
+    for (const int32_t id : m_arrAufmassblattIDs) {
+        ForEachRow(query, id, [&](const DaoStatement& q) {
+            CMessung messung;
+            messung.Aufmassblatt_ID = id;
+            messung.LfdNr = q.ColumnFloat(0);
+            messung.Schicht1 = q.ColumnFloat(1);
+            messung.Schicht2 = q.ColumnFloat(2);
+            messung.Schicht3 = q.ColumnFloat(3);
+            messung.Bemerkungen = q.ColumnText(4);
+            messung.Schicht4 = q.ColumnFloat(5);
+            messung.Schicht5 = q.ColumnFloat(6);
+            WriteMessungLine(datei, messung);
+        });
+    }
+}

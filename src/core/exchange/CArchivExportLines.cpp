@@ -1,0 +1,210 @@
+// The record lines of the export: which value goes into which field, and
+// the texts of the rows a work item or sheet refers to.
+
+#include "core/exchange/CArchivExport.h"
+
+#include "core/db/CDb.h"
+#include "core/evaluation/CMesspunkt.h"
+#include "core/evaluation/CMessung.h"
+#include "core/exchange/ArchivFormat.h"
+#include "core/exchange/ArchivZeile.h"
+#include "core/model/CAG.h"
+#include "core/model/CAN.h"
+#include "core/model/CAbrBereich.h"
+#include "core/model/CAbzugsberechnung.h"
+#include "core/model/CAufmassblatt.h"
+#include "core/model/CBLObjekt.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/CDatei.h"
+#include "core/model/CGeraetetyp.h"
+#include "core/model/CTPD.h"
+#include "core/model/CWaehrung.h"
+#include "core/model/CZTVA.h"
+#include "core/model/CZTVT.h"
+
+using ArchivFormat::Abschnitt;
+
+namespace {
+
+ArchivZeile Line(Abschnitt abschnitt)
+{
+    return ArchivZeile(ArchivFormat::FieldCount(abschnitt));
+}
+
+// The rows a work item refers to; a missing row leaves a new record.
+struct BauleistungRefs
+{
+    CAG ag;
+    CAN an;
+    CGeraetetyp geraet;
+    CZTVT ztvt;
+    CZTVA ztva;
+    CTPD tpd;
+    CAbzugsberechnung abzug;
+    CWaehrung waehrung;
+};
+
+BauleistungRefs ReadRefs(CDb& db, const CBauleistung& bl)
+{
+    BauleistungRefs refs;
+    bl.GetAG(db, refs.ag);
+    bl.GetAN(db, refs.an);
+    bl.GetGeraetetyp(db, refs.geraet);
+    refs.ztvt.ZTVT_ID = bl.ZTVT_ID;
+    db.GetZTVT(refs.ztvt);
+    refs.ztva.ZTV_Asphalt_ID = bl.ZTV_Asphalt_ID;
+    db.GetZTVA(refs.ztva);
+    refs.tpd.TPD_ID = bl.TPD_ID;
+    db.GetTPD(refs.tpd);
+    refs.abzug.Bauleistung_ID = bl.Bauleistung_ID;
+    db.GetAbzugsberechnung(refs.abzug);
+    refs.waehrung.Waehrungs_ID = refs.abzug.Waehrungs_ID;
+    db.GetWaehrung(refs.waehrung);
+    return refs;
+}
+
+// Fields 79 to 134: the three regulations with their values.
+void AddRegulations(ArchivZeile& z, const BauleistungRefs& r)
+{
+    const CZTVT& t = r.ztvt;
+    z.Text(t.Vorschrift).Text(t.Fassung).Bool(t.eigene_Def).Fixed(t.ED_ATS, 3).Fixed(t.AD_ATS, 3);
+    z.Empty(10);
+    const CZTVA& a = r.ztva;
+    z.Text(a.Vorschrift).Text(a.Fassung).Bool(a.eigene_Def).Fixed(a.vergueteter_ME, 3);
+    for (const float v : {a.ED_DEBIATS, a.ED_DEATS, a.ED_DEBI, a.ED_DE, a.ED_TDS, a.AD_GR_DEBIATS,
+                          a.AD_GR_DEATS, a.AD_GR_DEBI, a.AD_GR_DE, a.AD_GR_TDS, a.AD_KL_DEBIATS,
+                          a.AD_KL_DEATS, a.AD_KL_DEBI, a.AD_KL_DE, a.AD_KL_TDS})
+        z.Fixed(v, 3);
+    z.Int(a.def_ZTVT_ID).Fixed(a.AD_KL_DE3, 3).Fixed(a.AD_KL_DE4, 3);
+    z.Empty(7);
+    z.Text(r.tpd.Vorschrift).Text(r.tpd.Fassung);
+    z.Empty(10);
+}
+
+// Fields 135 to 170: the deduction parameters and the currency.
+void AddAbzug(ArchivZeile& z, const BauleistungRefs& r)
+{
+    const CAbzugsberechnung& a = r.abzug;
+    z.Bool(a.Ausgleich_nur1Schicht);
+    for (const float v : {a.AEP_TS, a.AEP_BS, a.AEP_DS, a.Flaeche_GesamtesLos, a.Flaeche_TS,
+                          a.Flaeche_BS, a.Flaeche_DS, a.Flaeche_Decke, a.Teilflaeche_GesamtesLos,
+                          a.Teilflaeche_TS, a.Teilflaeche_BS, a.Teilflaeche_DS, a.Teilflaeche_Decke,
+                          a.Teilflaeche_DeckePlusTS})
+        z.Fixed(v, 2);
+    z.Text(r.waehrung.Waehrung);
+    for (int slot = 0; slot < 5; ++slot)
+        z.Bool(a.m_bMittel[slot]);
+    for (int slot = 0; slot < 5; ++slot)
+        z.Bool(a.m_bEinzel[slot]);
+    z.Bool(a.Teilflaeche_berechnen);
+    for (int slot = 0; slot < 5; ++slot)
+        z.Int(a.m_nAnzahl[slot]);
+    z.Bool(a.EP_berechnen);
+    z.Fixed(a.AEP_TS2, 2).Fixed(a.Flaeche_TS2, 2).Fixed(a.Teilflaeche_TS2, 2);
+}
+
+} // namespace
+
+void CArchivExport::WriteBauleistungLine(CDatei& datei, const CBauleistung& bl)
+{
+    CDb& db = *m_pDb;
+    const BauleistungRefs r = ReadRefs(db, bl);
+    ArchivZeile z = Line(Abschnitt::Bauleistungen);
+    z.Int(bl.Bauleistung_ID).Text(bl.Name);
+    z.Text(r.ag.AG1).Text(r.ag.AG2).Text(r.an.AN1).Text(r.an.AN2);
+    z.Text(bl.Kostenstelle).Text(bl.OZ1).Text(bl.OZ2).Text(bl.OZ3);
+    z.Text(bl.GetLZAText(db)).Text(bl.GetQSNrText(db));
+    z.Bool(bl.ProfilNr).Bool(bl.PlusNotation).Bool(bl.Baulos.GrossesBaulos).Bool(bl.AB_ohne_LfdNr);
+    z.Bool(bl.Ausgleich_nur1Schicht).Bool(bl.autom_Berechnung);
+    z.Fixed(bl.Station_Anfang, 3).Fixed(bl.Station_Ende, 3).Int(bl.Station_Abstand);
+    z.Text(bl.GetDeckschichtName()).Text(bl.GetBinderschichtName()).Text(bl.GetTragschicht1Material());
+    z.Text(bl.GetSollTextDS()).Text(bl.GetSollTextBS()).Text(bl.GetSollTextAbi2()).Text(bl.GetSollTextTS1());
+    z.Text(bl.GetADDeckschichtText()).Text(bl.GetADAbi1Text()).Text(bl.GetADAbi2Text());
+    z.Text(bl.GetADTragschichtText());
+    z.Text(r.geraet.Geraetetyp).Text(GegenpolName(bl.Gegenpol_ID));
+    z.Text(bl.Auswertungsort).Int(bl.Auswertungsdatum).Text(bl.Bemerkungen);
+    z.Text(bl.GetMessmethodeName(db));
+    z.Fixed(bl.Rautiefe, 1).Bool(bl.RautiefeOK).Int(bl.BlOld).Text(bl.OZ4).Text(bl.OZ5);
+    z.Int(bl.Baulos.BaulosTyp).Fixed(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
+    z.Text(bl.Name_OB1).Text(bl.Name_OB2);
+    for (const float v : {bl.Soll_OB1, bl.Soll_OB2, bl.Ist_OB1, bl.Ist_OB2, bl.AD_OB1, bl.AD_OB2})
+        z.Fixed(v, 2);
+    z.Text(bl.AD_Ort).Int(bl.AD_Datum);
+    for (const QString* bemerk : {&bl.AD_Bemerk1, &bl.AD_Bemerk2, &bl.AD_Bemerk3, &bl.AD_Bemerk4,
+                                  &bl.AD_Bemerk5, &bl.AD_Bemerk6, &bl.AD_Bemerk7, &bl.AD_Bemerk8,
+                                  &bl.AD_Bemerk9, &bl.AD_Bemerk10, &bl.AD_Bemerk11, &bl.AD_Bemerk12})
+        z.Text(*bemerk);
+    z.Text(r.ag.AG3).Text(r.an.AN3);
+    z.Text(r.geraet.Geraetename).Text(r.geraet.Lastcalib).Text(r.geraet.Info);
+    z.Empty(5);
+    AddRegulations(z, r);
+    AddAbzug(z, r);
+    z.Text(bl.GetTragschicht2Material()).Text(bl.GetFundschichtText());
+    z.Text(bl.GetSollTextTS2()).Text(bl.GetSollTextFS());
+    z.Text(bl.GetADTragschicht2Text()).Text(bl.GetADFundschichtText());
+    z.Bool(r.abzug.m_bMittel[5]).Bool(r.abzug.m_bEinzel[5]);
+    z.Bool(bl.DeckSchicht48).Int(bl.SpAuswertung);
+    // The regulation's fixed tolerances, which have no column.
+    z.Fixed(r.ztva.AD_GR_PA, 3).Fixed(r.ztva.AD_TDS_NurTS2, 3).Fixed(r.ztva.ED_PA, 3);
+    z.Fixed(r.ztva.AD_KL_PA, 3);
+    datei.AddLine(z.Finish());
+}
+
+void CArchivExport::WriteObjektLine(CDatei& datei, const CBLObjekt& o)
+{
+    ArchivZeile z = Line(Abschnitt::Objekte);
+    z.Int(o.Bauleistung_ID).Int(o.LfdNr).Text(o.Name);
+    z.Fixed(o.Station_Anfang, 3).Fixed(o.Station_Ende, 3).Text(o.LZA).Bool(o.Messwerte_erfassen);
+    datei.AddLine(z.Finish());
+}
+
+void CArchivExport::WriteAbrBereichLine(CDatei& datei, const CAbrBereich& b)
+{
+    CAG ag;
+    CAN an;
+    b.GetAG(*m_pDb, ag);
+    b.GetAN(*m_pDb, an);
+    ArchivZeile z = Line(Abschnitt::AbrBereiche);
+    z.Int(b.Bauleistung_ID).Text(ag.AG1).Text(ag.AG2).Text(an.AN1).Text(an.AN2);
+    z.Fixed(b.LfdNr_von, 1).Fixed(b.LfdNr_bis, 1);
+    z.Text(b.Kostenstelle).Text(b.OZ1).Text(b.OZ2).Text(b.OZ3);
+    z.Fixed(b.Station_Anfang, 3).Fixed(b.Station_Ende, 3).Text(b.Bemerkungen);
+    z.Text(ag.AG3).Text(an.AN3);
+    datei.AddLine(z.Finish());
+}
+
+void CArchivExport::WriteMesspunktLine(CDatei& datei, const CMesspunkt& p)
+{
+    ArchivZeile z = Line(Abschnitt::Messpunkte);
+    z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA);
+    for (const float v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
+        z.Fixed(v, 3);
+    z.Text(p.Bemerkungen).Fixed(p.Flaeche_TS2, 3);
+    datei.AddLine(z.Finish());
+}
+
+void CArchivExport::WriteAufmassblattLine(CDatei& datei, const CAufmassblatt& a)
+{
+    CGeraetetyp geraet;
+    a.GetGeraetetyp(*m_pDb, geraet);
+    ArchivZeile z = Line(Abschnitt::Aufmassblaetter);
+    z.Int(a.Bauleistung_ID).Int(a.Aufmassblatt_ID).Int(a.LfdNr);
+    z.Text(a.Teilleistung1).Text(a.Teilleistung2).Text(a.Teilleistung3);
+    z.Fixed(a.Station_Anfang, 3).Fixed(a.Station_Ende, 3).Text(a.Ort);
+    z.Int(a.aufgestellt_am).Text(a.Bemerkungen).Int(a.LastKalDate).Bool(a.PruefOK);
+    for (int series = 0; series < CAufmassblatt::kSeries; ++series)
+        z.Int(a.GetMessType(series));
+    z.Text(geraet.Geraetetyp).Text(geraet.Geraetename).Text(geraet.Lastcalib).Text(geraet.Info);
+    for (const int16_t id : {a.Gegenpol1, a.Gegenpol2, a.Gegenpol3, a.Gegenpol4, a.Gegenpol5})
+        z.Text(GegenpolName(id));
+    datei.AddLine(z.Finish());
+}
+
+void CArchivExport::WriteMessungLine(CDatei& datei, const CMessung& m)
+{
+    ArchivZeile z = Line(Abschnitt::Messungen);
+    z.Int(m.Aufmassblatt_ID).Fixed(m.LfdNr, 1);
+    z.Fixed(m.Schicht1, 3).Fixed(m.Schicht2, 3).Fixed(m.Schicht3, 3).Text(m.Bemerkungen);
+    z.Fixed(m.Schicht4, 3).Fixed(m.Schicht5, 3);
+    datei.AddLine(z.Finish());
+}

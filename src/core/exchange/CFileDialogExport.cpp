@@ -1,0 +1,16 @@
+#include "core/exchange/CFileDialogExport.h"
+
+CFileDialogExport::CFileDialogExport(const QString& fileName)
+{
+    m_request.title = QStringLiteral("Baumaßnahme exportieren");
+    m_request.fileName = fileName;
+    m_request.filters = {QStringLiteral("Exportdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")};
+    m_request.defaultSuffix = QStringLiteral("edx");
+    m_request.acceptLabel = QStringLiteral("Exportieren");
+    m_request.confirmOverwrite = true;
+}
+
+QString CFileDialogExport::DoModal() const
+{
+    return ChooseSaveFile(m_request);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The save dialog of the archive export: "Baumaßnahme exportieren" with the
+// accept button "Exportieren", for ".edx" files; it asks itself before a
+// file is overwritten. Asked through the file-choice seam.
+
+#include "core/platform/FileChooser.h"
+
+#include <QString>
+
+class CFileDialogExport
+{
+public:
+    // fileName: the proposed name, such as "Strassenbau_Sued.edx".
+    explicit CFileDialogExport(const QString& fileName);
+
+    // The chosen path; empty when the user cancelled.
+    QString DoModal() const;
+
+    FileRequest m_request;
+};

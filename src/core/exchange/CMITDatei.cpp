@@ -1,0 +1,141 @@
+#include "core/exchange/CMITDatei.h"
+
+#include "core/model/CDatei.h"
+#include "core/model/CKonvert.h"
+#include "core/model/CStringEx.h"
+#include "core/model/StringHelpers.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+enum Field { kStation = 3, kTiefe = 4, kText = 5, kSchicht = 6, kLZA = 7, kUsedFields = 8 };
+
+// An empty line holds no reading: it would add an empty place and pull the
+// work item's start to km 0.
+bool IsEmptyLine(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+bool HasEscapes(QStringView text)
+{
+    return text.contains(QLatin1String("{#"));
+}
+
+QString Unescaped(QStringView text)
+{
+    QString result = text.toString();
+    if (HasEscapes(text))
+        CKonvert::Unescape(result);
+    return result;
+}
+
+} // namespace
+
+QString CMITDatei::FalschesFormatText()
+{
+    return QStringLiteral("F A L S C H E S   F O R M A T ! ! !\r\n\r\n"
+                          "Der ausgewählte Dateiname gehört zu\r\n"
+                          "keiner MIT-Datendatei!");
+}
+
+int CMITDatei::FindFirstRecordLine(const QStringList& lines)
+{
+    for (int i = 0; i < 2 && i < lines.size(); ++i) {
+        if (CStringEx(lines.at(i)).CountChar(u';') >= kMinFields)
+            return i;
+    }
+    return -1;
+}
+
+CMITPunkt CMITDatei::ParseLine(const QString& line)
+{
+    QStringView fields[kUsedFields];
+    int count = 0;
+    for (QStringView part : QStringView(line).tokenize(u';')) {
+        if (count == kUsedFields)
+            break;
+        fields[count++] = part;
+    }
+
+    CMITPunkt punkt;
+    // Place and station are separated by ":"; an escaped ";" inside the
+    // field separates them as well, and each part is unescaped once more.
+    const QStringView ortStation = fields[kStation];
+    if (HasEscapes(ortStation)) {
+        CStringEx text(Unescaped(ortStation));
+        text.replace(u':', u';');
+        punkt.m_strOrt = Unescaped(text.GetFieldByChar(u';', 0));
+        punkt.m_strStation = Unescaped(text.GetFieldByChar(u';', 1));
+    } else {
+        const qsizetype colon = ortStation.indexOf(u':');
+        punkt.m_strOrt = ortStation.left(colon < 0 ? ortStation.size() : colon).toString();
+        if (colon >= 0) {
+            const QStringView rest = ortStation.mid(colon + 1);
+            const qsizetype next = rest.indexOf(u':');
+            punkt.m_strStation = (next < 0 ? rest : rest.left(next)).toString();
+        }
+    }
+    punkt.m_fTiefe = static_cast<float>(LocaleAtof(Unescaped(fields[kTiefe])) / 10.0);
+    punkt.m_strText = Unescaped(fields[kText]);
+    punkt.m_strSchicht = Unescaped(fields[kSchicht]);
+    punkt.m_strLZA = Unescaped(fields[kLZA]).trimmed();
+    return punkt;
+}
+
+bool CMITDatei::Read(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxBytes)
+        return false;
+    CDatei datei;
+    if (!datei.LoadFile(path))
+        return false;
+    const QStringList& lines = datei.Lines();
+    const int first = FindFirstRecordLine(lines);
+    if (first < 0)
+        return false;
+
+    m_strPath = path;
+    m_arrPunkte.RemoveAll();
+    m_listOrte.clear();
+    m_strZeilen.clear();
+    QSet<QString> orte;
+    QString ohneTabs;
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const QString* line = &lines.at(i);
+        if (line->contains(u'\t')) {
+            ohneTabs = *line;
+            ohneTabs.remove(u'\t');
+            line = &ohneTabs;
+        }
+        if (IsEmptyLine(*line))
+            continue;
+        m_strZeilen += *line;
+        m_strZeilen += QLatin1String("\r\n");
+        const CMITPunkt punkt = ParseLine(*line);
+        // Readings come in runs of one place; only a change needs the set.
+        const bool gleicherOrt = m_arrPunkte.GetSize() > 0
+                                 && m_arrPunkte.GetAt(m_arrPunkte.GetSize() - 1)->m_strOrt == punkt.m_strOrt;
+        if (!gleicherOrt && !orte.contains(punkt.m_strOrt)) {
+            orte.insert(punkt.m_strOrt);
+            m_listOrte.append(punkt.m_strOrt);
+        }
+        m_arrPunkte.Add(punkt);
+    }
+    return true;
+}
+
+QString CMITDatei::SelectOrt(const QString& filter)
+{
+    QString preview;
+    for (int i = 0; i < m_arrPunkte.GetSize(); ++i) {
+        CMITPunkt& punkt = *m_arrPunkte.GetAt(i);
+        punkt.m_bSelected = filter.isEmpty() || punkt.m_strOrt == filter;
+        if (punkt.m_bSelected)
+            preview += punkt.GetPreviewLine() + QStringLiteral("\r\n");
+    }
+    return preview;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Reads a measuring-device file (.mit): recognises the format by the field
+// count of its first or second line, parses every following line into a
+// reading, collects the places, and selects the readings of one place.
+
+#include "core/exchange/CMITPunkt.h"
+#include "core/model/CArrayMITPkt.h"
+
+#include <QString>
+#include <QStringList>
+
+class CMITDatei
+{
+public:
+    // Files above this size are no device files; reading them whole would
+    // only exhaust the memory.
+    static constexpr qint64 kMaxBytes = qint64(256) * 1024 * 1024;
+    // A record line has at least this many ";"-separated fields.
+    static constexpr int kMinFields = 9;
+
+    // The preview text for a file that is no device file.
+    static QString FalschesFormatText();
+
+    // Index of the first record line: the first line when it has enough
+    // fields, else the second (the first being a header); -1 when neither.
+    static int FindFirstRecordLine(const QStringList& lines);
+
+    // Parses one record line (tabs already removed): fields unescaped,
+    // place and station split at ":", depth in mm read leniently and held
+    // in cm, position letter trimmed. Missing fields read empty.
+    static CMITPunkt ParseLine(const QString& line);
+
+    // Reads the file. True when it is a device file: its readings (all
+    // unselected), places and record lines replace the ones held. False
+    // (a missing, unreadable, oversized or foreign file) keeps them.
+    bool Read(const QString& path);
+
+    // The file of the last successful Read.
+    const QString& GetPath() const { return m_strPath; }
+
+    // Selects the readings whose place equals the filter (every reading for
+    // an empty filter) and unselects the others; returns the preview lines
+    // of the selected readings, each ended by CR LF.
+    QString SelectOrt(const QString& filter);
+
+    CArrayMITPkt m_arrPunkte;   // file order
+    QStringList m_listOrte;     // distinct places, in order of first appearance
+    QString m_strZeilen;        // the record lines as read, each ended by CR LF
+
+private:
+    QString m_strPath;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// Imports the chosen readings of a device file into a stored work item: one
+// new measurement sheet per place, one measurement per station and position
+// with the depths in the series of their layer codes, and the work item's
+// station range widened to the readings. The whole import is one
+// transaction: a failed write leaves the database as it was.
+
+#include "core/model/CArrayME.h"
+#include "core/model/CArrayMITPkt.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CBauleistung;
+class CDb;
+
+class CMITDatenImport
+{
+public:
+    // What the work-item dialog must show again afterwards.
+    struct Ergebnis
+    {
+        int nBlaetter = 0;              // sheets stored
+        bool bStationGeaendert = false; // the work item's range was widened and stored
+    };
+
+    // `bauleistung` is the work item the dialog edits, already stored (its
+    // Bauleistung_ID is valid); its range is widened in place and put back
+    // when the import fails. Neither is owned.
+    CMITDatenImport(CDb& db, CBauleistung& bauleistung);
+
+    // Imports the selected readings (every reading when none is selected)
+    // place by place in file order; handled readings end unselected.
+    // `formatOK` says whether the chosen file is a device file. Tells the
+    // user about a foreign file, an empty file, a widened range and readings
+    // without a series; a failed write is shown by CDb and nothing is kept.
+    Ergebnis Run(bool formatOK, CArrayMITPkt& punkte);
+
+private:
+    using Reihen = std::array<uint8_t, 5>; // layer mask of series 1..5, 0 = none
+
+    struct Ort
+    {
+        QString m_strName;
+        std::vector<CMITPunkt*> m_Punkte; // selected readings of the place, file order
+    };
+
+    static std::vector<Ort> GroupByOrt(CArrayMITPkt& punkte);
+    bool ImportOrt(const Ort& ort);
+    Reihen FindReihen(const Ort& ort) const;
+    // The sheet remark and range; widens the work item's range.
+    void ScanOrt(const Ort& ort, QString& bemerkung, float& von, float& bis, Reihen& reihen);
+    // The measurements of the place's readings that have a position and a
+    // series; counts the readings without a series.
+    CArrayME CollectMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
+    bool StoreMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
+
+    CDb& m_db;
+    CBauleistung& m_Bauleistung;
+    bool m_bStationGeaendert = false;
+    int m_nBlaetter = 0;
+    int m_nOhneReihe = 0; // readings with a position but no series
+};

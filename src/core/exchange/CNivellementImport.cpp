@@ -1,0 +1,283 @@
+#include "core/exchange/CNivellementImport.h"
+
+#include "core/db/CDb.h"
+#include "core/db/CDbTransaction.h"
+#include "core/db/tables/CTable_Aufmassblatt.h"
+#include "core/evaluation/CMessungIterator.h"
+#include "core/exchange/d66Liste.h"
+#include "core/model/CAufmassblatt.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/CStringEx.h"
+#include "core/model/NumberText.h"
+#include "core/platform/Clock.h"
+#include "core/platform/MessageBox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kMmProKm = 1000000.0;
+constexpr double kMmProM = 1000.0;
+
+float StationKm(int32_t mm)
+{
+    return static_cast<float>(static_cast<double>(mm) / kMmProKm);
+}
+
+float& Schicht(CMessung& messung, int reihe)
+{
+    switch (reihe) {
+    case 0: return messung.Schicht1;
+    case 1: return messung.Schicht2;
+    case 2: return messung.Schicht3;
+    default: return messung.Schicht4;
+    }
+}
+
+bool SameRun(const d66Element& a, const d66Element& b)
+{
+    return a.m_nStation == b.m_nStation && a.m_nLage == b.m_nLage;
+}
+
+} // namespace
+
+CNivellementImport::CNivellementImport(CDb& db, const CEbenenCodes& codes)
+    : m_db(db), m_Codes(codes)
+{
+}
+
+int CNivellementImport::GetSchichtIndex(int oben, int unten) const
+{
+    // A level not in use pairs with nothing, whatever the other codes say.
+    if (oben == 0 || unten == 0)
+        return -1;
+    const auto is = [&](CEbenenCodes::Ebene o, CEbenenCodes::Ebene u) {
+        return oben == Code(o) && unten == Code(u);
+    };
+    using E = CEbenenCodes;
+    if (is(E::OKDeckschicht, E::OKBinderschicht))
+        return 0;
+    if (Code(E::OKTragschicht1) != 0) {
+        if (is(E::OKBinderschicht, E::OKTragschicht2))
+            return 1;
+        if (is(E::OKTragschicht2, E::OKTragschicht1))
+            return 2;
+        if (is(E::OKTragschicht1, E::Fraesebene))
+            return 3;
+    }
+    if (Code(E::OKTragschicht2) != 0) {
+        if (is(E::OKBinderschicht, E::OKTragschicht2))
+            return 1;
+        if (is(E::OKTragschicht2, E::Fraesebene))
+            return 2;
+    } else if (is(E::OKBinderschicht, E::Fraesebene)) {
+        return 1;
+    }
+    return -1;
+}
+
+QString CNivellementImport::GetLZAName(int n, int c)
+{
+    static const char* const kNamen[5][6] = {
+        {"li", "re", "", "", "", ""},
+        {"li", "mi", "re", "", "", ""},
+        {"li", "mi1", "mi2", "re", "", ""},
+        {"li", "mi1", "mi2", "mi3", "re", ""},
+        {"li", "mi1", "mi2", "mi3", "mi4", "re"},
+    };
+    if (n < 2 || n > 6 || c < 0 || c > 5)
+        return QString();
+    return QString::fromLatin1(kNamen[n - 2][c]);
+}
+
+void CNivellementImport::ResetNivMessung(CMessung& messung) const
+{
+    messung.m_nLZAIndex = -1;
+    messung.Schicht1 = -1.0f;
+    messung.Schicht2 = -1.0f;
+    messung.Schicht3 = Code(CEbenenCodes::OKTragschicht2) != 0 ? -1.0f : 0.0f;
+    messung.Schicht4 = Code(CEbenenCodes::OKTragschicht1) != 0 ? -1.0f : 0.0f;
+    messung.Schicht5 = 0.0f;
+    messung.ClearNivHoehen();
+    messung.LageZurAchse = Messung_Data::kLageNichtGesetzt;
+}
+
+bool CNivellementImport::FinishNivMessung(CMessung& messung, const CAufmassblatt& blatt) const
+{
+    if (messung.Schicht2 != -1.0f && messung.Schicht1 != -1.0f)
+        messung.Schicht2 += messung.Schicht1;
+    if (Code(CEbenenCodes::OKTragschicht2) != 0 && messung.Schicht3 != -1.0f
+        && messung.Schicht2 != -1.0f)
+        messung.Schicht3 += messung.Schicht2;
+    if (Code(CEbenenCodes::OKTragschicht1) != 0 && messung.Schicht4 != -1.0f
+        && messung.Schicht3 != -1.0f)
+        messung.Schicht4 += messung.Schicht3;
+    return blatt.Station_Anfang <= messung.m_fStation && messung.m_fStation <= blatt.Station_Ende
+           && messung.m_nLZAIndex != -1;
+}
+
+std::vector<CMessung> CNivellementImport::BuildMessungen(const d66Liste& liste, int n,
+                                                        const CAufmassblatt& blatt) const
+{
+    using E = CEbenenCodes;
+    std::vector<CMessung> messungen;
+    CMessung messung;
+    messung.Aufmassblatt_ID = blatt.Aufmassblatt_ID;
+    ResetNivMessung(messung);
+    bool hatDaten = false;
+    const d66Element* vorher = nullptr;
+    for (const d66Element& punkt : liste.Punkte()) {
+        if (vorher == nullptr || !SameRun(*vorher, punkt)) {
+            // Every run starts afresh, so a run without values hands none of
+            // its heights or positions to the next measurement.
+            if (hatDaten && FinishNivMessung(messung, blatt))
+                messungen.push_back(messung);
+            ResetNivMessung(messung);
+            hatDaten = false;
+            vorher = &punkt;
+            continue;
+        }
+        messung.m_fStation = StationKm(punkt.m_nStation);
+        const int reihe = GetSchichtIndex(vorher->m_nCode, punkt.m_nCode);
+        if (reihe >= 0) {
+            // Inverted levels give no negative thickness, as a typed value.
+            const double dickeMm = static_cast<double>(vorher->m_nHoehe) - punkt.m_nHoehe;
+            Schicht(messung, reihe) = static_cast<float>(std::max(dickeMm * 0.1, 0.0));
+            hatDaten = true;
+        }
+        const double hoehe = punkt.m_nHoehe / kMmProM;
+        if (punkt.m_nCode == Code(E::OKBestand))
+            messung.Hoehe3 = hoehe;
+        if (vorher->m_nCode == Code(E::Zielhoehe))
+            messung.HoeheDeckbuch = hoehe;
+        if (vorher->m_nCode == Code(E::OKDeckschicht))
+            messung.HoeheDecke = hoehe;
+        if (vorher->m_nCode == Code(E::Fraesebene))
+            messung.Hoehe4 = hoehe;
+        if (vorher->m_nCode == Code(E::OKSTS))
+            messung.Hoehe5 = hoehe;
+        messung.LageZurAchse = punkt.m_nLage;
+        const int c = liste.GetColumnIndex(punkt.m_nLage);
+        messung.m_strLZA = GetLZAName(n, c);
+        messung.m_nLZAIndex = c;
+        // A two-entry scheme takes the outer columns of three as left and right.
+        if (n == 2 && c == 1) {
+            messung.m_strLZA = QStringLiteral("re");
+            messung.m_nLZAIndex = liste.m_nSpalten == 2 ? 1 : -1;
+        } else if (n == 2 && c == 2) {
+            messung.m_strLZA = QStringLiteral("re");
+            messung.m_nLZAIndex = 1;
+        }
+        vorher = &punkt;
+    }
+    if (hatDaten && FinishNivMessung(messung, blatt))
+        messungen.push_back(messung);
+    return messungen;
+}
+
+void CNivellementImport::PrepareBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung,
+                                      const d66Liste& liste, qint64 dateiZeit) const
+{
+    blatt.angelegt_am = CurrentTime();
+    blatt.MessType1 = 1;
+    blatt.MessType2 = 3;
+    blatt.MessType3 = Code(CEbenenCodes::OKTragschicht2) != 0 ? 11 : 0;
+    blatt.MessType4 = Code(CEbenenCodes::OKTragschicht1) != 0 ? 15 : 0;
+    blatt.MessType5 = 0;
+    blatt.InitFromBauleistung(bauleistung);
+    blatt.Ort = m_db.GetStandardOrtAuswertung();
+    blatt.Aufmassblatt_ID = -1;
+    blatt.aufgestellt_am = dateiZeit;
+    // The data's range, within the work item's.
+    blatt.Station_Anfang = std::max(StationKm(liste.m_nStationMin), bauleistung.Station_Anfang);
+    blatt.Station_Ende = std::min(StationKm(liste.m_nStationMax), bauleistung.Station_Ende);
+}
+
+bool CNivellementImport::FindBelegtesBlatt(int32_t bauleistungID, const CAufmassblatt& neu,
+                                           CAufmassblatt& belegt) const
+{
+    // Compared as the stations are stored: a range that starts before a
+    // sheet's end and does not end before its start overlaps it, an
+    // enclosing one included; starting at a sheet's end is allowed.
+    CTable_Aufmassblatt blaetter(m_db.m_db);
+    blaetter.OpenForBauleistung(bauleistungID);
+    for (; !blaetter.IsEOF(); blaetter.MoveNext()) {
+        const Aufmassblatt_Data& row = blaetter.m_Row;
+        if (neu.Station_Anfang < row.Station_Ende && neu.Station_Ende >= row.Station_Anfang) {
+            static_cast<Aufmassblatt_Data&>(belegt) = row;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CNivellementImport::StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung,
+                                    std::vector<CMessung>& messungen)
+{
+    const int32_t bauleistungID = bauleistung.Bauleistung_ID;
+    blatt.GetSortPosition(m_db, bauleistungID);
+    if (!m_db.AddAufmassblatt(blatt))
+        return false;
+    m_db.m_nAufmassblattID = blatt.Aufmassblatt_ID;
+    m_db.LoadMesspunkteForAufmassblatt(blatt);
+
+    const float start =
+        m_db.InsertLfdNr(bauleistungID, blatt.Aufmassblatt_ID, static_cast<int>(messungen.size()));
+    if (start < 0.0f)
+        return false;
+    float lfdNr = start;
+    for (CMessung& messung : messungen) {
+        messung.Aufmassblatt_ID = blatt.Aufmassblatt_ID;
+        messung.LfdNr = lfdNr;
+        lfdNr += 1.0f;
+    }
+    return CMessungIterator(m_db, bauleistungID).StoreAll(blatt.Aufmassblatt_ID, messungen);
+}
+
+bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit)
+{
+    CBauleistung bauleistung;
+    bauleistung.Bauleistung_ID = bauleistungID;
+    if (liste.IsEmpty() || !m_db.GetBauleistung(bauleistung))
+        return false;
+    CAufmassblatt blatt;
+    PrepareBlatt(blatt, bauleistung, liste, dateiZeit);
+    // Data wholly outside the work item, at positions its scheme lacks or
+    // without two neighbouring levels give no measurement: a sheet of them
+    // would be empty, its range possibly reversed.
+    const int n = CStringEx(bauleistung.GetLZAText(m_db)).CountChar(u';');
+    std::vector<CMessung> messungen = BuildMessungen(liste, n, blatt);
+    if (messungen.empty()) {
+        ShowMessage(QStringLiteral("Die ausgewählten Daten ergeben im Stationsbereich der Bauleistung\n"
+                                   "km %1 - %2 keine Messwerte.\n"
+                                   "Es wurde kein Aufmaßblatt angelegt.")
+                        .arg(FormatFixed(bauleistung.Station_Anfang, 3),
+                             FormatFixed(bauleistung.Station_Ende, 3)),
+                    MsgIcon::Exclamation);
+        return false;
+    }
+
+    CAufmassblatt belegt;
+    try {
+        if (FindBelegtesBlatt(bauleistungID, blatt, belegt)) {
+            ShowMessage(QStringLiteral("Der Stationsbereich km %1 - %2 ist von:\n"
+                                       "Aufmaßblatt %3 Stationen km %4 - %5 belegt")
+                            .arg(FormatFixed(blatt.Station_Anfang, 3), FormatFixed(blatt.Station_Ende, 3))
+                            .arg(belegt.LfdNr)
+                            .arg(FormatFixed(belegt.Station_Anfang, 3), FormatFixed(belegt.Station_Ende, 3)),
+                        MsgIcon::Exclamation);
+            return false;
+        }
+    } catch (const DaoException& error) {
+        ShowDaoError(error);
+        return false;
+    }
+
+    m_db.ReloadObjekte(bauleistungID);
+    const int32_t vorherigesBlatt = m_db.m_nAufmassblattID;
+    const bool stored = RunInTransaction(m_db, [&] { return StoreBlatt(blatt, bauleistung, messungen); });
+    if (!stored)
+        m_db.m_nAufmassblattID = vorherigesBlatt;
+    m_db.LoadMesspunkte(bauleistungID, true);
+    return stored;
+}

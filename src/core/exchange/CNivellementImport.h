@@ -1,0 +1,73 @@
+#pragma once
+// Turns the points of a levelling survey into one new measurement sheet of
+// a work item: one measurement per station and lateral position, whose
+// series are the layer thicknesses between neighbouring levels and whose
+// height columns carry chosen level heights. One transaction: a failed
+// write leaves the database as it was.
+
+#include "core/evaluation/CMessung.h"
+#include "core/model/CEbenenCodes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class CAufmassblatt;
+class CBauleistung;
+class CDb;
+class d66Liste;
+
+class CNivellementImport
+{
+public:
+    // `codes` are the level codes the points were read with.
+    CNivellementImport(CDb& db, const CEbenenCodes& codes);
+
+    // Stores the evaluated points of `liste` as a new sheet of the work item
+    // (drawn up at `dateiZeit`, seconds since 1970), which becomes the
+    // current sheet. False when nothing was stored: an unknown work item,
+    // data that give no measurement within the work item's range or a range
+    // that another sheet occupies (the user is told of both), or a failed
+    // write (shown by CDb).
+    bool Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit);
+
+    // The series (0..3) whose layer lies between the upper and the lower
+    // level; -1 for any other pair and for a level not in use (code 0).
+    int GetSchichtIndex(int obererCode, int untererCode) const;
+
+    // The position name of column c in a scheme of n entries ("li", "mi1",
+    // ..., "re"); empty for any other n or c.
+    static QString GetLZAName(int n, int c);
+
+    // A measurement without data: no position, series 1 and 2 (and 3 and 4
+    // when their base courses are levelled) missing, the rest 0, no heights,
+    // no lateral position.
+    void ResetNivMessung(CMessung& messung) const;
+
+    // Turns the layer thicknesses into the series' depths from the top;
+    // true when the measurement is to be stored: within the sheet's range
+    // and at a position of the scheme.
+    bool FinishNivMessung(CMessung& messung, const CAufmassblatt& blatt) const;
+
+    // The measurements the sorted points give, in point order, each only
+    // once it qualifies (running numbers not yet set). `n` is the number of
+    // entries of the work item's scheme.
+    std::vector<CMessung> BuildMessungen(const d66Liste& liste, int n,
+                                         const CAufmassblatt& blatt) const;
+
+private:
+    void PrepareBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, const d66Liste& liste,
+                      qint64 dateiZeit) const;
+    // The sheet that the new range overlaps; false when there is none.
+    bool FindBelegtesBlatt(int32_t bauleistungID, const CAufmassblatt& neu,
+                           CAufmassblatt& belegt) const;
+    // Stores the sheet and its measurements, numbered from the room made
+    // for them among the work item's points.
+    bool StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, std::vector<CMessung>& messungen);
+
+    int Code(CEbenenCodes::Ebene ebene) const { return m_Codes.Get(ebene); }
+
+    CDb& m_db;
+    CEbenenCodes m_Codes;
+};

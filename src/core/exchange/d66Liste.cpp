@@ -1,0 +1,138 @@
+#include "core/exchange/d66Liste.h"
+
+#include "core/exchange/D66Felder.h"
+#include "core/model/CDatei.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRecordType = 66;
+constexpr int kMinFelder = 6;
+
+enum Feld { kTyp = 0, kCode = 1, kStation = 2, kErsteLage = 4 };
+
+} // namespace
+
+void d66Liste::Reset()
+{
+    m_Punkte.clear();
+    m_nStationMin = 0;
+    m_nStationMax = 0;
+    m_nSpalten = 0;
+    for (Spalte& spalte : m_Spalten)
+        spalte = Spalte();
+    for (auto& zeile : m_Statistik)
+        for (Zelle& zelle : zeile)
+            zelle = Zelle();
+}
+
+d66Liste::Gelesen d66Liste::ReadFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return Gelesen::NichtLesbar;
+    if (info.size() > kMaxBytes)
+        return Gelesen::ZuGross;
+    CDatei datei;
+    if (!datei.LoadFile(path))
+        return Gelesen::NichtLesbar;
+    for (const QString& line : datei.Lines())
+        AddLine(line);
+    return Gelesen::Ja;
+}
+
+void d66Liste::AddLine(QStringView line)
+{
+    D66Felder felder;
+    const int anzahl = ParseD66Fields(line, felder);
+    if (anzahl < kMinFelder || ParseD66Int(felder[kTyp]) != kRecordType)
+        return;
+    d66Element punkt;
+    punkt.m_nCode = ParseD66Int(felder[kCode]);
+    if (!m_nEbenenCode.IsUsed(punkt.m_nCode))
+        return;
+    punkt.m_nStation = ParseD66Int(felder[kStation]);
+    for (int k = 1; k <= kSpalten; ++k) {
+        const int lageFeld = 2 * k + 2;
+        if (k > 1 && anzahl <= lageFeld + 1)
+            break;
+        punkt.m_nLage = ParseD66Int(felder[static_cast<size_t>(lageFeld)]);
+        punkt.m_nHoehe = ParseD66Int(felder[static_cast<size_t>(lageFeld + 1)]);
+        if (k == 1 || punkt.m_nLage != kLageFrei)
+            m_Punkte.push_back(punkt);
+    }
+}
+
+void d66Liste::Evaluate()
+{
+    // Stable, so points equal in station, position and code keep the order
+    // of the files and every run gives the same heights.
+    std::stable_sort(m_Punkte.begin(), m_Punkte.end(), CompareD66Element);
+    FindStationRange();
+    FindColumns();
+    CountStatistics();
+}
+
+void d66Liste::FindStationRange()
+{
+    if (m_Punkte.empty()) {
+        m_nStationMin = m_nStationMax = 0;
+        return;
+    }
+    // Sorted by station: the first and the last point.
+    m_nStationMin = m_Punkte.front().m_nStation;
+    m_nStationMax = m_Punkte.back().m_nStation;
+}
+
+void d66Liste::FindColumns()
+{
+    for (Spalte& spalte : m_Spalten)
+        spalte = Spalte();
+    m_nSpalten = 0;
+    for (const d66Element& punkt : m_Punkte) {
+        Spalte* const used = std::find_if(m_Spalten, m_Spalten + m_nSpalten, [&](const Spalte& s) {
+            return s.m_nLage == punkt.m_nLage;
+        });
+        if (used != m_Spalten + m_nSpalten) {
+            ++used->m_nAnzahl;
+        } else if (m_nSpalten < kSpalten) {
+            m_Spalten[m_nSpalten].m_nLage = punkt.m_nLage;
+            m_Spalten[m_nSpalten].m_nAnzahl = 1;
+            ++m_nSpalten;
+        }
+    }
+    std::sort(m_Spalten, m_Spalten + m_nSpalten,
+              [](const Spalte& a, const Spalte& b) { return a.m_nLage < b.m_nLage; });
+}
+
+void d66Liste::CountStatistics()
+{
+    for (int k = 0; k < CEbenenCodes::kAnzahl; ++k) {
+        for (int c = 0; c < kSpalten; ++c) {
+            Zelle& zelle = m_Statistik[k][c];
+            zelle.m_nCode = m_nEbenenCode.Get(k);
+            zelle.m_nLage = m_Spalten[c].m_nLage;
+            zelle.m_nAnzahl = 0;
+        }
+    }
+    for (const d66Element& punkt : m_Punkte) {
+        const int c = GetColumnIndex(punkt.m_nLage);
+        if (c < 0)
+            continue;
+        for (int k = 0; k < CEbenenCodes::kAnzahl; ++k) {
+            if (m_Statistik[k][c].m_nCode == punkt.m_nCode)
+                ++m_Statistik[k][c].m_nAnzahl;
+        }
+    }
+}
+
+int d66Liste::GetColumnIndex(int32_t lage) const
+{
+    for (int c = 0; c < m_nSpalten; ++c)
+        if (m_Spalten[c].m_nLage == lage)
+            return c;
+    return -1;
+}

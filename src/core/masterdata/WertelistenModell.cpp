@@ -1,0 +1,504 @@
+#include "core/masterdata/WertelistenModell.h"
+
+#include "core/db/CDb.h"
+#include "core/db/CDbTransaction.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/DaoException.h"
+#include "core/platform/MessageBox.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kMaxId = 32767; // ids are 16-bit
+
+void Refuse(const QString& text)
+{
+    if (!text.isEmpty())
+        ShowMessage(text, MsgIcon::Exclamation);
+}
+
+bool AskDelete()
+{
+    return ShowMessage(QStringLiteral("Wollen Sie den Datensatz wirklich löschen?\n"),
+                       MsgIcon::Question, MsgButtons::YesNoCancel)
+           == MsgAnswer::Yes;
+}
+
+} // namespace
+
+WertelistenModell::WertelistenModell(CDb& db, WertelistenTabelle tabelle)
+    : m_db(db), m_tabelle(std::move(tabelle))
+{
+}
+
+bool WertelistenModell::LoadFromDb()
+{
+    try {
+        m_zeilen = m_tabelle.Lesen(m_db, true);
+    } catch (const DaoException& error) {
+        ShowDaoError(error);
+        m_zeilen.clear();
+        return false;
+    }
+    ShowFirst();
+    return true;
+}
+
+bool WertelistenModell::IsNewSlot() const
+{
+    return m_tabelle.stil == EditorStil::NeuePosition
+           && m_nCurrent == static_cast<int>(m_zeilen.size());
+}
+
+const WerteZeile* WertelistenModell::CurrentRow() const
+{
+    if (m_nCurrent < 0 || m_nCurrent > GetLastIndex())
+        return nullptr;
+    return &m_zeilen[static_cast<size_t>(m_nCurrent)];
+}
+
+// ---- showing rows ----
+
+void WertelistenModell::ShowFirst()
+{
+    m_anzeige.clear();
+    if (m_tabelle.stil == EditorStil::Zeilenanhang) {
+        // These editors always open on a row.
+        if (m_zeilen.empty())
+            AddNew();
+        m_nCurrent = m_zeilen.empty() ? -1 : 0;
+        ShowCurrent();
+    } else if (m_zeilen.empty()) {
+        m_nCurrent = -1;
+        EnterNewSlot();
+    } else {
+        m_nCurrent = 0;
+        ShowCurrent();
+    }
+    UpdateZustand();
+}
+
+void WertelistenModell::ShowCurrent()
+{
+    if (const WerteZeile* zeile = CurrentRow())
+        m_anzeige = AnzeigeFuer(*zeile);
+    else if (!IsNewSlot())
+        m_anzeige = QStringList(static_cast<int>(m_tabelle.felder.size()), QString());
+}
+
+QStringList WertelistenModell::AnzeigeFuer(const WerteZeile& zeile) const
+{
+    QStringList texte;
+    const int anzahl = static_cast<int>(m_tabelle.felder.size());
+    for (int f = 0; f < anzahl; ++f) {
+        if (f < m_tabelle.anzahlTexte)
+            texte << zeile.texte.value(f);
+        else
+            texte << FormatWert(zeile.werte[static_cast<size_t>(f - m_tabelle.anzahlTexte)]);
+    }
+    // A constant belongs to its layer column and is shown only with it.
+    for (int f = 0; f < anzahl; ++f) {
+        const int mit = m_tabelle.felder[static_cast<size_t>(f)].nurMitFeld;
+        if (mit >= 0 && texte[mit].isEmpty())
+            texte[f].clear();
+    }
+    return texte;
+}
+
+QStringList WertelistenModell::AnzeigeNeu() const
+{
+    QStringList texte;
+    const int anzahl = static_cast<int>(m_tabelle.felder.size());
+    for (int f = 0; f < anzahl; ++f) {
+        const WertelistenFeld& feld = m_tabelle.felder[static_cast<size_t>(f)];
+        if (feld.leerText)
+            texte << QLatin1String(kLeer);
+        else if (feld.bleibtInNeu)
+            texte << m_anzeige.value(f);
+        else
+            texte << QString();
+    }
+    return texte;
+}
+
+void WertelistenModell::EnterNewSlot()
+{
+    m_anzeige = AnzeigeNeu();
+    m_nCurrent = static_cast<int>(m_zeilen.size());
+}
+
+void WertelistenModell::AddNew()
+{
+    const int id = GetFreeId();
+    if (id < 0)
+        return;
+    WerteZeile zeile;
+    zeile.id = id;
+    for (int f = 0; f < m_tabelle.anzahlTexte; ++f)
+        zeile.texte << (m_tabelle.felder[static_cast<size_t>(f)].leerText ? QLatin1String(kLeer)
+                                                                          : QString());
+    m_zeilen.push_back(std::move(zeile));
+    m_nCurrent = GetLastIndex();
+    ShowCurrent();
+}
+
+bool WertelistenModell::Used(int32_t id, Verwendung& verwendung) const
+{
+    try {
+        if (std::optional<Verwendung> found = m_tabelle.FindeVerwendung(m_db, id)) {
+            verwendung = *found;
+            return true;
+        }
+        return false;
+    } catch (const DaoException& error) {
+        // A use that cannot be looked up counts as a use: nothing referenced
+        // may go, and the failure has been shown.
+        ShowDaoError(error);
+        verwendung = Verwendung();
+        return true;
+    }
+}
+
+void WertelistenModell::UpdateZustand()
+{
+    Steuerzustand z;
+    const int letzter = GetLastIndex();
+    z.erster = z.voriger = m_nCurrent > 0;
+    z.naechster = z.letzter = m_nCurrent >= 0 && m_nCurrent < letzter;
+    const WerteZeile* zeile = CurrentRow();
+    const bool eingebaut = zeile && m_tabelle.IstEingebaut(*zeile);
+    m_bVerwendet = false;
+    if (zeile && m_tabelle.zeigtVerwendung) {
+        Verwendung v;
+        m_bVerwendet = Used(zeile->id, v);
+        z.verwendungLabel = v.label;
+        z.verwendungText = v.text;
+    }
+    z.loeschen = zeile && !eingebaut && !m_bVerwendet;
+    const FeldModus eingebautModus = m_tabelle.eingebaut == Eingebaut::NichtEigene
+                                         ? FeldModus::NurLesen
+                                         : FeldModus::Gesperrt;
+    for (const WertelistenFeld& feld : m_tabelle.felder) {
+        if (!zeile && !IsNewSlot())
+            z.felder.push_back(FeldModus::Gesperrt);
+        else if (feld.immerNurLesen)
+            z.felder.push_back(FeldModus::NurLesen);
+        else if (eingebaut)
+            z.felder.push_back(eingebautModus);
+        else if (m_bVerwendet && feld.sperrtBeiVerwendung)
+            z.felder.push_back(FeldModus::Gesperrt);
+        else
+            z.felder.push_back(FeldModus::Bearbeitbar);
+    }
+    m_zustand = std::move(z);
+}
+
+// ---- committing ----
+
+void WertelistenModell::Commit(const QStringList& eingaben)
+{
+    QStringList felder = eingaben;
+    while (felder.size() < m_anzeige.size())
+        felder << m_anzeige[felder.size()];
+    if (m_nCurrent >= 0 && m_nCurrent <= GetLastIndex()) {
+        TakeIntoRow(m_zeilen[static_cast<size_t>(m_nCurrent)], felder);
+        ShowCurrent();
+    } else if (IsNewSlot()) {
+        if (m_tabelle.schema)
+            felder[0] = NormalizeSchema(felder[0]);
+        if (AppendFromNewSlot(felder)) {
+            // The slot is a row now, which Delete may take back: a row the
+            // editor refuses to leave must not be one it cannot remove.
+            ShowCurrent();
+            UpdateZustand();
+        }
+        else
+            m_anzeige = felder;
+    }
+}
+
+void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder)
+{
+    if (m_tabelle.IstEingebaut(zeile))
+        return;
+    WerteZeile neu = zeile;
+    bool texteGeaendert = false;
+    bool werteGeaendert = false;
+    const int anzahl = static_cast<int>(m_tabelle.felder.size());
+    for (int f = 0; f < anzahl && f < m_anzeige.size(); ++f) {
+        const WertelistenFeld& feld = m_tabelle.felder[static_cast<size_t>(f)];
+        // An untouched field keeps the row's value: a number shown with one
+        // decimal is not rounded by leaving its field.
+        if (felder[f] == m_anzeige[f] || feld.immerNurLesen
+            || (m_bVerwendet && feld.sperrtBeiVerwendung))
+            continue;
+        if (f < m_tabelle.anzahlTexte) {
+            const QString text = m_tabelle.schema ? NormalizeSchema(felder[f]) : felder[f];
+            texteGeaendert |= text != neu.texte[f];
+            neu.texte[f] = text;
+        } else {
+            float& wert = neu.werte[static_cast<size_t>(f - m_tabelle.anzahlTexte)];
+            const float gelesen = ParseWert(felder[f]);
+            werteGeaendert |= !(gelesen == wert);
+            wert = gelesen;
+        }
+    }
+    if (m_tabelle.schema && texteGeaendert) {
+        Verwendung v;
+        if (Used(zeile.id, v) && !v.meldungAenderung.isEmpty()) {
+            Refuse(v.meldungAenderung);
+            return;
+        }
+    }
+    // Changed limits are no longer those of the ZTV T row that went with them.
+    if (werteGeaendert && m_tabelle.mitDefZtvt)
+        neu.defZtvtId = -1;
+    zeile = std::move(neu);
+}
+
+bool WertelistenModell::AppendFromNewSlot(const QStringList& felder)
+{
+    bool eingegeben = false;
+    for (size_t f = 0; f < m_tabelle.felder.size(); ++f)
+        eingegeben |= m_tabelle.felder[f].loestNeuAus && !felder[static_cast<int>(f)].isEmpty();
+    const int id = eingegeben ? GetFreeId() : -1;
+    if (id < 0)
+        return false;
+    WerteZeile zeile;
+    zeile.id = id;
+    const int anzahl = static_cast<int>(m_tabelle.felder.size());
+    for (int f = 0; f < anzahl; ++f) {
+        if (f < m_tabelle.anzahlTexte)
+            zeile.texte << felder[f];
+        else
+            zeile.werte.push_back(ParseWert(felder[f]));
+    }
+    m_zeilen.push_back(std::move(zeile));
+    return true;
+}
+
+// ---- validation and ids ----
+
+bool WertelistenModell::Validate()
+{
+    m_nFehlerFeld = -1;
+    const WerteZeile* zeile = CurrentRow();
+    // Built-in rows are never changed, so they are never in the way.
+    if (!zeile || m_tabelle.IstEingebaut(*zeile))
+        return true;
+    if (zeile->texte.value(m_tabelle.pflichtFeld).isEmpty()) {
+        ShowMessage(QString::fromUtf8(m_tabelle.leerMeldung), MsgIcon::Exclamation);
+        m_nFehlerFeld = m_tabelle.pflichtFeld;
+        return false;
+    }
+    if (IsDuplicate(*zeile)) {
+        ShowMessage(QStringLiteral("Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"),
+                    MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool WertelistenModell::IsDuplicate(const WerteZeile& zeile) const
+{
+    if (m_tabelle.duplikatNurEigene && !zeile.eigeneDef)
+        return false;
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        const WerteZeile& andere = m_zeilen[i];
+        if (static_cast<int>(i) == m_nCurrent || (m_tabelle.duplikatNurEigene && !andere.eigeneDef))
+            continue;
+        bool gleich = true;
+        for (size_t f = 0; f < m_tabelle.felder.size() && gleich; ++f) {
+            if (!m_tabelle.felder[f].vergleichen)
+                continue;
+            const int index = static_cast<int>(f);
+            if (index < m_tabelle.anzahlTexte)
+                gleich = zeile.texte[index] == andere.texte[index];
+            else
+                gleich = zeile.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)]
+                         == andere.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)];
+        }
+        if (gleich)
+            return true;
+    }
+    return false;
+}
+
+int WertelistenModell::GetFreeId() const
+{
+    // Among n rows one of the ids 0..n is free.
+    std::vector<char> used(m_zeilen.size() + 1, 0);
+    for (const WerteZeile& zeile : m_zeilen)
+        if (zeile.id >= 0 && static_cast<size_t>(zeile.id) < used.size())
+            used[static_cast<size_t>(zeile.id)] = 1;
+    const auto free = std::find(used.begin(), used.end(), 0);
+    const int id = static_cast<int>(free - used.begin());
+    return id <= kMaxId ? id : -1;
+}
+
+// ---- moving ----
+
+bool WertelistenModell::MoveTo(int index)
+{
+    if (!Validate())
+        return false;
+    if (index < 0 || index > GetLastIndex())
+        return false;
+    m_nCurrent = index;
+    ShowCurrent();
+    UpdateZustand();
+    return true;
+}
+
+bool WertelistenModell::First()
+{
+    return MoveTo(0);
+}
+
+bool WertelistenModell::Prev()
+{
+    return MoveTo(m_nCurrent - 1);
+}
+
+bool WertelistenModell::Next()
+{
+    return MoveTo(m_nCurrent + 1);
+}
+
+bool WertelistenModell::Last()
+{
+    return MoveTo(GetLastIndex());
+}
+
+bool WertelistenModell::New()
+{
+    if (!Validate())
+        return false;
+    if (m_tabelle.stil == EditorStil::Zeilenanhang) {
+        const size_t vorher = m_zeilen.size();
+        AddNew();
+        if (m_zeilen.size() == vorher)
+            return false;
+    } else {
+        EnterNewSlot();
+    }
+    UpdateZustand();
+    return true;
+}
+
+bool WertelistenModell::Delete()
+{
+    const WerteZeile* zeile = CurrentRow();
+    if (!zeile || m_tabelle.IstEingebaut(*zeile))
+        return false;
+    Verwendung v;
+    if (m_tabelle.stil == EditorStil::Zeilenanhang) {
+        if (Used(zeile->id, v)) {
+            Refuse(v.meldung);
+            return false;
+        }
+        if (!AskDelete())
+            return false;
+    } else {
+        if (!AskDelete())
+            return false;
+        if (Used(zeile->id, v)) {
+            Refuse(v.meldung);
+            return false;
+        }
+    }
+    m_zeilen.erase(m_zeilen.begin() + m_nCurrent);
+    if (!m_zeilen.empty()) {
+        m_nCurrent = std::min(m_nCurrent, GetLastIndex());
+        ShowCurrent();
+    } else {
+        switch (m_tabelle.nachLetzterZeile) {
+        case NachLetzterZeile::KeineZeile:
+            m_nCurrent = -1;
+            ShowCurrent();
+            break;
+        case NachLetzterZeile::NeueZeile:
+            AddNew();
+            break;
+        case NachLetzterZeile::NeuePosition:
+            EnterNewSlot();
+            break;
+        }
+    }
+    UpdateZustand();
+    return true;
+}
+
+// ---- write-back ----
+
+bool WertelistenModell::SaveToDb()
+{
+    std::vector<int32_t> geloescht;
+    if (!RunInTransaction(m_db, [&] { return WriteBack(geloescht); }))
+        return false;
+    ForgetDefaults(geloescht);
+    return true;
+}
+
+bool WertelistenModell::WriteBack(std::vector<int32_t>& geloescht)
+{
+    geloescht.clear();
+    const std::vector<WerteZeile> gespeichert = m_tabelle.Lesen(m_db, false);
+    std::unordered_map<int32_t, size_t> gehalten;
+    gehalten.reserve(m_zeilen.size());
+    for (size_t i = 0; i < m_zeilen.size(); ++i)
+        gehalten.emplace(m_zeilen[i].id, i);
+    std::vector<char> vorhanden(m_zeilen.size(), 0);
+
+    for (const WerteZeile& zeile : gespeichert) {
+        const auto it = gehalten.find(zeile.id);
+        // Built-in rows are never written or deleted, whatever is held.
+        const bool eingebaut = m_tabelle.IstEingebaut(zeile);
+        if (it == gehalten.end()) {
+            if (eingebaut)
+                continue;
+            if (!m_tabelle.loeschen(m_db, zeile.id))
+                return false;
+            if (m_tabelle.standardSpalte) {
+                // The defaults must not name a row that is gone.
+                const QString spalte = QLatin1String(m_tabelle.standardSpalte);
+                m_db.m_db.Execute(QStringLiteral("UPDATE Standard SET \"%1\" = -1 WHERE \"%1\" = ?")
+                                      .arg(spalte),
+                                  {zeile.id});
+            }
+            geloescht.push_back(zeile.id);
+            continue;
+        }
+        vorhanden[it->second] = 1;
+        if (eingebaut)
+            continue;
+        const WerteZeile form = m_tabelle.Speicherform(m_zeilen[it->second]);
+        if (!m_tabelle.GleichGespeichert(zeile, form) && !m_tabelle.aendern(m_db, form))
+            return false;
+    }
+
+    // New rows in id order: a regulation added to an empty table takes id 0
+    // whatever it holds, which then is the smallest id and cannot collide.
+    std::vector<size_t> neu;
+    for (size_t i = 0; i < m_zeilen.size(); ++i)
+        if (!vorhanden[i])
+            neu.push_back(i);
+    std::sort(neu.begin(), neu.end(),
+              [this](size_t a, size_t b) { return m_zeilen[a].id < m_zeilen[b].id; });
+    for (size_t i : neu)
+        if (!m_tabelle.hinzufuegen(m_db, m_tabelle.Speicherform(m_zeilen[i])))
+            return false;
+    return true;
+}
+
+void WertelistenModell::ForgetDefaults(const std::vector<int32_t>& geloescht)
+{
+    if (!m_tabelle.standardFeld)
+        return;
+    int16_t& standard = m_db.m_Standard.*m_tabelle.standardFeld;
+    for (int32_t id : geloescht)
+        if (standard == id)
+            standard = -1;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The rows of one master-data table while its editor is open: current row or
+// new slot, commit, validation, free id, delete with its checks, the state of
+// the controls and the write-back in one transaction.
+
+#include "core/masterdata/WertelistenTabelle.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class CDb;
+
+// How an edit of the form is offered.
+enum class FeldModus { Bearbeitbar, NurLesen, Gesperrt };
+
+// The enabling of the controls, set after every move, New and delete.
+struct Steuerzustand
+{
+    bool erster = false;
+    bool voriger = false;
+    bool naechster = false;
+    bool letzter = false;
+    bool loeschen = false;
+    std::vector<FeldModus> felder;
+    QString verwendungLabel;
+    QString verwendungText;
+};
+
+class WertelistenModell
+{
+public:
+    WertelistenModell(CDb& db, WertelistenTabelle tabelle);
+
+    const WertelistenTabelle& Tabelle() const { return m_tabelle; }
+    CDb& Db() const { return m_db; }
+
+    // Reads the table in its load order and shows the first row (row-append
+    // editors append one to an empty table; new-slot editors start in the
+    // new slot). False after an engine failure (shown): nothing is held.
+    bool LoadFromDb();
+
+    const std::vector<WerteZeile>& Zeilen() const { return m_zeilen; }
+    int GetCurrent() const { return m_nCurrent; }
+    int GetLastIndex() const { return static_cast<int>(m_zeilen.size()) - 1; }
+    bool IsNewSlot() const;
+    // The held row shown; nullptr in the new slot and without a row.
+    const WerteZeile* CurrentRow() const;
+
+    // The texts the fields show, in field order.
+    const QStringList& Anzeige() const { return m_anzeige; }
+    const Steuerzustand& Zustand() const { return m_zustand; }
+
+    // Takes over the typed texts of all fields (field order). A text equal
+    // to what the field showed changes nothing, so an untouched number keeps
+    // its exact value. Built-in rows and the locked fields of a used row
+    // take nothing; in the new slot text in a field that makes rows appends
+    // one with the smallest free id. Afterwards the fields show the row again
+    // in normal form (numbers with one decimal, schemes with " ; ").
+    void Commit(const QStringList& eingaben);
+
+    // Whether the shown row may be left: shows the empty-field or duplicate
+    // message and returns false. GetFehlerFeld then names the field to
+    // focus (-1: none).
+    bool Validate();
+    int GetFehlerFeld() const { return m_nFehlerFeld; }
+
+    // The smallest id from 0 upward that no held row has; -1 when every
+    // 16-bit id is taken.
+    int GetFreeId() const;
+
+    // Navigation after validation; false when validation failed or there is
+    // nowhere to go.
+    bool First();
+    bool Prev();
+    bool Next();
+    bool Last();
+    // After validation: row-append editors append an empty row and show it,
+    // new-slot editors move to the new slot.
+    bool New();
+    // Deletes the shown row after the question and the usage check (the
+    // order of the two is the editor style's); built-in rows and the new
+    // slot are never deleted. True when the row was removed.
+    bool Delete();
+
+    // Writes the held rows back in one transaction: changed rows updated,
+    // rows no longer held deleted (defaults naming them set to none), new
+    // rows added. On failure everything is rolled back, the failure has been
+    // shown, the modified flag is as before and the rows stay held.
+    bool SaveToDb();
+
+private:
+    bool MoveTo(int index);
+    void ShowFirst();
+    void AddNew();
+    void EnterNewSlot();
+    void ShowCurrent();
+    void UpdateZustand();
+    QStringList AnzeigeFuer(const WerteZeile& zeile) const;
+    QStringList AnzeigeNeu() const;
+    void TakeIntoRow(WerteZeile& zeile, const QStringList& felder);
+    bool AppendFromNewSlot(const QStringList& felder);
+    bool IsDuplicate(const WerteZeile& zeile) const;
+    bool Used(int32_t id, Verwendung& verwendung) const;
+    bool WriteBack(std::vector<int32_t>& geloescht);
+    void ForgetDefaults(const std::vector<int32_t>& geloescht);
+
+    CDb& m_db;
+    WertelistenTabelle m_tabelle;
+    std::vector<WerteZeile> m_zeilen;
+    int m_nCurrent = -1;
+    QStringList m_anzeige;
+    Steuerzustand m_zustand;
+    // The shown row is used elsewhere (editors that show the use).
+    bool m_bVerwendet = false;
+    int m_nFehlerFeld = -1;
+};

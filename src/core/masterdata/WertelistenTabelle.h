@@ -1,0 +1,133 @@
+#pragma once
+// What a master-data editor knows of its table: fields, columns and formats,
+// load order, style, the blank, built-in, empty and duplicate rules, usage
+// queries with their texts, and how rows are read and written.
+
+#include "core/masterdata/WerteZeile.h"
+#include "core/model/StandardData.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class CDb;
+
+// Row-append: "Neu" appends an empty row at once. New slot: behind the last
+// row lies an empty slot; what is typed there becomes a row when committed.
+enum class EditorStil { Zeilenanhang, NeuePosition };
+
+// Which rows can be neither changed nor deleted.
+enum class Eingebaut { Keine, NachName, NichtEigene };
+
+// What remains when the last row has been deleted.
+enum class NachLetzterZeile { KeineZeile, NeueZeile, NeuePosition };
+
+struct WertelistenFeld
+{
+    // The column; nullptr for a constant that no column holds (never stored).
+    const char* spalte = nullptr;
+    // A number shown with one decimal (empty for 0 or less); else a text.
+    bool istWert = false;
+    // The value of a column-less field on every row read from the table.
+    float konstante = 0;
+    // Never typed into (a constant shown for information).
+    bool immerNurLesen = false;
+    // Shown only while this other field shows something; -1 always.
+    int nurMitFeld = -1;
+    // The new slot keeps what this field showed for the row before.
+    bool bleibtInNeu = false;
+    // Text here in the new slot makes a new row.
+    bool loestNeuAus = true;
+    // Locked while the row is used elsewhere (editors that show the use).
+    bool sperrtBeiVerwendung = true;
+    // A blank entry is shown as "<leer>" and stored as " ".
+    bool leerText = false;
+    // Part of the duplicate test.
+    bool vergleichen = true;
+};
+
+// One usage query: the last referencing row in id order, as three texts
+// (label argument, first and second text argument).
+struct Verwendungsabfrage
+{
+    const char* sql;          // one bound id (?1); code text only
+    const char* label;        // may hold %1 for the label argument
+    const char* text;         // holds %1 (and %2) for the text arguments
+    int textArgumente;        // 0, 1 or 2
+    const char* meldung;      // refusal of a delete
+    const char* meldungAenderung = nullptr; // refusal of a change; nullptr: changes pass
+};
+
+// Where a row is used: the two usage texts and the refusal texts.
+struct Verwendung
+{
+    QString label;
+    QString text;
+    QString meldung;
+    QString meldungAenderung;
+};
+
+struct WertelistenTabelle
+{
+    // ---- storage ----
+    const char* tabelle = "";
+    const char* idSpalte = "";
+    const char* sortierung = "";     // ORDER BY of the load, code text
+    bool mitEigeneDef = false;       // the table has eigene_Def
+    bool mitDefZtvt = false;         // the table has def_ZTVT_ID
+    std::vector<WertelistenFeld> felder;
+    int anzahlTexte = 0;             // fields 0 .. anzahlTexte-1 are texts
+
+    // Writers through the database object; false after a failure (shown).
+    bool (*aendern)(CDb&, const WerteZeile&) = nullptr;
+    bool (*loeschen)(CDb&, int32_t) = nullptr;
+    bool (*hinzufuegen)(CDb&, const WerteZeile&) = nullptr;
+
+    // The defaults field that may name a row: set to -1 when the row goes.
+    const char* standardSpalte = nullptr;
+    int16_t Standard_Data::*standardFeld = nullptr;
+
+    // ---- editing rules ----
+    EditorStil stil = EditorStil::NeuePosition;
+    Eingebaut eingebaut = Eingebaut::Keine;
+    bool (*istEingebauterName)(const QString&) = nullptr;
+    NachLetzterZeile nachLetzterZeile = NachLetzterZeile::NeuePosition;
+    // The field that must be filled and its message.
+    int pflichtFeld = 0;
+    const char* leerMeldung = "Das Eingabefeld darf nicht leer sein!\n";
+    // Duplicates are looked for among own definitions only.
+    bool duplikatNurEigene = false;
+    // Scheme texts are brought into their normal form on commit.
+    bool schema = false;
+    // The use of the shown row is shown and locks it; else it is looked up
+    // only when the row is deleted (or a change committed).
+    bool zeigtVerwendung = false;
+    std::vector<Verwendungsabfrage> verwendung;
+
+    // Every row in the load order (sorted) or in table order; throws
+    // DaoException. Blank-text fields read " " as "<leer>".
+    std::vector<WerteZeile> Lesen(CDb& db, bool sortiert) const;
+    // The first usage query that finds a row; nothing when none does. Throws
+    // DaoException.
+    std::optional<Verwendung> FindeVerwendung(CDb& db, int32_t id) const;
+    // A held row in the form it is stored: "<leer>" becomes " ".
+    WerteZeile Speicherform(const WerteZeile& zeile) const;
+    // Whether a stored row already holds what a held row would write
+    // (stored columns only; "<leer>" and " " count as the same blank).
+    bool GleichGespeichert(const WerteZeile& gespeichert, const WerteZeile& gehalten) const;
+    bool IstEingebaut(const WerteZeile& zeile) const;
+
+    int AnzahlWerte() const { return static_cast<int>(felder.size()) - anzahlTexte; }
+};
+
+// The blank entry as the editors show it.
+inline constexpr const char* kLeer = "<leer>";
+
+// A typed number: "," reads as ".", 0 or less becomes 0.
+float ParseWert(const QString& text);
+// "%.1f" of the value; empty for 0 or less.
+QString FormatWert(float value);
+// The position names of a scheme, each trimmed, joined by " ; ".
+QString NormalizeSchema(const QString& text);

@@ -1,0 +1,38 @@
+#pragma once
+// One billing area of a work item: a range of measurement running numbers
+// and stations with its own cost centre, items, client and contractor.
+
+#include "core/model/CAG.h"
+#include "core/model/CAN.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdint>
+
+class CDb;
+
+class CAbrBereich
+{
+public:
+    int32_t Bauleistung_ID = -1;
+    int16_t AbrBer_ID = -1;
+    float LfdNr_von = 0;
+    float LfdNr_bis = 0;
+    QString Kostenstelle;
+    QString OZ1;
+    QString OZ2;
+    QString OZ3;
+    int16_t Auftraggeber_ID = 0;
+    int16_t Auftragnehmer_ID = 0;
+    QString Bemerkungen;
+    qint64 angelegt_am = 0; // seconds since 1970
+    qint64 geaendert_am = 0;
+    float Station_Anfang = 0;
+    float Station_Ende = 0;
+
+    bool operator==(const CAbrBereich&) const = default;
+
+    // The area's client and contractor rows; false only on a database error.
+    bool GetAG(CDb& db, CAG& ag) const;
+    bool GetAN(CDb& db, CAN& an) const;
+};

@@ -1,0 +1,26 @@
+#include "core/model/CBaulos.h"
+
+#include "core/model/StringHelpers.h"
+
+namespace {
+constexpr float kGrenzeM2 = 6000.0f;
+}
+
+int CBaulos::GetRadioIndex() const
+{
+    if (IsAreaGiven())
+        return 2;
+    return GrossesBaulos ? 1 : 0;
+}
+
+QString CBaulos::GetM2Text() const
+{
+    return FormatPositive(BaulosM2, 1);
+}
+
+void CBaulos::SetFromRadio(int radioIndex, float area)
+{
+    BaulosM2 = area;
+    BaulosTyp = static_cast<int16_t>(radioIndex < 0 ? 0 : radioIndex + 1);
+    GrossesBaulos = IsAreaGiven() ? area > kGrenzeM2 : radioIndex == 1;
+}

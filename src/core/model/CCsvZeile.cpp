@@ -1,0 +1,51 @@
+#include "core/model/CCsvZeile.h"
+
+#include "core/model/CKonvert.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
+
+CCsvZeile::CCsvZeile(const QString& line) : CStringEx(line), m_line(line)
+{
+    const QChar* text = m_line.constData();
+    for (qsizetype i = 0; i < m_line.size(); ++i) {
+        if (text[i] == u';')
+            m_separators.push_back(i);
+    }
+}
+
+QString CCsvZeile::RawField(int i) const
+{
+    const auto count = static_cast<qsizetype>(m_separators.size());
+    if (i < 0 || i > count)
+        return {};
+    const qsizetype start = i == 0 ? 0 : m_separators[static_cast<size_t>(i) - 1] + 1;
+    const qsizetype end = i < count ? m_separators[static_cast<size_t>(i)] : m_line.size();
+    return m_line.mid(start, end - start);
+}
+
+QString CCsvZeile::GetField(int i) const
+{
+    QString field = RawField(i);
+    CKonvert::Unescape(field);
+    return field;
+}
+
+int CCsvZeile::GetInt(int i) const
+{
+    return ParseLeadingInt(RawField(i));
+}
+
+int CCsvZeile::GetLong(int i) const
+{
+    return LocaleAtoi(RawField(i));
+}
+
+double CCsvZeile::GetDouble(int i) const
+{
+    return LocaleAtof(RawField(i));
+}
+
+bool CCsvZeile::GetBool(int i) const
+{
+    return LocaleAtoi(RawField(i)) != 0;
+}

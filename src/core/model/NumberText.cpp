@@ -1,0 +1,184 @@
+#include "core/model/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Exact decimal expansion of a double with `precision` fractional digits
+// (std::to_chars is exact and locale-independent).
+std::string FixedDigits(double value, int precision)
+{
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                precision);
+    return std::string(buffer, result.ptr);
+}
+
+// Adds one unit in the last place to a non-negative decimal text like "12.34".
+std::string IncrementLastDigit(std::string digits)
+{
+    for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) {
+        if (digits[i] == '.')
+            continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
+    }
+    return "1" + digits;
+}
+
+// 10^0 to 10^15, all exact in a double; a table spares pow() on every number
+// an export writes.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// True when |value| lies exactly halfway between two texts with `decimals` digits.
+// An exact tie is a dyadic fraction whose expansion ends at digit decimals+1,
+// so an expansion to 80 digits decides it for every tie the helper can meet.
+bool IsExactTie(double magnitude, int decimals)
+{
+    // From 2^52 on every double is a whole number, so no tie is possible.
+    if (magnitude >= 0x1p52)
+        return false;
+    // Below 2^52 the scaled value of a tie, N + 0.5, is exact, so a quick look
+    // rules out the rest; above it the product is rounded and only the exact
+    // expansion can tell.
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    const double fraction = scaled - std::floor(scaled);
+    if (scaled < 0x1p52 && std::fabs(fraction - 0.5) > 1e-6)
+        return false;
+    const std::string exact = FixedDigits(magnitude, 80);
+    const auto point = exact.find('.');
+    const std::string tail = exact.substr(point + 1 + decimals);
+    return tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
+}
+
+} // namespace
+
+QString FormatFixed(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    if (!std::isfinite(value))
+        value = 0.0;
+    // A tiny negative keeps its sign ("-0.00") as printf writes it: printed
+    // reports and exported files already signed with this text must come out
+    // the same when printed again.
+    const bool negative = std::signbit(value) && value != 0.0;
+    const double magnitude = std::fabs(value);
+    if (IsExactTie(magnitude, decimals)) {
+        std::string text = FixedDigits(magnitude, 80);
+        text.resize(text.find('.') + (decimals > 0 ? decimals + 1 : 0));
+        text = IncrementLastDigit(text);
+        if (negative)
+            text.insert(text.begin(), '-');
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    // The common case, written straight from a buffer: it runs for every
+    // number of every export and report.
+    char buffer[400];
+    char* first = buffer + 1;
+    const auto result = std::to_chars(first, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::fixed, decimals);
+    if (negative)
+        *--first = '-';
+    return QString::fromLatin1(first, static_cast<qsizetype>(result.ptr - first));
+}
+
+QString FormatFixedDecimal(double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    // How far the value lies below the next half unit, in units: a tie lost
+    // to noise lies a hair below it. Non-finite values fail every comparison.
+    const double scaled = std::fabs(value) * kPowersOfTen[decimals];
+    // Scaling itself may round a value a hair below the half onto it (9.725
+    // from 3.89 / 4.0 x 10 gives 972.5): a distance of 0 is such a tie too.
+    const double belowHalf = 0.5 - (scaled - std::floor(scaled));
+    // The noise is relative, but never more than a hundredth of the last
+    // digit: a large amount must not be moved to the next half.
+    const double noise = std::min(std::max(1e-6, std::fabs(value) * 1e-6),
+                                  0.01 / kPowersOfTen[decimals]);
+    if (belowHalf >= 0.0 && belowHalf < noise * kPowersOfTen[decimals])
+        value += std::copysign(noise, value);
+    return FormatFixed(value, decimals);
+}
+
+double ParseLeadingDouble(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
+        ++i;
+    std::string ascii;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ascii += static_cast<char>(text[i++].unicode());
+    bool anyDigit = false;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        ascii += static_cast<char>(text[i++].unicode());
+        anyDigit = true;
+    }
+    if (i < n && (text[i] == u'.' || text[i] == u',')) {
+        ascii += '.';
+        ++i;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            ascii += static_cast<char>(text[i++].unicode());
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        std::string exponent = "e";
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            exponent += static_cast<char>(text[j++].unicode());
+        bool expDigit = false;
+        while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+            exponent += static_cast<char>(text[j++].unicode());
+            expDigit = true;
+        }
+        if (expDigit)
+            ascii += exponent;
+    }
+    const char* first = ascii.data();
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    const auto result = std::from_chars(first, ascii.data() + ascii.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+int ParseLeadingInt(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    long long value = 0;
+    while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+        value = value * 10 + (text[i++].unicode() - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+int TruncateToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(
+        std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}

@@ -1,0 +1,36 @@
+#include "core/platform/MessageBox.h"
+
+namespace {
+
+MessageSink* g_sink = nullptr;
+
+MsgAnswer DefaultAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return MsgAnswer::Ok;
+    case MsgButtons::OkCancel: return MsgAnswer::Cancel;
+    case MsgButtons::YesNo: return MsgAnswer::No;
+    case MsgButtons::YesNoCancel: return MsgAnswer::Cancel;
+    }
+    return MsgAnswer::Cancel;
+}
+
+} // namespace
+
+void SetMessageSink(MessageSink* sink)
+{
+    g_sink = sink;
+}
+
+MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons)
+{
+    return ShowMessageCaption(text, QStringLiteral("Korvanex"), icon, buttons);
+}
+
+MsgAnswer ShowMessageCaption(const QString& text, const QString& caption, MsgIcon icon,
+                             MsgButtons buttons)
+{
+    if (!g_sink)
+        return DefaultAnswer(buttons);
+    return g_sink->Show(text, caption, icon, buttons);
+}

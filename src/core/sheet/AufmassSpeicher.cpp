@@ -1,0 +1,262 @@
+#include "core/sheet/AufmassSpeicher.h"
+
+#include "core/db/CDb.h"
+#include "core/db/CDbTransaction.h"
+#include "core/db/TableRows.h"
+#include "core/model/CAufmassblatt.h"
+#include "core/platform/Clock.h"
+#include "core/platform/DaoStatement.h"
+#include "core/platform/MessageBox.h"
+#include "core/sheet/AufmassZeilenplan.h"
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+auto Gespeichert(const Messung_Data& m)
+{
+    return std::tie(m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5,
+                    m.HoeheDecke, m.HoeheDeckbuch, m.Hoehe3, m.Hoehe4, m.Hoehe5, m.LageZurAchse);
+}
+
+// The prepared writes of one store, each run once per row that needs it.
+class ZeilenSchreiber
+{
+public:
+    explicit ZeilenSchreiber(CDb& db)
+        : m_handle(db.m_db.Handle())
+        , m_updateMessung(Prepare("UPDATE \"Messung\" SET Bemerkungen = ?3, Schicht1 = ?4, "
+                                  "Schicht2 = ?5, Schicht3 = ?6, Schicht4 = ?7, Schicht5 = ?8, "
+                                  "HoeheDecke = ?9, HoeheDeckbuch = ?10, Hoehe3 = ?11, "
+                                  "Hoehe4 = ?12, Hoehe5 = ?13, LageZurAchse = ?14 "
+                                  "WHERE Aufmassblatt_ID = ?1 AND LfdNr = ?2"))
+        , m_insertMessung(Prepare("INSERT INTO \"Messung\" (Aufmassblatt_ID, LfdNr, Bemerkungen, "
+                                  "Schicht1, Schicht2, Schicht3, Schicht4, Schicht5, HoeheDecke, "
+                                  "HoeheDeckbuch, Hoehe3, Hoehe4, Hoehe5, LageZurAchse) "
+                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+                                  "?13, ?14)"))
+        , m_updatePunkt(Prepare("UPDATE \"Messpunkt\" SET Station = ?3, LZA = ?4, Flaeche_BS = ?5, "
+                                "Flaeche_Decke = ?6, Flaeche_DS = ?7, Flaeche_Gesamt = ?8, "
+                                "Flaeche_TS = ?9, Flaeche_TS2 = ?10, Bemerkungen = ?11 "
+                                "WHERE Bauleistung_ID = ?1 AND LfdNr = ?2"))
+        , m_insertPunkt(Prepare("INSERT INTO \"Messpunkt\" (Bauleistung_ID, LfdNr, Station, LZA, "
+                                "Flaeche_BS, Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, "
+                                "Flaeche_TS, Flaeche_TS2, Bemerkungen) "
+                                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"))
+        , m_deleteMessung(Prepare("DELETE FROM \"Messung\" WHERE Aufmassblatt_ID = ?1 AND LfdNr = ?2"))
+        // Only the sheet's own point: station and position say it is still there.
+        , m_deletePunkt(Prepare("DELETE FROM \"Messpunkt\" WHERE Bauleistung_ID = ?1 AND LfdNr = ?2 "
+                                "AND Station = ?3 AND LZA = ?4"))
+    {
+    }
+
+    void WriteMessung(const Messung_Data& m, bool exists)
+    {
+        DaoStatement& stmt = exists ? m_updateMessung : m_insertMessung;
+        DaoStatementRun run(stmt);
+        const DaoValue values[] = {m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1,
+                                   m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5,
+                                   m.HoeheDecke, m.HoeheDeckbuch, m.Hoehe3, m.Hoehe4,
+                                   m.Hoehe5, m.LageZurAchse};
+        Run(stmt, values);
+    }
+
+    void WritePunkt(const Messpunkt_Data& p, bool exists)
+    {
+        DaoStatement& stmt = exists ? m_updatePunkt : m_insertPunkt;
+        DaoStatementRun run(stmt);
+        const DaoValue values[] = {p.Bauleistung_ID, p.LfdNr, p.Station, p.LZA,
+                                   p.Flaeche_BS, p.Flaeche_Decke, p.Flaeche_DS,
+                                   p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2,
+                                   p.Bemerkungen};
+        Run(stmt, values);
+    }
+
+    void Remove(const GespeicherteMessung& alt, int32_t bauleistungId)
+    {
+        {
+            DaoStatementRun run(m_deleteMessung);
+            const DaoValue values[] = {alt.messung.Aufmassblatt_ID, alt.messung.LfdNr};
+            Run(m_deleteMessung, values);
+        }
+        if (!alt.hatPunkt)
+            return;
+        DaoStatementRun run(m_deletePunkt);
+        const DaoValue values[] = {bauleistungId, alt.punkt.LfdNr, alt.punkt.Station,
+                                   alt.punkt.LZA};
+        Run(m_deletePunkt, values);
+    }
+
+private:
+    DaoStatement Prepare(const char* sql)
+    {
+        return DaoStatement(m_handle, QString::fromLatin1(sql), "CViewAufmass2::WriteAufmassblatt");
+    }
+
+    template <size_t N> static void Run(DaoStatement& stmt, const DaoValue (&values)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            stmt.Bind(static_cast<int>(i) + 1, values[i]);
+        stmt.Step();
+    }
+
+    sqlite3* m_handle;
+    DaoStatement m_updateMessung;
+    DaoStatement m_insertMessung;
+    DaoStatement m_updatePunkt;
+    DaoStatement m_insertPunkt;
+    DaoStatement m_deleteMessung;
+    DaoStatement m_deletePunkt;
+};
+
+// The sheet's stored measurements, each with its point from the loaded
+// point list (the points as they were before the running numbers move).
+std::vector<GespeicherteMessung> ReadGespeichert(CDb& db, int32_t aufmassblattId)
+{
+    DaoStatement query(db.m_db.Handle(),
+                       QStringLiteral("SELECT Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, "
+                                      "Schicht2, Schicht3, Schicht4, Schicht5, Hoehe3, "
+                                      "HoeheDeckbuch, HoeheDecke, Hoehe4, Hoehe5, LageZurAchse "
+                                      "FROM \"Messung\" WHERE Aufmassblatt_ID = ?1 ORDER BY LfdNr"),
+                       "CViewAufmass2::WriteAufmassblatt");
+    query.Bind(1, aufmassblattId);
+    std::vector<GespeicherteMessung> gespeichert;
+    while (query.Step()) {
+        GespeicherteMessung alt;
+        alt.messung = ReadMessungRow(query);
+        CMesspunkt punkt;
+        alt.hatPunkt = db.m_Messpunkte.FindByLfdNr(alt.messung.LfdNr, punkt, true);
+        if (alt.hatPunkt)
+            alt.punkt = punkt;
+        gespeichert.push_back(std::move(alt));
+    }
+    return gespeichert;
+}
+
+// Row i of the block stands at the running number start + i; a number between
+// whole numbers is no row's. -1 outside the block.
+int RowOf(float lfdNr, float start, int count)
+{
+    const double offset = static_cast<double>(lfdNr) - start;
+    if (offset < 0.0 || offset >= count || offset != std::floor(offset))
+        return -1;
+    return static_cast<int>(offset);
+}
+
+// For each row of the block, what stands at its running number; nullptr
+// where nothing does.
+template <class Rows, class Get>
+auto ByRow(const Rows& rows, float start, int count, Get get)
+{
+    std::vector<decltype(&get(*rows.begin()))> at(static_cast<size_t>(count), nullptr);
+    for (const auto& row : rows) {
+        const int i = RowOf(get(row).LfdNr, start, count);
+        if (i >= 0 && !at[static_cast<size_t>(i)])
+            at[static_cast<size_t>(i)] = &get(row);
+    }
+    return at;
+}
+
+// The work item's points in that range as the database holds them now.
+std::vector<Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungId, float start, int count)
+{
+    DaoStatement stmt(db.m_db.Handle(),
+                      QStringLiteral("SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, "
+                                     "Flaeche_Decke, Flaeche_DS, Flaeche_Gesamt, Flaeche_TS, "
+                                     "Flaeche_TS2, Bemerkungen FROM \"Messpunkt\" "
+                                     "WHERE Bauleistung_ID = ?1 AND LfdNr >= ?2 AND LfdNr < ?3"),
+                      "CViewAufmass2::WriteAufmassblatt");
+    stmt.Bind(1, bauleistungId);
+    stmt.Bind(2, start);
+    stmt.Bind(3, static_cast<double>(start) + count);
+    std::vector<Messpunkt_Data> points;
+    while (stmt.Step())
+        points.push_back(ReadMesspunktRow(stmt));
+    return points;
+}
+
+} // namespace
+
+AufmassSpeicher::AufmassSpeicher(CDb& db, int32_t bauleistungId)
+    : m_db(db), m_nBauleistungID(bauleistungId)
+{
+}
+
+bool AufmassSpeicher::Store(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen)
+{
+    CAufmassblatt geschrieben = blatt;
+    if (!RunInTransaction(m_db, [&] { return Write(geschrieben, neu, zeilen); })) {
+        ShowMessage(QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!"),
+                    MsgIcon::Exclamation);
+        return false;
+    }
+    blatt = geschrieben;
+    m_db.m_nAufmassblattID = blatt.Aufmassblatt_ID;
+    return true;
+}
+
+bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen)
+{
+    if (neu) {
+        blatt.GetSortPosition(m_db, m_nBauleistungID);
+        blatt.Aufmassblatt_ID = -1;
+        if (!m_db.AddAufmassblatt(blatt))
+            return false;
+    } else if (!m_db.UpdateAufmassblatt(blatt, false)) {
+        return false;
+    }
+
+    // What the sheet held is read before the running numbers move.
+    if (!m_db.LoadMesspunkteForAufmassblatt(blatt))
+        return false;
+    const std::vector<GespeicherteMessung> gespeichert =
+        ReadGespeichert(m_db, blatt.Aufmassblatt_ID);
+    const int count = static_cast<int>(zeilen.size());
+    const float start = m_db.InsertLfdNr(m_nBauleistungID, blatt.Aufmassblatt_ID, count);
+    if (start < 0)
+        return false;
+
+    const Zeilenplan plan =
+        PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, start, zeilen, gespeichert);
+    const auto messungAn = ByRow(gespeichert, start, count,
+                                 [](const GespeicherteMessung& alt) -> const Messung_Data& {
+                                     return alt.messung;
+                                 });
+    // The numbers moved exactly when the block reached another sheet's
+    // points (CDb::ShiftLfdNr decides so on the same list); else the loaded
+    // list still holds the points as they are.
+    const bool moved = m_db.m_Messpunkte.NearestGap(blatt.Aufmassblatt_ID, start, start + count) < 0;
+    const std::vector<Messpunkt_Data> gelesen =
+        moved ? ReadPunkte(m_db, m_nBauleistungID, start, count) : std::vector<Messpunkt_Data>();
+    const auto punkt = [](const Messpunkt_Data& p) -> const Messpunkt_Data& { return p; };
+    const auto punktAn = moved ? ByRow(gelesen, start, count, punkt)
+                               : ByRow(m_db.m_Messpunkte, start, count, punkt);
+
+    ZeilenSchreiber schreiber(m_db);
+    bool changed = false;
+    for (int i = 0; i < count; ++i) {
+        const GeplanteZeile& zeile = plan.zeilen[static_cast<size_t>(i)];
+        const Messung_Data* messung = messungAn[static_cast<size_t>(i)];
+        if (!messung || Gespeichert(*messung) != Gespeichert(zeile.messung)) {
+            schreiber.WriteMessung(zeile.messung, messung != nullptr);
+            changed = true;
+        }
+        const Messpunkt_Data* stored = punktAn[static_cast<size_t>(i)];
+        if (!stored || !(*stored == zeile.punkt)) {
+            schreiber.WritePunkt(zeile.punkt, stored != nullptr);
+            changed = true;
+        }
+    }
+    for (const GespeicherteMessung& alt : plan.entfernen) {
+        schreiber.Remove(alt, m_nBauleistungID);
+        changed = true;
+    }
+
+    if (!changed)
+        return true;
+    m_db.m_bModified = true;
+    blatt.geaendert_am = CurrentTime();
+    return m_db.UpdateAufmassblatt(blatt, true);
+}

@@ -1,0 +1,187 @@
+#include "core/sheet/AufmassZeile.h"
+
+#include "core/evaluation/CMessung.h"
+#include "core/evaluation/LayerThickness.h"
+#include "core/evaluation/Messwert.h"
+#include "core/model/StringHelpers.h"
+#include "core/sheet/GridCells.h"
+
+#include <array>
+
+using namespace AufmassSpalte;
+
+namespace {
+
+float& SeriesValue(Messung_Data& messung, int series)
+{
+    switch (series) {
+    case 0: return messung.Schicht1;
+    case 1: return messung.Schicht2;
+    case 2: return messung.Schicht3;
+    case 3: return messung.Schicht4;
+    default: return messung.Schicht5;
+    }
+}
+
+float SeriesValue(const Messung_Data& messung, int series)
+{
+    const std::array<float, 5> values{messung.Schicht1, messung.Schicht2, messung.Schicht3,
+                                      messung.Schicht4, messung.Schicht5};
+    return values[static_cast<size_t>(series)];
+}
+
+// The value a shown text gives when it is read back ("," and "." both read).
+float ReadBack(const QString& text)
+{
+    bool entered = false;
+    return ParseMesswert(text, entered);
+}
+
+QString ExactText(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 9);
+}
+
+} // namespace
+
+QString AufmassZeile::ValueText(float value)
+{
+    return ToLocaleDecimal(FormatThickness(value));
+}
+
+const AufmassZeile::ValueShown& AufmassZeile::CachedValue(float value) const
+{
+    const auto [it, added] = m_valueTexts.try_emplace(value);
+    if (added) {
+        it->second.text = ValueText(value);
+        it->second.exact = ReadBack(it->second.text) == value;
+    }
+    return it->second;
+}
+
+float AufmassZeile::ParseStation(const QString& text) const
+{
+    if (text != m_strLetzteStation || m_strLetzteStation.isNull()) {
+        m_strLetzteStation = text;
+        m_fLetzteStation = m_k.notation.ParseStation(text);
+    }
+    return m_fLetzteStation;
+}
+
+const QString& AufmassZeile::CachedThicknessText(double thickness) const
+{
+    const auto [it, added] = m_thicknessTexts.try_emplace(thickness);
+    if (added)
+        it->second = ToLocaleDecimal(FormatThickness(thickness));
+    return it->second;
+}
+
+bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
+{
+    return grid.GetItemStoredText(row, kNr) == kObjektMarke;
+}
+
+QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
+{
+    const QString& own = grid.GetItemText(row, kStation);
+    if (!own.isEmpty() && own != kDitto)
+        return own;
+    for (int above = row - 1; above >= 0; --above) {
+        const QString& text = grid.GetItemText(above, kStation);
+        if (text.isEmpty())
+            break;
+        if (text != kDitto)
+            return text;
+    }
+    return grid.GetItemStoredText(row, kStation);
+}
+
+void AufmassZeile::WriteValues(GridAccess& grid, int row, const CMessung& messung) const
+{
+    bool anyShown = false;
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        anyShown = anyShown || !CachedValueText(SeriesValue(messung, i)).isEmpty();
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const float value = SeriesValue(messung, i);
+        const ValueShown& shown = CachedValue(value);
+        grid.SetItemTextMarked(row, kWert1 + i, shown.text);
+        // A value the text cannot give back (more decimals, another negative
+        // number) stays as stored while the cell is not changed.
+        grid.SetItemStoredText(row, kWert1 + i,
+                               anyShown && shown.exact ? QString() : ExactText(value));
+    }
+    WriteComputed(grid, row, messung);
+}
+
+bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const
+{
+    const QString station = ResolveStationText(grid, row);
+    messung.m_strLZA = grid.GetItemText(row, kLage);
+    messung.m_nLZAIndex = static_cast<int>(m_k.lza.indexOf(messung.m_strLZA));
+    messung.m_fStation = ParseStation(station);
+    messung.Bemerkungen = grid.GetItemText(row, kBemerkungen);
+    bool entered = false;
+    int untouched = 0;
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const QString& text = grid.GetItemText(row, kWert1 + i);
+        const QString& stored = grid.GetItemStoredText(row, kWert1 + i);
+        if (!stored.isEmpty() && text == CachedValueText(stored.toFloat())) {
+            SeriesValue(messung, i) = stored.toFloat();
+            entered = entered || !text.isEmpty();
+            ++untouched;
+            continue;
+        }
+        SeriesValue(messung, i) = ParseMesswert(text, entered);
+    }
+    // Five untouched stored values: the stored measurement, shown or not.
+    entered = entered || untouched == CAufmassblatt::kSeries;
+    return entered && !IsObjectRow(grid, row);
+}
+
+void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
+{
+    CMessung messung;
+    GetRowMessung(grid, row, messung);
+    const bool outside = m_k.IsOutside(messung.m_fStation);
+    grid.SetItemMarked(row, kStation, outside && !grid.GetItemText(row, kStation).isEmpty());
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const float value = SeriesValue(messung, i);
+        const QString stored = grid.GetItemStoredText(row, kWert1 + i);
+        const QString text = grid.GetItemText(row, kWert1 + i);
+        if (!stored.isEmpty() && text != ValueText(stored.toFloat()))
+            grid.SetItemStoredText(row, kWert1 + i, QString());
+        grid.SetItemTextMarked(row, kWert1 + i, CachedValueText(value));
+    }
+    WriteComputed(grid, row, messung);
+}
+
+void AufmassZeile::WriteComputed(GridAccess& grid, int row, const CMessung& messung) const
+{
+    const Aufmassblatt_Data& blatt = m_k.blatt;
+    const std::array<std::pair<int, int>, 4> layers{{{kFS, kLayerFundationsschicht},
+                                                      {kTS1, kLayerTragschicht1},
+                                                      {kTS2, kLayerTragschicht2},
+                                                      {kBS, kLayerBinderschicht}}};
+    for (const auto& [column, bit] : layers)
+        grid.SetItemTextMarked(row, column, CachedThicknessText(messung.GetThickness(bit, blatt)));
+    // The surface course as CMessung::GetDeckschichtText gives it: a capped
+    // value of a special evaluation shows its fixed text.
+    const double deckschicht = messung.GetThickness(kLayerDeckschicht, blatt);
+    const DeckschichtCap cap = FindDeckschichtCap(deckschicht, m_k.bauleistung.SpAuswertung,
+                                                  m_k.bauleistung.Deckschicht_ID);
+    grid.SetItemTextMarked(row, kDS,
+                           cap.applies ? ToLocaleDecimal(cap.text) : CachedThicknessText(deckschicht));
+}
+
+void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const
+{
+    const bool editable = !IsObjectRow(grid, row);
+    grid.SetItemEditable(row, kStation, editable);
+    grid.SetItemEditable(row, kBemerkungen, editable);
+    grid.SetItemEditable(row, kLage, false);
+    for (int column = kFS; column <= kDS; ++column)
+        grid.SetItemEditable(row, column, false);
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        grid.SetItemEditable(row, kWert1 + i,
+                             editable && m_k.blatt.GetMessType(i) != 0);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// One row of the measurement-sheet grid as a measurement: how a stored
+// measurement is written into a row, how a row is read back into a record
+// when it is stored, how an edited row is recomputed, and which of its cells
+// the user may edit.
+
+#include "core/sheet/AufmassKontext.h"
+
+#include <unordered_map>
+
+class CMessung;
+class GridAccess;
+
+class AufmassZeile
+{
+public:
+    explicit AufmassZeile(const AufmassKontext& kontext) : m_k(kontext) {}
+
+    // A measured value as the grid shows it: "%.1f" above 0, "#" for a
+    // missing value (-1), "" otherwise, with the user's decimal separator.
+    static QString ValueText(float value);
+
+    static bool IsObjectRow(const GridAccess& grid, int row);
+
+    // The station text a row stands for: its own, or through ditto marks the
+    // one above; an empty cell on the way up gives the row's hidden text.
+    static QString ResolveStationText(const GridAccess& grid, int row);
+
+    // Writes the five values and the computed thicknesses. A value whose
+    // text does not give it back (more decimals, another negative number)
+    // keeps it in the cell's hidden text while the cell is not changed. A
+    // stored measurement without a shown value keeps all five there, so it
+    // stays a measurement until one of them is changed.
+    void WriteValues(GridAccess& grid, int row, const CMessung& messung) const;
+
+    // Reads the row into a measurement: station, position, values, remark.
+    // True when the row is a measurement: not an object row, and a value
+    // cell is not empty or all five hold their untouched stored values.
+    bool GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const;
+
+    // After an edit: marks the station red outside the sheet (never an
+    // empty station cell), writes the values back as read (4,56 becomes
+    // 4,5; "-3" and "abc" become empty) and the thicknesses computed anew.
+    void RecalcRow(GridAccess& grid, int row) const;
+
+    // Editable cells of a row: none in an object row; otherwise station and
+    // remark, and the value of each series that is measured.
+    void UpdateRowStates(GridAccess& grid, int row) const;
+
+private:
+    void WriteComputed(GridAccess& grid, int row, const CMessung& messung) const;
+    // The texts of values and thicknesses, made once per value: a fill
+    // writes the same few texts thousands of times, and equal texts then
+    // share their memory.
+    struct ValueShown
+    {
+        QString text;
+        bool exact; // the text reads back as the value
+    };
+    const ValueShown& CachedValue(float value) const;
+    const QString& CachedValueText(float value) const { return CachedValue(value).text; }
+    const QString& CachedThicknessText(double thickness) const;
+
+    // The station of a station text; the rows of one station ask in turn.
+    float ParseStation(const QString& text) const;
+
+    const AufmassKontext& m_k;
+    mutable QString m_strLetzteStation;
+    mutable float m_fLetzteStation = 0.0f;
+    mutable std::unordered_map<float, ValueShown> m_valueTexts;
+    mutable std::unordered_map<double, QString> m_thicknessTexts;
+};

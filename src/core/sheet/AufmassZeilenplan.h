@@ -1,0 +1,42 @@
+#pragma once
+// Which rows a store of a measurement sheet writes: the grid's measurements
+// in grid order take the running numbers start, start + 1, ...; each takes
+// over what the stored measurement at its station (to the metre) and
+// position held beyond the grid's cells: the heights and lateral position
+// of the levelling, and the partial areas and remark of its measuring
+// point. So these stay with their point when rows move to other numbers;
+// a row at a new place starts without them. Of several stored measurements
+// at one place, the rows there take them in their stored order.
+
+#include "core/evaluation/CMessung.h"
+#include "core/model/MesspunktData.h"
+#include "core/model/MessungData.h"
+
+#include <cstdint>
+#include <vector>
+
+// A stored measurement of the sheet with its measuring point, as read
+// before the store (station and position from the point; none without one).
+struct GespeicherteMessung
+{
+    Messung_Data messung;
+    bool hatPunkt = false;
+    Messpunkt_Data punkt;
+};
+
+struct GeplanteZeile
+{
+    Messung_Data messung;
+    Messpunkt_Data punkt;
+};
+
+struct Zeilenplan
+{
+    std::vector<GeplanteZeile> zeilen;
+    // The stored measurements whose running number no planned row has.
+    std::vector<GespeicherteMessung> entfernen;
+};
+
+Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, float start,
+                             const std::vector<CMessung>& zeilen,
+                             const std::vector<GespeicherteMessung>& gespeichert);

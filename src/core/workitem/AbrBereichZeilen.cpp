@@ -1,0 +1,44 @@
+#include "core/workitem/AbrBereichZeilen.h"
+
+#include "core/evaluation/CAuswertung.h"
+#include "core/model/CAbrBereich.h"
+#include "core/model/StringHelpers.h"
+
+std::vector<int> MeasuredLfdNr(const CAuswertung& auswertung)
+{
+    std::vector<int> numbers;
+    for (const CAuswertungszeile& zeile : auswertung.m_Zeilen) {
+        if (!zeile.m_bKommentar)
+            numbers.push_back(LocaleAtoi(zeile.m_strLfdNr));
+    }
+    return numbers;
+}
+
+std::pair<int, int> AreaRows(const CAuswertung& auswertung, const CAbrBereich& bereich)
+{
+    const int von = static_cast<int>(bereich.LfdNr_von);
+    const int bis = static_cast<int>(bereich.LfdNr_bis);
+    int first = -1;
+    int last = -1;
+    const int count = auswertung.GetRowCount();
+    for (int i = 0; i < count; ++i) {
+        const CAuswertungszeile& zeile = auswertung.m_Zeilen[static_cast<size_t>(i)];
+        if (zeile.m_bKommentar)
+            continue;
+        const int lfdNr = LocaleAtoi(zeile.m_strLfdNr);
+        if (first < 0 && lfdNr >= von)
+            first = i;
+        if (lfdNr <= bis)
+            last = i;
+    }
+    if (first < 0 || last < first)
+        return {0, -1};
+    return {first, last};
+}
+
+void RestrictToArea(CAuswertung& auswertung, const CAbrBereich& bereich)
+{
+    const auto [first, last] = AreaRows(auswertung, bereich);
+    auswertung.m_nAbrBerID = bereich.AbrBer_ID;
+    auswertung.SelectRange(first, last);
+}

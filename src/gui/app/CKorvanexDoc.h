@@ -1,0 +1,94 @@
+#pragma once
+// The one document: owns the database object for the whole run and decides
+// which file it works on. It finds and locks the database folder, makes or
+// reuses the working copy "temp.mdb" of "Korvanex.mdb", opens it and restores
+// the selection of the previous run. It never replaces the user's database
+// silently: a folder it cannot write, a damaged main file or a main file gone
+// missing end the start with a message or a question.
+
+#include "core/db/CDb.h"
+#include "core/platform/FileLock.h"
+
+#include <QString>
+
+#include <future>
+#include <memory>
+
+class CWorkingCopy;
+
+class CKorvanexDoc
+{
+public:
+    // Where the program lives (cfg.dat, the default "db" folder) and the
+    // user's data folder, whose "db" serves when there is no "db" beside the
+    // program and the program folder cannot be written. Empty: the running
+    // program's folder and the user's data folder.
+    struct Folders
+    {
+        QString programDir;
+        QString userDataDir;
+    };
+
+    explicit CKorvanexDoc(Folders folders = {});
+    ~CKorvanexDoc();
+    CKorvanexDoc(const CKorvanexDoc&) = delete;
+    CKorvanexDoc& operator=(const CKorvanexDoc&) = delete;
+
+    // Folder, lock, working copy, database, last selection and letterheads.
+    // False ends the start-up; the reason has been shown, and a working copy
+    // this start made is gone again.
+    bool OnNewDocument();
+    // OnNewDocument in two halves, so the start can build its window while
+    // the working copy is written and synced: the first finds and locks the
+    // folder and starts the copy, the second waits for it and opens the
+    // database. Each false ends the start-up as above.
+    bool BeginNewDocument();
+    bool FinishNewDocument();
+
+    CDb* GetDb() { return &m_db; }
+    // Where the program lives: cfg.dat, the logo files and "Briefkopf.txt".
+    const QString& GetProgramDir() const { return m_folders.programDir; }
+    bool IsModified() const { return m_db.m_bModified; }
+
+    // Sets m_strDbFolder: the folder of cfg.dat, else "db" beside the
+    // program, else "db" in the user's data folder. False (shown) when an
+    // existing folder cannot be written: no other folder takes its place.
+    bool InitDbFolder();
+
+    // The main file takes the working copy's state; "old.mdb" keeps the one
+    // before. Writes the selection into "Last Selection" and clears the
+    // modified flag; false (shown with its cause) leaves both and the main
+    // file as they were.
+    bool SaveDatabase();
+
+    // Closes the database, deletes the working copy and frees the folder.
+    void OnCloseDocument();
+
+    // The database folder of the run, without a trailing separator.
+    QString m_strDbFolder;
+
+private:
+    bool UseDefaultDbFolder();
+    bool LockFolder();
+    // Reuses a leftover working copy or starts making a new one in the
+    // background; AwaitWorkingCopy waits for it and shows why it failed.
+    bool PrepareWorkingCopy(bool& reused);
+    bool AwaitWorkingCopy();
+    enum class CopyResult { Made, Damaged, Failed };
+    static CopyResult MakeWorkingCopy(const CWorkingCopy& files);
+    // The main file is missing: offers what a save cut short left, or makes
+    // a new database when the folder holds none of the three files.
+    bool RestoreMainFile(const CWorkingCopy& files);
+    // Opens the working copy; `reused` becomes false when a fresh copy had
+    // to take the place of an unusable leftover.
+    bool OpenWorkingCopy(bool& reused);
+    void ReadLastSelection();
+    void WriteLastSelection() const;
+
+    Folders m_folders;
+    CDb m_db;
+    std::unique_ptr<FileLock> m_folderLock;
+    bool m_bReused = false;
+    // The copy of the main file under way while the window is built.
+    std::future<CopyResult> m_copying;
+};

@@ -1,0 +1,94 @@
+#include "gui/controls/DialogDataHelpers.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QWidget* FindItem(QWidget* dialog, const QString& name)
+{
+    return dialog ? dialog->findChild<QWidget*>(name) : nullptr;
+}
+
+} // namespace
+
+void DDX_CBItemData(bool saveAndValidate, QComboBox* combo, int& value)
+{
+    if (!combo)
+        return;
+    if (saveAndValidate) {
+        const int selected = combo->currentIndex();
+        if (selected >= 0)
+            value = combo->itemData(selected).toInt();
+        return;
+    }
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).toInt() == value) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void DDX_CBItemDataShort(bool saveAndValidate, QComboBox* combo, int16_t& value)
+{
+    int wide = value;
+    DDX_CBItemData(saveAndValidate, combo, wide);
+    value = static_cast<int16_t>(static_cast<uint16_t>(wide));
+}
+
+void SortCBByText(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    struct Entry
+    {
+        QString text;
+        QVariant data;
+        int oldIndex;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries.push_back({combo->itemText(i), combo->itemData(i), i});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    });
+    const int selected = combo->currentIndex();
+    // The entries only change places: the owner hears of no selection change.
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    int newSelected = -1;
+    for (const Entry& entry : entries) {
+        if (entry.oldIndex == selected)
+            newSelected = combo->count();
+        combo->addItem(entry.text, entry.data);
+    }
+    combo->setCurrentIndex(newSelected);
+}
+
+void DDX_CBIndex(bool saveAndValidate, QComboBox* combo, int& index)
+{
+    if (!combo)
+        return;
+    if (saveAndValidate)
+        index = combo->currentIndex();
+    else
+        combo->setCurrentIndex(index);
+}
+
+void ShowDlgItem(QWidget* dialog, const QString& name, bool show)
+{
+    if (QWidget* item = FindItem(dialog, name))
+        item->setVisible(show);
+}
+
+void EnableDlgItem(QWidget* dialog, const QString& name, bool enable)
+{
+    // Qt leaves disabled widgets out of the tab order by itself.
+    if (QWidget* item = FindItem(dialog, name))
+        item->setEnabled(enable);
+}

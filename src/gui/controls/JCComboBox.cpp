@@ -1,0 +1,6 @@
+#include "gui/controls/JCComboBox.h"
+
+void JCComboBox::AddItem(const QString& text, int data)
+{
+    addItem(text, data);
+}

@@ -1,0 +1,195 @@
+#include "gui/evaluation/CDialogAbzug2.h"
+
+#include "core/db/CDb.h"
+#include "core/evaluation/AbzugDaten.h"
+#include "core/evaluation/AbzugSlots.h"
+#include "gui/evaluation/CAbzugAssistent.h"
+#include "core/evaluation/CAuswertung.h"
+#include "gui/evaluation/EditState.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kKoepfe[] = {"Tragschicht 1", "Tragschicht 2", "Binderschicht", "Deckschicht",
+                                   "Decke"};
+constexpr const char* kNamen[] = {"TS1", "TS2", "BS", "DS", "Decke"};
+// Deduction slot of each column.
+constexpr int kSlot[] = {kSlotTS, kSlotTS2, kSlotBS, kSlotDS, kSlotDecke};
+
+QString Flaeche(float wert)
+{
+    return FormatPositive(wert, 2);
+}
+
+} // namespace
+
+CDialogAbzug2::CDialogAbzug2(AbzugAssistentDaten& daten, QWidget* parent)
+    : CAbzugSeite(daten, parent), m_pGesamt(new QLineEdit(this))
+{
+    setTitle(QStringLiteral("Abzugsberechnung - Gesamtflächen (Mittelwerte)"));
+    m_pGesamt->setObjectName(QStringLiteral("gesamtflaeche"));
+    m_pGesamt->setAlignment(Qt::AlignRight);
+    m_pGesamt->setMaximumWidth(110);
+    connect(m_pGesamt, &QLineEdit::editingFinished, this, &CDialogAbzug2::OnGesamtflaeche);
+
+    auto* gesamt = new QGridLayout;
+    gesamt->addWidget(new QLabel(QStringLiteral("Gesamtfläche [m²]"), this), 0, 0);
+    gesamt->addWidget(m_pGesamt, 0, 1);
+    gesamt->addWidget(new QLabel(QStringLiteral("Die Gesamtfläche wird automatisch der\n"
+                                                "Fläche Decke + TS zugeordnet."),
+                                 this),
+                      0, 2);
+    gesamt->setColumnStretch(3, 1);
+
+    auto* tabelle = new QGridLayout;
+    tabelle->addWidget(new QLabel(QStringLiteral("Auswahl d. Schichten"), this), 0, 0);
+    tabelle->addWidget(new QLabel(QStringLiteral("Gesamtfläche [m²]"), this), 1, 0);
+    for (int c = 0; c < kSpalten; ++c) {
+        m_pCheck[c] = new QCheckBox(QString::fromUtf8(kKoepfe[c]), this);
+        m_pCheck[c]->setObjectName(QStringLiteral("check") + QLatin1String(kNamen[c]));
+        m_pFlaeche[c] = new QLineEdit(this);
+        m_pFlaeche[c]->setObjectName(QStringLiteral("flaeche") + QLatin1String(kNamen[c]));
+        m_pFlaeche[c]->setAlignment(Qt::AlignRight);
+        m_pFlaeche[c]->setMinimumWidth(90);
+        tabelle->addWidget(m_pCheck[c], 0, c + 1);
+        tabelle->addWidget(m_pFlaeche[c], 1, c + 1);
+        connect(m_pCheck[c], &QCheckBox::clicked, this, [this, c] { OnCheck(c); });
+        connect(m_pFlaeche[c], &QLineEdit::editingFinished, this, &CDialogAbzug2::OnFlaeche);
+        connect(m_pFlaeche[c], &QLineEdit::textChanged, this, &QWizardPage::completeChanged);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Für die Berechnung des Abzugs aufgrund des Mittelwertes wird die Gesamtfläche der\n"
+                       "Bauleistung bzw. des Abrechnungsbereiches benötigt."),
+        this));
+    layout->addSpacing(12);
+    layout->addLayout(gesamt);
+    layout->addSpacing(12);
+    layout->addLayout(tabelle);
+    layout->addStretch();
+}
+
+void CDialogAbzug2::initializePage()
+{
+    const CAuswertung& a = m_daten.m_a;
+    const CBauleistung& b = a.m_Bauleistung;
+    const CAbzugsberechnung& abzug = a.m_Abzug;
+    const bool moeglich[kSpalten] = {b.HasTragschicht1(), b.HasTragschicht2(),
+                                     b.HasBinderschicht() && !b.IsLSA(), b.HasDeckschicht(),
+                                     b.HasBinderschicht() && !b.IsFlag8()};
+    const float flaechen[kSpalten] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS,
+                                      abzug.Flaeche_DS, abzug.Flaeche_Decke};
+    // The binder area of the built-in ZTV Asphalt is not asked for.
+    const bool binderFest = b.GetZTVAValue(m_daten.m_db);
+    for (int c = 0; c < kSpalten; ++c) {
+        const bool an = moeglich[c] && abzug.m_bMittel[kSlot[c]];
+        m_pCheck[c]->setEnabled(moeglich[c]);
+        m_pCheck[c]->setChecked(an);
+        SetEditable(m_pFlaeche[c], an && !(kSlot[c] == kSlotBS && binderFest));
+        m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
+    }
+    const bool flaecheGegeben = b.Baulos.IsAreaGiven() && b.Baulos.BaulosM2 > 0.0f;
+    m_strGesamt = Flaeche(flaecheGegeben ? b.Baulos.BaulosM2 : abzug.Flaeche_GesamtesLos);
+    m_pGesamt->setText(m_strGesamt);
+    m_pGesamt->setEnabled(!b.Baulos.IsAreaGiven());
+}
+
+void CDialogAbzug2::OnCheck(int spalte)
+{
+    const bool an = m_pCheck[spalte]->isChecked();
+    SetEditable(m_pFlaeche[spalte], an);
+    m_pFlaeche[spalte]->setText(an ? m_pGesamt->text() : QString());
+    emit completeChanged();
+}
+
+void CDialogAbzug2::OnGesamtflaeche()
+{
+    QString text = m_pGesamt->text();
+    if (text.trimmed().isEmpty())
+        return;
+    const double wert = TextToDouble(text, 2);
+    if (!(wert > 0.0)) {
+        m_pGesamt->setText(m_strGesamt);
+        return;
+    }
+    for (int c = 0; c < kSpalten; ++c) {
+        if (m_pCheck[c]->isChecked() && m_pFlaeche[c]->text() == m_strGesamt)
+            m_pFlaeche[c]->setText(text);
+    }
+    m_strGesamt = text;
+    m_pGesamt->setText(text);
+}
+
+void CDialogAbzug2::OnFlaeche()
+{
+    for (int c = 0; c < kSpalten; ++c) {
+        QString text = m_pFlaeche[c]->text();
+        TextToDoubleMin(text, 2, m_pCheck[c]->isChecked(), 0.0);
+        if (text != m_pFlaeche[c]->text())
+            m_pFlaeche[c]->setText(text);
+    }
+}
+
+bool CDialogAbzug2::isComplete() const
+{
+    bool einer = false;
+    for (int c = 0; c < kSpalten; ++c) {
+        if (!m_pCheck[c]->isChecked())
+            continue;
+        einer = true;
+        if (m_pFlaeche[c]->text().trimmed().isEmpty())
+            return false;
+    }
+    return einer;
+}
+
+bool CDialogAbzug2::Verlassen()
+{
+    OnGesamtflaeche();
+    OnFlaeche();
+    CDb& db = m_daten.m_db;
+    CAbzugsberechnung& abzug = m_daten.m_a.m_Abzug;
+    float* const flaechen[kSpalten] = {&abzug.Flaeche_TS, &abzug.Flaeche_TS2, &abzug.Flaeche_BS,
+                                       &abzug.Flaeche_DS, &abzug.Flaeche_Decke};
+    bool einer = false;
+    for (int c = 0; c < kSpalten; ++c) {
+        *flaechen[c] = static_cast<float>(LocaleAtof(m_pFlaeche[c]->text()));
+        abzug.m_bMittel[kSlot[c]] = m_pCheck[c]->isChecked();
+        einer = einer || m_pCheck[c]->isChecked();
+    }
+    abzug.Flaeche_GesamtesLos = static_cast<float>(LocaleAtof(m_pGesamt->text()));
+    return StoreAbzugTogether(db, [&] {
+        if (!db.UpdateAbzugsberechnung(abzug))
+            return false;
+        if (!einer)
+            return true;
+        for (int c = 0; c < kSpalten; ++c) {
+            if (m_pCheck[c]->isEnabled())
+                db.m_bMittel[kSlot[c]] = m_pCheck[c]->isChecked();
+        }
+        return db.WriteStandard();
+    });
+}
+
+bool CDialogAbzug2::validatePage()
+{
+    if (!Verlassen())
+        return false;
+    m_daten.m_Model.Oeffne();
+    return true;
+}
+
+int CDialogAbzug2::nextId() const
+{
+    return m_daten.m_Teilflaechen.IsUebersprungen() ? CAbzugAssistent::kSeite4
+                                                     : CAbzugAssistent::kSeite3;
+}

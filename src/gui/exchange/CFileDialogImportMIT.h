@@ -1,0 +1,57 @@
+#pragma once
+// The open dialog of the device-file import ("MIT Daten importieren"): a
+// file list beside a preview of the chosen file's lines, and a place filter
+// that chooses which readings to import. When it closes with "Importieren"
+// it reads the file then chosen, so the import never takes the readings of
+// an earlier preview of another file.
+
+#include "core/exchange/CMITDatei.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QFileDialog;
+class QPlainTextEdit;
+class QPushButton;
+
+class CFileDialogImportMIT : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CFileDialogImportMIT(QWidget* parent = nullptr);
+
+    // After the dialog closed with "Importieren": the chosen file passed the
+    // format test, and its readings with their selection (the place chosen
+    // in the filter when that file was previewed; none selected otherwise).
+    bool m_bFormatOK = false;
+    CArrayMITPkt m_arrPunkte;
+
+    // The preview text and the chosen place entry, as shown.
+    QString m_strVorschau;
+    QString m_strOrt;
+
+    // The embedded file chooser (tests select files through it).
+    QFileDialog* FileDialog() const { return m_pDateien; }
+
+    // Previews the file: its lines and places, or the wrong-format text
+    // (then the places and readings of the last preview stay).
+    void Vorschau(const QString& path);
+
+private:
+    void OnFileNameChange(const QString& path);
+    void OnVorschau();
+    void OnSelchangeOrt(int index);
+    void OnDateiGewaehlt();
+    void FillOrtCombo();
+    // The place filter of the combo: empty for "alle Orte".
+    QString Filter() const;
+    QString ChosenPath() const;
+    void ShowVorschau();
+
+    QFileDialog* m_pDateien;
+    QPlainTextEdit* m_pVorschau;
+    QPushButton* m_pVorschauButton;
+    QComboBox* m_pOrt;
+    CMITDatei m_Datei; // the last previewed device file
+};

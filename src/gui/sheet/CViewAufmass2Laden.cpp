@@ -1,0 +1,143 @@
+// Loading and storing the sheet of the measurement-sheet view.
+
+#include "gui/sheet/CViewAufmass2.h"
+
+#include "gui/app/CWaitCursor.h"
+#include "core/db/CDb.h"
+#include "core/evaluation/CMessungIterator.h"
+#include "core/platform/MessageBox.h"
+#include "core/sheet/AufmassBereich.h"
+#include "core/sheet/AufmassRaster.h"
+#include "core/sheet/AufmassSpeicher.h"
+#include "core/sheet/AufmassZeile.h"
+#include "gui/sheet/CJGridCtrl.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+void CViewAufmass2::LoadAufmassblatt()
+{
+    if (!m_pDb)
+        return;
+    CWaitCursor wait;
+    m_bFilling = true;
+    m_bPresetLZA = true;
+    m_aufmassblatt = CAufmassblatt();
+    m_bauleistung = CBauleistung();
+    m_bauleistung.Bauleistung_ID = m_pDb->m_nBauleistungID;
+    m_bLoaded = m_pDb->GetBauleistung(m_bauleistung);
+    m_bPresetStation = m_bPresetStationEnabled =
+        m_bauleistung.Station_Abstand > 0 || m_bauleistung.ProfilNr;
+    m_bNewAufmassblatt = m_pDb->m_nAufmassblattID < 0;
+    if (m_bNewAufmassblatt) {
+        m_aufmassblatt.InitFromBauleistung(m_bauleistung);
+        m_aufmassblatt.Ort = m_pDb->GetStandardOrtAuswertung();
+    } else {
+        m_aufmassblatt.Aufmassblatt_ID = m_pDb->m_nAufmassblattID;
+        m_bLoaded = m_pDb->GetAufmassblatt(m_aufmassblatt) && m_bLoaded;
+    }
+    m_pDb->ReloadObjekte(m_bauleistung.Bauleistung_ID);
+    const bool room = ComputeStationRange();
+    m_aufmassblatt.ClearUnusedMessTypes(m_bauleistung);
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        m_nMesssystematik[i] = m_aufmassblatt.GetMessType(i);
+    m_pDb->FillLZAList(m_bauleistung.LZA_ID, m_lza);
+    Grid().SetListColumn(AufmassSpalte::kLage, m_lza);
+
+    m_bLoaded = FillGrid() && m_bLoaded && room;
+    m_form.m_pHinweis->setText(
+        QString::fromUtf8("Bitte '#' für fehlende Messwerte eintragen")
+        + m_bauleistung.AppendSpecialCaption(QStringLiteral(", '*' = "), false));
+    const StationNotation notation = Kontext().notation;
+    m_form.m_pStationVon->setText(notation.FormatStation(m_aufmassblatt.Station_Anfang));
+    m_form.m_pStationBis->setText(notation.FormatStation(m_aufmassblatt.Station_Ende));
+    FillHeaderControls();
+    // Clamped to the neighbours and written in the notation of the work item.
+    OnKillFocusStationVon();
+    OnKillFocusStationBis();
+    UpdateData(false);
+    // The fill gave the rows their states.
+    UpdateHeaderStates();
+    Grid().scrollToTop();
+    Grid().SetCurrentCell(AufmassSpalte::kKopfzeilen, AufmassSpalte::kStation);
+    Grid().Model().SetModified(false);
+    m_bModified = false;
+    m_bFilling = false;
+    if (!room) {
+        // Told over the view as loaded, not over the sheet shown before.
+        ShowMessage(QStringLiteral("Keine Stationsnummern mehr frei"), MsgIcon::Exclamation);
+        LeaveLater();
+    }
+}
+
+bool CViewAufmass2::ComputeStationRange()
+{
+    const StationNotation notation = StationNotation::Of(m_bauleistung);
+    const AufmassBereich bereich(m_bauleistung, notation);
+    const std::vector<Aufmassblatt_Data> sheets =
+        AufmassBereich::ReadSheets(*m_pDb, m_bauleistung.Bauleistung_ID);
+    const AufmassBereich::Grenzen grenzen = m_bNewAufmassblatt
+                                                ? bereich.PlaceNew(m_aufmassblatt, sheets)
+                                                : bereich.BoundsOf(m_aufmassblatt, sheets);
+    m_fMinStation = grenzen.minStation;
+    m_fMaxStation = grenzen.maxStation;
+    return !grenzen.keinPlatz;
+}
+
+bool CViewAufmass2::FillGrid()
+{
+    std::vector<CMessung> messungen;
+    bool read = true;
+    if (!m_bNewAufmassblatt) {
+        CMessungIterator it(*m_pDb, m_bauleistung.Bauleistung_ID);
+        for (it.Open(m_aufmassblatt.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext())
+            messungen.push_back(it);
+        read = !it.HasFailed();
+    }
+    const AufmassKontext kontext = Kontext();
+    const AufmassRaster raster(kontext);
+    Grid().Model().ResetCells(raster.Fill(std::move(messungen), m_pDb->m_Objekte,
+                                          raster.PlannedRowCount(m_pDb->GetObjektCount())));
+    return read;
+}
+
+void CViewAufmass2::LeaveLater()
+{
+    // Once the load has ended, as "Abbrechen" would (nothing is modified).
+    QTimer::singleShot(0, this, &CViewAufmass2::OnCancel);
+}
+
+std::vector<CMessung> CViewAufmass2::CollectRows() const
+{
+    std::vector<CMessung> zeilen;
+    const CJGridModel& model = Grid().Model();
+    const AufmassKontext kontext = Kontext();
+    const AufmassZeile zeile(kontext);
+    for (int row = model.GetFixedRowCount(); row < model.GetRowCount(); ++row) {
+        CMessung messung;
+        if (zeile.GetRowMessung(model, row, messung))
+            zeilen.push_back(std::move(messung));
+    }
+    return zeilen;
+}
+
+bool CViewAufmass2::SaveAufmassblatt()
+{
+    if (!m_pDb || !m_bLoaded) {
+        ShowMessage(QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!"),
+                    MsgIcon::Exclamation);
+        return false;
+    }
+    CWaitCursor wait;
+    UpdateData(true);
+    TakeHeaderFields();
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        m_aufmassblatt.SetMessType(i, static_cast<uint8_t>(m_nMesssystematik[i]));
+    m_aufmassblatt.ClearUnusedMessTypes(m_bauleistung);
+    AufmassSpeicher speicher(*m_pDb, m_bauleistung.Bauleistung_ID);
+    if (!speicher.Store(m_aufmassblatt, m_bNewAufmassblatt, CollectRows()))
+        return false;
+    m_bNewAufmassblatt = false;
+    return true;
+}

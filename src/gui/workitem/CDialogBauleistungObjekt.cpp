@@ -1,0 +1,253 @@
+#include "gui/workitem/CDialogBauleistungObjekt.h"
+
+#include "core/db/CDb.h"
+#include "gui/dialogs/DialogWidgets.h"
+#include "core/model/CBauleistung.h"
+#include "core/model/CKonvert.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/MessageBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList TrimmedFields(const QString& text)
+{
+    QStringList fields = text.split(QLatin1Char(';'));
+    for (QString& field : fields)
+        field = field.trimmed();
+    return fields;
+}
+
+} // namespace
+
+CDialogBauleistungObjekt::CDialogBauleistungObjekt(CDb& db, const QString& caption, int lfdNr,
+                                                   bool profilNr, bool plusNotation,
+                                                   const QString& bauleistungSchema,
+                                                   QWidget* parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_bProfilNr(profilNr)
+    , m_bPlusNotation(plusNotation)
+    , m_strBauleistungSchema(bauleistungSchema)
+    , m_pName(MakeEdit(this, "editName"))
+    , m_pLZA(MakeEdit(this, "editLZA"))
+    , m_pAnfang(MakeEdit(this, "editAnfang"))
+    , m_pEnde(MakeEdit(this, "editEnde"))
+    , m_pJa(new QRadioButton(QStringLiteral("ja"), this))
+    , m_pNein(new QRadioButton(QStringLiteral("nein"), this))
+{
+    m_Objekt.LfdNr = static_cast<int16_t>(lfdNr);
+    setWindowTitle(caption);
+    BuildLayout();
+    connect(m_pJa, &QRadioButton::clicked, this, &CDialogBauleistungObjekt::OnJa);
+    connect(m_pNein, &QRadioButton::clicked, this, &CDialogBauleistungObjekt::OnNein);
+    connect(m_pLZA, &QLineEdit::editingFinished, this, &CDialogBauleistungObjekt::OnKillfocusLZA);
+    connect(m_pAnfang, &QLineEdit::editingFinished, this, [this] { NormalizeStation(m_pAnfang); });
+    connect(m_pEnde, &QLineEdit::editingFinished, this, [this] { NormalizeStation(m_pEnde); });
+    ShowObjekt();
+}
+
+CDialogBauleistungObjekt::~CDialogBauleistungObjekt()
+{
+    // Hiding a dialog that is still shown moves the focus out of an edit;
+    // by then nothing is checked or normalised any more.
+    for (QLineEdit* edit : {m_pLZA, m_pAnfang, m_pEnde})
+        edit->disconnect(this);
+}
+
+void CDialogBauleistungObjekt::BuildLayout()
+{
+    m_pJa->setObjectName(QStringLiteral("radioJa"));
+    m_pNein->setObjectName(QStringLiteral("radioNein"));
+    m_pName->setMinimumWidth(300);
+
+    auto* station = new QGroupBox(QStringLiteral("Station"), this);
+    auto* grid = new QGridLayout(station);
+    grid->addWidget(new QLabel(QStringLiteral("Anfang:"), station), 0, 0);
+    grid->addWidget(m_pAnfang, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("[km]"), station), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Ende:"), station), 1, 0);
+    grid->addWidget(m_pEnde, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("[km]"), station), 1, 2);
+
+    auto* messwerte = new QGroupBox(QStringLiteral("Messwerte erfassen"), this);
+    auto* radios = new QVBoxLayout(messwerte);
+    radios->addWidget(m_pJa);
+    radios->addWidget(m_pNein);
+    radios->addStretch();
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(station, 1);
+    row->addWidget(messwerte);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Name des Objekts:"), this));
+    layout->addWidget(m_pName);
+    layout->addWidget(new QLabel(QStringLiteral("Schema \"Lage zur Achse\":"), this));
+    layout->addWidget(m_pLZA);
+    layout->addLayout(row);
+    AddOkCancel(this, layout);
+    setTabOrder(m_pName, m_pLZA);
+    setTabOrder(m_pLZA, m_pAnfang);
+    setTabOrder(m_pAnfang, m_pEnde);
+    setTabOrder(m_pEnde, m_pJa);
+    setTabOrder(m_pJa, m_pNein);
+}
+
+QString CDialogBauleistungObjekt::StationText(float station) const
+{
+    return CBauleistung::FormatStation(station, m_bProfilNr, m_bPlusNotation);
+}
+
+void CDialogBauleistungObjekt::ShowObjekt()
+{
+    if (m_Objekt.LfdNr < 0) {
+        m_pLZA->setText(m_strBauleistungSchema);
+        return;
+    }
+    m_db.FindObjekt(m_Objekt);
+    m_pName->setText(m_Objekt.Name);
+    m_pLZA->setText(m_Objekt.LZA);
+    m_pAnfang->setText(StationText(m_Objekt.Station_Anfang));
+    m_pEnde->setText(StationText(m_Objekt.Station_Ende));
+    m_bMesswerte = m_Objekt.Messwerte_erfassen;
+    (m_bMesswerte ? m_pJa : m_pNein)->setChecked(true);
+}
+
+void CDialogBauleistungObjekt::NormalizeStation(QLineEdit* edit)
+{
+    QString text = edit->text();
+    if (text.isEmpty())
+        return;
+    if (m_bProfilNr) {
+        const int number = LocaleAtoi(text);
+        text = number < 1 ? QString() : QString::number(number);
+    } else {
+        CKonvert::NormalizeNumber(text, m_bPlusNotation ? CKonvert::Station : CKonvert::DecimalComma, 3);
+    }
+    edit->setText(text);
+}
+
+void CDialogBauleistungObjekt::OnJa()
+{
+    m_bMesswerte = true;
+    if (m_pLZA->text().isEmpty())
+        m_pLZA->setText(m_strBauleistungSchema);
+}
+
+void CDialogBauleistungObjekt::OnNein()
+{
+    m_bMesswerte = false;
+    m_pLZA->clear();
+}
+
+void CDialogBauleistungObjekt::OnKillfocusLZA()
+{
+    // A box takes the focus from the field; that must not check it again.
+    if (m_bInLZACheck)
+        return;
+    m_bInLZACheck = true;
+    const QString typed = m_pLZA->text();
+    if (!m_bMesswerte) {
+        if (!typed.isEmpty()) {
+            ShowMessage(QString::fromUtf8("Wenn keine Messwerte erfasst werden sollen,\n"
+                                          "kann kein Schema \"Lage zur Achse\" eingegeben werden!\n"),
+                        MsgIcon::Exclamation);
+            m_pLZA->clear();
+        }
+        m_bInLZACheck = false;
+        return;
+    }
+    const QStringList allowed = TrimmedFields(m_strBauleistungSchema);
+    const QStringList fields = TrimmedFields(typed);
+    QString text;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString& field = fields[i];
+        if (field.isEmpty()) {
+            ShowMessage(QString::fromUtf8("Sie müssen ein Schema \"Lage zur Achse\" eingeben!\n"),
+                        MsgIcon::Exclamation);
+            m_pLZA->setText(typed);
+            m_pLZA->setFocus();
+            m_bInLZACheck = false;
+            return;
+        }
+        text = fields.mid(0, i + 1).join(QStringLiteral(" ; "));
+        if (!allowed.contains(field)) {
+            ShowMessage(QStringLiteral("Der Eintrag \"") + field
+                            + QString::fromUtf8(
+                                "\" in der Zeichenkette \"Schema: Lage zur Achse\"\n"
+                                "existiert nicht in der Zeichenkette der Bauleistung.\n\n"
+                                "Die Einträge des Objekts müssen aber eine Teilmenge der Einträge\n"
+                                "der Bauleistung sein, d.h. jeder Eintrag im Objekt muss auch\n"
+                                "in der Zeichenkette der Bauleistung vorkommen.\n"),
+                        MsgIcon::Exclamation);
+            text = typed;
+        }
+    }
+    m_pLZA->setText(text);
+    m_bInLZACheck = false;
+}
+
+bool CDialogBauleistungObjekt::Refuse(const QString& message, QWidget* focus)
+{
+    ShowMessage(message, MsgIcon::Exclamation);
+    if (focus)
+        focus->setFocus();
+    return false;
+}
+
+void CDialogBauleistungObjekt::accept()
+{
+    if (m_pName->text().isEmpty()) {
+        Refuse(QString::fromUtf8("Sie müssen dem Objekt einen Namen geben!"), m_pName);
+        return;
+    }
+    if (m_pAnfang->text().isEmpty()) {
+        Refuse(QString::fromUtf8("Sie müssen den Anfang der Station eintragen!"), m_pAnfang);
+        return;
+    }
+    if (m_pEnde->text().isEmpty()) {
+        Refuse(QString::fromUtf8("Sie müssen das Ende der Station eintragen!"), m_pEnde);
+        return;
+    }
+    QString anfang = m_pAnfang->text();
+    QString ende = m_pEnde->text();
+    CKonvert::CleanNumber(anfang);
+    CKonvert::CleanNumber(ende);
+    const auto von = static_cast<float>(LocaleAtof(anfang));
+    const auto bis = static_cast<float>(LocaleAtof(ende));
+    if (bis < von) {
+        Refuse(QString::fromUtf8("Station-Anfang darf nicht größer als Station-Ende sein!\n"), m_pAnfang);
+        return;
+    }
+    if (!m_pJa->isChecked() && !m_pNein->isChecked()) {
+        Refuse(QString::fromUtf8("Sie müssen wählen, ob Messwerte erfasst werden sollen\noder nicht!\n"),
+               nullptr);
+        return;
+    }
+    if (!m_bMesswerte)
+        m_pLZA->clear();
+    else if (m_pLZA->text().isEmpty()) {
+        Refuse(QString::fromUtf8("Wenn Messwerte erfaßt werden sollen, muss auch\n"
+                                 "mindestens ein Eintrag in \"Schema: Lage zur Achse\"\n"
+                                 "vorhanden sein!\n"),
+               m_pLZA);
+        return;
+    }
+    m_Objekt.Name = m_pName->text();
+    m_Objekt.Station_Anfang = von;
+    m_Objekt.Station_Ende = bis;
+    m_Objekt.Messwerte_erfassen = m_bMesswerte;
+    m_Objekt.LZA = m_pLZA->text();
+    if (m_Objekt.LfdNr <= 0)
+        m_db.AppendObjekt(m_Objekt);
+    else
+        m_db.UpdateObjektInList(m_Objekt);
+    QDialog::accept();
+}

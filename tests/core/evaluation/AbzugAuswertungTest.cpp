@@ -1,0 +1,164 @@
+#include "core/evaluation/AbzugAuswertung.h"
+
+#include "core/db/CDb.h"
+#include "core/db/tables/CTable_Objekt.h"
+#include "core/db/tables/CTable_ZTVA.h"
+#include "core/db/tables/CTable_ZTVT.h"
+#include "core/evaluation/AbzugRechner.h"
+#include "core/evaluation/CAusgleich.h"
+#include "core/evaluation/CAuswertung.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "EvaluationRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t kBL = 1;
+
+// A work item with binder and surface course (4.0 cm each) under ZTV Asphalt
+// 07 with a 10 % single-value tolerance for the surface course (limit 3.60),
+// measured on one sheet, evaluated and compensated as the view does it.
+class AbzugAuswertungTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_db.Open(m_file.Path()));
+        InsertRow<CTable_ZTVT>(m_db.m_db, [](CTable_ZTVT& t) {
+            t.ZTVT_ID = 1;
+            t.Vorschrift = "ZTVT";
+        });
+        InsertRow<CTable_ZTVA>(m_db.m_db, [](CTable_ZTVA& t) {
+            t.ZTV_Asphalt_ID = 1;
+            t.Vorschrift = "ZTV Asphalt - StB 07";
+            t.Fassung = "07";
+            t.ED_DE = 10;
+            t.AD_KL_DE = 8;
+        });
+        Bauleistung_Data bl;
+        bl.Bauleistung_ID = kBL;
+        bl.ZTV_Asphalt_ID = 1;
+        bl.ZTVT_ID = 1;
+        bl.Binderschicht_ID = 1;
+        bl.Deckschicht_ID = 1;
+        bl.Soll_Abi1 = 4.0f;
+        bl.Soll_Deckschicht = 4.0f;
+        bl.Station_Anfang = 1.0f;
+        bl.Station_Ende = 1.1f;
+        bl.autom_Berechnung = true;
+        bl.PlusNotation = false;
+        InsertBauleistung(m_db.m_db, bl);
+        InsertRow<CTable_Objekt>(m_db.m_db, [](CTable_Objekt& t) {
+            t.Bauleistung_ID = kBL;
+            t.LfdNr = 1;
+            t.Station_Anfang = 1.0f;
+            t.Station_Ende = 1.1f;
+            t.Messwerte_erfassen = true;
+            t.Name = "Fahrbahn";
+        });
+        InsertAufmassblatt(m_db.m_db, MakeSheet(1, kBL, {1, 3, 0, 0, 0}));
+        // Surface and surface + binder per point, with the points' partial areas.
+        AddPoint(1, {3.2f, 7.2f}, 20.0f, 0.0f); // surface 3.2 short
+        AddPoint(2, {4.6f, 8.3f}, 21.0f, 31.0f); // binder 3.7 made good by the surface
+        AddPoint(3, {4.2f, 7.7f}, 22.0f, 30.0f); // binder 3.5 only partly made good
+        m_db.m_nBauleistungID = kBL;
+        m_a.Calculate(m_db);
+        CAusgleich ausgleich;
+        m_a.ComputeAusgleich(ausgleich);
+    }
+
+    void AddPoint(int lfdNr, std::array<float, 2> werte, float flaecheDS, float flaecheBS)
+    {
+        InsertRow<CTable_Messpunkt>(m_db.m_db, [&](CTable_Messpunkt& t) {
+            t.m_Row.Bauleistung_ID = kBL;
+            t.m_Row.LfdNr = static_cast<float>(lfdNr);
+            t.m_Row.Station = 1.0f + 0.01f * static_cast<float>(lfdNr);
+            t.m_Row.Flaeche_DS = flaecheDS;
+            t.m_Row.Flaeche_BS = flaecheBS;
+        });
+        InsertMessung(m_db.m_db, 1, static_cast<float>(lfdNr), {werte[0], werte[1], 0, 0, 0});
+    }
+
+    ScriptedMessages m_messages;
+    TestDatabase m_file;
+    CDb m_db;
+    CAuswertung m_a;
+};
+
+TEST_F(AbzugAuswertungTest, RowsComeFromTheEvaluatedWorkItem)
+{
+    AbzugZeilen zeilen;
+    BuildDeductionRows(m_db, m_a, zeilen);
+    EXPECT_EQ(m_a.m_bSlotAktiv, (std::array<int, 6>{0, 1, 1, 1, 0, 0}));
+
+    ASSERT_EQ(zeilen.GetAusgleichCount(), 2);
+    EXPECT_EQ(zeilen.CountAusgleich(kSlotBS), 2);
+    ASSERT_EQ(zeilen.GetDeductionCount(), 2);
+    const CAbrechnungszeile& erste = zeilen.GetDeductionZeile(0);
+    EXPECT_EQ(erste.m_strLfdNr, QStringLiteral("1"));
+    EXPECT_EQ(erste.m_strStation, QStringLiteral("1,010"));
+    EXPECT_TRUE(erste.m_bUnterschritten[kSlotDS]);
+    EXPECT_EQ(erste.m_strTeilflaeche[kSlotDS], QStringLiteral("20.00"));
+    const CAbrechnungszeile& dritte = zeilen.GetDeductionZeile(1);
+    EXPECT_EQ(dritte.m_strLfdNr, QStringLiteral("3"));
+    EXPECT_FLOAT_EQ(dritte.m_fWert[kSlotBS], 3.7f);
+    EXPECT_EQ(dritte.m_strTeilflaeche[kSlotBS], QStringLiteral("30.00"));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(AbzugAuswertungTest, AmountsFromTheEvaluationsRecordAndColumns)
+{
+    AbzugZeilen zeilen;
+    BuildDeductionRows(m_db, m_a, zeilen);
+    m_a.m_Abzug.AEP_BS = 12.0f;
+    m_a.m_Abzug.AEP_DS = 10.0f;
+    m_a.m_Abzug.m_bEinzel[kSlotBS] = true;
+    m_a.m_Abzug.m_bEinzel[kSlotDS] = true;
+    AbzugRechner rechner;
+    ComputeAbzug(m_a, zeilen, rechner);
+    // Billing thicknesses: binder mean 3.73, surface 4.00.
+    EXPECT_EQ(rechner.GetPreise().GetEP(kSlotBS), QStringLiteral("11.19"));
+    EXPECT_EQ(rechner.GetPreise().GetEP(kSlotDS), QStringLiteral("10.00"));
+    // 0.40 / 4.0 x 3.75 x 10.00 x 20; 0.30 / 4.0 x 3.75 x 11.19 x 30.
+    EXPECT_EQ(rechner.GetEinzelSumme(kSlotDS), QStringLiteral("75.00"));
+    EXPECT_EQ(rechner.GetEinzelSumme(kSlotBS), QStringLiteral("94.42"));
+    EXPECT_EQ(rechner.GetGesamtabzug(), QStringLiteral("169.42"));
+}
+
+CAuswertungszeile Messzeile(const char* lfdNr, const char* station, double deckschicht)
+{
+    CAuswertungszeile zeile;
+    zeile.m_strLfdNr = QString::fromLatin1(lfdNr);
+    zeile.m_strStation = QString::fromLatin1(station);
+    zeile.SetValue(kSpalteDeckschicht, deckschicht);
+    return zeile;
+}
+
+TEST(AbzugAuswertung, DittoAfterAnObjectRowTakesTheLastMeasuredStation)
+{
+    // Point 1 meets its limit; the object row before point 2 has no station of
+    // its own, so point 2 repeats the station of point 1.
+    CAuswertung auswertung;
+    auswertung.m_Bauleistung.Deckschicht_ID = 1;
+    auswertung.m_strSD[kSpalteDeckschicht] = "4.0";
+    auswertung.m_strGrenzEinzel[kSpalteDeckschicht] = "3.60";
+    CAuswertungszeile objekt;
+    objekt.m_strLfdNr = "2";
+    objekt.m_strObjekt = "Brücke";
+    objekt.m_bKommentar = 1;
+    auswertung.m_Zeilen = {Messzeile("1", "1,000", 4.0), objekt, Messzeile("2", "\"", 3.0)};
+
+    const std::vector<AbzugPunkt> punkte = GetAbzugPunkte(auswertung);
+    ASSERT_EQ(punkte.size(), 2u);
+    EXPECT_FLOAT_EQ(punkte[1].m_fWert[kSlotDS], 3.0f);
+
+    AbzugZeilen zeilen;
+    zeilen.Build(punkte, GetAbzugSchichten(auswertung.m_Bauleistung), GetAbzugSpalten(auswertung),
+                 [](float) { return std::array<float, kAbzugSlots>{}; });
+    ASSERT_EQ(zeilen.GetDeductionCount(), 1);
+    EXPECT_EQ(zeilen.GetDeductionZeile(0).m_strStation, QStringLiteral("1,000"));
+}
+
+} // namespace

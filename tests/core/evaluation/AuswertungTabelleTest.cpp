@@ -1,0 +1,175 @@
+#include "core/evaluation/AuswertungTabelle.h"
+
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "AuswertungFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString DataFile(const char* name)
+{
+    return QStringLiteral(KORVANEX_TEST_DATA_DIR "/evaluation/") + QLatin1String(name);
+}
+
+class AuswertungTabelleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_f.Evaluate(); }
+
+    ScriptedMessages m_messages;
+    AuswertungFixture m_f;
+    TempDir m_dir;
+};
+
+TEST_F(AuswertungTabelleTest, CsvFileEqualsTheExpectedBytes)
+{
+    const QString path = m_dir.File(QStringLiteral("auswertung.csv"));
+    ASSERT_TRUE(WriteCsvFile(m_f.m_a, path));
+    const QByteArray expected = ReadFile(DataFile("auswertung.csv"));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(AuswertungTabelleTest, ClipboardTextHasTabsAndCrLfAfterEachChunk)
+{
+    const QString text = BuildClipboardText(m_f.m_a);
+    const QStringList chunks = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(chunks.size(), m_f.m_a.GetRowCount() + 2); // header, rows, the empty end
+    EXPECT_TRUE(chunks.last().isEmpty());
+    const QStringList kopf = chunks.first().split(QLatin1Char('\n'));
+    ASSERT_EQ(kopf.size(), 3);
+    EXPECT_TRUE(kopf[0].startsWith(QStringLiteral("Station bzw.\tMesspunkt\t\tFundations-\t")));
+    EXPECT_EQ(kopf[2], QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17"));
+    EXPECT_EQ(chunks[1], QStringLiteral("\tFahrbahn"));
+    // The remark keeps its ";" as one field; decimal commas as in the file.
+    EXPECT_EQ(chunks[2], QStringLiteral("1,010\t1\tre,\t20,0\t10,1\t8,2\t4,1\t4,2\t8,3\t26,6\t"
+                                        "Riss; Fuge\t101,234\t\t\t\t\t3"));
+}
+
+// A table of two rows built by hand: the separators inside fields.
+CAuswertung ZweiZeilen(const QString& bemerkung)
+{
+    CAuswertung a;
+    CAuswertungszeile zeile;
+    zeile.SetLfdNr(7);
+    zeile.m_strStation = QStringLiteral("1,500");
+    zeile.m_dStation = 1.5;
+    zeile.SetValue(kSpalteTragschicht1, 8.5);
+    zeile.m_strBemerkung = bemerkung;
+    a.m_Zeilen.push_back(zeile);
+    a.SelectRange(0, 0);
+    return a;
+}
+
+struct FeldFall
+{
+    const char* bemerkung;
+    const char* csv;       // the remark field in the CSV line
+    const char* clipboard; // the remark field on the clipboard
+};
+
+class FeldTest : public ::testing::TestWithParam<FeldFall>
+{
+};
+
+TEST_P(FeldTest, SeparatorsInsideAFieldKeepItOneField)
+{
+    const FeldFall& f = GetParam();
+    const CAuswertung a = ZweiZeilen(QString::fromUtf8(f.bemerkung));
+    const QString csv = BuildCsvLines(a).at(3);
+    EXPECT_EQ(csv, QStringLiteral("1,500;7;;;8,5;;;;;;") + QString::fromUtf8(f.csv)
+                       + QStringLiteral(";;;;;;"));
+    const QString clip = BuildClipboardText(a).split(QStringLiteral("\r\n")).at(1);
+    EXPECT_EQ(clip, QStringLiteral("1,500\t7\t\t\t8,5\t\t\t\t\t\t") + QString::fromUtf8(f.clipboard)
+                        + QStringLiteral("\t\t\t\t\t\t"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuswertungTabelle, FeldTest,
+    ::testing::Values(FeldFall{"ohne", "ohne", "ohne"},
+                      FeldFall{"a;b", "\"a;b\"", "a;b"},
+                      FeldFall{"Kern \"A\"", "\"Kern \"\"A\"\"\"", "Kern \"A\""},
+                      FeldFall{"zwei\r\nZeilen", "\"zwei\r\nZeilen\"", "zwei  Zeilen"},
+                      FeldFall{"mit\tTab", "mit\tTab", "mit Tab"},
+                      FeldFall{"km 1.5", "km 1,5", "km 1,5"}));
+
+TEST(AuswertungTabelle, ValueColumnsFromFoundationToTotal)
+{
+    const int expected[] = {4, 4, 0, 1, 2, 3, 5, 6, 4};
+    for (int c = 2; c <= 10; ++c)
+        EXPECT_EQ(GetColumnValueIndex(c), expected[c - 2]) << "column " << c;
+}
+
+struct KopfFall
+{
+    int16_t tragschicht1;
+    int16_t tragschicht2;
+    int16_t binder;
+    int variante;
+    const char* zeile1; // fields 5 to 10
+    const char* zeile2;
+};
+
+class KopfTest : public ::testing::TestWithParam<KopfFall>
+{
+};
+
+TEST_P(KopfTest, LayerHeadsFollowTheWorkItem)
+{
+    const KopfFall& f = GetParam();
+    CAuswertung a;
+    a.m_Bauleistung.Tragschicht_ID = f.tragschicht1;
+    a.m_Bauleistung.Tragschicht2_ID = f.tragschicht2;
+    a.m_Bauleistung.Binderschicht_ID = f.binder;
+    a.m_Bauleistung.Deckschicht_ID = 10;
+    a.m_nVariante = f.variante;
+    const auto kopf = GetTabellenKopf(a);
+    EXPECT_EQ(kopf[0].mid(4, 6).join(QLatin1Char(';')), QString::fromUtf8(f.zeile1));
+    EXPECT_EQ(kopf[1].mid(4, 6).join(QLatin1Char(';')), QString::fromUtf8(f.zeile2));
+    EXPECT_EQ(kopf[0].size(), 18);
+    EXPECT_EQ(kopf[1].size(), 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuswertungTabelle, KopfTest,
+    ::testing::Values(
+        // Both base courses, asphalt (3) and base-and-surface course (8).
+        KopfFall{3, 8, 4, 0, "Asphalttrag-;Tragdeck-;Binder-;Deck-;Decke;Deckschicht +",
+                 "schicht 1[cm];schicht 2 [cm];schicht [cm];schicht [cm]; [cm];Tragschicht [cm]"},
+        // Base course 2 only: the base-course-1 column stays empty.
+        KopfFall{0, 3, 4, 0, ";Asphalttrag-;Binder-;Deck-;Decke;Deckschicht +",
+                 ";schicht [cm];schicht [cm];schicht [cm]; [cm];Tragschicht [cm]"},
+        // Surface and binder course over no base course: variant 4.
+        KopfFall{0, 0, 4, 4, ";Asphalttrag-;Binder-;Deck-;Decke;Decke +",
+                 ";schicht [cm];schicht [cm];schicht [cm];6 + 7 [cm];Tragschicht [cm]"}));
+
+TEST_F(AuswertungTabelleTest, OnlyTheEvaluatedRangeIsWritten)
+{
+    m_f.m_a.SelectRange(2, 3);
+    const QStringList zeilen = BuildCsvLines(m_f.m_a);
+    ASSERT_EQ(zeilen.size(), 5);
+    EXPECT_TRUE(zeilen[3].startsWith(QStringLiteral("1,020;2;")));
+    EXPECT_TRUE(zeilen[4].startsWith(QStringLiteral("1,020;3;")));
+}
+
+TEST_F(AuswertungTabelleTest, AFailedWriteKeepsTheOldFile)
+{
+    const QString path = m_dir.File(QStringLiteral("gesperrt/auswertung.csv"));
+    EXPECT_FALSE(WriteCsvFile(m_f.m_a, path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace

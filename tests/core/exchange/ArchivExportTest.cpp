@@ -1,0 +1,206 @@
+#include "ExchangeFixture.h"
+
+#include "core/exchange/ArchivFormat.h"
+#include "core/exchange/BusyIndicator.h"
+#include "core/exchange/CArchivExport.h"
+#include "core/exchange/CFileDialogExcel.h"
+#include "core/model/CCsvZeile.h"
+#include "core/model/CDatei.h"
+#include "support/ScriptedFiles.h"
+
+#include <QFile>
+
+namespace {
+
+using ArchivExportTest = ExchangeFixture;
+
+const QString kFehler = QStringLiteral("Fehler beim Speichern der DB");
+
+struct RecordedBusy : BusyIndicator
+{
+    void SetBusy(bool b) override
+    {
+        busy = b;
+        ++changes;
+    }
+    bool busy = false;
+    int changes = 0;
+};
+
+// Remembers the busy state whenever a message box is shown.
+struct BusyAtMessages : MessageSink
+{
+    explicit BusyAtMessages(const RecordedBusy& busy) : m_busy(busy) { SetMessageSink(this); }
+    ~BusyAtMessages() override { SetMessageSink(nullptr); }
+    MsgAnswer Show(const QString& text, const QString&, MsgIcon, MsgButtons) override
+    {
+        texts.append(text);
+        busyAt.push_back(m_busy.busy);
+        return answer;
+    }
+    const RecordedBusy& m_busy;
+    MsgAnswer answer = MsgAnswer::No;
+    QStringList texts;
+    std::vector<bool> busyAt;
+};
+
+void WriteText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ArchivExportNameTest, MakeFileNameTransliteratesAndDrops)
+{
+    struct Case
+    {
+        const char* name;
+        const char* stem;
+    };
+    const Case cases[] = {
+        {"Straßenbau Süd", "Strassenbau_Sued"},
+        {"Los  3: Brücke", "Los_3_Bruecke"},
+        {"A_#_B", "A__B"},
+        {" Anfang", "Anfang"},
+        {"_Anfang", "Anfang"},
+        {"ÄÖÜ äöü ß", "AEOEUE_aeoeue_ss"},
+        {"B 27; km 1,5 (Nord) & §3", "B_27;_km_1,5_(Nord)_&_§3"},
+        {"#*?/\\\"", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        QString name = QString::fromUtf8(c.name);
+        CArchivExport::MakeFileName(name);
+        EXPECT_EQ(name, QString::fromUtf8(c.stem)) << c.name;
+    }
+}
+
+TEST(FileDialogRequestTest, ExcelChoosesCsvFilesAndLeavesTheOverwriteQuestionToTheCaller)
+{
+    ScriptedFiles files;
+    files.Answer(QStringLiteral("/tmp/a.csv"));
+    EXPECT_EQ(CFileDialogExcel(false, QStringLiteral("Auswertung.csv")).DoModal(), QStringLiteral("/tmp/a.csv"));
+    EXPECT_EQ(CFileDialogExcel(true, QStringLiteral("Auswertung.csv")).DoModal(), QString());
+    ASSERT_EQ(files.Requests().size(), 2u);
+    const FileRequest& save = files.Requests()[0];
+    EXPECT_EQ(save.filters, QStringList({"Exceldatei (*.csv)", "Alle Dateien (*)"}));
+    EXPECT_EQ(save.defaultSuffix, QStringLiteral("csv"));
+    EXPECT_EQ(save.fileName, QStringLiteral("Auswertung.csv"));
+    EXPECT_FALSE(save.confirmOverwrite);
+}
+
+TEST_F(ArchivExportTest, AsksWithTheExportDialogsTexts)
+{
+    BuildFixtureProject();
+    ScriptedFiles files;
+    CArchivExport exporter(m_db);
+    EXPECT_FALSE(exporter.Export(0)) << "cancelled";
+    ASSERT_EQ(files.Requests().size(), 1u);
+    const FileRequest& request = files.Requests()[0];
+    EXPECT_EQ(request.title, QStringLiteral("Baumaßnahme exportieren"));
+    EXPECT_EQ(request.acceptLabel, QStringLiteral("Exportieren"));
+    EXPECT_EQ(request.fileName, QStringLiteral("Strassenbau_Sued;_B_27.edx"));
+    EXPECT_EQ(request.filters, QStringList({"Exportdatei (*.edx)", "Alle Dateien (*)"}));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("edx"));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(m_messages.Shown().empty());
+
+    CArchivExport missing(m_db);
+    EXPECT_FALSE(missing.Export(42));
+    EXPECT_EQ(files.Requests()[1].fileName, QStringLiteral(".edx")) << "a missing project has no name";
+}
+
+TEST_F(ArchivExportTest, OverwriteQuestionNoWritesNothing)
+{
+    BuildFixtureProject();
+    const QString path = m_dir.File(QStringLiteral("da.edx"));
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        WriteText(path, "alt");
+        RecordedBusy busy;
+        BusyAtMessages messages(busy);
+        messages.answer = answer;
+        ScriptedFiles files;
+        files.Answer(path);
+        CArchivExport exporter(m_db, &busy);
+        EXPECT_EQ(exporter.Export(0), answer == MsgAnswer::Yes);
+        EXPECT_EQ(messages.texts,
+                  QStringList({"Die Datei existiert bereits. Soll sie überschrieben werden?\n"}));
+        EXPECT_EQ(messages.busyAt, std::vector<bool>({false}));
+        if (answer == MsgAnswer::No) {
+            EXPECT_EQ(ReadBytes(path), QByteArray("alt"));
+            EXPECT_EQ(busy.changes, 0);
+        } else {
+            EXPECT_EQ(ReadBytes(path), ReadBytes(TestDataPath(QStringLiteral("exchange/Fixture.edx"))));
+            EXPECT_FALSE(busy.busy);
+            EXPECT_GT(busy.changes, 0);
+        }
+    }
+}
+
+TEST_F(ArchivExportTest, EngineFailureEndsTheExportWithNothingWritten)
+{
+    // One failure in the export's own reads, one in a lookup through CDb
+    // (which shows it and goes on).
+    for (const char* table : {"Messung", "ZTVT"}) {
+        TestDatabase file;
+        CDb db;
+        ASSERT_TRUE(db.Open(file.Path()));
+        m_messages.Clear();
+        const QString path = m_dir.File(QStringLiteral("alt.edx"));
+        WriteText(path, "alt");
+        m_messages.Answer(MsgAnswer::Yes);
+        db.m_db.Execute(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name) VALUES (0, 'P')"));
+        db.m_db.Execute(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, ZTVT_ID) "
+                                       "VALUES (0, 0, 0)"));
+        db.m_db.Execute(QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID) VALUES (0, 0)"));
+        db.m_db.Execute(QStringLiteral("ALTER TABLE \"%1\" RENAME TO gone").arg(QLatin1String(table)));
+        db.m_bModified = false;
+        ScriptedFiles files;
+        files.Answer(path);
+        EXPECT_TRUE(CArchivExport(db).Export(0)) << table;
+        const QStringList texts = m_messages.Texts();
+        ASSERT_GE(texts.size(), 3) << table;
+        EXPECT_TRUE(texts[1].startsWith(QStringLiteral("DAO error "))) << table;
+        EXPECT_EQ(texts.last(), kFehler);
+        EXPECT_EQ(m_messages.Shown().back().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(ReadBytes(path), QByteArray("alt")) << "the old file stays untouched";
+        EXPECT_FALSE(db.m_bModified);
+    }
+}
+
+TEST_F(ArchivExportTest, UnwritableFileIsReported)
+{
+    BuildFixtureProject();
+    ScriptedFiles files;
+    files.Answer(m_dir.File(QStringLiteral("fehlt/da.edx")));
+    EXPECT_TRUE(CArchivExport(m_db).Export(0)) << "a name was chosen";
+    EXPECT_EQ(m_messages.Texts(), QStringList({kFehler}));
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+}
+
+TEST_F(ArchivExportTest, MissingRowsGiveEmptyTextsAndMeasurementsNeedNoPoint)
+{
+    BuildFixtureProject();
+    Sql(QStringLiteral("DELETE FROM Messpunkt"));
+    Sql(QStringLiteral("DELETE FROM Auftraggeber"));
+    Sql(QStringLiteral("DELETE FROM Geraetetyp"));
+    CDatei datei;
+    ASSERT_TRUE(CArchivExport(m_db).Build(0, datei));
+    const QStringList& lines = datei.Lines();
+    const CCsvZeile projekt(lines.at(2));
+    EXPECT_EQ(projekt.GetField(1), QString());
+    EXPECT_EQ(projekt.GetField(12), QString());
+    EXPECT_EQ(projekt.GetField(3), QStringLiteral("Bau AG"));
+    const CCsvZeile blatt(lines.at(ArchivFormat::Find(lines, ArchivFormat::Abschnitt::Aufmassblaetter).begin + 1));
+    for (int field = 18; field <= 21; ++field)
+        EXPECT_EQ(blatt.GetField(field), QString()) << field;
+    const ArchivFormat::Lage messungen = ArchivFormat::Find(lines, ArchivFormat::Abschnitt::Messungen);
+    EXPECT_EQ(messungen.end - messungen.begin - 1, 4);
+    EXPECT_EQ(ArchivFormat::Find(lines, ArchivFormat::Abschnitt::Messpunkte).end
+                  - ArchivFormat::Find(lines, ArchivFormat::Abschnitt::Messpunkte).begin,
+              1);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+} // namespace

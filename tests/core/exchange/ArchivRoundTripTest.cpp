@@ -1,0 +1,103 @@
+#include "ExchangeFixture.h"
+
+#include "core/exchange/ArchivFormat.h"
+#include "core/exchange/CArchivExport.h"
+#include "core/exchange/CArchivImport.h"
+#include "core/model/CBaumassnahme.h"
+#include "core/model/CCsvZeile.h"
+#include "core/model/CDatei.h"
+
+#include <QFile>
+
+namespace {
+
+using ArchivRoundTripTest = ExchangeFixture;
+using ArchivFormat::Abschnitt;
+
+// Writes the actual bytes beside the expected file when they differ, so a
+// deliberate change of the format can be checked and taken over.
+void ExpectSameAsGolden(const QByteArray& actual, const QString& golden)
+{
+    const QByteArray expected = [&] {
+        QFile file(golden);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    if (actual != expected) {
+        QFile out(golden + QStringLiteral(".actual"));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(actual);
+    }
+    ASSERT_FALSE(expected.isEmpty()) << golden.toStdString() << " is missing";
+    EXPECT_TRUE(actual == expected) << "compare " << golden.toStdString() << ".actual";
+}
+
+TEST_F(ArchivRoundTripTest, ExportImportExportGivesTheGoldenFileTwice)
+{
+    BuildFixtureProject();
+    const QString first = m_dir.File(QStringLiteral("first.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    EXPECT_FALSE(m_db.m_bModified) << "the export only reads";
+    EXPECT_TRUE(m_messages.Shown().empty());
+    ExpectSameAsGolden(ReadBytes(first), TestDataPath(QStringLiteral("exchange/Fixture.edx")));
+
+    TestDatabase freshFile;
+    CDb fresh;
+    ASSERT_TRUE(fresh.Open(freshFile.Path()));
+    AddCurrencies(fresh);
+    ScriptedImportUi ui;
+    ui.datei = {first, true};
+    {
+        CArchivImport import(fresh, ui);
+        ASSERT_TRUE(import.Import());
+    }
+    EXPECT_TRUE(fresh.m_bModified);
+    CBaumassnahme imported;
+    imported.Baumassnahme_ID = 0;
+    ASSERT_TRUE(fresh.GetBaumassnahme(imported));
+    EXPECT_EQ(imported.Bemerkungen, QStringLiteral("Zeile 1\r\nZeile 2\tmit Tab; und € sowie ;"))
+        << "a literal escape token reads back as its character";
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+
+    const QString second = m_dir.File(QStringLiteral("second.edx"));
+    ASSERT_TRUE(ExportTo(fresh, 0, second));
+    EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
+    if (ReadBytes(second) != ReadBytes(first))
+        QFile::copy(second, TestDataPath(QStringLiteral("exchange/Fixture.edx.second")));
+}
+
+TEST_F(ArchivRoundTripTest, EverySectionHasItsFieldCount)
+{
+    BuildFixtureProject();
+    CDatei datei;
+    CArchivExport exporter(m_db);
+    ASSERT_TRUE(exporter.Build(0, datei));
+    const QStringList& lines = datei.Lines();
+    EXPECT_EQ(lines.first(), QStringLiteral("[Version: Korvanex 2.6.18]"));
+    EXPECT_EQ(lines.last(), QStringLiteral("[**END MESSUNGEN**]"));
+    qsizetype previousEnd = 0;
+    const int records[] = {1, 2, 1, 1, 4, 2, 4};
+    int n = 0;
+    for (const Abschnitt abschnitt : ArchivFormat::kAlleAbschnitte) {
+        const ArchivFormat::Lage lage = ArchivFormat::Find(lines, abschnitt);
+        ASSERT_TRUE(lage.IsClosed());
+        EXPECT_EQ(lage.begin, previousEnd + 1) << "sections follow each other in order";
+        previousEnd = lage.end;
+        EXPECT_EQ(lage.end - lage.begin - 1, records[n++]) << ArchivFormat::Name(abschnitt).toStdString();
+        for (qsizetype i = lage.FirstRecord(); i < lage.end; ++i) {
+            EXPECT_EQ(CCsvZeile(lines.at(i)).CountChar(u';') , ArchivFormat::FieldCount(abschnitt))
+                << lines.at(i).toStdString();
+        }
+    }
+}
+
+TEST_F(ArchivRoundTripTest, EmptyProjectGivesSixteenLines)
+{
+    Sql(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name, Auftraggeber_ID, "
+                       "Auftragnehmer_ID) VALUES (4, 'Leer', 0, 0)"));
+    const QString path = m_dir.File(QStringLiteral("leer.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 4, path));
+    EXPECT_EQ(ReadBytes(path), ReadBytes(TestDataPath(QStringLiteral("exchange/LeereBaumassnahme.edx"))));
+    EXPECT_EQ(ReadBytes(path).count("\r\n"), 16);
+}
+
+} // namespace

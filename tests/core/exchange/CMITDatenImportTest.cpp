@@ -1,0 +1,343 @@
+#include "ImportFixture.h"
+
+#include "core/exchange/CMITDatei.h"
+#include "core/exchange/CMITDatenImport.h"
+#include "core/model/CBLObjekt.h"
+#include "support/TestFiles.h"
+
+#include "Mutations.h"
+
+#include <QFile>
+
+namespace {
+
+struct Reading
+{
+    const char* ort;
+    const char* station;
+    const char* tiefe; // mm
+    const char* text;
+    const char* schicht;
+    const char* lza;
+};
+
+class CMITDatenImportTest : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        m_bl = Store(Bauleistung());
+    }
+
+    // The readings as a device file with a header line, read as the dialog
+    // reads the chosen file.
+    CMITDatei Read(const std::vector<Reading>& readings)
+    {
+        QStringList lines{QStringLiteral("Nr;Datum;Zeit;Ort;Tiefe;Text;Schicht;Lage")};
+        int nr = 0;
+        for (const Reading& r : readings) {
+            lines << QStringLiteral("%1;01.06.2023;08:00;%2:%3;%4;%5;%6;%7;MIT")
+                         .arg(++nr)
+                         .arg(QString::fromUtf8(r.ort), QString::fromUtf8(r.station),
+                              QString::fromUtf8(r.tiefe), QString::fromUtf8(r.text),
+                              QString::fromUtf8(r.schicht), QString::fromUtf8(r.lza));
+        }
+        CMITDatei datei;
+        EXPECT_TRUE(datei.Read(WriteLines(m_dir, QStringLiteral("import.mit"), lines)));
+        return datei;
+    }
+
+    CMITDatenImport::Ergebnis Import(const std::vector<Reading>& readings)
+    {
+        CMITDatei datei = Read(readings);
+        return CMITDatenImport(m_db, m_bl).Run(true, datei.m_arrPunkte);
+    }
+
+    CBauleistung m_bl;
+};
+
+TEST_F(CMITDatenImportTest, PlacesABAGiveTwoSheetsInFileOrder)
+{
+    const auto result = Import({{"A", "0 km200 m", "41", "", "D", "L"},
+                                {"B", "0 km300 m", "40", "", "D", "M"},
+                                {"A", "0 km250 m", "42", "", "D", "R"}});
+    EXPECT_EQ(result.nBlaetter, 2);
+    EXPECT_FALSE(result.bStationGeaendert);
+    const auto blaetter = Blaetter(m_bl.Bauleistung_ID);
+    ASSERT_EQ(blaetter.size(), 2u);
+    const CAufmassblatt& a = blaetter[0];
+    EXPECT_EQ(a.Ort, "A");
+    EXPECT_EQ(a.LfdNr, 1);
+    EXPECT_EQ(a.Bemerkungen, "MIT Import A");
+    EXPECT_FLOAT_EQ(a.Station_Anfang, 0.2f);
+    EXPECT_FLOAT_EQ(a.Station_Ende, 0.25f);
+    EXPECT_EQ(a.aufgestellt_am, kNow);
+    EXPECT_EQ(a.LastKalDate, kNow);
+    EXPECT_EQ(a.angelegt_am, kNow);
+    EXPECT_EQ(a.GeraeteTyp_ID, 0);
+    EXPECT_EQ(std::vector<int>({a.MessType1, a.MessType2, a.MessType3, a.MessType4, a.MessType5}),
+              std::vector<int>({1, 0, 0, 0, 0}));
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, a.Aufmassblatt_ID),
+              QStringList({"1|0.200|li|4.1|0.0|0.0|0.0|0.0|", "2|0.250|re|4.2|0.0|0.0|0.0|0.0|"}));
+    const CAufmassblatt& b = blaetter[1];
+    EXPECT_EQ(b.Ort, "B");
+    EXPECT_EQ(b.LfdNr, 2);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, b.Aufmassblatt_ID),
+              QStringList({"3|0.300|mi|4.0|0.0|0.0|0.0|0.0|"}));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(m_db.GetMesspunktCount(), 3) << "the point list is reloaded";
+}
+
+TEST_F(CMITDatenImportTest, RemarkCollectsTheTextWheneverItChanges)
+{
+    Import({{"A", "0 km200 m", "41", "X", "D", "L"},
+            {"A", "0 km210 m", "41", "X", "D", "L"},
+            {"A", "0 km220 m", "41", "Y", "D", "L"},
+            {"A", "0 km230 m", "41", "X", "D", "L"}});
+    EXPECT_EQ(Blaetter(m_bl.Bauleistung_ID).at(0).Bemerkungen, "MIT Import A X Y X");
+}
+
+TEST_F(CMITDatenImportTest, LaterReadingOfASeriesWinsAndTheOldValueGoesToTheRemark)
+{
+    Import({{"A", "0 km200 m", "41", "", "D", "L"},
+            {"A", "0 km200 m", "43", "", "D", "L"},
+            {"A", "0 km200 m", "43", "", "D", "L"},
+            {"A", "0 km200 m", "120", "", "DB", "L"},
+            {"A", "0 km200 m", "125", "", "DB", "L"}});
+    const auto blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blatt.Aufmassblatt_ID),
+              QStringList({"1|0.200|li|4.3|12.5|0.0|0.0|0.0|?? 4.1 ?? 12.0"}));
+}
+
+TEST_F(CMITDatenImportTest, SeriesFollowTheCodeOrderAndSkipTheMissingBinderCourse)
+{
+    struct Case
+    {
+        std::vector<const char*> codes;
+        bool binder;
+        std::vector<int> masks;
+    };
+    const Case cases[] = {
+        {{"BT", "D", "DB"}, true, {1, 3, 10, 0, 0}},
+        {{"BT", "D", "DB"}, false, {1, 0, 3, 10, 0}},
+        // At most five masks, in the order met: "DB" comes sixth and is left out.
+        {{"DBT", "T", "DT", "B", "D", "DB"}, true, {1, 2, 8, 9, 11}},
+        {{"DBT", "T", "DT", "B", "D", "DB"}, false, {1, 0, 2, 8, 9}},
+        {{"X", "db"}, true, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (const char* table : {"Aufmassblatt", "Messung", "Messpunkt"})
+            Sql(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(table)));
+        m_bl.Binderschicht_ID = c.binder ? 3 : 0;
+        std::vector<Reading> readings;
+        for (const char* code : c.codes)
+            readings.push_back({"A", "0 km200 m", "40", "", code, "M"});
+        Import(readings);
+        const CAufmassblatt blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+        EXPECT_EQ(std::vector<int>({blatt.MessType1, blatt.MessType2, blatt.MessType3,
+                                    blatt.MessType4, blatt.MessType5}),
+                  c.masks)
+            << c.codes.front() << " binder " << c.binder;
+    }
+}
+
+TEST_F(CMITDatenImportTest, LettersTakeTheSchemesNamesOnlyWhenItHasThem)
+{
+    Import({{"A", "0 km200 m", "40", "", "D", "R"},
+            {"A", "0 km200 m", "41", "", "D", "L"},
+            {"A", "0 km200 m", "42", "", "D", "M"},
+            {"A", "0 km200 m", "43", "", "D", "X"}});
+    const auto blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blatt.Aufmassblatt_ID),
+              QStringList({"1|0.200|X|4.3|0.0|0.0|0.0|0.0|", "2|0.200|li|4.1|0.0|0.0|0.0|0.0|",
+                           "3|0.200|mi|4.2|0.0|0.0|0.0|0.0|", "4|0.200|re|4.0|0.0|0.0|0.0|0.0|"}))
+        << "by station, then by position in the scheme; a position the scheme lacks first";
+}
+
+TEST_F(CMITDatenImportTest, PositionsTheSchemeLacksStayApart)
+{
+    m_bl.LZA_ID = kLinksRechts;
+    Import({{"A", "0 km200 m", "40", "", "D", "L"}, {"A", "0 km200 m", "41", "", "D", "M"}});
+    const auto blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blatt.Aufmassblatt_ID),
+              QStringList({"1|0.200|L|4.0|0.0|0.0|0.0|0.0|", "2|0.200|M|4.1|0.0|0.0|0.0|0.0|"}));
+}
+
+TEST_F(CMITDatenImportTest, DescendingWorkItemOrdersFromTheEnd)
+{
+    m_bl.SetFlag16(true);
+    Import({{"A", "0 km200 m", "40", "", "D", "L"},
+            {"A", "0 km400 m", "41", "", "D", "R"},
+            {"A", "0 km400 m", "42", "", "D", "L"}});
+    const auto blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blatt.Aufmassblatt_ID),
+              QStringList({"1|0.400|li|4.2|0.0|0.0|0.0|0.0|", "2|0.400|re|4.1|0.0|0.0|0.0|0.0|",
+                           "3|0.200|li|4.0|0.0|0.0|0.0|0.0|"}));
+}
+
+TEST_F(CMITDatenImportTest, ReadingsBeyondTheRangeWidenTheStoredWorkItem)
+{
+    const auto result = Import({{"A", "0 km50 m", "40", "", "D", "L"},
+                                {"B", "0 km950 m", "40", "", "D", "L"}});
+    EXPECT_TRUE(result.bStationGeaendert);
+    EXPECT_FLOAT_EQ(m_bl.Station_Anfang, 0.05f);
+    EXPECT_FLOAT_EQ(m_bl.Station_Ende, 0.95f);
+    CBauleistung stored;
+    stored.Bauleistung_ID = m_bl.Bauleistung_ID;
+    ASSERT_TRUE(m_db.GetBauleistung(stored));
+    EXPECT_FLOAT_EQ(stored.Station_Anfang, 0.05f);
+    EXPECT_FLOAT_EQ(stored.Station_Ende, 0.95f);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList({"Die Stationierung der Bauleistung wurde auf 0 + 050 - 0 + 950 angepasst\n"}));
+    EXPECT_EQ(m_messages.Shown().at(0).icon, MsgIcon::None);
+}
+
+TEST_F(CMITDatenImportTest, ReadingWithoutPositionCountsForTheSheetButMakesNoMeasurement)
+{
+    Import({{"A", "0 km150 m", "40", "Anfang", "DB", ""}, {"A", "0 km200 m", "41", "", "D", "L"}});
+    const auto blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+    EXPECT_EQ(blatt.Bemerkungen, "MIT Import A Anfang ") << "the empty text that follows counts as a change";
+    EXPECT_FLOAT_EQ(blatt.Station_Anfang, 0.15f);
+    EXPECT_EQ(blatt.MessType2, 3);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blatt.Aufmassblatt_ID),
+              QStringList({"1|0.200|li|4.1|0.0|0.0|0.0|0.0|"}));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(CMITDatenImportTest, ReadingsWithoutASeriesAreReportedAndTakeNoRunningNumber)
+{
+    m_bl.Binderschicht_ID = 0;
+    Import({{"A", "0 km200 m", "40", "", "X", "L"},   // no layer code
+            {"A", "0 km300 m", "41", "", "D", "L"},
+            {"A", "0 km400 m", "42", "", "DB", "L"},  // series of mask 3 kept
+            {"A", "0 km500 m", "43", "", "d", "R"}}); // lower case: no code
+    const auto blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blatt.Aufmassblatt_ID),
+              QStringList({"1|0.300|li|4.1|0.0|0.0|0.0|0.0|", "2|0.400|li|0.0|0.0|4.2|0.0|0.0|"}));
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList({"2 Messwerte konnten keiner Messreihe zugeordnet werden und wurden nicht importiert."}));
+}
+
+TEST_F(CMITDatenImportTest, NewSheetTakesTheRunningNumbersAfterTheOthers)
+{
+    Import({{"A", "0 km200 m", "40", "", "D", "L"}, {"A", "0 km300 m", "40", "", "D", "L"}});
+    Import({{"B", "0 km100 m", "40", "", "D", "L"}, {"B", "0 km500 m", "40", "", "D", "L"}});
+    const auto blaetter = Blaetter(m_bl.Bauleistung_ID);
+    ASSERT_EQ(blaetter.size(), 2u);
+    EXPECT_EQ(blaetter[1].LfdNr, 2);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blaetter[1].Aufmassblatt_ID),
+              QStringList({"3|0.100|li|4.0|0.0|0.0|0.0|0.0|", "4|0.500|li|4.0|0.0|0.0|0.0|0.0|"}));
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 4);
+}
+
+TEST_F(CMITDatenImportTest, ForeignOrEmptyFileImportsNothing)
+{
+    CArrayMITPkt keine;
+    CMITDatenImport import(m_db, m_bl);
+    EXPECT_EQ(import.Run(false, keine).nBlaetter, 0);
+    EXPECT_EQ(import.Run(true, keine).nBlaetter, 0);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList({"Die ausgewählte Datei hat nicht das richtige Format!\n"
+                           "Die Messwerte können nicht importiert werden!",
+                           "Keinen Ort ausgewählt !!!\nzunächst nur über Vorschau und Auswahl!"}));
+    EXPECT_EQ(Count(QStringLiteral("Aufmassblatt")), 0);
+    EXPECT_FALSE(m_db.m_bModified);
+}
+
+TEST_F(CMITDatenImportTest, OnlyTheChosenPlaceIsImported)
+{
+    CMITDatei datei = Read({{"A", "0 km200 m", "40", "", "D", "L"},
+                            {"B", "0 km300 m", "41", "", "D", "L"},
+                            {"B", "0 km950 m", "42", "", "D", "L"}});
+    datei.SelectOrt(QStringLiteral("A"));
+    const auto result = CMITDatenImport(m_db, m_bl).Run(true, datei.m_arrPunkte);
+    EXPECT_EQ(result.nBlaetter, 1);
+    EXPECT_FALSE(result.bStationGeaendert);
+    EXPECT_EQ(Blaetter(m_bl.Bauleistung_ID).at(0).Ort, "A");
+    for (int i = 0; i < datei.m_arrPunkte.GetSize(); ++i)
+        EXPECT_FALSE(datei.m_arrPunkte.GetAt(i)->m_bSelected);
+}
+
+TEST_F(CMITDatenImportTest, FailedWriteKeepsNothing)
+{
+    // A second sheet with points behind the new one, so the import also moves numbers.
+    Import({{"A", "0 km200 m", "40", "", "D", "L"}});
+    m_messages.Clear();
+    for (const char* table : {"Messpunkt", "Messung", "Aufmassblatt", "Bauleistung"}) {
+        Sql(QStringLiteral("DROP TRIGGER IF EXISTS \"fail_INSERT_Messpunkt\""));
+        Sql(QStringLiteral("DROP TRIGGER IF EXISTS \"fail_INSERT_Messung\""));
+        Sql(QStringLiteral("DROP TRIGGER IF EXISTS \"fail_INSERT_Aufmassblatt\""));
+        Sql(QStringLiteral("DROP TRIGGER IF EXISTS \"fail_UPDATE_Bauleistung\""));
+        FailOn(QLatin1String(table) == QLatin1String("Bauleistung") ? QStringLiteral("UPDATE")
+                                                                    : QStringLiteral("INSERT"),
+               QString::fromLatin1(table));
+        m_db.m_bModified = false;
+        const QString before = Dump();
+        const CBauleistung bl = m_bl;
+        const auto result = Import({{"B", "0 km50 m", "40", "", "D", "L"},
+                                    {"B", "0 km60 m", "41", "", "D", "L"},
+                                    {"C", "0 km70 m", "42", "", "D", "L"}});
+        EXPECT_EQ(Dump(), before) << table;
+        EXPECT_EQ(result.nBlaetter, 0) << table;
+        EXPECT_FALSE(result.bStationGeaendert) << table;
+        EXPECT_FLOAT_EQ(m_bl.Station_Anfang, bl.Station_Anfang) << table;
+        EXPECT_FALSE(m_db.m_bModified) << table;
+        ASSERT_EQ(m_messages.Texts().size(), 1) << table;
+        EXPECT_TRUE(m_messages.Texts().at(0).startsWith("DAO error")) << "no success message";
+        EXPECT_EQ(m_db.GetMesspunktCount(), 1) << table;
+        m_messages.Clear();
+    }
+}
+
+TEST_F(CMITDatenImportTest, ObjectsStayAfterImportAndALaterOK)
+{
+    for (int i = 0; i < 2; ++i) {
+        CBLObjekt objekt;
+        objekt.Bauleistung_ID = m_bl.Bauleistung_ID;
+        objekt.LfdNr = static_cast<int16_t>(i + 1);
+        objekt.Station_Anfang = 0.2f + 0.3f * static_cast<float>(i);
+        objekt.Station_Ende = objekt.Station_Anfang + 0.1f;
+        objekt.Name = QStringLiteral("Brücke %1").arg(i + 1);
+        ASSERT_TRUE(m_db.AddObjekt(objekt));
+    }
+    // The work-item dialog holds the objects in CDb's list until its OK.
+    m_db.ReloadObjekte(m_bl.Bauleistung_ID);
+    Import({{"A", "0 km50 m", "40", "", "D", "L"}});
+    EXPECT_EQ(m_db.GetObjektCount(), 2);
+    // OK of the dialog: the work item with the widened range and its objects.
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
+    ASSERT_TRUE(m_db.SaveObjekte());
+    EXPECT_EQ(Count(QStringLiteral("Objekt")), 2);
+    EXPECT_EQ(Count(QStringLiteral("Bauleistung")), 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(Value(QStringLiteral("SELECT Station_Anfang FROM Bauleistung"))),
+                    0.05f);
+}
+
+TEST_F(CMITDatenImportTest, DamagedFilesImportWithoutCrashOrOrphans)
+{
+    QFile original(TestDataPath(QStringLiteral("exchange/mit_orte.mit")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    Mutations mutations(111);
+    for (int run = 0; run < 40; ++run) {
+        const QString path = m_dir.File(QStringLiteral("kaputt.mit"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(mutations.Mutate(bytes));
+        file.close();
+        CMITDatei datei;
+        const bool ok = datei.Read(path);
+        CMITDatenImport(m_db, m_bl).Run(ok, datei.m_arrPunkte);
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messung m WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "Messpunkt p WHERE p.LfdNr = m.LfdNr)")),
+              0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM (SELECT LfdNr FROM Messung GROUP BY LfdNr "
+                                   "HAVING count(*) > 1)")),
+              0)
+        << "every measurement has a running number of its own";
+}
+
+} // namespace

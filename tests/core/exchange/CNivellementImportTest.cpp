@@ -1,0 +1,289 @@
+#include "ImportFixture.h"
+
+#include "core/exchange/CNivellementImport.h"
+#include "core/exchange/d66Liste.h"
+#include "core/model/COrt.h"
+
+#include "D66Lines.h"
+
+namespace {
+
+constexpr qint64 kDateiZeit = 1690000000;
+
+class CNivellementImportTest : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        COrt ort;
+        ort.Ort_ID = 0;
+        ort.Ort = QStringLiteral("Labor Nord");
+        ASSERT_TRUE(m_db.AddOrt(ort));
+        m_bl = Store(Bauleistung());
+    }
+
+    // The levels 99, 90, 80, 70 and 20 of the example survey at one station
+    // and the given lateral positions.
+    static QStringList Beispiel(int stationMm, const std::vector<int>& lagen)
+    {
+        const std::pair<int, int> ebenen[] = {{99, 10300}, {90, 10260}, {80, 10220}, {70, 10100}, {20, 9900}};
+        QStringList lines;
+        for (const auto& [code, hoehe] : ebenen) {
+            std::vector<D66Punkt> punkte;
+            for (int lage : lagen)
+                punkte.push_back({lage, hoehe});
+            lines << D66Zeile(code, stationMm, punkte);
+        }
+        return lines;
+    }
+
+    bool Import(const QStringList& lines)
+    {
+        d66Liste liste;
+        liste.m_nEbenenCode = m_codes;
+        for (const QString& line : lines)
+            liste.AddLine(line);
+        liste.Evaluate();
+        return CNivellementImport(m_db, m_codes).Run(m_bl.Bauleistung_ID, liste, kDateiZeit);
+    }
+
+    CAufmassblatt LastBlatt() { return Blaetter(m_bl.Bauleistung_ID).back(); }
+
+    QStringList LastMessungen()
+    {
+        return Messungen(m_bl.Bauleistung_ID, LastBlatt().Aufmassblatt_ID);
+    }
+
+    CBauleistung m_bl;
+    CEbenenCodes m_codes;
+};
+
+TEST_F(CNivellementImportTest, ExampleSurveyGivesTheLayerDepthsAndHeights)
+{
+    ASSERT_TRUE(Import(Beispiel(500000, {0})));
+    const CAufmassblatt blatt = LastBlatt();
+    EXPECT_EQ(std::vector<int>({blatt.MessType1, blatt.MessType2, blatt.MessType3, blatt.MessType4,
+                                blatt.MessType5}),
+              std::vector<int>({1, 3, 11, 0, 0}));
+    EXPECT_EQ(blatt.Ort, "Labor Nord");
+    EXPECT_EQ(blatt.aufgestellt_am, kDateiZeit);
+    EXPECT_EQ(blatt.angelegt_am, kNow);
+    EXPECT_EQ(blatt.LfdNr, 1);
+    EXPECT_FLOAT_EQ(blatt.Station_Anfang, 0.5f);
+    EXPECT_FLOAT_EQ(blatt.Station_Ende, 0.5f);
+    EXPECT_EQ(m_db.m_nAufmassblattID, blatt.Aufmassblatt_ID);
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|4.0|16.0|36.0|0.0|0.0|"}));
+    EXPECT_EQ(Hoehen(blatt.Aufmassblatt_ID), QStringList({"10.220|10.260|0.000|0.000|0.000|0"}));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(CNivellementImportTest, LevelPairsGiveTheirSeries)
+{
+    struct Case
+    {
+        int tragschicht1;
+        int tragschicht2;
+        int binder;
+        int oben;
+        int unten;
+        int reihe;
+    };
+    const Case cases[] = {
+        {0, 70, 80, 90, 80, 0},  {0, 70, 80, 80, 70, 1},  {0, 70, 80, 70, 20, 2},
+        {0, 70, 80, 80, 20, -1}, {0, 70, 80, 90, 70, -1}, {0, 70, 80, 99, 90, -1},
+        {0, 0, 80, 80, 20, 1},   {0, 0, 80, 70, 20, -1},  {60, 70, 80, 80, 70, 1},
+        {60, 70, 80, 70, 60, 2}, {60, 70, 80, 60, 20, 3}, {60, 70, 80, 70, 20, 2},
+        {0, 70, 0, 90, 0, -1},   {0, 70, 0, 0, 70, -1},   {0, 70, 0, 90, 70, -1},
+    };
+    for (const Case& c : cases) {
+        CEbenenCodes codes;
+        codes.Set(CEbenenCodes::OKTragschicht1, c.tragschicht1);
+        codes.Set(CEbenenCodes::OKTragschicht2, c.tragschicht2);
+        codes.Set(CEbenenCodes::OKBinderschicht, c.binder);
+        EXPECT_EQ(CNivellementImport(m_db, codes).GetSchichtIndex(c.oben, c.unten), c.reihe)
+            << c.oben << "/" << c.unten << " TS1 " << c.tragschicht1 << " TS2 " << c.tragschicht2
+            << " BS " << c.binder;
+    }
+}
+
+TEST_F(CNivellementImportTest, PositionNamesFollowTheSchemeSize)
+{
+    EXPECT_EQ(CNivellementImport::GetLZAName(2, 1), "re");
+    EXPECT_EQ(CNivellementImport::GetLZAName(3, 1), "mi");
+    EXPECT_EQ(CNivellementImport::GetLZAName(4, 2), "mi2");
+    EXPECT_EQ(CNivellementImport::GetLZAName(6, 4), "mi4");
+    EXPECT_EQ(CNivellementImport::GetLZAName(6, 5), "re");
+    EXPECT_EQ(CNivellementImport::GetLZAName(5, 5), "");
+    EXPECT_EQ(CNivellementImport::GetLZAName(1, 0), "");
+    EXPECT_EQ(CNivellementImport::GetLZAName(7, 0), "");
+    EXPECT_EQ(CNivellementImport::GetLZAName(3, -1), "");
+}
+
+TEST_F(CNivellementImportTest, TakenRangesAreRefusedAndNothingIsWritten)
+{
+    Sql(QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Station_Anfang, "
+                       "Station_Ende) VALUES (7, ?, 1, ?, ?)"),
+        {m_bl.Bauleistung_ID, static_cast<double>(0.2f), static_cast<double>(0.5f)});
+    struct Case
+    {
+        int von;
+        int bis;
+        bool frei;
+    };
+    const Case cases[] = {{400000, 800000, false}, {100000, 300000, false},
+                          {100000, 800000, false}, {100000, 200000, false},
+                          {500000, 800000, true}};
+    for (const Case& c : cases) {
+        const QString before = Dump();
+        m_messages.Clear();
+        QStringList lines = Beispiel(c.von, {0});
+        lines << Beispiel(c.bis, {0});
+        EXPECT_EQ(Import(lines), c.frei) << c.von;
+        if (c.frei) {
+            EXPECT_TRUE(m_messages.Texts().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(Dump(), before) << c.von;
+        ASSERT_EQ(m_messages.Shown().size(), 1u);
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(m_messages.Texts().at(0),
+                  QStringLiteral("Der Stationsbereich km %1 - %2 ist von:\n"
+                                 "Aufmaßblatt 1 Stationen km 0.200 - 0.500 belegt")
+                      .arg(FormatFixed(c.von / 1e6, 3), FormatFixed(c.bis / 1e6, 3)));
+    }
+}
+
+TEST_F(CNivellementImportTest, RunWithoutValuesHandsNothingToTheNext)
+{
+    // Station 0.300: only the target height over the existing surface, no
+    // layer; station 0.400: surface over binder course.
+    ASSERT_TRUE(Import({D66Zeile(99, 300000, {{3500, 10500}}), D66Zeile(10, 300000, {{3500, 10000}}),
+                        D66Zeile(90, 400000, {{0, 10300}}), D66Zeile(80, 400000, {{0, 10250}})}));
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.400|li|5.0|-1.0|-1.0|0.0|0.0|"}));
+    EXPECT_EQ(Hoehen(LastBlatt().Aufmassblatt_ID), QStringList({"10.250|0.000|0.000|0.000|0.000|0"}));
+}
+
+TEST_F(CNivellementImportTest, WorkItemWithoutBinderCourseKeepsSeriesOneMissing)
+{
+    m_bl.Binderschicht_ID = 0;
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
+    m_codes.Set(CEbenenCodes::OKBinderschicht, 0); // as the level list sets it
+    ASSERT_TRUE(Import(Beispiel(500000, {0})));
+    const CAufmassblatt blatt = LastBlatt();
+    EXPECT_EQ(std::vector<int>({blatt.MessType1, blatt.MessType2, blatt.MessType3, blatt.MessType4,
+                                blatt.MessType5}),
+              std::vector<int>({1, 0, 9, 0, 0}));
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|-1.0|-1.0|20.0|0.0|0.0|"}));
+}
+
+TEST_F(CNivellementImportTest, InvertedLevelsGiveZeroNotANegativeThickness)
+{
+    ASSERT_TRUE(Import({D66Zeile(90, 500000, {{0, 10200}}), D66Zeile(80, 500000, {{0, 10250}})}));
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|0.0|-1.0|-1.0|0.0|0.0|"}));
+}
+
+TEST_F(CNivellementImportTest, TwoEntrySchemeTakesTheOuterOfThreePositions)
+{
+    m_bl.LZA_ID = kLiRe;
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
+    ASSERT_TRUE(Import(Beispiel(500000, {-3500, 0, 3500})));
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|4.0|16.0|36.0|0.0|0.0|",
+                                            "2|0.500|re|4.0|16.0|36.0|0.0|0.0|"}));
+    EXPECT_EQ(Hoehen(LastBlatt().Aufmassblatt_ID).at(1).section(u'|', 5), "3500");
+}
+
+TEST_F(CNivellementImportTest, FourthPositionOfAThreeEntrySchemeHasNoName)
+{
+    ASSERT_TRUE(Import(Beispiel(500000, {-3500, -1000, 1000, 3500})));
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|4.0|16.0|36.0|0.0|0.0|",
+                                            "2|0.500|mi|4.0|16.0|36.0|0.0|0.0|",
+                                            "3|0.500|re|4.0|16.0|36.0|0.0|0.0|",
+                                            "4|0.500||4.0|16.0|36.0|0.0|0.0|"}));
+}
+
+TEST_F(CNivellementImportTest, OutsideTheWorkItemNothingIsStoredOrNumbered)
+{
+    QStringList lines = Beispiel(50000, {0});   // before the work item's start
+    lines << Beispiel(500000, {0});
+    lines << D66Zeile(90, 600000, {{0, 10000}}); // a single level: no measurement
+    ASSERT_TRUE(Import(lines));
+    const CAufmassblatt blatt = LastBlatt();
+    EXPECT_FLOAT_EQ(blatt.Station_Anfang, 0.1f) << "raised to the work item's start";
+    EXPECT_FLOAT_EQ(blatt.Station_Ende, 0.6f);
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|4.0|16.0|36.0|0.0|0.0|"}));
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 1);
+}
+
+TEST_F(CNivellementImportTest, DataWithoutAMeasurementForTheWorkItemStoreNoSheet)
+{
+    // The work item runs from km 0.100 to 0.900 with the scheme "li ; mi ; re".
+    struct Case
+    {
+        const char* was;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"after the work item's end", Beispiel(1500000, {0}) + Beispiel(1600000, {0})},
+        {"before the work item's start", Beispiel(20000, {0}) + Beispiel(50000, {0})},
+        {"single levels only", {D66Zeile(90, 300000, {{0, 10000}}), D66Zeile(80, 400000, {{0, 9900}})}},
+    };
+    const QString before = Dump();
+    for (const Case& c : cases) {
+        m_messages.Clear();
+        m_db.m_bModified = false;
+        EXPECT_FALSE(Import(c.lines)) << c.was;
+        EXPECT_EQ(Dump(), before) << c.was;
+        EXPECT_FALSE(m_db.m_bModified) << c.was;
+        ASSERT_EQ(m_messages.Shown().size(), 1u) << c.was;
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(m_messages.Texts().at(0),
+                  QStringLiteral("Die ausgewählten Daten ergeben im Stationsbereich der Bauleistung\n"
+                                 "km 0.100 - 0.900 keine Messwerte.\n"
+                                 "Es wurde kein Aufmaßblatt angelegt."))
+            << c.was;
+    }
+}
+
+TEST_F(CNivellementImportTest, SheetIsNumberedByItsStations)
+{
+    ASSERT_TRUE(Import(Beispiel(700000, {0})));
+    ASSERT_TRUE(Import(Beispiel(300000, {0})));
+    const auto blaetter = Blaetter(m_bl.Bauleistung_ID);
+    ASSERT_EQ(blaetter.size(), 2u);
+    EXPECT_FLOAT_EQ(blaetter[0].Station_Anfang, 0.7f);
+    EXPECT_EQ(blaetter[0].LfdNr, 2);
+    EXPECT_EQ(blaetter[1].LfdNr, 1);
+    EXPECT_EQ(Messungen(m_bl.Bauleistung_ID, blaetter[1].Aufmassblatt_ID).at(0).section(u'|', 0, 1),
+              "2|0.300")
+        << "its running numbers follow the sheets before it in the point list";
+}
+
+TEST_F(CNivellementImportTest, FailedWriteKeepsNothing)
+{
+    ASSERT_TRUE(Import(Beispiel(700000, {0})));
+    const int32_t current = m_db.m_nAufmassblattID;
+    for (const char* table : {"Messpunkt", "Messung", "Aufmassblatt"}) {
+        FailOn(QStringLiteral("INSERT"), QString::fromLatin1(table));
+        m_db.m_bModified = false;
+        m_messages.Clear();
+        const QString before = Dump();
+        EXPECT_FALSE(Import(Beispiel(300000, {0}))) << table;
+        EXPECT_EQ(Dump(), before) << table;
+        EXPECT_FALSE(m_db.m_bModified) << table;
+        EXPECT_EQ(m_db.m_nAufmassblattID, current) << table;
+        ASSERT_EQ(m_messages.Texts().size(), 1) << table;
+        EXPECT_TRUE(m_messages.Texts().at(0).startsWith("DAO error")) << table;
+        Sql(QStringLiteral("DROP TRIGGER \"fail_INSERT_%1\"").arg(QLatin1String(table)));
+    }
+}
+
+TEST_F(CNivellementImportTest, NoPointsOrUnknownWorkItemStoreNothing)
+{
+    EXPECT_FALSE(Import({}));
+    m_bl.Bauleistung_ID = 99;
+    EXPECT_FALSE(Import(Beispiel(500000, {0})));
+    EXPECT_EQ(Count(QStringLiteral("Aufmassblatt")), 0);
+}
+
+} // namespace

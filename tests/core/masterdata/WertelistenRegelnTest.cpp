@@ -1,0 +1,416 @@
+// The rules of single master-data editors: schemes, limit values, built-in
+// rows, the defaults, blank entries and a write-back that fails.
+
+#include "WertelistenFixture.h"
+
+#include "core/masterdata/Wertelisten.h"
+
+namespace {
+
+const char* const kFrage = "Wollen Sie den Datensatz wirklich löschen?\n";
+
+using WertelistenRegeln = WertelistenFixture;
+
+// ---- position schemes ----
+
+TEST_F(WertelistenRegeln, SchemesAreStoredInTheirNormalForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"li;mi;re", "li ; mi ; re"},
+        {"a;;b", "a ;  ; b"},
+        {"  linker Rand ;mi ", "linker Rand ; mi"},
+        {"mitte", "mitte"},
+    };
+    for (const auto& [typed, stored] : cases) {
+        EXPECT_EQ(NormalizeSchema(QString::fromUtf8(typed)), QString::fromUtf8(stored));
+    }
+    auto model = Open(&Wertelisten::LageZurAchse);
+    Type(*model, {QStringLiteral("li;mi;re")});
+    EXPECT_EQ(Shown(*model), "li ; mi ; re");
+    ASSERT_TRUE(model->New());
+    Type(*model, {QStringLiteral(" li ;mi; re")});
+    EXPECT_FALSE(model->First());
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{"Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"});
+}
+
+TEST_F(WertelistenRegeln, AUsedSchemeKeepsItsTextAndAnUnusedOneMayChange)
+{
+    m_db.m_db.Execute(QStringLiteral("INSERT INTO Lage_zur_Achse VALUES (0, 'li;re'), (1, 'a ; b')"));
+    Sql(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, LZA_ID) VALUES (1, 0)"));
+    auto model = Open(&Wertelisten::LageZurAchse);
+    ASSERT_EQ(model->CurrentRow()->id, 1);
+    Type(*model, {QStringLiteral("a;b;c")});
+    EXPECT_EQ(Shown(*model), "a ; b ; c");
+    ASSERT_TRUE(model->Next());
+    // Leaving the untouched field of a used scheme says nothing.
+    Leave(*model);
+    EXPECT_TRUE(m_messages.Shown().empty());
+    Type(*model, {QStringLiteral("li ; mi ; re")});
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{"Dieses Schema \"Lage zur Achse\" ist in mindestens\neiner Bauleistung "
+                          "ausgewählt worden und\ndarf daher NICHT VERÄNDERT werden!\n"});
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(Shown(*model), "li;re");
+    ASSERT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Dump("Lage_zur_Achse", "LZA_ID"), "LZA=li;re;LZA_ID=0\nLZA=a ; b ; c;LZA_ID=1");
+}
+
+// ---- limit values ----
+
+TEST_F(WertelistenRegeln, ZtvtValuesShowOneDecimalAndNothingAtOrBelowZero)
+{
+    auto model = Open(&Wertelisten::ZTVT);
+    Type(*model, {QStringLiteral(""), QString(), QStringLiteral("2,5"), QStringLiteral("-3")});
+    // One value makes an own definition, whose name is still missing.
+    ASSERT_EQ(model->Zeilen().size(), 1u);
+    EXPECT_EQ(Shown(*model), "||2.5|");
+    EXPECT_EQ(model->Zeilen()[0].werte, (std::vector<float>{2.5f, 0.0f}));
+    EXPECT_TRUE(model->Zeilen()[0].eigeneDef);
+    EXPECT_FALSE(model->New());
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{"Das Eingabefeld \"Vorschrift\" darf nicht leer sein!\n"});
+    EXPECT_EQ(model->GetFehlerFeld(), 0);
+    Type(*model, {QStringLiteral("ZTV T-StB")});
+    ASSERT_TRUE(model->Validate());
+    ASSERT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Value(QStringLiteral("SELECT AD_ATS FROM ZTVT")), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT ED_ATS FROM ZTVT")), 2.5);
+    EXPECT_EQ(Value(QStringLiteral("SELECT eigene_Def FROM ZTVT")), 1);
+}
+
+TEST_F(WertelistenRegeln, AnUntouchedValueKeepsItsExactValue)
+{
+    Sql(QStringLiteral("INSERT INTO ZTVT (ZTVT_ID, Fassung, Vorschrift, eigene_Def, ED_ATS, AD_ATS) "
+                       "VALUES (0, '95', 'Eigene', 1, 1.25, 10)"));
+    auto model = Open(&Wertelisten::ZTVT);
+    EXPECT_EQ(Shown(*model), "Eigene|95|1.3|10.0");
+    Type(*model, {QStringLiteral("Eigene 2")});
+    Leave(*model);
+    EXPECT_EQ(model->CurrentRow()->werte[0], 1.25f);
+}
+
+TEST_F(WertelistenRegeln, ZtvaShowsItsConstantsWithTheirLayerAndCarriesTwoCellsIntoTheNewSlot)
+{
+    Sql(QStringLiteral("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, "
+                       "ED_DE, AD_KL_DE, AD_KL_DE3, AD_KL_DE4, def_ZTVT_ID) "
+                       "VALUES (0, 'A', '07', 1, 12, 0, 14, 13.5, 1), "
+                       "(1, 'B', '07', 1, 0, 10, 0, 0, 1)"));
+    auto model = Open(&Wertelisten::ZTVA);
+    const QStringList a = model->Anzeige();
+    EXPECT_EQ(a[2 + 3], "12.0");
+    EXPECT_EQ(a[2 + 4], "15.0");  // shown with ED_DE
+    EXPECT_EQ(a[2 + 10], "10.0");
+    EXPECT_EQ(a[2 + 12], "25.0");
+    EXPECT_EQ(a[2 + 17], "");     // AD_KL_DE is empty
+    EXPECT_EQ(model->Zustand().felder[2 + 4], FeldModus::NurLesen);
+    EXPECT_EQ(model->Zustand().felder[2 + 10], FeldModus::Bearbeitbar);
+
+    ASSERT_TRUE(model->Next());
+    EXPECT_EQ(model->Anzeige()[2 + 4], "");
+    EXPECT_EQ(model->Anzeige()[2 + 17], "15.0");
+    ASSERT_TRUE(model->Prev());
+    ASSERT_TRUE(model->New());
+    QStringList neu = model->Anzeige();
+    EXPECT_EQ(neu[2 + 18], "14.0");
+    EXPECT_EQ(neu[2 + 19], "13.5");
+    EXPECT_EQ(neu.join(QString()), "14.013.5");
+    // The two carried cells alone make no row.
+    Leave(*model);
+    EXPECT_EQ(model->Zeilen().size(), 2u);
+    neu[0] = QStringLiteral("C");
+    model->Commit(neu);
+    ASSERT_EQ(model->Zeilen().size(), 3u);
+    const WerteZeile& c = model->Zeilen()[2];
+    EXPECT_EQ(c.werte[18], 14.0f);
+    EXPECT_EQ(c.werte[19], 13.5f);
+    EXPECT_EQ(c.werte[3], 0.0f);
+    EXPECT_EQ(c.defZtvtId, -1);
+    EXPECT_TRUE(c.eigeneDef);
+}
+
+TEST_F(WertelistenRegeln, AChangedZtvaValueDropsItsZtvtRowAndViewingKeepsIt)
+{
+    Sql(QStringLiteral("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, "
+                       "ED_DE, def_ZTVT_ID) VALUES (0, 'A', '07', 1, 12, 1), (1, 'B', '07', 1, 11, 1)"));
+    auto model = Open(&Wertelisten::ZTVA);
+    Leave(*model);
+    ASSERT_TRUE(model->Next());
+    QStringList typed = model->Anzeige();
+    typed[2 + 3] = QStringLiteral("12,5");
+    model->Commit(typed);
+    EXPECT_EQ(model->Anzeige()[2 + 3], "12.5");
+    typed = model->Anzeige();
+    typed[2 + 10] = QStringLiteral("-2");
+    model->Commit(typed);
+    EXPECT_EQ(model->Anzeige()[2 + 10], "");
+    ASSERT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 0")), 1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 1")), -1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT ED_DE FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 1")), 12.5);
+}
+
+// ---- built-in rows ----
+
+struct BuiltIn
+{
+    WertelistenTabelle (*tabelle)();
+    const char* table;
+    const char* idColumn;
+    const char* rows;    // the rows as SQL values
+    FeldModus mode;      // of the built-in row's first field
+};
+
+TEST_F(WertelistenRegeln, BuiltInRowsAreNeitherChangedNorDeletedNorWritten)
+{
+    const BuiltIn cases[] = {
+        {&Wertelisten::Gegenpol, "Gegenpol", "Gegenpol_ID", "('AL 30x50', 1), ('Eigen', 2)",
+         FeldModus::Gesperrt},
+        {&Wertelisten::Messmethode, "Messmethode", "Messmethode_ID",
+         "('Eigen', 2), ('Nivellement', 3)", FeldModus::Gesperrt},
+        {&Wertelisten::TPD, "TPD", "TPD_ID", "(1, 'TP D-StB', '12', 0), (2, 'Eigen', '1', 1)",
+         FeldModus::NurLesen},
+        {&Wertelisten::ZTVT, "ZTVT", "ZTVT_ID",
+         "(1, '95', 'ZTV T-StB', 0, 1.5, 10), (2, '1', 'Eigen', 1, 1, 1)", FeldModus::NurLesen},
+        {&Wertelisten::ZTVA, "ZTV_Asphalt", "ZTV_Asphalt_ID",
+         "(1, 'ZTV Asphalt', '07', 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 15, "
+         "15, 10, 5, 0), (2, 'Eigen', '1', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+         "-1)",
+         FeldModus::NurLesen},
+    };
+    for (const BuiltIn& c : cases) {
+        SCOPED_TRACE(c.table);
+        Sql(QStringLiteral("INSERT INTO \"%1\" VALUES %2").arg(c.table, c.rows));
+        m_db.m_bModified = false;
+        const QString before = Dump(c.table, c.idColumn);
+        auto model = Open(c.tabelle);
+        // Find the built-in row; regulations list theirs first.
+        while (!model->Tabelle().IstEingebaut(*model->CurrentRow()))
+            ASSERT_TRUE(model->Next());
+        EXPECT_FALSE(model->Zustand().loeschen);
+        EXPECT_EQ(model->Zustand().felder[0], c.mode);
+        QStringList typed = model->Anzeige();
+        for (QString& text : typed)
+            text = QStringLiteral("9");
+        model->Commit(typed);
+        m_messages.Answer(MsgAnswer::Yes);
+        EXPECT_FALSE(model->Delete());
+        EXPECT_TRUE(m_messages.Shown().empty());
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_EQ(Dump(c.table, c.idColumn), before);
+        EXPECT_FALSE(m_db.m_bModified);
+    }
+}
+
+TEST_F(WertelistenRegeln, RegulationsListBuiltInRowsFirstAndZtvtComparesOwnRowsOnly)
+{
+    Sql(QStringLiteral("INSERT INTO ZTVT VALUES (0, '95', 'b', 1, 1.5, 10), (1, '95', 'Z', 0, 1.5, 10),"
+                       " (2, '95', 'a', 1, 1.5, 10), (3, '95', 'A', 0, 1.5, 10)"));
+    auto model = Open(&Wertelisten::ZTVT);
+    QStringList order;
+    for (const WerteZeile& zeile : model->Zeilen())
+        order << zeile.texte[0];
+    EXPECT_EQ(order.join(u','), "A,Z,a,b");
+    // An own definition may equal a built-in row.
+    ASSERT_TRUE(model->New());
+    Type(*model, {QStringLiteral("A"), QStringLiteral("95"), QStringLiteral("1.5"),
+                  QStringLiteral("10")});
+    EXPECT_TRUE(model->First());
+
+    Sql(QStringLiteral("INSERT INTO TPD VALUES (0, 'TP D', '12', 0)"));
+    auto tpd = Open(&Wertelisten::TPD);
+    ASSERT_TRUE(tpd->New());
+    Type(*tpd, {QStringLiteral("TP D"), QStringLiteral("12")});
+    EXPECT_FALSE(tpd->First());
+    Type(*tpd, {QStringLiteral("TP D"), QStringLiteral("89")});
+    // A new row needs its name: an edition alone makes none.
+    ASSERT_TRUE(tpd->New());
+    Type(*tpd, {QString(), QStringLiteral("89")});
+    EXPECT_EQ(tpd->Zeilen().size(), 2u);
+}
+
+// ---- defaults ----
+
+TEST_F(WertelistenRegeln, DeletingARowTheDefaultsNameLeavesThemWithNone)
+{
+    struct Case
+    {
+        WertelistenTabelle (*tabelle)();
+        const char* insert;
+        const char* column;
+        int16_t Standard_Data::*field;
+    };
+    const Case cases[] = {
+        {&Wertelisten::Auftraggeber, "INSERT INTO Auftraggeber VALUES (3, 'A', '', '')", "AG_ID",
+         &Standard_Data::AG_ID},
+        {&Wertelisten::Auftragnehmer, "INSERT INTO Auftragnehmer VALUES (3, 'A', '', '')", "AN_ID",
+         &Standard_Data::AN_ID},
+        {&Wertelisten::Geraetetyp, "INSERT INTO Geraetetyp VALUES ('G', 3, '', '', '')",
+         "Geraetetyp_ID", &Standard_Data::Geraetetyp_ID},
+        {&Wertelisten::Gegenpol, "INSERT INTO Gegenpol VALUES ('G', 3)", "Gegenpol_ID",
+         &Standard_Data::Gegenpol_ID},
+        {&Wertelisten::Messmethode, "INSERT INTO Messmethode VALUES ('M', 3)", "Messmethode_ID",
+         &Standard_Data::Messmethode_ID},
+        {&Wertelisten::QSNr, "INSERT INTO QSNr VALUES (3, 'Q')", "QSNr_ID", &Standard_Data::QSNr_ID},
+        {&Wertelisten::TPD, "INSERT INTO TPD VALUES (3, 'T', '', 1)", "TPD_ID",
+         &Standard_Data::TPD_ID},
+        {&Wertelisten::ZTVT, "INSERT INTO ZTVT VALUES (3, '', 'T', 1, 0, 0)", "ZTVT_ID",
+         &Standard_Data::ZTVT_ID},
+        {&Wertelisten::ZTVA,
+         "INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, eigene_Def) VALUES (3, 'T', 1)",
+         "ZTVA_ID", &Standard_Data::ZTVA_ID},
+        {&Wertelisten::Ort, "INSERT INTO Ort VALUES (3, 'O')", "OrtAufmassblatt_ID",
+         &Standard_Data::OrtAufmassblatt_ID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Sql(QString::fromUtf8(c.insert));
+        Sql(QStringLiteral("UPDATE Standard SET \"%1\" = 3").arg(c.column));
+        m_db.m_Standard.*c.field = 3;
+        auto model = Open(c.tabelle);
+        m_messages.Answer(MsgAnswer::Yes);
+        ASSERT_TRUE(model->Delete());
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_EQ(Value(QStringLiteral("SELECT \"%1\" FROM Standard").arg(c.column)), -1);
+        EXPECT_EQ(m_db.m_Standard.*c.field, -1);
+        m_messages.Clear();
+    }
+}
+
+TEST_F(WertelistenRegeln, TheEvaluationPlaceIsRefusedAfterTheQuestion)
+{
+    Sql(QStringLiteral("INSERT INTO Ort VALUES (0, 'Kiel'), (1, 'Lübeck');"
+                       "UPDATE Standard SET OrtAuswertung_ID = 1, OrtAufmassblatt_ID = 0"));
+    auto model = Open(&Wertelisten::Ort);
+    ASSERT_TRUE(model->Next());
+    m_messages.Answer(MsgAnswer::Yes);
+    EXPECT_FALSE(model->Delete());
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList({kFrage, "Dieser Orteintrag ist als Standard\nausgewählt worden und\n"
+                                   "kann daher NICHT GELÖSCHT werden!\n"}));
+}
+
+TEST_F(WertelistenRegeln, DeletingAZtvtRowLeavesOwnZtvaRowsWithoutOne)
+{
+    Sql(QStringLiteral("INSERT INTO ZTVT VALUES (3, '', 'T', 1, 0, 0);"
+                       "INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, eigene_Def, def_ZTVT_ID)"
+                       " VALUES (0, 'Eigen', 1, 3)"));
+    auto model = Open(&Wertelisten::ZTVT);
+    m_messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(model->Delete());
+    ASSERT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt")), -1);
+}
+
+// ---- blank entries ----
+
+TEST_F(WertelistenRegeln, ABlankEntryIsStoredAsABlankAndReadBackUnchanged)
+{
+    const std::tuple<WertelistenTabelle (*)(), const char*, const char*> cases[] = {
+        {&Wertelisten::Geraetetyp, "Geraetetyp", "Geraetetyp"},
+        {&Wertelisten::Gegenpol, "Gegenpol", "Gegenpol"},
+        {&Wertelisten::Messmethode, "Messmethode", "Messmethode"},
+    };
+    for (const auto& [tabelle, table, column] : cases) {
+        SCOPED_TRACE(table);
+        auto model = Open(tabelle);
+        EXPECT_EQ(model->Anzeige()[0], "<leer>");
+        Leave(*model);
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" = ' '")
+                            .arg(table, column)),
+                  1);
+        // A second session shows it as "<leer>" and writes nothing.
+        m_db.m_bModified = false;
+        model = Open(tabelle);
+        EXPECT_EQ(model->Anzeige()[0], "<leer>");
+        Leave(*model);
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_FALSE(m_db.m_bModified);
+        // So does a blank stored as "<leer>" by an earlier version.
+        Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = '<leer>'").arg(table, column));
+        model = Open(tabelle);
+        Leave(*model);
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_FALSE(m_db.m_bModified);
+    }
+}
+
+// ---- write-back ----
+
+TEST_F(WertelistenRegeln, AFailureInTheWriteBackLeavesTheFileAndTheRows)
+{
+    Sql(QStringLiteral("INSERT INTO Auftraggeber VALUES (0, 'A', '', ''), (1, 'B', '', ''), "
+                       "(2, 'C', '', ''), (3, 'D', '', ''), (4, 'E', '', '')"));
+    m_db.m_db.Execute(QStringLiteral("CREATE TRIGGER fail_third BEFORE UPDATE ON Auftraggeber "
+                       "WHEN NEW.Auftraggeber_ID = 2 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    m_db.m_bModified = false;
+    const QString before = Dump("Auftraggeber", "Auftraggeber_ID");
+    auto model = Open(&Wertelisten::Auftraggeber);
+    for (int i = 0; i < 5; ++i) {
+        Type(*model, {model->Anzeige()[0] + QStringLiteral(" neu")});
+        if (i < 4) {
+            ASSERT_TRUE(model->Next());
+        }
+    }
+    m_messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(model->Delete());
+    ASSERT_TRUE(model->New());
+    Type(*model, {QStringLiteral("F")});
+    m_messages.Clear();
+
+    EXPECT_FALSE(model->SaveToDb());
+    EXPECT_EQ(Dump("Auftraggeber", "Auftraggeber_ID"), before);
+    EXPECT_FALSE(m_db.m_bModified);
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_TRUE(m_messages.Shown()[0].text.startsWith(QStringLiteral("DAO error")));
+    EXPECT_TRUE(m_messages.Shown()[0].text.contains(QStringLiteral("disk I/O error")));
+    ASSERT_EQ(model->Zeilen().size(), 5u);
+    EXPECT_EQ(model->Zeilen()[2].texte[0], "C neu");
+    EXPECT_EQ(model->CurrentRow()->texte[0], "F");
+
+    // Once the cause is gone the same rows are written.
+    Sql(QStringLiteral("DROP TRIGGER fail_third"));
+    ASSERT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Dump("Auftraggeber", "Auftraggeber_ID"),
+              "AG1=A neu;AG2=;AG3=;Auftraggeber_ID=0\nAG1=B neu;AG2=;AG3=;Auftraggeber_ID=1\n"
+              "AG1=C neu;AG2=;AG3=;Auftraggeber_ID=2\nAG1=D neu;AG2=;AG3=;Auftraggeber_ID=3\n"
+              "AG1=F;AG2=;AG3=;Auftraggeber_ID=4");
+}
+
+TEST_F(WertelistenRegeln, TheFreeIdIsTheSmallestUnused)
+{
+    Sql(QStringLiteral("INSERT INTO QSNr VALUES (0, 'a'), (1, 'b'), (3, 'c'), (7, 'd')"));
+    auto model = Open(&Wertelisten::QSNr);
+    EXPECT_EQ(model->GetFreeId(), 2);
+    ASSERT_TRUE(model->New());
+    Type(*model, {QStringLiteral("e")});
+    EXPECT_EQ(model->GetFreeId(), 4);
+}
+
+TEST_F(WertelistenRegeln, ClientUsageNamesTheLastWorkItemInIdOrder)
+{
+    Sql(QStringLiteral("INSERT INTO Auftraggeber VALUES (0, 'A', '', '');"
+                       "INSERT INTO Baumassnahme (Baumassnahme_ID, Name) VALUES (1, 'P1'), (2, 'P2');"
+                       "INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name, "
+                       "Auftraggeber_ID) VALUES (9, 2, 'Neun', 0), (3, 1, 'Drei', 0)"));
+    auto model = Open(&Wertelisten::Auftraggeber);
+    EXPECT_EQ(model->Zustand().verwendungText, "P2, Neun");
+    EXPECT_EQ(model->Zustand().felder, std::vector<FeldModus>(3, FeldModus::Gesperrt));
+    // A locked row takes nothing typed.
+    Type(*model, {QStringLiteral("X")});
+    EXPECT_EQ(model->CurrentRow()->texte[0], "A");
+}
+
+TEST_F(WertelistenRegeln, AUsedDeviceTypeKeepsItsNoteEditable)
+{
+    Sql(QStringLiteral("INSERT INTO Geraetetyp VALUES ('G', 0, 'N', '', 'alt');"
+                       "INSERT INTO Aufmassblatt (Aufmassblatt_ID, LfdNr, GeraeteTyp_ID) VALUES (1, 2, 0)"));
+    auto model = Open(&Wertelisten::Geraetetyp);
+    EXPECT_EQ(model->Zustand().verwendungLabel, "Wird u. a. verwendet in Aufmassblatt 2:");
+    EXPECT_EQ(model->Zustand().felder[3], FeldModus::Bearbeitbar);
+    Type(*model, {QStringLiteral("X"), QStringLiteral("N"), QString(), QStringLiteral("neu")});
+    EXPECT_EQ(model->CurrentRow()->texte.join(u'|'), "G|N||neu");
+}
+
+} // namespace

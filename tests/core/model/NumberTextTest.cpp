@@ -1,0 +1,110 @@
+#include "core/model/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <climits>
+#include <limits>
+
+namespace {
+
+struct FixedCase
+{
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+TEST(FormatFixed, RoundsExactTiesAwayFromZero)
+{
+    const FixedCase cases[] = {
+        {2.625, 2, "2.63"},   {4.125, 2, "4.13"},  {-2.625, 2, "-2.63"}, {4.25, 1, "4.3"},
+        {0.5, 0, "1"},        {-0.5, 0, "-1"},     {2.5, 0, "3"},        {9.995, 2, "9.99"},
+        {9.9995, 3, "9.999"}, {99.95, 1, "100.0"}, {0.125, 2, "0.13"},   {1.0, 2, "1.00"},
+        {12.034, 3, "12.034"}, {0.0, 1, "0.0"},    {-1.7, 0, "-2"},      {4.8000001, 2, "4.80"},
+        {1e9 + 0.5, 0, "1000000001"}, {5e13 + 0.125, 2, "50000000000000.13"},
+        {-1e15 - 0.25, 1, "-1000000000000000.3"}, {4503599627370497.0, 0, "4503599627370497"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), QString::fromLatin1(c.expected))
+            << c.value << " with " << c.decimals;
+}
+
+TEST(FormatFixed, NonFiniteValuesPrintAsZero)
+{
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2), QStringLiteral("0.00"));
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 1), QStringLiteral("0.0"));
+}
+
+// Decimal ties that single precision or a binary sum moved a hair below the
+// half round as the tie; a value truly below it does not.
+TEST(FormatFixedDecimal, RoundsTiesLostToBinaryNoiseAsTies)
+{
+    const FixedCase cases[] = {
+        {4.5f - 0.05f, 1, "4.5"},  {4.6f - 0.05f, 1, "4.6"}, {4.35f, 1, "4.4"},   {4.45f, 1, "4.5"},
+        {99.95f, 1, "100.0"},      {4.4499, 1, "4.4"},       {4.44, 1, "4.4"},    {4.1249995, 2, "4.13"},
+        {4.1249, 2, "4.12"},       {4.0, 2, "4.00"},         {-4.45f, 1, "-4.5"}, {0.0, 1, "0.0"},
+        // A hair below the half, but scaling by 100 rounds it onto the half.
+        {3.89 / 4.0 * 10.0, 2, "9.73"},
+        // A large amount far from the half stays as it is.
+        {123456.5612, 2, "123456.56"}, {46.87499999999983, 2, "46.88"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FormatFixedDecimal(c.value, c.decimals), QString::fromLatin1(c.expected))
+            << c.value << " with " << c.decimals;
+    EXPECT_EQ(FormatFixedDecimal(std::numeric_limits<double>::quiet_NaN(), 1), QStringLiteral("0.0"));
+}
+
+TEST(ParseLeadingDouble, AcceptsCommaAndPointAndRejectsSpecialForms)
+{
+    const struct
+    {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"4,56", 4.56}, {"4.56", 4.56},   {"  -2.5x", -2.5}, {"1.234,5", 1.234}, {"", 0.0},
+        {"abc", 0.0},   {"nan", 0.0},     {"inf", 0.0},      {"-inf", 0.0},      {"0x1A", 0.0},
+        {"1e3", 1000.0}, {"1e999", 0.0},  {",5", 0.5},       {"+7", 7.0},        {"3e", 3.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ParseLeadingDouble(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(ParseLeadingInt, SaturatesInsteadOfOverflowing)
+{
+    EXPECT_EQ(ParseLeadingInt(u"42abc"), 42);
+    EXPECT_EQ(ParseLeadingInt(u" -17"), -17);
+    EXPECT_EQ(ParseLeadingInt(u"99999999999999999999"), INT_MAX);
+    EXPECT_EQ(ParseLeadingInt(u"-99999999999999999999"), INT_MIN);
+    EXPECT_EQ(ParseLeadingInt(u"x"), 0);
+}
+
+TEST(NumberText, IndependentOfTheNumericLocale)
+{
+    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    if (!german)
+        GTEST_SKIP() << "German locale not installed";
+    EXPECT_EQ(FormatFixed(2.625, 2), QStringLiteral("2.63"));
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble(u"4.5"), 4.5);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+} // namespace
+
+TEST(TruncateToInt, SaturatesAbsurdValuesInsteadOfUndefinedConversions)
+{
+    const struct
+    {
+        double value;
+        int expected;
+    } cases[] = {
+        {12.9, 12},
+        {-12.9, -12},
+        {1e30, INT_MAX},
+        {-1e30, INT_MIN},
+        {std::numeric_limits<double>::infinity(), INT_MAX},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncateToInt(c.value), c.expected) << c.value;
+}

@@ -1,0 +1,36 @@
+#include "core/platform/Clock.h"
+#include "core/platform/MessageBox.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedMessages.h"
+
+#include <gtest/gtest.h>
+
+TEST(MessageSeam, ScriptAnswersAndRecords)
+{
+    ScriptedMessages messages;
+    messages.Answer(MsgAnswer::Yes);
+    EXPECT_EQ(ShowMessage(QStringLiteral("Frage?"), MsgIcon::Question, MsgButtons::YesNoCancel),
+              MsgAnswer::Yes);
+    EXPECT_EQ(ShowMessage(QStringLiteral("Noch eine?"), MsgIcon::Question, MsgButtons::YesNo),
+              MsgAnswer::No);
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("Frage?"));
+    EXPECT_EQ(messages.Shown()[0].caption, QStringLiteral("Korvanex"));
+    EXPECT_EQ(messages.Shown()[1].icon, MsgIcon::Question);
+}
+
+TEST(MessageSeam, WithoutSinkTheDefaultAnswerComesAtOnce)
+{
+    EXPECT_EQ(ShowMessage(QStringLiteral("x"), MsgIcon::Question, MsgButtons::YesNoCancel),
+              MsgAnswer::Cancel);
+    EXPECT_EQ(ShowMessage(QStringLiteral("x")), MsgAnswer::Ok);
+}
+
+TEST(ClockSeam, FixedClockOverridesNow)
+{
+    {
+        FixedClock clock(946681200);
+        EXPECT_EQ(CurrentTime(), 946681200);
+    }
+    EXPECT_GT(CurrentTime(), 1600000000);
+}

@@ -1,0 +1,233 @@
+// Storing a sheet with the rows of its grid: one transaction, nothing
+// written for an unchanged sheet, no stored measurement lost, and the point
+// data following their point.
+
+#include "core/db/CDb.h"
+#include "core/model/StringHelpers.h"
+#include "core/sheet/AufmassRaster.h"
+#include "core/sheet/AufmassSpeicher.h"
+#include "SheetFixture.h"
+#include "SheetGrid.h"
+
+#include <QFile>
+
+#include <functional>
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace AufmassSpalte;
+
+const QString kFehler = QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!");
+
+class AufmassSpeicherTest : public SheetFixture
+{
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        SetUserDecimalSeparator(QLatin1Char(','));
+    }
+    void TearDown() override { SetUserDecimalSeparator(QChar()); }
+
+    // The rows the view would store after loading the sheet unchanged.
+    std::vector<CMessung> LoadedRows(int32_t sheet = kSheet)
+    {
+        m_bauleistung = ReadBauleistung();
+        m_blatt = ReadSheet(sheet);
+        m_lza = ReadLza();
+        m_db.ReloadObjekte(kWorkItem);
+        const AufmassKontext kontext(m_bauleistung, m_blatt, m_lza);
+        const AufmassRaster raster(kontext);
+        m_grid = raster.Fill(ReadMessungen(sheet), m_db.m_Objekte,
+                             raster.PlannedRowCount(m_db.GetObjektCount()));
+        return RowMessungen(m_grid, kontext);
+    }
+
+    bool Store(const std::vector<CMessung>& rows, bool neu = false)
+    {
+        return AufmassSpeicher(m_db, kWorkItem).Store(m_blatt, neu, rows);
+    }
+
+    QByteArray FileBytes() const
+    {
+        QFile file(m_file.Path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    CBauleistung m_bauleistung;
+    CAufmassblatt m_blatt;
+    LZAList m_lza;
+    GridCells m_grid;
+};
+
+TEST_F(AufmassSpeicherTest, UnchangedSheetWritesNothing)
+{
+    AddMessung(kSheet, 1, 0.0f, "li", {4.5f, 8.2f, 0, 12.0f, 0});
+    AddMessung(kSheet, 2, 0.0f, "mi", {-1, 0, 0, 0, 0});
+    AddMessung(kSheet, 3, 0.05f, "re", {5.0f, 0, 0, 7.3f, 0},
+               QString::fromUtf8("Riss; Länge 2,5 m"));
+    AddMessung(kSheet, 4, 0.1f, "li", {12.34f, 0, 0, 0, 0});
+    AddObjekt(1, 0.1f, QString::fromUtf8("Brücke"));
+    const QString before = Dump();
+    const std::vector<CMessung> rows = LoadedRows();
+    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_TRUE(Store(rows));
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(AufmassSpeicherTest, LoadAndStoreKeepEveryMeasurement)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fill;
+    };
+    const Case cases[] = {
+        {"scheme changed",
+         [this] {
+             Sql(QStringLiteral("UPDATE Lage_zur_Achse SET LZA = 'links;mitte;rechts'"));
+             AddMessung(kSheet, 1, 0.0f, "li", {1, 0, 0, 0, 0});
+             AddMessung(kSheet, 2, 0.0f, "mi", {2, 0, 0, 0, 0});
+             AddMessung(kSheet, 3, 0.05f, "re", {3, 0, 0, 0, 0});
+         }},
+        {"duplicate",
+         [this] {
+             AddMessung(kSheet, 1, 0.0f, "li", {1, 0, 0, 0, 0});
+             AddMessung(kSheet, 2, 0.0f, "li", {2, 0, 0, 0, 0});
+         }},
+        {"overflow",
+         [this] {
+             for (int i = 1; i <= 200; ++i)
+                 AddMessung(kSheet, static_cast<float>(i), 0.05f * static_cast<float>(i % 3),
+                              "mi", {static_cast<float>(i % 50 + 1), 0, 0, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(QStringLiteral("DELETE FROM Messung"));
+        Sql(QStringLiteral("DELETE FROM Messpunkt"));
+        Sql(QStringLiteral("UPDATE Lage_zur_Achse SET LZA = 'li;mi;re'"));
+        c.fill();
+        const int messungen = Count(QStringLiteral("Messung"));
+        const int punkte = Count(QStringLiteral("Messpunkt"));
+        const QStringList contents = Contents(ReadMessungen());
+        ASSERT_TRUE(Store(LoadedRows()));
+        EXPECT_EQ(Count(QStringLiteral("Messung")), messungen);
+        EXPECT_EQ(Count(QStringLiteral("Messpunkt")), punkte);
+        EXPECT_EQ(Contents(ReadMessungen()), contents);
+    }
+}
+
+TEST_F(AufmassSpeicherTest, AFailingRowLeavesTheFileUnchanged)
+{
+    for (int i = 1; i <= 5; ++i)
+        AddMessung(kSheet, static_cast<float>(i), 0.0f, i % 2 ? "li" : "mi", {1, 0, 0, 0, 0});
+    Sql(QStringLiteral("CREATE TRIGGER fail_row BEFORE UPDATE ON Messung WHEN OLD.LfdNr = 4 "
+                       "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    std::vector<CMessung> rows = LoadedRows();
+    for (CMessung& row : rows)
+        row.Schicht1 = 2.0f;
+    rows.push_back(MakeMessung(0, 0.2f, "re", {9, 0, 0, 0, 0}));
+    const QByteArray bytes = FileBytes();
+    const CAufmassblatt blatt = m_blatt;
+    EXPECT_FALSE(Store(rows));
+    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_FALSE(m_db.m_bModified);
+    ASSERT_EQ(m_messages.Shown().size(), 2u);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith(QStringLiteral("DAO error")));
+    EXPECT_EQ(m_messages.Texts()[1], kFehler);
+    EXPECT_EQ(m_messages.Shown()[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m_blatt, blatt);
+}
+
+TEST_F(AufmassSpeicherTest, AFailedNewSheetStaysNew)
+{
+    m_db.m_nAufmassblattID = -1;
+    FailOn(QStringLiteral("INSERT"), QStringLiteral("Messpunkt"));
+    m_blatt = CAufmassblatt();
+    m_blatt.Aufmassblatt_ID = -1;
+    m_blatt.Bauleistung_ID = kWorkItem;
+    m_blatt.Station_Anfang = 0.25f;
+    m_blatt.Station_Ende = 0.4f;
+    const QString before = Dump();
+    EXPECT_FALSE(Store({MakeMessung(0, 0.25f, "li", {1, 0, 0, 0, 0})}, true));
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(m_blatt.Aufmassblatt_ID, -1);
+    EXPECT_EQ(m_db.m_nAufmassblattID, -1);
+    EXPECT_EQ(m_messages.Texts().back(), kFehler);
+}
+
+TEST_F(AufmassSpeicherTest, PointDataFollowTheirPoint)
+{
+    AddMessung(kSheet, 1, 0.0f, "li", {1, 0, 0, 0, 0});
+    AddMessung(kSheet, 2, 0.0f, "mi", {2, 0, 0, 0, 0});
+    Sql(QStringLiteral("UPDATE Messpunkt SET Flaeche_DS = 12.5, Bemerkungen = 'Kante' "
+                       "WHERE LfdNr = 2"));
+    Sql(QStringLiteral("UPDATE Messung SET HoeheDecke = 3.25, LageZurAchse = 1500 WHERE LfdNr = 2"));
+    std::vector<CMessung> rows = LoadedRows();
+    // A row inserted above the point with the areas.
+    rows.insert(rows.begin() + 1, MakeMessung(0, 0.0f, "re", {3, 0, 0, 0, 0}));
+    ASSERT_TRUE(Store(rows));
+    EXPECT_EQ(Value(QStringLiteral("SELECT Flaeche_DS FROM Messpunkt WHERE LfdNr = 3")), 12.5);
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messpunkt WHERE LfdNr = 3 "
+                                   "AND LZA = 'mi' AND Bemerkungen = 'Kante'")),
+              1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT HoeheDecke FROM Messung WHERE LfdNr = 3")), 3.25);
+    EXPECT_EQ(Value(QStringLiteral("SELECT LageZurAchse FROM Messung WHERE LfdNr = 3")), 1500);
+    // The new row at number 2 starts without them.
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messpunkt WHERE LfdNr = 2 AND LZA = 're' "
+                                   "AND Flaeche_DS = 0 AND Bemerkungen = ''")),
+              1);
+    EXPECT_EQ(Value(QStringLiteral("SELECT LageZurAchse FROM Messung WHERE LfdNr = 2")), -99999999);
+    EXPECT_TRUE(m_db.m_bModified);
+    EXPECT_EQ(Value(QStringLiteral("SELECT geaendert_am FROM Aufmassblatt")), kNow);
+}
+
+TEST_F(AufmassSpeicherTest, RunningNumbersStayOneBlockPerSheet)
+{
+    AddSheet(2, 2, 0.25f, 0.4f);
+    for (int i = 1; i <= 3; ++i)
+        AddMessung(kSheet, static_cast<float>(i), 0.0f, "li", {static_cast<float>(i), 0, 0, 0, 0});
+    AddMessung(2, 4, 0.25f, "li", {7, 0, 0, 0, 0});
+    AddMessung(2, 5, 0.3f, "li", {8, 0, 0, 0, 0});
+    // Growing moves the next sheet up.
+    std::vector<CMessung> rows = LoadedRows();
+    rows.push_back(MakeMessung(0, 0.05f, "li", {4, 0, 0, 0, 0}));
+    rows.push_back(MakeMessung(0, 0.1f, "li", {5, 0, 0, 0, 0}));
+    ASSERT_TRUE(Store(rows));
+    EXPECT_EQ(MessungTexts(2), QStringList({"6 0.25 li 7 0 0 0 0|", "7 0.3 li 8 0 0 0 0|"}));
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 7);
+    // Shrinking removes the surplus numbers with their points.
+    rows = LoadedRows();
+    rows.resize(2);
+    ASSERT_TRUE(Store(rows));
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 1 0 0 0 0|", "2 0 li 2 0 0 0 0|"}));
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 4);
+    EXPECT_EQ(MessungTexts(2).size(), 2);
+    // A sheet without measurements keeps none.
+    ASSERT_TRUE(Store({}));
+    EXPECT_TRUE(MessungTexts().isEmpty());
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 2);
+}
+
+TEST_F(AufmassSpeicherTest, NewSheetGetsItsPlaceAndId)
+{
+    m_db.m_nAufmassblattID = -1;
+    m_blatt = CAufmassblatt();
+    m_blatt.Aufmassblatt_ID = -1;
+    m_blatt.Bauleistung_ID = kWorkItem;
+    m_blatt.Station_Anfang = 0.25f;
+    m_blatt.Station_Ende = 0.4f;
+    ASSERT_TRUE(Store({MakeMessung(0, 0.25f, "li", {1, 0, 0, 0, 0})}, true));
+    EXPECT_EQ(m_blatt.Aufmassblatt_ID, 2);
+    EXPECT_EQ(m_blatt.LfdNr, 2);
+    EXPECT_EQ(m_db.m_nAufmassblattID, 2);
+    EXPECT_EQ(MessungTexts(2), QStringList({"1 0.25 li 1 0 0 0 0|"}));
+}
+
+} // namespace

@@ -1,0 +1,363 @@
+// The database the user has is the one that opens: a folder that cannot be
+// written, a damaged, refused or missing main file end the start with a
+// message or a question, never with another database in its place, and a
+// refused file leaves nothing behind that would block the next start.
+
+#include "DocFixture.h"
+
+#include "gui/app/CWorkingCopy.h"
+#include "core/db/DatabaseFileCheck.h"
+#include "support/DamagedFiles.h"
+#include "support/OldDatabase.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kNotOpened = QStringLiteral("Die Datenbank konnte nicht geöffnet werden!\n"
+                                          "Die Anwendung wird daher geschlossen!");
+
+QString WriteError(const QString& folder)
+{
+    return QStringLiteral("Fehler bein schreiben im das Verzeichnis: ") + folder;
+}
+
+// Name and size of every entry of a folder.
+QStringList Listing(const QString& folder)
+{
+    QStringList entries;
+    for (const QFileInfo& info :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        entries.append(QStringLiteral("%1:%2").arg(info.fileName()).arg(info.size()));
+    return entries;
+}
+
+// Root writes into read-only folders, so a test of them would pass without
+// showing anything.
+bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+void SetVersion(const QString& path, const char* versNr)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    Exec(db, (QByteArray("UPDATE Version SET VersNr = '") + versNr + "'").constData());
+    sqlite3_close(db);
+}
+
+// A database of the program with one marked row, to tell files apart.
+void MakeDatabase(const QString& path, int marker)
+{
+    ASSERT_TRUE(CreateNewDatabase(path));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    Exec(db, QStringLiteral("CREATE TABLE Probe(x INTEGER); INSERT INTO Probe VALUES(%1)").arg(marker).toUtf8());
+    sqlite3_close(db);
+}
+
+QString Damaged(const QString& path)
+{
+    return QStringLiteral("Die Datenbankdatei %1 ist beschädigt oder keine Korvanex-Datenbank.").arg(path);
+}
+
+class StartUpSafetyTest : public DocFixture
+{
+protected:
+    QString User() const { return m_dir.File(QStringLiteral("user")); }
+    QString Main() const { return File(QStringLiteral("Korvanex.mdb")); }
+    QString Old() const { return File(QStringLiteral("old.mdb")); }
+    QString New() const { return File(QStringLiteral("new.mdb")); }
+    QString Temp() const { return File(QStringLiteral("temp.mdb")); }
+
+    void ConfigureFolder(const QString& folder)
+    {
+        ASSERT_TRUE(WriteFile(Program() + QStringLiteral("/cfg.dat"), "db-pfad: " + QFile::encodeName(folder) + "\r\n"));
+    }
+
+    // The start ends with exactly these messages, and no database was made
+    // or opened anywhere else.
+    void ExpectRefused(const QStringList& texts)
+    {
+        EXPECT_FALSE(Doc().OnNewDocument());
+        EXPECT_EQ(m_messages.Texts(), texts);
+        EXPECT_FALSE(Doc().GetDb()->IsOpen());
+        EXPECT_FALSE(QFileInfo::exists(User()));
+    }
+};
+
+TEST_F(StartUpSafetyTest, AnExistingFolderThatCannotBeWrittenEndsTheStart)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "running as root, which writes into a folder of mode 0555 anyway; "
+                        "AFolderNobodyCanWriteEndsTheStart shows the rule with a folder root cannot write either";
+    for (const bool configured : {true, false}) {
+        SCOPED_TRACE(configured);
+        m_doc.reset();
+        m_messages.Clear();
+        const QString folder = configured ? m_dir.File(QStringLiteral("shared")) : Folder();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        MakeDatabase(folder + QStringLiteral("/Korvanex.mdb"), 1);
+        if (configured)
+            ConfigureFolder(folder);
+        const QStringList before = Listing(folder);
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ExpectRefused({WriteError(folder)});
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(Listing(folder), before);
+        QFile::remove(Program() + QStringLiteral("/cfg.dat"));
+    }
+}
+
+// /proc/self is a folder in which no one, not even root, can make a file.
+TEST_F(StartUpSafetyTest, AFolderNobodyCanWriteEndsTheStart)
+{
+    ASSERT_FALSE(QFile(QStringLiteral("/proc/self/korvanex-probe")).open(QIODevice::WriteOnly));
+    ConfigureFolder(QStringLiteral("/proc/self"));
+    ExpectRefused({WriteError(QStringLiteral("/proc/self"))});
+
+    // "db" beside the program, here a link to such a folder.
+    m_doc.reset();
+    m_messages.Clear();
+    QFile::remove(Program() + QStringLiteral("/cfg.dat"));
+    ASSERT_TRUE(QDir(Folder()).removeRecursively());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), Folder()));
+    ExpectRefused({WriteError(Folder())});
+}
+
+TEST_F(StartUpSafetyTest, ARelativeConfiguredFolderLiesBesideTheProgram)
+{
+    ASSERT_TRUE(QDir().mkpath(Program() + QStringLiteral("/daten")));
+    const QString elsewhere = m_dir.File(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere + QStringLiteral("/daten")));
+    ASSERT_TRUE(WriteFile(Program() + QStringLiteral("/cfg.dat"), "db-pfad: daten\r\n"));
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    const bool started = Doc().OnNewDocument();
+    QDir::setCurrent(current);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Doc().m_strDbFolder, Program() + QStringLiteral("/daten"));
+    EXPECT_TRUE(QFile::exists(Program() + QStringLiteral("/daten/Korvanex.mdb")));
+    EXPECT_TRUE(QDir(elsewhere + QStringLiteral("/daten")).isEmpty());
+}
+
+// A copy this start made and could not open goes again, so the next start
+// takes up the repaired main file, not the refused copy.
+TEST_F(StartUpSafetyTest, ARefusedMainFileLeavesNothingThatBlocksTheNextStart)
+{
+    MakeMain();
+    SetVersion(Main(), "5.0");
+    const QStringList before = Listing(Folder());
+    EXPECT_FALSE(Doc().OnNewDocument());
+    ASSERT_EQ(m_messages.Texts().size(), 3);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith(QStringLiteral("VERSIONSKONFLIKT !!!")));
+    EXPECT_EQ(m_messages.Texts()[1], QStringLiteral("Fehler bei Update!"));
+    EXPECT_EQ(m_messages.Texts()[2], kNotOpened);
+    m_doc.reset();
+    EXPECT_EQ(Listing(Folder()), before);
+
+    // Declining the upgrade of an older main file leaves nothing either.
+    m_messages.Clear();
+    ASSERT_TRUE(QFile::remove(Main()));
+    CreateOldDatabase(Main(), 30);
+    m_messages.Answer(MsgAnswer::No);
+    EXPECT_FALSE(StartAgain());
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList({QStringLiteral("Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?"),
+                           kNotOpened}));
+    m_doc.reset();
+    EXPECT_FALSE(QFile::exists(Temp()));
+
+    m_messages.Clear();
+    ASSERT_TRUE(QFile::remove(Main()));
+    MakeDatabase(Main(), 7);
+    ASSERT_TRUE(StartAgain());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(m_messages.Shown().empty());
+    Doc().GetDb()->Close();
+    EXPECT_EQ(CountRows(Temp(), "Probe"), 1);
+}
+
+// A main file copied from read-only media is 0444; the copy the program
+// writes to must not be.
+TEST_F(StartUpSafetyTest, AReadOnlyMainFileGivesAWritableWorkingCopy)
+{
+    MakeMain();
+    ASSERT_TRUE(QFile::setPermissions(Main(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_TRUE(QFileInfo(Temp()).permissions() & QFileDevice::WriteOwner);
+    WriteSomething();
+    EXPECT_TRUE(Doc().SaveDatabase());
+    EXPECT_EQ(CountRows(Main(), "Probe"), 1);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(StartUpSafetyTest, ADamagedMainFileIsNamedAndLeftAsItIs)
+{
+    MakeDatabase(m_dir.File(QStringLiteral("good.mdb")), 1);
+    const QByteArray good = Bytes(m_dir.File(QStringLiteral("good.mdb")));
+    QByteArray random(8192, '\0');
+    QRandomGenerator generator(42);
+    for (char& byte : random)
+        byte = static_cast<char>(generator.bounded(256));
+    const QString other = m_dir.File(QStringLiteral("other.sqlite"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(other).constData(), &db), SQLITE_OK);
+        Exec(db, "CREATE TABLE Kunden(Name TEXT)");
+        sqlite3_close(db);
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"random bytes", random},
+        {"truncated", good.left(good.size() / 2)},
+        {"zero bytes", QByteArray()},
+        {"another program's database", Bytes(other)},
+    };
+    for (const auto& c : cases) {
+        for (const bool withOld : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, old.mdb: %2").arg(QLatin1String(c.name)).arg(withOld).toStdString());
+            m_doc.reset();
+            ASSERT_TRUE(QDir(Folder()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(Folder()));
+            ASSERT_TRUE(WriteFile(Main(), c.content));
+            if (withOld) {
+                ASSERT_TRUE(WriteFile(Old(), good));
+            }
+            const QStringList before = Listing(Folder());
+            QString expected = Damaged(Main());
+            if (withOld)
+                expected += QStringLiteral("\nDie vorherige Fassung ist als %1 erhalten.").arg(Old());
+            for (int start = 0; start < 3; ++start) {
+                m_messages.Clear();
+                EXPECT_FALSE(StartAgain());
+                EXPECT_EQ(m_messages.Texts(), QStringList{expected});
+                ASSERT_FALSE(m_messages.Shown().empty());
+                EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+            }
+            m_doc.reset();
+            EXPECT_EQ(Listing(Folder()), before);
+            EXPECT_EQ(Bytes(Main()), c.content);
+        }
+    }
+}
+
+// What a save cut short leaves beside a main file that is whole.
+TEST_F(StartUpSafetyTest, ANewFileLeftByASaveCutShortIsRemovedAtTheNextStart)
+{
+    MakeMain();
+    ASSERT_TRUE(WriteFile(New(), "half a database"));
+    ASSERT_TRUE(WriteFile(New() + QStringLiteral("-journal"), "its journal"));
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_FALSE(QFile::exists(New()));
+    EXPECT_FALSE(QFile::exists(New() + QStringLiteral("-journal")));
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+class MissingMainFileTest : public StartUpSafetyTest
+{
+protected:
+    void SetUp() override
+    {
+        StartUpSafetyTest::SetUp();
+        MakeDatabase(Old(), 1);
+        MakeDatabase(m_dir.File(QStringLiteral("saved.mdb")), 2);
+        m_saved = Bytes(m_dir.File(QStringLiteral("saved.mdb")));
+    }
+
+    // A "new.mdb" of full length whose last pages were never written: its
+    // schema reads, only the engine's check of every page finds the damage.
+    void WriteTornNewFile()
+    {
+        ASSERT_TRUE(WriteFile(New(), TornCopy(m_saved)));
+        ASSERT_TRUE(DatabaseFileCheck(New()).IsKorvanexDatabase());
+        ASSERT_FALSE(DatabaseFileCheck(New()).PassesQuickCheck());
+    }
+
+    void Stamp(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2025, 12, 12), QTime(17, 5)), QFileDevice::FileModificationTime));
+    }
+
+    QString Question(const QString& found) const
+    {
+        return QStringLiteral("Die Datenbank %1 fehlt. Gefunden wurde %2 vom 12.12.2025 17:05. Soll diese Datei als "
+                              "Datenbank verwendet werden?")
+            .arg(Main(), found);
+    }
+
+    QByteArray m_saved;
+};
+
+TEST_F(MissingMainFileTest, OldFileIsOfferedAndPutInPlaceOnYes)
+{
+    Stamp(Old());
+    const QByteArray old = Bytes(Old());
+    m_messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(m_messages.Texts(), QStringList{Question(Old())});
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(m_messages.Shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(Bytes(Main()), old);
+    EXPECT_FALSE(QFile::exists(Old()));
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(MissingMainFileTest, ACompleteNewFileIsOfferedBeforeTheOldOne)
+{
+    ASSERT_TRUE(WriteFile(New(), m_saved));
+    Stamp(New());
+    m_messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(m_messages.Texts(), QStringList{Question(New())});
+    EXPECT_EQ(Bytes(Main()), m_saved);
+    EXPECT_FALSE(QFile::exists(New()));
+    EXPECT_EQ(CountRows(Old(), "Probe"), 1);
+}
+
+TEST_F(MissingMainFileTest, ATornNewFileMakesTheOldOneTheOffer)
+{
+    WriteTornNewFile();
+    Stamp(Old());
+    const QByteArray old = Bytes(Old());
+    m_messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_EQ(m_messages.Texts(), QStringList{Question(Old())});
+    EXPECT_EQ(Bytes(Main()), old);
+    EXPECT_FALSE(QFile::exists(New()));
+}
+
+TEST_F(MissingMainFileTest, NoEndsTheStartAndChangesNothing)
+{
+    ASSERT_TRUE(WriteFile(New(), m_saved));
+    const QStringList before = Listing(Folder());
+    m_messages.Answer(MsgAnswer::No);
+    EXPECT_FALSE(Doc().OnNewDocument());
+    EXPECT_EQ(m_messages.Texts().size(), 1);
+    m_doc.reset();
+    EXPECT_EQ(Listing(Folder()), before);
+}
+
+TEST_F(MissingMainFileTest, ATornNewFileAloneIsNamedAsDamaged)
+{
+    ASSERT_TRUE(QFile::remove(Old()));
+    WriteTornNewFile();
+    const QStringList before = Listing(Folder());
+    EXPECT_FALSE(Doc().OnNewDocument());
+    EXPECT_EQ(m_messages.Texts(), QStringList{Damaged(New())});
+    m_doc.reset();
+    EXPECT_EQ(Listing(Folder()), before);
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+#include "gui/evaluation/AuswertungBefehle.h"
+
+#include "core/evaluation/AuswertungTabelle.h"
+#include "gui/evaluation/CDialogAuswertung.h"
+#include "gui/evaluation/CDialogBemerkungen.h"
+#include "core/evaluation/CMessung.h"
+#include "core/evaluation/CMesspunkt.h"
+#include "core/platform/Clipboard.h"
+#include "support/FileSizeLimit.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedFiles.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempDir.h"
+#include "core/evaluation/AuswertungFixture.h"
+#include "DialogTestHelpers.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+
+namespace {
+
+constexpr qint64 kJetzt = 1700000000; // 14.11.2023, 23:13 in Berlin
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class AuswertungBefehleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_f.Evaluate(); }
+
+    CBauleistung Stored()
+    {
+        CBauleistung b;
+        b.Bauleistung_ID = AuswertungFixture::kBL;
+        EXPECT_TRUE(m_f.m_db.GetBauleistung(b));
+        return b;
+    }
+
+    ScriptedMessages m_messages;
+    ScriptedFiles m_files;
+    FixedClock m_clock{kJetzt};
+    AuswertungFixture m_f;
+    TempDir m_dir;
+};
+
+TEST_F(AuswertungBefehleTest, PlaceAndDateStartAtTheDefaultPlaceAndToday)
+{
+    CDialogAuswertung d(m_f.m_db, QString(), 0);
+    EXPECT_EQ(Text(&d, "ort"), "Musterstadt");
+    EXPECT_EQ(Find<QDateEdit>(&d, "datum")->date(), QDate(2023, 11, 14));
+    EXPECT_EQ(Find<QDateEdit>(&d, "datum")->displayFormat(), "dd.MM.yyyy");
+    d.accept();
+    EXPECT_EQ(d.GetOrt(), "Musterstadt");
+    EXPECT_EQ(d.GetDatum(), kJetzt);
+}
+
+TEST_F(AuswertungBefehleTest, PlaceAndDateAreStoredInTheWorkItem)
+{
+    CBauleistung view = Stored();
+    view.Auswertungsort = "Kiel";
+    view.Auswertungsdatum = kJetzt - 86400;
+    WhenModal([](QWidget* d) {
+        EXPECT_EQ(Text(d, "ort"), "Kiel");
+        Type(d, "ort", "Rostock");
+        Click(d, "ok");
+    });
+    ASSERT_TRUE(RunOrtDatum(nullptr, m_f.m_db, view, m_f.m_a));
+    EXPECT_EQ(Stored().Auswertungsort, "Rostock");
+    EXPECT_EQ(Stored().Auswertungsdatum, kJetzt - 86400);
+    EXPECT_EQ(view.Auswertungsort, "Rostock");
+    EXPECT_EQ(m_f.m_a.m_strOrt, "Rostock");
+    EXPECT_EQ(m_f.m_a.m_strDatum, "13.11.2023");
+}
+
+TEST_F(AuswertungBefehleTest, RemarkIsStoredWhenTheFieldIsLeft)
+{
+    CDialogBemerkungen d(m_f.m_db, m_f.m_a);
+    ShowActive(&d);
+    auto* punkt = Find<QComboBox>(&d, "punkt");
+    ASSERT_EQ(punkt->count(), 5);
+    punkt->setCurrentIndex(2);
+    EXPECT_EQ(Text(&d, "bemerkung"), "bei km 1.025");
+    Type(&d, "bemerkung", "Kern 3; neu");
+    // The evaluation row, the point and the measurement the evaluation reads.
+    EXPECT_EQ(m_f.m_a.m_Zeilen[3].m_strBemerkung, "Kern 3; neu");
+    CMesspunkt p;
+    p.Bauleistung_ID = AuswertungFixture::kBL;
+    p.LfdNr = 3;
+    ASSERT_TRUE(m_f.m_db.GetMesspunkt(p));
+    EXPECT_EQ(p.Bemerkungen, "Kern 3; neu");
+    CMessung m;
+    m.Aufmassblatt_ID = 1;
+    m.LfdNr = 3;
+    ASSERT_TRUE(m_f.m_db.GetMessung(m, AuswertungFixture::kBL));
+    EXPECT_EQ(m.Bemerkungen, "Kern 3; neu");
+    Click(&d, "ok");
+    EXPECT_EQ(CDialogBemerkungen::GetGemerkterIndex(), 2);
+    // A new evaluation and its export show it.
+    m_f.Evaluate();
+    EXPECT_TRUE(BuildCsvLines(m_f.m_a)[6].contains("\"Kern 3; neu\""));
+
+    // Opened again, the point chosen last is chosen.
+    CDialogBemerkungen wieder(m_f.m_db, m_f.m_a);
+    EXPECT_EQ(Find<QComboBox>(&wieder, "punkt")->currentIndex(), 2);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(AuswertungBefehleTest, RemarkTakesFiftyCharactersTypedButKeepsALongerOne)
+{
+    const QString lang(60, u'x');
+    m_f.m_a.m_Zeilen[1].m_strBemerkung = lang;
+    CDialogBemerkungen d(m_f.m_db, m_f.m_a);
+    ShowActive(&d);
+    Find<QComboBox>(&d, "punkt")->setCurrentIndex(0);
+    QLineEdit* feld = Find<QLineEdit>(&d, "bemerkung");
+    EXPECT_EQ(feld->text(), lang);
+    m_f.m_db.m_bModified = false;
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_End);
+    QTest::keyClicks(feld, "yy");
+    EXPECT_EQ(feld->text(), lang);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_FALSE(m_f.m_db.m_bModified); // unchanged: not written back
+    Type(feld, QString(40, u'y'));
+    EXPECT_EQ(feld->text(), QString(40, u'y'));
+    EXPECT_TRUE(m_f.m_db.m_bModified);
+
+    Find<QComboBox>(&d, "punkt")->setCurrentIndex(1);
+    Type(feld, QString(55, u'z'));
+    EXPECT_EQ(feld->text(), QString(50, u'z'));
+}
+
+TEST_F(AuswertungBefehleTest, CsvIsWrittenToTheChosenFile)
+{
+    const QString path = m_dir.File(QStringLiteral("neu.csv"));
+    m_files.Answer(path);
+    ExportCsv(m_f.m_a);
+    ASSERT_EQ(m_files.Requests().size(), 1u);
+    const FileRequest& r = m_files.Requests()[0];
+    EXPECT_EQ(r.filters, QStringList({"Exceldatei (*.csv)", "Alle Dateien (*)"}));
+    EXPECT_EQ(r.defaultSuffix, "csv");
+    EXPECT_FALSE(r.confirmOverwrite);
+    EXPECT_EQ(r.title, "Speichern unter");
+    EXPECT_EQ(ReadBytes(path), ReadBytes(QStringLiteral(KORVANEX_TEST_DATA_DIR "/evaluation/auswertung.csv")));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(AuswertungBefehleTest, AnExistingFileIsOverwrittenOnlyAfterYes)
+{
+    const QString path = m_dir.File(QStringLiteral("alt.csv"));
+    WriteBytes(path, "alt\r\n");
+    m_files.Answer(path);
+    m_messages.Answer(MsgAnswer::No);
+    ExportCsv(m_f.m_a);
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_EQ(m_messages.Shown()[0].text, "Die Datei existiert bereits. Soll sie überschrieben werden?\n");
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(m_messages.Shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ReadBytes(path), "alt\r\n");
+
+    // Cancelling the save request offers to open an existing file instead.
+    m_files.Answer(QString());
+    m_files.Answer(path);
+    m_messages.Answer(MsgAnswer::Yes);
+    ExportCsv(m_f.m_a);
+    ASSERT_EQ(m_files.Requests().size(), 3u);
+    EXPECT_EQ(m_files.Requests()[2].title, "Öffnen");
+    EXPECT_TRUE(ReadBytes(path).startsWith("Station bzw.;"));
+
+    m_files.Answer(QString());
+    m_files.Answer(QString());
+    ExportCsv(m_f.m_a);
+    EXPECT_EQ(m_messages.Shown().size(), 2u);
+}
+
+TEST_F(AuswertungBefehleTest, AFailedWriteIsShownAndKeepsTheOldFile)
+{
+    const QString path = m_dir.File(QStringLiteral("alt.csv"));
+    WriteBytes(path, "alt\r\n");
+    m_files.Answer(path);
+    m_messages.Answer(MsgAnswer::Yes);
+    {
+        FileSizeLimit voll(64);
+        ExportCsv(m_f.m_a);
+    }
+    ASSERT_EQ(m_messages.Shown().size(), 2u);
+    EXPECT_EQ(m_messages.Shown()[1].text, "Fehler beim Speichern der Datei");
+    EXPECT_EQ(m_messages.Shown()[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ReadBytes(path), "alt\r\n");
+}
+
+TEST_F(AuswertungBefehleTest, ClipboardGetsTheTableText)
+{
+    CopyToClipboard(m_f.m_a);
+    EXPECT_EQ(ClipboardText(), BuildClipboardText(m_f.m_a));
+    EXPECT_TRUE(ClipboardText().contains("\r\n\tFahrbahn\r\n"));
+}
+
+} // namespace

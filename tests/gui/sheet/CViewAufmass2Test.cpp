@@ -1,0 +1,469 @@
+// The measurement-sheet view on a small sheet: load and store, typing into
+// the grid, the row menu, fill down, the header controls and the questions
+// and messages of the view.
+
+#include "gui/controls/JCComboBox.h"
+#include "gui/controls/JComboBox.h"
+#include "core/db/CDb.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/Clipboard.h"
+#include "core/sheet/AufmassKontext.h"
+#include "core/sheet/SheetFixture.h"
+#include "gui/sheet/CJGridCtrl.h"
+#include "gui/sheet/CViewAufmass2.h"
+#include "support/QtPrinters.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace AufmassSpalte;
+
+const QString kDittoText = kDitto.toString();
+
+class CViewAufmass2Test : public SheetFixture
+{
+protected:
+    void SetUp() override
+    {
+        SheetFixture::SetUp();
+        SetUserDecimalSeparator(QLatin1Char(','));
+        SetClipboardText(QString());
+        // The small sheet: a missing value, empty cells, a ditto station, an
+        // object row and a remark with ";" and umlauts.
+        AddMessung(kSheet, 1, 0.0f, "li", {4.5f, 8.2f, 0, 12.0f, 0});
+        AddMessung(kSheet, 2, 0.0f, "mi", {-1, 0, 0, 0, 0});
+        AddMessung(kSheet, 3, 0.05f, "re", {5.0f, 0, 0, 7.3f, 0},
+                   QString::fromUtf8("Riss; Länge 2,5 m"));
+        AddObjekt(1, 0.1f, QString::fromUtf8("Brücke"));
+        m_view = std::make_unique<CViewAufmass2>();
+        m_view->InitialUpdate(m_db);
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            &m_view->Grid().Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    void TearDown() override
+    {
+        m_tester.reset();
+        m_view.reset();
+        SetUserDecimalSeparator(QChar());
+    }
+
+    void Load()
+    {
+        m_view->LoadAufmassblatt();
+        m_db.m_bModified = false;
+    }
+    CJGridCtrl& Grid() { return m_view->Grid(); }
+    QString Text(int row, int column) { return Grid().Model().GetItemText(row, column); }
+
+    void Show()
+    {
+        m_view->resize(1400, 800);
+        m_view->show();
+        m_view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    }
+
+    // Types the text into the cell and ends the edit with Enter.
+    void Type(int row, int column, const QString& text)
+    {
+        Grid().setFocus();
+        Grid().SetCurrentCell(row, column);
+        if (text.isEmpty()) {
+            QTest::keyClick(&Grid(), Qt::Key_F2);
+            QWidget* editor = QApplication::focusWidget();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(&Grid(), text.left(1));
+            QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // Runs a command of the row menu on the context row, as a click does.
+    void RunMenu(int index, int contextRow)
+    {
+        Grid().m_nContextRow = contextRow;
+        m_view->PopupMenu()->actions().at(index)->trigger();
+    }
+
+    std::unique_ptr<CViewAufmass2> m_view;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+TEST_F(CViewAufmass2Test, LoadedSheetStoredUnchangedWritesNothing)
+{
+    const QString before = Dump();
+    Load();
+    EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
+    EXPECT_EQ(Text(3, kWert1 + 3), QStringLiteral("12,0"));
+    EXPECT_EQ(Text(4, kStation), kDittoText);
+    EXPECT_EQ(Text(4, kWert1), QStringLiteral("#"));
+    EXPECT_EQ(Text(8, kBemerkungen), QString::fromUtf8("Riss; Länge 2,5 m"));
+    EXPECT_EQ(Text(9, kNr), kObjektMarke.toString());
+    EXPECT_EQ(Text(2, kWert1), QStringLiteral("DS"));
+    EXPECT_EQ(m_view->Form().m_pStationVon->text(), QStringLiteral("0 + 000"));
+    EXPECT_FALSE(m_view->IsModified());
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+TEST_F(CViewAufmass2Test, TypedValuesAreShownAsStoredAndComeBack)
+{
+    Load();
+    Show();
+    Type(6, kWert1, QStringLiteral("4,56"));
+    Type(6, kWert1 + 1, QStringLiteral("-3"));
+    Type(7, kWert1, QStringLiteral("#"));
+    Type(7, kWert1 + 1, QStringLiteral("abc"));
+    Type(7, kBemerkungen, QString::fromUtf8("Öl; Fleck"));
+    EXPECT_EQ(Text(6, kWert1), QStringLiteral("4,5"));
+    EXPECT_EQ(Text(6, kWert1 + 1), QString());
+    EXPECT_EQ(Text(6, kDS), QStringLiteral("4,5"));
+    EXPECT_EQ(Text(7, kWert1), QStringLiteral("#"));
+    EXPECT_EQ(Text(7, kWert1 + 1), QString());
+    // Enter ends the edit and moves one row down.
+    EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(8, kBemerkungen));
+    EXPECT_TRUE(m_view->IsModified());
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    QStringList shown;
+    for (int row = 3; row <= 9; ++row)
+        shown << Grid().GetRowText(row);
+    Load();
+    QStringList reloaded;
+    for (int row = 3; row <= 9; ++row)
+        reloaded << Grid().GetRowText(row);
+    EXPECT_EQ(reloaded, shown);
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
+                                           "3 0.05 li 4.5 0 0 0 0|",
+                                           QString::fromUtf8("4 0.05 mi -1 0 0 0 0|Öl; Fleck"),
+                                           QString::fromUtf8("5 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
+}
+
+TEST_F(CViewAufmass2Test, CancelAsksOnlyAfterAChange)
+{
+    Load();
+    m_view->OnCancel();
+    EXPECT_TRUE(m_messages.Shown().empty());
+    Show();
+    Type(5, kWert1, QStringLiteral("3"));
+    m_messages.Answer(MsgAnswer::Cancel);
+    m_view->OnCancel();
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0],
+              QString::fromUtf8("Das Aufmaßblatt wird verlassen ohne zu speichern.\n"
+                                "Evtl. vorgenommene Änderungen gehen verloren!\n"));
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m_messages.Shown()[0].buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(m_view->IsModified());
+}
+
+TEST_F(CViewAufmass2Test, HeaderChangesThatDoNotCountAsModified)
+{
+    Sql(QStringLiteral("INSERT INTO Gegenpol (Gegenpol_ID, Gegenpol) VALUES (0, 'AL 30x50'), "
+                       "(1, 'AL 30x60')"));
+    Load();
+    JCComboBox* gegenpol = m_view->Form().m_pGegenpol[0];
+    ASSERT_GT(gegenpol->count(), 1);
+    gegenpol->setCurrentIndex(1);
+    m_view->Form().m_pStationBis->setText(QStringLiteral("0 + 150"));
+    emit m_view->Form().m_pStationBis->editingFinished();
+    m_view->OnCancel();
+    EXPECT_TRUE(m_messages.Shown().empty());
+    // The place does count.
+    m_view->Form().m_pOrt->setText(QStringLiteral("Kiel-Nord"));
+    EXPECT_TRUE(m_view->IsModified());
+}
+
+TEST_F(CViewAufmass2Test, CtrlUFillsDownAndRecomputes)
+{
+    Load();
+    Show();
+    Type(5, kWert1, QStringLiteral("3,25"));
+    Grid().SelectCells(5, kWert1, 7, kWert1);
+    QTest::keyClick(&Grid(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(Text(6, kWert1), QStringLiteral("3,2"));
+    EXPECT_EQ(Text(7, kWert1), QStringLiteral("3,2"));
+    EXPECT_EQ(Text(7, kDS), QStringLiteral("3,2"));
+    // Without a row menu the rows keep their numbers.
+    EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
+}
+
+TEST_F(CViewAufmass2Test, TabReadsTheStationRowBeforeTheRemarks)
+{
+    const AufmassFormular& form = m_view->Form();
+    const std::vector<QWidget*> expected = {form.m_pGrid,     form.m_pStationVon, form.m_pStationBis,
+                                            form.m_pDatum,    form.m_pOrt,        form.m_pPruefOK,
+                                            form.m_pBemerkungen, form.m_pOK,      form.m_pAbbrechen};
+    std::vector<QWidget*> chain;
+    QWidget* widget = form.m_pGrid;
+    while (chain.size() < expected.size()) {
+        if (std::find(expected.begin(), expected.end(), widget) != expected.end())
+            chain.push_back(widget);
+        widget = widget->nextInFocusChain();
+    }
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(CViewAufmass2Test, DeletedValuesAreRecomputed)
+{
+    Load();
+    Show();
+    Grid().setFocus();
+    // Row 3 measures DS 4,5 and TS1 12,0: deleting DS leaves only TS1.
+    Grid().SelectCells(3, kWert1, 3, kWert1);
+    QTest::keyClick(&Grid(), Qt::Key_Delete);
+    EXPECT_EQ(Text(3, kWert1), QString());
+    EXPECT_EQ(Text(3, kDS), QString());
+    EXPECT_TRUE(m_view->IsModified());
+}
+
+TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
+{
+    Load();
+    const int rows = Grid().Model().GetRowCount();
+    Grid().SelectCells(3, kStation, 4, kStation);
+    RunMenu(1, 3);
+    EXPECT_TRUE(ClipboardText().startsWith(QStringLiteral("Station\tLage\t")));
+    Grid().clearSelection();
+    RunMenu(2, 10);
+    EXPECT_EQ(Grid().GetRowText(10), Grid().GetRowText(3));
+    EXPECT_EQ(Grid().GetRowText(11), Grid().GetRowText(4));
+    EXPECT_EQ(Grid().Model().GetRowCount(), rows);
+    // Every row is numbered now, the object row as well.
+    EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
+    EXPECT_EQ(Text(9, kNr), QStringLiteral("7"));
+    EXPECT_EQ(Grid().m_nContextRow, -1);
+    // The object row stays read-only.
+    EXPECT_TRUE(Grid().Model().IsItemReadOnly(9, kWert1));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Count(QStringLiteral("Messung")), 5);
+}
+
+TEST_F(CViewAufmass2Test, EmptyRowsGoBetweenStations)
+{
+    Load();
+    Grid().SelectCells(7, kStation, 7, kStation);
+    RunMenu(4, 7);
+    EXPECT_EQ(Grid().GetRowText(6).section(QLatin1Char('\t'), 0, 1), QStringLiteral("0 + 025\tli"));
+    EXPECT_EQ(Grid().GetRowText(8).section(QLatin1Char('\t'), 0, 1), QStringLiteral("0 + 025\tre"));
+    EXPECT_EQ(Text(9, kStation), QStringLiteral("0 + 050"));
+    EXPECT_TRUE(m_view->IsModified());
+}
+
+TEST_F(CViewAufmass2Test, StationsAreClampedToTheNeighbours)
+{
+    Sql(QStringLiteral("UPDATE Bauleistung SET Station_Ende = 1"));
+    AddSheet(2, 2, 0.4f, 0.6f);
+    Load();
+    EXPECT_FLOAT_EQ(m_view->GetMaxStation(), 0.35f);
+    QLineEdit* von = m_view->Form().m_pStationVon;
+    QLineEdit* bis = m_view->Form().m_pStationBis;
+    von->setText(QStringLiteral("-0,1"));
+    emit von->editingFinished();
+    bis->setText(QStringLiteral("0 + 500"));
+    emit bis->editingFinished();
+    EXPECT_EQ(von->text(), QStringLiteral("0 + 000"));
+    EXPECT_EQ(bis->text(), QStringLiteral("0 + 350"));
+    // A start above the end is taken as it is.
+    von->setText(QStringLiteral("0 + 300"));
+    emit von->editingFinished();
+    bis->setText(QStringLiteral("0 + 100"));
+    emit bis->editingFinished();
+    EXPECT_FLOAT_EQ(m_view->GetAufmassblatt().Station_Anfang, 0.3f);
+    EXPECT_FLOAT_EQ(m_view->GetAufmassblatt().Station_Ende, 0.1f);
+}
+
+TEST_F(CViewAufmass2Test, AFailedStoreKeepsTheViewAndItsData)
+{
+    FailOn(QStringLiteral("INSERT"), QStringLiteral("Messung"));
+    Load();
+    Show();
+    Type(5, kWert1, QStringLiteral("3"));
+    const QString before = Dump();
+    EXPECT_FALSE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(m_messages.Texts().back(),
+              QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!"));
+    EXPECT_EQ(Text(5, kWert1), QStringLiteral("3,0"));
+    EXPECT_TRUE(m_view->IsModified());
+    Sql(QStringLiteral("DROP TRIGGER fail_INSERT_Messung"));
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Count(QStringLiteral("Messung")), 4);
+}
+
+TEST_F(CViewAufmass2Test, SystematicsChoiceUpdatesListsAndRows)
+{
+    Load();
+    JComboBox* first = m_view->Form().m_pMesssystematik[0];
+    QStringList items;
+    for (int i = 0; i < first->count(); ++i)
+        items << first->itemText(i);
+    EXPECT_EQ(items, QStringList({"nicht gemessen", "DS", "BS", "TS1"}));
+    EXPECT_FALSE(m_view->Form().m_pMesssystematik[2]->isEnabled());
+    EXPECT_EQ(m_view->Form().m_pMesssystematik[2]->count(), 0);
+    first->setCurrentIndex(first->findData(2));
+    EXPECT_EQ(Text(2, kWert1), QStringLiteral("BS"));
+    EXPECT_EQ(m_view->Form().m_pMesssystematik[1]->findData(2), -1);
+    // 4,5 is now the binder course; the surface course is 8,2 - 4,5.
+    EXPECT_EQ(Text(3, kBS), QStringLiteral("4,5"));
+    EXPECT_EQ(Text(3, kDS), QStringLiteral("3,7"));
+    EXPECT_TRUE(m_view->IsModified());
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(ReadSheet().MessType1, 2);
+}
+
+TEST_F(CViewAufmass2Test, NewSheetIsPrefilledAndStoredWithANewId)
+{
+    Sql(QStringLiteral("UPDATE Bauleistung SET Station_Ende = 0.35"));
+    m_db.m_nAufmassblattID = -1;
+    Load();
+    EXPECT_EQ(m_view->Form().m_pStationVon->text(), QStringLiteral("0 + 250"));
+    EXPECT_EQ(m_view->Form().m_pStationBis->text(), QStringLiteral("0 + 350"));
+    EXPECT_EQ(Grid().GetRowText(3).section(QLatin1Char('\t'), 0, 1), QStringLiteral("0 + 250\tli"));
+    EXPECT_EQ(Text(3, kNr), QString());
+    Show();
+    Type(4, kWert1, QStringLiteral("2"));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(m_db.m_nAufmassblattID, 2);
+    EXPECT_EQ(MessungTexts(2), QStringList({"4 0.25 mi 2 0 0 0 0|"}));
+    // A second store updates the same sheet.
+    Type(5, kWert1, QStringLiteral("3"));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Count(QStringLiteral("Aufmassblatt")), 2);
+    EXPECT_EQ(MessungTexts(2).size(), 2);
+}
+
+TEST_F(CViewAufmass2Test, NoRoomForANewSheetIsReported)
+{
+    m_db.m_nAufmassblattID = -1;
+    Load();
+    EXPECT_EQ(m_messages.Texts(), QStringList({"Keine Stationsnummern mehr frei"}));
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    // Nothing of it is ever stored.
+    const QString before = Dump();
+    m_view->OnOK();
+    EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(CViewAufmass2Test, NoRoomIsToldOverTheNewSheetNotTheOneShownBefore)
+{
+    Load();
+    ASSERT_EQ(Text(3, kWert1), QStringLiteral("4,5"));
+    // What the grid shows while the message is up.
+    struct GridAtMessage : MessageSink
+    {
+        std::function<QString()> read;
+        QString shown;
+        MsgAnswer Show(const QString&, const QString&, MsgIcon, MsgButtons) override
+        {
+            shown = read();
+            return MsgAnswer::Ok;
+        }
+    } sink;
+    sink.read = [this] { return Text(3, kWert1); };
+    SetMessageSink(&sink);
+    m_db.m_nAufmassblattID = -1;
+    Load();
+    SetMessageSink(&m_messages);
+    EXPECT_EQ(sink.shown, QString());
+}
+
+TEST_F(CViewAufmass2Test, DeviceCalibrationTextTakesThePlaceOfTheDate)
+{
+    Sql(QStringLiteral("INSERT INTO Geraetetyp (Geraetetyp_ID, Geraetetyp, Geraetename, Lastcalib, "
+                       "Info) VALUES (1, 'MIT-SCAN', 'T2', '03/2023', '')"));
+    Sql(QStringLiteral("INSERT INTO Geraetetyp (Geraetetyp_ID, Geraetetyp, Geraetename, Lastcalib, "
+                       "Info) VALUES (2, 'Alt', '', '', '')"));
+    Sql(QStringLiteral("UPDATE Aufmassblatt SET GeraeteTyp_ID = 1"));
+    Load();
+    const AufmassFormular& form = m_view->Form();
+    EXPECT_EQ(form.m_pKalibrierungStack->currentWidget(), form.m_pLastcalib);
+    EXPECT_EQ(form.m_pLastcalib->text(), QStringLiteral("03/2023"));
+    EXPECT_FALSE(form.m_pKalibrierung->isEnabled());
+    form.m_pGeraetetyp->setCurrentIndex(form.m_pGeraetetyp->findData(2));
+    EXPECT_EQ(form.m_pKalibrierungStack->currentWidget(), form.m_pKalibrierung);
+    EXPECT_EQ(form.m_pKalibrierung->date(), QDate(2023, 3, 28));
+}
+
+TEST_F(CViewAufmass2Test, PresetAndPrintSwitchesKeepWhatWasTyped)
+{
+    Load();
+    CommandState state;
+    ASSERT_TRUE(m_view->UpdateCommand(CommandId::VorgabeStation, state));
+    EXPECT_TRUE(state.enabled);
+    EXPECT_EQ(state.checked, std::optional<bool>(true));
+    m_view->Form().m_pOrt->setText(QStringLiteral("Kiel-Nord"));
+    m_view->RunCommand(CommandId::VorgabeStation);
+    m_view->RunCommand(CommandId::VorgabeLageZurAchse);
+    EXPECT_EQ(m_view->Form().m_pOrt->text(), QStringLiteral("Kiel-Nord"));
+    m_view->UpdateCommand(CommandId::VorgabeStation, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(false));
+    m_view->UpdateCommand(CommandId::VorgabeLageZurAchse, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(false));
+    // The print switches belong to the database and outlive the sheet.
+    m_view->RunCommand(CommandId::DruckOhneKopf);
+    EXPECT_TRUE(m_db.GetOhneKopf());
+    Load();
+    m_view->UpdateCommand(CommandId::DruckOhneKopf, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(true));
+    m_view->UpdateCommand(CommandId::VorgabeLageZurAchse, state);
+    EXPECT_EQ(state.checked, std::optional<bool>(true));
+}
+
+TEST_F(CViewAufmass2Test, PickedDateIsLocalMidnight)
+{
+    Load();
+    m_view->Form().m_pDatum->setDate(QDate(2024, 6, 1));
+    EXPECT_TRUE(m_view->IsModified());
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(ReadSheet().aufgestellt_am, QDateTime(QDate(2024, 6, 1), QTime(0, 0)).toSecsSinceEpoch());
+    EXPECT_EQ(ReadSheet().LastKalDate, 1680000456);
+}
+
+// Tearing the shown view down moves the focus out of an edit: neither a
+// station edit nor an open grid cell may then call into the half-destroyed
+// view (the sanitizer build reports it; a plain build may crash at exit).
+TEST_F(CViewAufmass2Test, DestroyedWhileEditingCallsNothingBack)
+{
+    for (const bool inGrid : {false, true}) {
+        SCOPED_TRACE(inGrid ? "grid cell" : "station edit");
+        Load();
+        Show();
+        if (inGrid) {
+            Grid().setFocus();
+            Grid().SetCurrentCell(5, kWert1);
+            QTest::keyClicks(&Grid(), QStringLiteral("4"));
+        } else {
+            QLineEdit* von = m_view->Form().m_pStationVon;
+            von->setFocus();
+            QTest::keyClicks(von, QStringLiteral("0 + 20"));
+        }
+        m_tester.reset();
+        m_view.reset();
+        m_view = std::make_unique<CViewAufmass2>();
+        m_view->InitialUpdate(m_db);
+    }
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "gui/workitem/LfdNrListModel.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LfdNrListModel, RowsShowAndCarryTheirNumbers)
+{
+    LfdNrListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model.rowCount(), 0);
+    model.SetNumbers({3, 7, 12});
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("7"));
+    EXPECT_EQ(model.data(model.index(2, 0), Qt::UserRole).toInt(), 12);
+    EXPECT_FALSE(model.data(model.index(0, 0), Qt::DecorationRole).isValid());
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+    model.SetNumbers({});
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+} // namespace
