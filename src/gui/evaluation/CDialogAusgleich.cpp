@@ -1,7 +1,7 @@
 #include "gui/evaluation/CDialogAusgleich.h"
 
 #include "core/db/CDb.h"
-#include "gui/evaluation/CDatumEdit.h"
+#include "gui/controls/CDatumEdit.h"
 #include "gui/evaluation/EditState.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
@@ -340,6 +340,9 @@ void CDialogAusgleich::StoreHandValues()
 
 void CDialogAusgleich::accept()
 {
+    // A date that cannot be read is not stored as any other.
+    if (!m_pDatum->Check())
+        return;
     CBauleistung& b = m_Bauleistung;
     const bool automatisch = m_pAutomatisch->isChecked();
     b.Ausgleich_nur1Schicht = IsNurEineSchicht();

@@ -1,7 +1,7 @@
 #include "gui/evaluation/CDialogAuswertung.h"
 
 #include "core/db/CDb.h"
-#include "gui/evaluation/CDatumEdit.h"
+#include "gui/controls/CDatumEdit.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,6 +36,8 @@ CDialogAuswertung::CDialogAuswertung(CDb& db, const QString& ort, qint64 datum, 
 
 void CDialogAuswertung::accept()
 {
+    if (!m_pDatum->Check())
+        return;
     m_strOrt = m_pOrt->text();
     m_nDatum = m_pDatum->GetSeconds();
     QDialog::accept();

@@ -1,5 +1,6 @@
 #include "gui/sheet/AufmassFormular.h"
 
+#include "gui/controls/CDatumEdit.h"
 #include "gui/controls/CEditEx.h"
 #include "gui/controls/JCComboBox.h"
 #include "gui/controls/JComboBox.h"
@@ -7,7 +8,6 @@
 #include "gui/controls/Dlu.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,11 +20,10 @@
 
 namespace {
 
-QDateEdit* NewDateEdit(QWidget* parent)
+CDatumEdit* NewDateEdit(const char* feldname, QWidget* parent)
 {
-    auto* edit = new QDateEdit(parent);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    edit->setCalendarPopup(true);
+    auto* edit = new CDatumEdit(parent);
+    edit->SetFeldname(QString::fromUtf8(feldname));
     return edit;
 }
 
@@ -46,7 +45,7 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     m_pGeraetetyp = new JCComboBox(geraetGroup);
     m_pGeraetetyp->setMinimumWidth(dlu.X(200));
     m_pKalibrierungStack = new QStackedWidget(geraetGroup);
-    m_pKalibrierung = NewDateEdit(m_pKalibrierungStack);
+    m_pKalibrierung = NewDateEdit("Letzte Kalibrierung", m_pKalibrierungStack);
     m_pLastcalib = new QLineEdit(m_pKalibrierungStack);
     m_pLastcalib->setReadOnly(true);
     m_pKalibrierungStack->addWidget(m_pKalibrierung);
@@ -77,7 +76,7 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
         station->setFixedWidth(dlu.X(60));
         station->setAlignment(Qt::AlignRight);
     }
-    m_pDatum = NewDateEdit(form);
+    m_pDatum = NewDateEdit("Datum", form);
     m_pOrt = new QLineEdit(form);
     m_pOrt->setMinimumWidth(dlu.X(150));
     m_pBemerkungen = new QPlainTextEdit(form);

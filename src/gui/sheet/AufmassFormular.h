@@ -11,11 +11,11 @@
 
 #include <array>
 
+class CDatumEdit;
 class CJGridCtrl;
 class JCComboBox;
 class JComboBox;
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,14 +41,14 @@ public:
     JCComboBox* m_pGeraetetyp;
     // The calibration date, or in its place the device's calibration text.
     QStackedWidget* m_pKalibrierungStack;
-    QDateEdit* m_pKalibrierung;
+    CDatumEdit* m_pKalibrierung;
     QLineEdit* m_pLastcalib;
     std::array<JComboBox*, kSeries> m_pMesssystematik{};
     std::array<JCComboBox*, kSeries> m_pGegenpol{};
     CJGridCtrl* m_pGrid;
     QLineEdit* m_pStationVon;
     QLineEdit* m_pStationBis;
-    QDateEdit* m_pDatum;
+    CDatumEdit* m_pDatum;
     QLineEdit* m_pOrt;
     QPlainTextEdit* m_pBemerkungen;
     QCheckBox* m_pPruefOK;

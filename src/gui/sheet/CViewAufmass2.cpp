@@ -3,6 +3,7 @@
 #include "gui/app/CKorvanexApp.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/ReportJob.h"
+#include "gui/controls/CDatumEdit.h"
 #include "gui/controls/DialogDataHelpers.h"
 #include "gui/controls/FormScrollArea.h"
 #include "gui/controls/JCComboBox.h"
@@ -19,7 +20,6 @@
 #include "gui/sheet/CJGridCtrl.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,8 +82,8 @@ CViewAufmass2::CViewAufmass2(QWidget* parent)
     layout->addWidget(area);
     // Until a sheet shows its own dates the pickers show today.
     const QDate today = CKonvert::LocalDay(CurrentTime());
-    m_form.m_pDatum->setDate(today);
-    m_form.m_pKalibrierung->setDate(today);
+    m_form.m_pDatum->SetDate(today);
+    m_form.m_pKalibrierung->SetDate(today);
     SetupGrid();
     BuildPopupMenu();
     ConnectControls();
@@ -103,8 +103,8 @@ void CViewAufmass2::ConnectControls()
     connect(m_form.m_pPruefOK, &QCheckBox::toggled, this, edited);
     connect(m_form.m_pOrt, &QLineEdit::textChanged, this, edited);
     connect(m_form.m_pBemerkungen, &QPlainTextEdit::textChanged, this, edited);
-    connect(m_form.m_pDatum, &QDateEdit::dateChanged, this, edited);
-    connect(m_form.m_pKalibrierung, &QDateEdit::dateChanged, this, edited);
+    connect(m_form.m_pDatum, &CDatumEdit::Edited, this, edited);
+    connect(m_form.m_pKalibrierung, &CDatumEdit::Edited, this, edited);
     for (JComboBox* combo : m_form.m_pMesssystematik)
         connect(combo, &QComboBox::currentIndexChanged, this, &CViewAufmass2::ApplyMesssystematik);
     connect(m_form.m_pGeraetetyp, &QComboBox::currentIndexChanged, this,
@@ -206,12 +206,12 @@ void CViewAufmass2::FillHeaderControls()
         CDialogDb0::FillComboGegenpol(*m_pDb, combo);
     m_aufmassblatt.GetGeraetetyp(*m_pDb, m_geraetetyp);
     if (!m_bNewAufmassblatt) {
-        m_form.m_pDatum->setDate(CKonvert::LocalDay(m_aufmassblatt.aufgestellt_am));
+        m_form.m_pDatum->SetDate(CKonvert::LocalDay(m_aufmassblatt.aufgestellt_am));
         // Also behind a calibration text: choosing a device without one shows it.
-        m_form.m_pKalibrierung->setDate(CKonvert::LocalDay(m_aufmassblatt.LastKalDate));
+        m_form.m_pKalibrierung->SetDate(CKonvert::LocalDay(m_aufmassblatt.LastKalDate));
     }
-    m_datumGeladen = m_form.m_pDatum->date();
-    m_kalibrierungGeladen = m_form.m_pKalibrierung->date();
+    m_datumGeladen = m_form.m_pDatum->Date().value_or(QDate());
+    m_kalibrierungGeladen = m_form.m_pKalibrierung->Date().value_or(QDate());
     m_strOrt = m_aufmassblatt.Ort;
     m_bPruefOK = m_aufmassblatt.PruefOK;
     m_strBemerkungen = m_aufmassblatt.Bemerkungen;
@@ -223,16 +223,17 @@ void CViewAufmass2::TakeHeaderFields()
     m_aufmassblatt.Ort = m_strOrt;
     m_aufmassblatt.PruefOK = m_bPruefOK;
     m_aufmassblatt.Bemerkungen = m_strBemerkungen;
-    // A date the user left alone keeps its stored seconds; a picked one is
-    // the local midnight of its day.
-    const QDate datum = m_form.m_pDatum->date();
-    if (m_bNewAufmassblatt || datum != m_datumGeladen)
-        m_aufmassblatt.aufgestellt_am = LocalMidnight(datum);
+    // A date the user left alone keeps its stored seconds; a changed one is
+    // the local midnight of its day. A text that is no date is taken as
+    // nothing (storing checks the fields first).
+    const std::optional<QDate> datum = m_form.m_pDatum->Date();
+    if (datum && (m_bNewAufmassblatt || *datum != m_datumGeladen))
+        m_aufmassblatt.aufgestellt_am = LocalMidnight(*datum);
     m_aufmassblatt.GetGeraetetyp(*m_pDb, m_geraetetyp);
-    const QDate kalibrierung = m_form.m_pKalibrierung->date();
-    if (m_geraetetyp.Lastcalib.isEmpty()
-        && (m_bNewAufmassblatt || kalibrierung != m_kalibrierungGeladen))
-        m_aufmassblatt.LastKalDate = LocalMidnight(kalibrierung);
+    const std::optional<QDate> kalibrierung = m_form.m_pKalibrierung->Date();
+    if (kalibrierung && m_geraetetyp.Lastcalib.isEmpty()
+        && (m_bNewAufmassblatt || *kalibrierung != m_kalibrierungGeladen))
+        m_aufmassblatt.LastKalDate = LocalMidnight(*kalibrierung);
 }
 
 void CViewAufmass2::FillMesssystematikCombo(int series, bool enabled)

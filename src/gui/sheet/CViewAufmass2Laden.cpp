@@ -3,6 +3,7 @@
 #include "gui/sheet/CViewAufmass2.h"
 
 #include "gui/app/CWaitCursor.h"
+#include "gui/controls/CDatumEdit.h"
 #include "core/db/CDb.h"
 #include "core/evaluation/CMessungIterator.h"
 #include "core/platform/MessageBox.h"
@@ -129,6 +130,9 @@ bool CViewAufmass2::SaveAufmassblatt()
                     MsgIcon::Exclamation);
         return false;
     }
+    // A date that cannot be read keeps the sheet from being stored.
+    if (!m_form.m_pDatum->Check() || !m_form.m_pKalibrierung->Check())
+        return false;
     CWaitCursor wait;
     UpdateData(true);
     TakeHeaderFields();

@@ -1,6 +1,7 @@
 #include "gui/evaluation/AuswertungBefehle.h"
 
 #include "core/evaluation/AuswertungTabelle.h"
+#include "gui/controls/CDatumEdit.h"
 #include "gui/evaluation/CDialogAuswertung.h"
 #include "gui/evaluation/CDialogBemerkungen.h"
 #include "core/evaluation/CMessung.h"
@@ -15,7 +16,6 @@
 #include "DialogTestHelpers.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 
 namespace {
@@ -59,8 +59,7 @@ TEST_F(AuswertungBefehleTest, PlaceAndDateStartAtTheDefaultPlaceAndToday)
 {
     CDialogAuswertung d(m_f.m_db, QString(), 0);
     EXPECT_EQ(Text(&d, "ort"), "Musterstadt");
-    EXPECT_EQ(Find<QDateEdit>(&d, "datum")->date(), QDate(2023, 11, 14));
-    EXPECT_EQ(Find<QDateEdit>(&d, "datum")->displayFormat(), "dd.MM.yyyy");
+    EXPECT_EQ(Text(&d, "datum"), "14.11.2023");
     d.accept();
     EXPECT_EQ(d.GetOrt(), "Musterstadt");
     EXPECT_EQ(d.GetDatum(), kJetzt);
@@ -82,6 +81,78 @@ TEST_F(AuswertungBefehleTest, PlaceAndDateAreStoredInTheWorkItem)
     EXPECT_EQ(view.Auswertungsort, "Rostock");
     EXPECT_EQ(m_f.m_a.m_strOrt, "Rostock");
     EXPECT_EQ(m_f.m_a.m_strDatum, "13.11.2023");
+}
+
+// Typed into "Ort, Datum" after Tab from the place: what the field shows
+// while typing and after going back to the place, and what OK stores; a
+// text that is no date is refused on leaving and on OK, and nothing is
+// stored.
+TEST_F(AuswertungBefehleTest, DatesAreTakenAsPeopleTypeThemOrRefused)
+{
+    const struct
+    {
+        const char* keys;
+        const char* shown; // while typing
+        const char* left;  // after leaving the field
+        QDate stored;      // invalid: refused
+    } cases[] = {
+        {"24.12.2024", "24.12.2024", "24.12.2024", QDate(2024, 12, 24)},
+        {"24122024", "24.12.2024", "24.12.2024", QDate(2024, 12, 24)},
+        {"03.05.2023", "03.05.2023", "03.05.2023", QDate(2023, 5, 3)},
+        {"3.5.2023", "03.05.2023", "03.05.2023", QDate(2023, 5, 3)},
+        {"10.1.2024", "10.01.2024", "10.01.2024", QDate(2024, 1, 10)},
+        {"1.10.24", "01.10.24", "01.10.2024", QDate(2024, 10, 1)},
+        {"24.12.24", "24.12.24", "24.12.2024", QDate(2024, 12, 24)},
+        {"241224", "24.12.24", "24.12.2024", QDate(2024, 12, 24)},
+        {"29.2.2024", "29.02.2024", "29.02.2024", QDate(2024, 2, 29)},
+        {"31.02.2024", "31.02.2024", "31.02.2024", QDate()},
+        {"24.13.2024", "24.13.2024", "24.13.2024", QDate()},
+        {"24.12.", "24.12.", "24.12.", QDate()},
+    };
+    const qint64 vorher = kJetzt - 86400; // 13.11.2023, 23:13:20
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        m_messages.Clear();
+        CBauleistung view = Stored();
+        view.Auswertungsdatum = vorher;
+        ASSERT_TRUE(m_f.m_db.UpdateBauleistung(view));
+        WhenModal([&c, this](QWidget* d) {
+            ShowActive(d);
+            auto* ort = Find<QLineEdit>(d, "ort");
+            auto* datum = Find<CDatumEdit>(d, "datum");
+            ort->setFocus();
+            QTest::keyClick(ort, Qt::Key_Tab);
+            ASSERT_TRUE(datum->hasFocus());
+            QTest::keyClicks(datum, QString::fromLatin1(c.keys));
+            EXPECT_EQ(datum->text(), QString::fromLatin1(c.shown));
+            QTest::keyClick(datum, Qt::Key_Backtab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(datum->text(), QString::fromLatin1(c.left));
+            if (c.stored.isValid()) {
+                EXPECT_TRUE(ort->hasFocus());
+                Click(d, "ok");
+                return;
+            }
+            const QString refusal = QString::fromUtf8(
+                "Im Feld \"Datum\" steht kein gültiges Datum: \"%1\".\n"
+                "Bitte das Datum als TT.MM.JJJJ eingeben, z. B. 24.12.2024 (Jahre 1970 bis 2099).")
+                .arg(QString::fromLatin1(c.left));
+            EXPECT_EQ(m_messages.Texts(), QStringList{refusal});
+            EXPECT_TRUE(datum->hasFocus());
+            Click(d, "ok");
+            EXPECT_EQ(m_messages.Texts(), (QStringList{refusal, refusal}));
+            EXPECT_TRUE(d->isVisible());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        EXPECT_EQ(RunOrtDatum(nullptr, m_f.m_db, view, m_f.m_a), c.stored.isValid());
+        const qint64 expected = c.stored.isValid()
+                                    ? QDateTime(c.stored, QTime(23, 13, 20)).toSecsSinceEpoch()
+                                    : vorher;
+        EXPECT_EQ(Stored().Auswertungsdatum, expected);
+        if (c.stored.isValid()) {
+            EXPECT_TRUE(m_messages.Texts().isEmpty());
+        }
+    }
 }
 
 TEST_F(AuswertungBefehleTest, RemarkIsStoredWhenTheFieldIsLeft)

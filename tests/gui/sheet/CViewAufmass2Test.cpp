@@ -2,6 +2,7 @@
 // the grid, the row menu, fill down, the header controls and the questions
 // and messages of the view.
 
+#include "gui/controls/CDatumEdit.h"
 #include "gui/controls/JCComboBox.h"
 #include "gui/controls/JComboBox.h"
 #include "core/db/CDb.h"
@@ -16,7 +17,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -402,7 +402,7 @@ TEST_F(CViewAufmass2Test, DeviceCalibrationTextTakesThePlaceOfTheDate)
     EXPECT_FALSE(form.m_pKalibrierung->isEnabled());
     form.m_pGeraetetyp->setCurrentIndex(form.m_pGeraetetyp->findData(2));
     EXPECT_EQ(form.m_pKalibrierungStack->currentWidget(), form.m_pKalibrierung);
-    EXPECT_EQ(form.m_pKalibrierung->date(), QDate(2023, 3, 28));
+    EXPECT_EQ(form.m_pKalibrierung->Date().value_or(QDate()), QDate(2023, 3, 28));
 }
 
 TEST_F(CViewAufmass2Test, PresetAndPrintSwitchesKeepWhatWasTyped)
@@ -430,14 +430,34 @@ TEST_F(CViewAufmass2Test, PresetAndPrintSwitchesKeepWhatWasTyped)
     EXPECT_EQ(state.checked, std::optional<bool>(true));
 }
 
-TEST_F(CViewAufmass2Test, PickedDateIsLocalMidnight)
+TEST_F(CViewAufmass2Test, TypedDateIsLocalMidnight)
 {
     Load();
-    m_view->Form().m_pDatum->setDate(QDate(2024, 6, 1));
+    CDatumEdit* datum = m_view->Form().m_pDatum;
+    datum->selectAll();
+    QTest::keyClicks(datum, QStringLiteral("1.6.24"));
+    EXPECT_EQ(datum->text(), QStringLiteral("01.06.24"));
     EXPECT_TRUE(m_view->IsModified());
     ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(datum->text(), QStringLiteral("01.06.2024"));
     EXPECT_EQ(ReadSheet().aufgestellt_am, QDateTime(QDate(2024, 6, 1), QTime(0, 0)).toSecsSinceEpoch());
     EXPECT_EQ(ReadSheet().LastKalDate, 1680000456);
+}
+
+TEST_F(CViewAufmass2Test, ADateThatIsNoDateKeepsTheSheetFromBeingStored)
+{
+    Load();
+    const CAufmassblatt before = ReadSheet();
+    CDatumEdit* kalibrierung = m_view->Form().m_pKalibrierung;
+    kalibrierung->selectAll();
+    QTest::keyClicks(kalibrierung, QStringLiteral("31.02.2024"));
+    EXPECT_FALSE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8(
+                  "Im Feld \"Letzte Kalibrierung\" steht kein gültiges Datum: \"31.02.2024\".\n"
+                  "Bitte das Datum als TT.MM.JJJJ eingeben, z. B. 24.12.2024 (Jahre 1970 bis 2099).")});
+    EXPECT_EQ(ReadSheet().LastKalDate, before.LastKalDate);
+    EXPECT_EQ(kalibrierung->text(), QStringLiteral("31.02.2024"));
 }
 
 // Tearing the shown view down moves the focus out of an edit: neither a
