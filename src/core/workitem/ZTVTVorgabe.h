@@ -1,10 +1,16 @@
 #pragma once
-// The one rule both settings dialogs follow when a ZTV Asphalt regulation is
-// chosen: a built-in ZTV Asphalt edition that is not named on its own in the
-// evaluation brings its own ZTVT, which the user then cannot change.
+// Which ZTVT a ZTV Asphalt regulation brings, which the user then cannot
+// change: the work item's rule, which the defaults follow when they are
+// opened, and the narrower rule of a ZTV Asphalt chosen in the defaults.
 
 class CDb;
 
-// The ZTVT id that the ZTV Asphalt row forces; -1 when it forces none (an
-// own or separately named row, no such row, or a ZTVT id naming no row).
+// The work item's rule: a built-in edition that is not named on its own in
+// the evaluation brings its ZTVT. -1 when the row forces none (an own or
+// separately named row, no such row, or a ZTVT id naming no row).
 int ForcedZTVT(CDb& db, int ztvaId);
+
+// A ZTV Asphalt row chosen in the defaults: only a built-in row of edition
+// "07" brings its ZTVT (later editions leave the default ZTVT to the user);
+// -1 otherwise, and when its ZTVT id names no row.
+int ForcedZTVTOfEdition07(CDb& db, int ztvaId);

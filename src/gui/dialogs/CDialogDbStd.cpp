@@ -241,7 +241,11 @@ void CDialogDbStd::FillMessmethode(int16_t id)
 
 void CDialogDbStd::ApplyZTVA(int16_t& ztvtId)
 {
-    const int forced = ForcedZTVT(*m_pDb, SelectedId(m_pZTVA));
+    LockZTVT(ztvtId, ForcedZTVT(*m_pDb, SelectedId(m_pZTVA)));
+}
+
+void CDialogDbStd::LockZTVT(int16_t& ztvtId, int forced)
+{
     if (forced >= 0) {
         ztvtId = static_cast<int16_t>(forced);
         const QSignalBlocker quiet(m_pZTVT);

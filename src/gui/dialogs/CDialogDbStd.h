@@ -2,7 +2,7 @@
 // Base of the work-item settings and the defaults dialog: the controls both
 // share (contractor and client with their address lines, the regulations,
 // QA number, device type and method, the Baulos size and four options) with
-// their fills and the one rule for the ZTVT a ZTV Asphalt choice brings.
+// their fills and the locking of the ZTVT a ZTV Asphalt choice brings.
 // Each dialog lays them out with its own controls.
 
 #include "gui/dialogs/CDialogDb0.h"
@@ -43,9 +43,10 @@ protected:
     // The chosen contractor's or client's address lines.
     void ShowAN();
     void ShowAG();
-    // The ZTV Asphalt rule: when the chosen row forces its ZTVT, ztvtId
-    // becomes it, the ZTVT list shows it and is locked; otherwise the list
-    // is open.
+    // When `forced` names a ZTVT, ztvtId becomes it, the ZTVT list shows it
+    // and is locked; with -1 the list is open.
+    void LockZTVT(int16_t& ztvtId, int forced);
+    // The work item's ZTV Asphalt rule (ForcedZTVT) for the chosen row.
     void ApplyZTVA(int16_t& ztvtId);
 
     // The Baulos as shown; reading it back unchanged gives it unchanged

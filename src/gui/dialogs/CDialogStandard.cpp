@@ -9,6 +9,7 @@
 #include "gui/dialogs/DialogWidgets.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
+#include "core/workitem/ZTVTVorgabe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,7 +217,8 @@ void CDialogStandard::UpdateOptionControls()
 
 void CDialogStandard::OnZTVAChosen()
 {
-    ApplyZTVA(m_Standard.ZTVT_ID);
+    // Opening follows the work item's rule; a choice here the narrower one.
+    LockZTVT(m_Standard.ZTVT_ID, ForcedZTVTOfEdition07(*m_pDb, SelectedId(m_pZTVA)));
 }
 
 void CDialogStandard::accept()

@@ -97,6 +97,22 @@ TEST_F(BauleistungListenTest, BuiltInEditionsThatAreNotNamedSeparatelyForceTheir
     EXPECT_EQ(ForcedZTVT(m_db, kZtva07), -1);
 }
 
+TEST_F(BauleistungListenTest, InTheDefaultsOnlyAChosenBuiltInEdition07ForcesItsZtvt)
+{
+    // An own row of edition 07 forces nothing either.
+    Sql(QStringLiteral("UPDATE ZTV_Asphalt SET Fassung = '07' WHERE ZTV_Asphalt_ID = ?"), {kZtvaEigen});
+    const struct
+    {
+        int ztva;
+        int forced;
+    } cases[] = {{kZtva07, kZtvt07}, {kZtva01, -1}, {kZtvaEigen, -1}, {kZtvaBea, -1},
+                 {-1, -1},           {77, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ForcedZTVTOfEdition07(m_db, c.ztva), c.forced) << c.ztva;
+    Sql(QStringLiteral("UPDATE ZTV_Asphalt SET def_ZTVT_ID = 9 WHERE ZTV_Asphalt_ID = ?"), {kZtva07});
+    EXPECT_EQ(ForcedZTVTOfEdition07(m_db, kZtva07), -1);
+}
+
 TEST(CBaulos, RadioAndAreaBothWays)
 {
     struct Case

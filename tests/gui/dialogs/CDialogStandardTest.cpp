@@ -133,4 +133,49 @@ TEST_F(CDialogStandardTest, SachsenAnhaltFixesSixRadiosAndBuiltInZtvaItsZtvt)
     EXPECT_EQ(m_db.m_Standard.ZTVT_ID, kZtvt07);
 }
 
+TEST_F(CDialogStandardTest, ChoosingAZtvaLocksTheZtvtListOnlyForABuiltInEdition07)
+{
+    // A built-in row of a later edition, as "ZTV LW 16".
+    constexpr int kZtva16 = 7;
+    Sql(QStringLiteral("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, "
+                       "def_ZTVT_ID) VALUES (7, 'ZTV LW 16', '16', 0, 0)"));
+    auto dialog = Open();
+    auto* ztva = Child<JCComboBox>(dialog.get(), "comboZTVA");
+    auto* ztvt = Child<JCComboBox>(dialog.get(), "comboZTVT");
+    const struct
+    {
+        int ztva;
+        bool locked;
+    } cases[] = {{kZtva07, true}, {kZtva01, false}, {kZtva16, false}, {kZtvaEigen, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ztva);
+        // The empty entry opens the list, where the user picks another ZTVT.
+        Choose(ztva, -1);
+        EXPECT_TRUE(ztvt->isEnabled());
+        Choose(ztvt, kZtvt95);
+        Choose(ztva, c.ztva);
+        EXPECT_EQ(ztvt->isEnabled(), !c.locked);
+        EXPECT_EQ(ztvt->currentData().toInt(), c.locked ? kZtvt07 : kZtvt95);
+    }
+    // A ZTVT chosen beside an unlocked edition is what OK stores.
+    Choose(ztva, kZtva16);
+    Choose(ztvt, kZtvt07);
+    Click(dialog.get(), "ok");
+    EXPECT_EQ(m_db.m_Standard.ZTVA_ID, kZtva16);
+    EXPECT_EQ(m_db.m_Standard.ZTVT_ID, kZtvt07);
+}
+
+TEST_F(CDialogStandardTest, OpeningWithABuiltInZtvaTakesAndLocksItsZtvt)
+{
+    // Opening follows the work item's rule: edition 01 brings its ZTVT too.
+    m_db.m_Standard.ZTVA_ID = kZtva01;
+    m_db.m_Standard.ZTVT_ID = kZtvt07;
+    auto dialog = Open();
+    auto* ztvt = Child<JCComboBox>(dialog.get(), "comboZTVT");
+    EXPECT_FALSE(ztvt->isEnabled());
+    EXPECT_EQ(ztvt->currentData().toInt(), kZtvt95);
+    Click(dialog.get(), "ok");
+    EXPECT_EQ(m_db.m_Standard.ZTVT_ID, kZtvt95);
+}
+
 } // namespace
