@@ -113,9 +113,7 @@ QStringList WertelistenModell::AnzeigeNeu() const
     const int anzahl = static_cast<int>(m_tabelle.felder.size());
     for (int f = 0; f < anzahl; ++f) {
         const WertelistenFeld& feld = m_tabelle.felder[static_cast<size_t>(f)];
-        if (feld.leerText)
-            texte << QLatin1String(kLeer);
-        else if (feld.bleibtInNeu)
+        if (feld.bleibtInNeu)
             texte << m_anzeige.value(f);
         else
             texte << QString();
@@ -137,8 +135,7 @@ void WertelistenModell::AddNew()
     WerteZeile zeile;
     zeile.id = id;
     for (int f = 0; f < m_tabelle.anzahlTexte; ++f)
-        zeile.texte << (m_tabelle.felder[static_cast<size_t>(f)].leerText ? QLatin1String(kLeer)
-                                                                          : QString());
+        zeile.texte << QString();
     m_zeilen.push_back(std::move(zeile));
     m_nCurrent = GetLastIndex();
     ShowCurrent();
@@ -235,7 +232,7 @@ void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder
             || (m_bVerwendet && feld.sperrtBeiVerwendung))
             continue;
         if (f < m_tabelle.anzahlTexte) {
-            const QString text = m_tabelle.schema ? NormalizeSchema(felder[f]) : felder[f];
+            const QString text = TypedText(f, felder[f]);
             texteGeaendert |= text != neu.texte[f];
             neu.texte[f] = text;
         } else {
@@ -260,9 +257,14 @@ void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder
 
 bool WertelistenModell::AppendFromNewSlot(const QStringList& felder)
 {
+    // An empty new slot adds nothing, also where a row may be a blank entry.
     bool eingegeben = false;
-    for (size_t f = 0; f < m_tabelle.felder.size(); ++f)
-        eingegeben |= m_tabelle.felder[f].loestNeuAus && !felder[static_cast<int>(f)].isEmpty();
+    for (size_t f = 0; f < m_tabelle.felder.size(); ++f) {
+        const int index = static_cast<int>(f);
+        eingegeben |= m_tabelle.felder[f].loestNeuAus
+                      && (index < m_tabelle.anzahlTexte ? !TypedText(index, felder[index]).isEmpty()
+                                                        : !felder[index].isEmpty());
+    }
     const int id = eingegeben ? GetFreeId() : -1;
     if (id < 0)
         return false;
@@ -271,12 +273,19 @@ bool WertelistenModell::AppendFromNewSlot(const QStringList& felder)
     const int anzahl = static_cast<int>(m_tabelle.felder.size());
     for (int f = 0; f < anzahl; ++f) {
         if (f < m_tabelle.anzahlTexte)
-            zeile.texte << felder[f];
+            zeile.texte << TypedText(f, felder[f]);
         else
             zeile.werte.push_back(ParseWert(felder[f]));
     }
     m_zeilen.push_back(std::move(zeile));
     return true;
+}
+
+QString WertelistenModell::TypedText(int feld, const QString& text) const
+{
+    if (m_tabelle.felder[static_cast<size_t>(feld)].leerText && IstLeerEintrag(text))
+        return QString();
+    return m_tabelle.schema ? NormalizeSchema(text) : text;
 }
 
 // ---- validation and ids ----
@@ -288,7 +297,9 @@ bool WertelistenModell::Validate()
     // Built-in rows are never changed, so they are never in the way.
     if (!zeile || m_tabelle.IstEingebaut(*zeile))
         return true;
-    if (zeile->texte.value(m_tabelle.pflichtFeld).isEmpty()) {
+    // A blank entry is a value of its own, not an empty field.
+    const bool leerErlaubt = m_tabelle.felder[static_cast<size_t>(m_tabelle.pflichtFeld)].leerText;
+    if (!leerErlaubt && zeile->texte.value(m_tabelle.pflichtFeld).isEmpty()) {
         ShowMessage(QString::fromUtf8(m_tabelle.leerMeldung), MsgIcon::Exclamation);
         m_nFehlerFeld = m_tabelle.pflichtFeld;
         return false;

@@ -99,6 +99,9 @@ private:
     QStringList AnzeigeFuer(const WerteZeile& zeile) const;
     QStringList AnzeigeNeu() const;
     void TakeIntoRow(WerteZeile& zeile, const QStringList& felder);
+    // A typed text as the row holds it: schemes in normal form, a blank
+    // entry empty.
+    QString TypedText(int feld, const QString& text) const;
     bool AppendFromNewSlot(const QStringList& felder);
     bool IsDuplicate(const WerteZeile& zeile) const;
     bool Used(int32_t id, Verwendung& verwendung) const;

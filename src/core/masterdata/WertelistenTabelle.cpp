@@ -33,12 +33,12 @@ QString SelectSql(const WertelistenTabelle& t, bool sortiert)
     return sql;
 }
 
-bool IstLeer(const QString& text)
-{
-    return text == QLatin1String(kLeer) || text == QLatin1String(" ");
-}
-
 } // namespace
+
+bool IstLeerEintrag(const QString& text)
+{
+    return text.isEmpty() || text == QLatin1String(kLeer) || text == QLatin1String(" ");
+}
 
 std::vector<WerteZeile> WertelistenTabelle::Lesen(CDb& db, bool sortiert) const
 {
@@ -54,8 +54,8 @@ std::vector<WerteZeile> WertelistenTabelle::Lesen(CDb& db, bool sortiert) const
             const WertelistenFeld& feld = felder[static_cast<size_t>(i)];
             if (i < anzahlTexte) {
                 QString text = stmt.ColumnText(column++);
-                if (feld.leerText && text == QLatin1String(" "))
-                    text = QLatin1String(kLeer);
+                if (feld.leerText && IstLeerEintrag(text))
+                    text.clear();
                 zeile.texte << text;
             } else if (feld.spalte) {
                 zeile.werte.push_back(stmt.ColumnFloat(column++));
@@ -101,7 +101,7 @@ WerteZeile WertelistenTabelle::Speicherform(const WerteZeile& zeile) const
 {
     WerteZeile form = zeile;
     for (int i = 0; i < anzahlTexte && i < form.texte.size(); ++i)
-        if (felder[static_cast<size_t>(i)].leerText && form.texte[i] == QLatin1String(kLeer))
+        if (felder[static_cast<size_t>(i)].leerText && IstLeerEintrag(form.texte[i]))
             form.texte[i] = QStringLiteral(" ");
     return form;
 }
@@ -117,7 +117,7 @@ bool WertelistenTabelle::GleichGespeichert(const WerteZeile& gespeichert,
         if (index < anzahlTexte) {
             const QString& a = gespeichert.texte[index];
             const QString& b = gehalten.texte[index];
-            if (a != b && !(feld.leerText && IstLeer(a) && IstLeer(b)))
+            if (a != b && !(feld.leerText && IstLeerEintrag(a) && IstLeerEintrag(b)))
                 return false;
         } else if (feld.spalte) {
             const size_t w = static_cast<size_t>(index - anzahlTexte);

@@ -42,7 +42,9 @@ struct WertelistenFeld
     bool loestNeuAus = true;
     // Locked while the row is used elsewhere (editors that show the use).
     bool sperrtBeiVerwendung = true;
-    // A blank entry is shown as "<leer>" and stored as " ".
+    // The field may hold a blank entry: stored as " ", held and shown as an
+    // empty text (the editor shows "<leer>" as the empty field's hint), and
+    // never refused as empty.
     bool leerText = false;
     // Part of the duplicate test.
     bool vergleichen = true;
@@ -107,23 +109,28 @@ struct WertelistenTabelle
     std::vector<Verwendungsabfrage> verwendung;
 
     // Every row in the load order (sorted) or in table order; throws
-    // DaoException. Blank-text fields read " " as "<leer>".
+    // DaoException. Blank-text fields read a stored blank as empty.
     std::vector<WerteZeile> Lesen(CDb& db, bool sortiert) const;
     // The first usage query that finds a row; nothing when none does. Throws
     // DaoException.
     std::optional<Verwendung> FindeVerwendung(CDb& db, int32_t id) const;
-    // A held row in the form it is stored: "<leer>" becomes " ".
+    // A held row in the form it is stored: a blank entry becomes " ".
     WerteZeile Speicherform(const WerteZeile& zeile) const;
     // Whether a stored row already holds what a held row would write
-    // (stored columns only; "<leer>" and " " count as the same blank).
+    // (stored columns only; all forms of the blank entry count as one).
     bool GleichGespeichert(const WerteZeile& gespeichert, const WerteZeile& gehalten) const;
     bool IstEingebaut(const WerteZeile& zeile) const;
 
     int AnzahlWerte() const { return static_cast<int>(felder.size()) - anzahlTexte; }
 };
 
-// The blank entry as the editors show it.
+// The hint an editor shows in the empty field of a blank entry. Earlier
+// versions stored it as the text of new blank entries.
 inline constexpr const char* kLeer = "<leer>";
+
+// Whether the text of a blank-text field is the blank entry: empty, the
+// stored " " or an earlier version's "<leer>".
+bool IstLeerEintrag(const QString& text);
 
 // A typed number: "," reads as ".", 0 or less becomes 0.
 float ParseWert(const QString& text);

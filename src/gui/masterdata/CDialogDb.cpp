@@ -137,8 +137,12 @@ QLineEdit* CDialogDb::AddLineEdit(int feld, int maxLength, Qt::Alignment alignme
                                   const char* name)
 {
     auto* edit = new QLineEdit(m_pForm);
-    const char* spalte = m_tabelle.felder[static_cast<size_t>(feld)].spalte;
-    edit->setObjectName(QLatin1String(name ? name : spalte));
+    const WertelistenFeld& beschreibung = m_tabelle.felder[static_cast<size_t>(feld)];
+    edit->setObjectName(QLatin1String(name ? name : beschreibung.spalte));
+    // A blank entry is an empty field; the hint only shows what it stands
+    // for and is never part of the text.
+    if (beschreibung.leerText)
+        edit->setPlaceholderText(QLatin1String(kLeer));
     if (maxLength > 0) {
         edit->setMaxLength(maxLength);
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * maxLength + 12);

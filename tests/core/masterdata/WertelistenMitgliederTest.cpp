@@ -92,7 +92,7 @@ std::vector<Member> Members()
            "Wird u. a. verwendet in Baumaßnahme:", "Projekt A", anRefusal}}},
         {"Geraetetyp", &Wertelisten::Geraetetyp, "Geraetetyp", "Geraetetyp_ID",
          {"MIT-Scan", "T2", "01.02.2020", "geliehen"}, {"MIT-Scan", "T3", "", ""},
-         {"mit-scan", "T2", "01.02.2020", "geliehen"}, "<leer>|||", leer,
+         {"mit-scan", "T2", "01.02.2020", "geliehen"}, "|||", leer,
          {{"INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name) VALUES (4, 1, 'BL Nord');"
            "INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, GeraeteTyp_ID) "
            "VALUES (5, 4, 3, %1)",
@@ -101,7 +101,7 @@ std::vector<Member> Members()
            "VALUES (4, 1, 'BL Nord', %1)",
            agText, "Projekt A, BL Nord", geraetRefusal}}},
         {"Gegenpol", &Wertelisten::Gegenpol, "Gegenpol", "Gegenpol_ID", {"Platte 40"}, {"Platte 50"},
-         {"platte 40"}, "<leer>", leer,
+         {"platte 40"}, "", leer,
          {{"INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name, Gegenpol_ID) "
            "VALUES (4, 1, 'BL Nord', %1)",
            "Dieser Gegenpol ist vorhanden in Bauleistung:", "BL Nord",
@@ -113,7 +113,7 @@ std::vector<Member> Members()
            "Dieser Gegenpoleintrag ist in mindestens\neinem Aufmassblatt ausgewählt worden und\n"
            "kann daher NICHT GELÖSCHT werden!\n"}}},
         {"Messmethode", &Wertelisten::Messmethode, "Messmethode", "Messmethode_ID", {"Georadar"},
-         {"Bohrkern"}, {"GEORADAR"}, "<leer>", leer,
+         {"Bohrkern"}, {"GEORADAR"}, "", leer,
          {{"INSERT INTO Bauleistung (Bauleistung_ID, Messmethode_ID) VALUES (4, %1)", "", "",
            "Dieser Messmethodeeintrag ist in mindestens\neiner Bauleistung ausgewählt worden und\n"
            "kann daher NICHT GELÖSCHT werden!\n"}}},
@@ -159,6 +159,8 @@ class Wertelisten11 : public WertelistenFixture, public ::testing::WithParamInte
 protected:
     const Member& M() const { return GetParam(); }
     bool RowAppend() const { return M().tabelle().stil == EditorStil::Zeilenanhang; }
+    // The first field may hold a blank entry (counter-poles, methods, device types).
+    bool Blank() const { return M().tabelle().felder[0].leerText; }
     QString Table() { return Dump(M().table, M().idColumn); }
 
     // Stores the given rows through an editor and reopens it.
@@ -203,7 +205,7 @@ TEST_P(Wertelisten11, NewThenAMoveWithoutTyping)
     ASSERT_TRUE(model->New());
     Leave(*model);
     const bool moved = model->Prev();
-    const bool blank = M().emptyShown.startsWith(QLatin1String(kLeer));
+    const bool blank = Blank();
     if (RowAppend() && !blank) {
         // The appended row stays until it is filled in or deleted.
         EXPECT_FALSE(moved);
@@ -211,10 +213,11 @@ TEST_P(Wertelisten11, NewThenAMoveWithoutTyping)
         EXPECT_EQ(model->Zeilen().size(), 2u);
         EXPECT_EQ(model->GetCurrent(), 1);
     } else {
-        // A blank entry is a row of its own; an empty new slot adds nothing.
+        // A new device type left empty is a blank entry of its own; an
+        // empty new slot adds nothing.
         EXPECT_TRUE(moved);
         EXPECT_TRUE(m_messages.Shown().empty());
-        EXPECT_EQ(model->Zeilen().size(), blank ? 2u : 1u);
+        EXPECT_EQ(model->Zeilen().size(), RowAppend() ? 2u : 1u);
     }
 }
 
@@ -333,12 +336,18 @@ TEST_P(Wertelisten11, OkWithoutAChangeWritesNothingAndCancelLeavesTheFile)
     EXPECT_FALSE(m_db.m_bModified);
 }
 
-TEST_P(Wertelisten11, AnEmptyRequiredFieldCannotBeLeft)
+TEST_P(Wertelisten11, AnEmptyRequiredFieldCannotBeLeftUnlessItIsABlankEntry)
 {
     auto model = WithRows({M().first, M().second});
     QStringList emptied = M().first;
     emptied[0].clear();
     Type(*model, emptied);
+    if (Blank()) {
+        // There the empty field is the blank entry, a value of its own.
+        EXPECT_TRUE(model->Next());
+        EXPECT_TRUE(m_messages.Texts().isEmpty());
+        return;
+    }
     EXPECT_FALSE(model->Next());
     EXPECT_EQ(m_messages.Texts(), QStringList{QString::fromUtf8(M().emptyMessage)});
     EXPECT_EQ(model->GetFehlerFeld(), 0);
@@ -350,7 +359,7 @@ TEST_P(Wertelisten11, DeletingTheLastRowLeavesTheEditorAsItsStyleSays)
     auto model = WithRows({M().first});
     m_messages.Answer(MsgAnswer::Yes);
     ASSERT_TRUE(model->Delete());
-    const bool blank = M().emptyShown.startsWith(QLatin1String(kLeer));
+    const bool blank = Blank();
     if (!RowAppend()) {
         EXPECT_TRUE(model->IsNewSlot());
         EXPECT_EQ(Shown(*model), M().emptyShown);

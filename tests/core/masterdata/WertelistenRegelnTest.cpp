@@ -304,35 +304,67 @@ TEST_F(WertelistenRegeln, DeletingAZtvtRowLeavesOwnZtvaRowsWithoutOne)
 
 // ---- blank entries ----
 
-TEST_F(WertelistenRegeln, ABlankEntryIsStoredAsABlankAndReadBackUnchanged)
+// The three tables whose first field may hold a blank entry.
+struct BlankCase
 {
-    const std::tuple<WertelistenTabelle (*)(), const char*, const char*> cases[] = {
-        {&Wertelisten::Geraetetyp, "Geraetetyp", "Geraetetyp"},
-        {&Wertelisten::Gegenpol, "Gegenpol", "Gegenpol"},
-        {&Wertelisten::Messmethode, "Messmethode", "Messmethode"},
-    };
-    for (const auto& [tabelle, table, column] : cases) {
-        SCOPED_TRACE(table);
-        auto model = Open(tabelle);
-        EXPECT_EQ(model->Anzeige()[0], "<leer>");
-        Leave(*model);
+    WertelistenTabelle (*tabelle)();
+    const char* table;
+    const char* idColumn;
+};
+const BlankCase kBlankCases[] = {
+    {&Wertelisten::Geraetetyp, "Geraetetyp", "Geraetetyp_ID"},
+    {&Wertelisten::Gegenpol, "Gegenpol", "Gegenpol_ID"},
+    {&Wertelisten::Messmethode, "Messmethode", "Messmethode_ID"},
+};
+
+TEST_F(WertelistenRegeln, AStoredBlankEntryIsShownEmptyAndKeptAsItIs)
+{
+    for (const BlankCase& c : kBlankCases) {
+        SCOPED_TRACE(c.table);
+        // " " as this program stores it, "<leer>" as earlier versions did.
+        for (const char* stored : {" ", "<leer>"}) {
+            Sql(QStringLiteral("DELETE FROM \"%1\"; INSERT INTO \"%1\" (\"%2\", \"%1\") VALUES (7, '%3')")
+                    .arg(QLatin1String(c.table), QLatin1String(c.idColumn), QLatin1String(stored)));
+            const QString before = Dump(c.table, c.idColumn);
+            m_db.m_bModified = false;
+            auto model = Open(c.tabelle);
+            EXPECT_EQ(model->Anzeige()[0], "");
+            Leave(*model);
+            EXPECT_TRUE(model->Validate()) << m_messages.Texts().join(u'|').toStdString();
+            ASSERT_TRUE(model->SaveToDb());
+            EXPECT_FALSE(m_db.m_bModified);
+            EXPECT_EQ(Dump(c.table, c.idColumn), before);
+        }
+        // A blank entry changed with other fields is written back as " ".
+        if (c.tabelle == &Wertelisten::Geraetetyp) {
+            auto model = Open(c.tabelle);
+            Type(*model, {"", "T2", "", ""});
+            ASSERT_TRUE(model->SaveToDb());
+            EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Geraetetyp WHERE Geraetetyp = ' ' "
+                                           "AND Geraetename = 'T2'")),
+                      1);
+        }
+    }
+}
+
+TEST_F(WertelistenRegeln, ANewRowStartsEmptyAndHoldsExactlyWhatIsTyped)
+{
+    for (const BlankCase& c : kBlankCases) {
+        SCOPED_TRACE(c.table);
+        Sql(QStringLiteral("DELETE FROM \"%1\"; INSERT INTO \"%1\" (\"%2\", \"%1\") VALUES (0, 'Alt')")
+                .arg(QLatin1String(c.table), QLatin1String(c.idColumn)));
+        auto model = Open(c.tabelle);
+        ASSERT_TRUE(model->New());
+        EXPECT_EQ(model->Anzeige()[0], "");
+        QStringList typed = model->Anzeige();
+        typed[0] = QString::fromUtf8("Wirbelstrom-Messgerät");
+        Type(*model, typed);
         ASSERT_TRUE(model->SaveToDb());
-        EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" = ' '")
-                            .arg(table, column)),
+        EXPECT_EQ(Value(QString::fromUtf8("SELECT count(*) FROM \"%1\" WHERE \"%1\" = "
+                                          "'Wirbelstrom-Messgerät' AND \"%2\" = 1")
+                            .arg(QLatin1String(c.table), QLatin1String(c.idColumn))),
                   1);
-        // A second session shows it as "<leer>" and writes nothing.
-        m_db.m_bModified = false;
-        model = Open(tabelle);
-        EXPECT_EQ(model->Anzeige()[0], "<leer>");
-        Leave(*model);
-        ASSERT_TRUE(model->SaveToDb());
-        EXPECT_FALSE(m_db.m_bModified);
-        // So does a blank stored as "<leer>" by an earlier version.
-        Sql(QStringLiteral("UPDATE \"%1\" SET \"%2\" = '<leer>'").arg(table, column));
-        model = Open(tabelle);
-        Leave(*model);
-        ASSERT_TRUE(model->SaveToDb());
-        EXPECT_FALSE(m_db.m_bModified);
+        EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QLatin1String(c.table))), 2);
     }
 }
 

@@ -248,13 +248,14 @@ TEST_F(CDialogDbTest, NewPutsTheFocusIntoTheFieldAndDisablesDelete)
 
 TEST_F(CDialogDbTest, ARowTheNewSlotAppendedCanBeDeletedAgain)
 {
-    // New shows the preset "<leer>", which becomes a row as soon as the field
-    // is left; when that row is refused as a duplicate, Delete must take it
+    // Text typed into the new slot becomes a row as soon as the field is
+    // left; when that row is refused as a duplicate, Delete must take it
     // back, or the editor can only be cancelled with all its other changes.
     Sql("INSERT INTO Gegenpol VALUES (' ', 0), ('Platte 40', 2)");
     const QString before = Dump("Gegenpol", "Gegenpol_ID");
     auto editor = Show<CDialogDbGegenpol>();
     QTest::mouseClick(Button(*editor, "neu"), Qt::LeftButton);
+    QTest::keyClicks(Edit(*editor, "Gegenpol"), QStringLiteral("Platte 40"));
     QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
     EXPECT_EQ(m_messages.Texts(), QStringList{"Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"});
     ASSERT_TRUE(editor->isVisible());
@@ -264,6 +265,105 @@ TEST_F(CDialogDbTest, ARowTheNewSlotAppendedCanBeDeletedAgain)
     QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(Dump("Gegenpol", "Gegenpol_ID"), before);
+}
+
+// "Neu" in the editors whose entries may be blank: the field starts empty
+// with "<leer>" only as its hint, and what is clicked into and typed there
+// is stored exactly. A stored blank entry looks the same and stays as it is.
+TEST_F(CDialogDbTest, ANewRowStartsEmptyAndStoresExactlyWhatIsTyped)
+{
+    const struct
+    {
+        std::function<std::unique_ptr<CDialogDb>(CDb&)> make;
+        const char* table;
+        const char* id;
+        const char* insert;
+    } cases[] = {
+        {Make<CDialogDbGeraetetyp>(), "Geraetetyp", "Geraetetyp_ID",
+         "INSERT INTO Geraetetyp VALUES (' ', 0, 'T2', '', '')"},
+        {Make<CDialogDbGegenpol>(), "Gegenpol", "Gegenpol_ID", "INSERT INTO Gegenpol VALUES (' ', 0)"},
+        {Make<DialogDbMessmethode>(), "Messmethode", "Messmethode_ID",
+         "INSERT INTO Messmethode VALUES (' ', 0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Sql((std::string("DELETE FROM ") + c.table).c_str());
+        Sql(c.insert);
+        const QString blank = Dump(c.table, c.id);
+        std::unique_ptr<CDialogDb> editor = c.make(m_db);
+        ASSERT_TRUE(editor->OnInitDialog());
+        editor->show();
+        QApplication::setActiveWindow(editor.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        QLineEdit* field = Edit(*editor, c.table);
+        EXPECT_EQ(field->text(), "");
+        EXPECT_EQ(field->placeholderText(), "<leer>");
+        QTest::mouseClick(Button(*editor, "neu"), Qt::LeftButton);
+        EXPECT_EQ(field->text(), "");
+        EXPECT_EQ(field->placeholderText(), "<leer>");
+        QTest::mouseClick(field, Qt::LeftButton);
+        // Typed key by key; QTest's own typing knows ASCII only.
+        for (QChar c : QString::fromUtf8("Wirbelstrom-Messgerät"))
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+        EXPECT_EQ(editor->result(), QDialog::Accepted);
+        EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join('|').toStdString();
+        const QString stored = Dump(c.table, c.id);
+        EXPECT_TRUE(stored.startsWith(blank + u'\n')) << stored.toStdString();
+        EXPECT_TRUE(stored.contains(QString::fromUtf8("=Wirbelstrom-Messgerät;")))
+            << stored.toStdString();
+        EXPECT_EQ(stored.count(u'\n'), 1);
+    }
+}
+
+// The paging buttons are enabled exactly where they can move, in both
+// editor styles.
+TEST_F(CDialogDbTest, PagingButtonsAreEnabledExactlyWhereTheyCanMove)
+{
+    const struct
+    {
+        std::function<std::unique_ptr<CDialogDb>(CDb&)> make;
+        const char* rows;
+    } cases[] = {
+        {Make<CDialogDbOrt>(), "DELETE FROM Ort; INSERT INTO Ort VALUES ('A', 0)"},
+        {Make<CDialogDbOrt>(), "DELETE FROM Ort; INSERT INTO Ort VALUES ('A', 0), ('B', 1), ('C', 2)"},
+        {Make<CDialogDbAg>(), "INSERT INTO Auftraggeber VALUES (0, 'A', '', '')"},
+        {Make<CDialogDbAg>(),
+         "DELETE FROM Auftraggeber; INSERT INTO Auftraggeber VALUES (0, 'A', '', ''), (1, 'B', '', ''), "
+         "(2, 'C', '', '')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        for (const QString& statement : QString::fromUtf8(c.rows).split(u';'))
+            m_db.m_db.Execute(statement);
+        std::unique_ptr<CDialogDb> editor = c.make(m_db);
+        ASSERT_TRUE(editor->OnInitDialog());
+        editor->show();
+        auto button = [&](const char* name) {
+            return editor->findChild<QToolButton*>(QLatin1String(name));
+        };
+        // Which of first, previous, next, last are enabled.
+        auto enabled = [&] {
+            QString state;
+            for (const char* name : {"erster", "voriger", "naechster", "letzter"})
+                state += button(name)->isEnabled() ? u'1' : u'0';
+            return state;
+        };
+        const int last = editor->Model()->GetLastIndex();
+        EXPECT_EQ(enabled(), last == 0 ? "0000" : "0011");
+        for (const char* name : {"naechster", "letzter", "voriger", "erster"}) {
+            const int before = editor->Model()->GetCurrent();
+            const bool could = button(name)->isEnabled();
+            QTest::mouseClick(button(name), Qt::LeftButton);
+            // A click moves exactly when the button was enabled.
+            EXPECT_EQ(editor->Model()->GetCurrent() != before, could) << name;
+            const int now = editor->Model()->GetCurrent();
+            EXPECT_EQ(enabled(), QString(now > 0 ? "11" : "00") + (now < last ? "11" : "00"))
+                << name << " at " << now;
+        }
+        EXPECT_TRUE(m_messages.Texts().isEmpty());
+        editor->reject();
+    }
 }
 
 TEST_F(CDialogDbTest, AFailedWriteBackKeepsTheDialogOpenWithItsRows)
