@@ -5,6 +5,8 @@
 #include "core/model/StringHelpers.h"
 #include "reports/ReportDC.h"
 
+#include <algorithm>
+
 const QString CFormatText::kImprint = QStringLiteral("   Korvanex 2.6.18 Lorvent GmbH ");
 
 CFormatText::CFormatText(ReportDC& dc)
@@ -15,6 +17,7 @@ CFormatText::CFormatText(ReportDC& dc)
 
 void CFormatText::SetFontSize(int points)
 {
+    m_nPoints = points;
     int size = points;
     switch (m_dc.GetMapMode()) {
     case MapMode::Text:
@@ -72,9 +75,18 @@ ReportFont CFormatText::MakeFont() const
     return font;
 }
 
+QPoint CFormatText::ToDevice(int x, int y) const
+{
+    return m_bToDevice ? m_dc.HimetricToDP({x, y}) : QPoint(x, y);
+}
+
 void CFormatText::Output(const QString& text, int x, int y, int align)
 {
-    const QPoint at = m_bToDevice ? m_dc.HimetricToDP({x, y}) : QPoint(x, y);
+    OutputAt(text, ToDevice(x, y), align);
+}
+
+void CFormatText::OutputAt(const QString& text, QPoint at, int align)
+{
     const ReportFont oldFont = m_dc.SelectFont(MakeFont());
     const int oldExtra = m_dc.SetTextCharacterExtra(m_nCharExtra);
     const int oldAlign = m_dc.SetTextAlign(align);
@@ -109,10 +121,12 @@ void CFormatText::TextOutWithSuffix(int x, int y, const QString& suffix, const Q
     TextOut(text, x, y);
     if (suffix.isEmpty())
         return;
+    // Half the width rounded up: the suffix starts where an odd-width text
+    // ends, not half a unit inside it.
     const int width = GetTextExtent(text).width();
     SetFontSize(8);
     SetAlign(TextAlign::Left);
-    TextOut(suffix, x + width / 2, y);
+    TextOut(suffix, x + (width + 1) / 2, y);
     SetFontSize(12);
     SetAlign(TextAlign::Center);
 }
@@ -158,6 +172,63 @@ QSize CFormatText::GetTextExtent(const QString& text) const
     m_dc.SetTextCharacterExtra(oldExtra);
     m_dc.SelectFont(oldFont);
     return extent;
+}
+
+QString CFormatText::Fitted(const QString& text, int width) const
+{
+    if (GetTextExtent(text).width() <= width)
+        return text;
+    static const QString ellipsis = QString::fromUtf8("…");
+    const auto cut = [&](qsizetype n) {
+        QString head = text.left(n);
+        while (head.endsWith(u' '))
+            head.chop(1);
+        return head + ellipsis;
+    };
+    // The longest head that fits with its "…": widths grow with the head.
+    qsizetype fits = -1;
+    qsizetype low = 0;
+    qsizetype high = text.size() - 1;
+    while (low <= high) {
+        const qsizetype mid = (low + high) / 2;
+        if (GetTextExtent(cut(mid)).width() <= width) {
+            fits = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return fits < 0 ? QString() : cut(fits);
+}
+
+QString CFormatText::FittedWithTail(const QString& head, const QString& tail, int width) const
+{
+    return Fitted(head, width - GetTextExtent(tail).width()) + tail;
+}
+
+void CFormatText::TextOutInBox(const QString& text, int x, int y, int left, int right)
+{
+    QPoint at = ToDevice(x, y);
+    const int l = ToDevice(left, y).x();
+    const int r = ToDevice(right, y).x();
+    QString fitted;
+    if ((m_nAlign & TextAlign::Center) == TextAlign::Center) {
+        fitted = Fitted(text, r - l);
+        const int half = (GetTextExtent(fitted).width() + 1) / 2;
+        at.setX(std::clamp(at.x(), l + half, std::max(l + half, r - half)));
+    } else if (m_nAlign & TextAlign::Right) {
+        fitted = Fitted(text, at.x() - l);
+    } else {
+        fitted = Fitted(text, r - at.x());
+    }
+    OutputAt(fitted, at, m_nAlign);
+}
+
+QString CFormatText::ShrinkToFit(const QString& text, int width, int minPoints)
+{
+    while (m_nPoints > minPoints && GetTextExtent(text).width() > width)
+        SetFontSize(m_nPoints - 1);
+    return Fitted(text, width);
 }
 
 void CFormatText::DrawImprint(int x, int y, int alignment, int angle)

@@ -19,6 +19,7 @@
 
 #include "reports/ReportTypes.h"
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -57,7 +58,7 @@ public:
     // decimal separator: 2.5 with 2 decimals writes "2,50" for a comma user.
     void TextOutNumber(int x, int y, double value, int decimals);
     // The text at (x, y), then, when the suffix is not empty, the suffix in
-    // 8 point left-aligned at (x + width / 2, y), which puts it behind a
+    // 8 point left-aligned at (x + (width + 1) / 2, y), which puts it behind a
     // centred text; the object is then left at 12 point, centred.
     void TextOutWithSuffix(int x, int y, const QString& suffix, const QString& text);
     // The text at the rectangle's left and top, cut off at its edges.
@@ -70,6 +71,29 @@ public:
     // Width and height of the text with the object's font and spacing, in
     // logical units of the device.
     QSize GetTextExtent(const QString& text) const;
+
+    // ---- texts kept in their boxes ----
+    // The text whole when it is at most `width` wide (logical units of the
+    // device), else cut at its end and closed with "…" so that it is; empty
+    // when not even "…" fits.
+    QString Fitted(const QString& text, int width) const;
+    // head + tail, head cut with "…" so that the whole is at most `width`
+    // wide: a long place before ", den " and its date keeps the date.
+    QString FittedWithTail(const QString& head, const QString& tail, int width) const;
+    // The text at (x, y) with the object's alignment, kept between left and
+    // right: a left-aligned text is cut with "…" before right, a
+    // right-aligned one after left; a centred one keeps its middle at x as
+    // far as the box allows, moves over only to stay in it and is cut only
+    // when it is wider than the whole box. Positions count as those of
+    // TextOut.
+    void TextOutInBox(const QString& text, int x, int y, int left, int right);
+    // Lowers the size point by point from the current one, down to
+    // minPoints, until the text is at most `width` wide (logical units);
+    // returns the text as it then fits (cut with "…" if it is still too
+    // wide). The object keeps the size found.
+    QString ShrinkToFit(const QString& text, int width, int minPoints);
+    // The size in points of the last SetFontSize.
+    int GetFontSize() const { return m_nPoints; }
 
     // kImprint in "Courier New" bold, 6 point (the object keeps that size),
     // black on an opaque white background, at (x, y) unconverted.
@@ -87,13 +111,18 @@ public:
 
 private:
     ReportFont MakeFont() const;
+    // A position as logical units of the device.
+    QPoint ToDevice(int x, int y) const;
     void Output(const QString& text, int x, int y, int align);
+    // The same at a position in logical units of the device.
+    void OutputAt(const QString& text, QPoint at, int align);
 
     ReportDC& m_dc;
     QString m_strFace = QStringLiteral("Arial");
     int m_nCharExtra = 0;
     int m_nWeight = 400;
     int m_nHeight = 0;
+    int m_nPoints = 10;
     int m_nAlign = TextAlign::Left;
     bool m_bToDevice = false;
 };

@@ -123,7 +123,7 @@ TEST(CFormatTextTest, SuffixBehindACentredText)
     text.TextOutWithSuffix(500, -100, QStringLiteral(" 2)"), QStringLiteral("Decke"));
     ASSERT_EQ(dc.Texts(), (QStringList{QStringLiteral("Decke"), QStringLiteral(" 2)")}));
     const RecordedCall& suffix = dc.Calls().back();
-    EXPECT_EQ(suffix.x, 500 + width / 2);
+    EXPECT_EQ(suffix.x, 500 + (width + 1) / 2);
     EXPECT_EQ(suffix.y, -100);
     EXPECT_EQ(suffix.font.height, -24);
     EXPECT_EQ(suffix.align, TextAlign::Left);
@@ -233,4 +233,90 @@ TEST(CFormatTextTest, ImprintLeavesTheDeviceAsItWas)
         EXPECT_EQ(dc.GetBkMode(), BkMode::Transparent);
         EXPECT_EQ(dc.GetTextAlign(), TextAlign::Center);
     }
+}
+
+TEST(CFormatTextTest, ATextTooWideIsCutWithAnEllipsis)
+{
+    RecordingDC dc(MapMode::LoMetric);
+    CFormatText text(dc);
+    const QString ort = QString::fromUtf8("Brühl-Vochem, Gewerbegebiet Am Römerkanal");
+    const QString ellipsis = QString::fromUtf8("…");
+    const int full = text.GetTextExtent(ort).width();
+    EXPECT_EQ(text.Fitted(ort, full), ort);
+    for (const int width : {full - 1, full / 2, 40}) {
+        SCOPED_TRACE(width);
+        const QString cut = text.Fitted(ort, width);
+        ASSERT_TRUE(cut.endsWith(ellipsis));
+        EXPECT_TRUE(ort.startsWith(cut.chopped(1)));
+        EXPECT_FALSE(cut.chopped(1).endsWith(u' ')) << "no blank before the ellipsis";
+        EXPECT_LE(text.GetTextExtent(cut).width(), width);
+    }
+    EXPECT_EQ(text.Fitted(ort, 5), QString()) << "not even the ellipsis fits";
+    // A place cut before its date keeps the date whole.
+    const QString tail = QStringLiteral(", den 15.06.2024");
+    const QString ortDatum = text.FittedWithTail(ort, tail, full / 2 + text.GetTextExtent(tail).width());
+    EXPECT_TRUE(ortDatum.endsWith(ellipsis + tail));
+}
+
+TEST(CFormatTextTest, TextsKeepToTheirBoxWhateverTheirAlignment)
+{
+    const QString lang = QStringLiteral("Landesbetrieb Straßenbau Nordrhein-Westfalen, Niederlassung Ville-Eifel");
+    const QString mittel = QStringLiteral("Landesbetrieb Straßenbau");
+    struct Case
+    {
+        int align;
+        QString text;
+        int x;
+        int drawnAt;
+        bool cut;
+    };
+    // The box is 200 to 800. A centred text keeps its middle at x while it
+    // can, moves over to stay in the box, and is cut only when wider than it.
+    const Case cases[] = {
+        {TextAlign::Left, lang, 200, 200, true},      {TextAlign::Right, lang, 800, 800, true},
+        {TextAlign::Center, lang, 400, -1, true},     {TextAlign::Center, mittel, 500, 500, false},
+        {TextAlign::Center, mittel, 250, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.align * 1000 + c.x);
+        RecordingDC dc(MapMode::LoMetric);
+        CFormatText text(dc);
+        text.SetAlign(c.align);
+        text.TextOutInBox(c.text, c.x, -100, 200, 800);
+        const RecordedCall& call = OnlyText(dc);
+        if (c.drawnAt >= 0)
+            EXPECT_EQ(call.x, c.drawnAt);
+        else
+            EXPECT_GT(call.x, c.x) << "moved right into the box";
+        EXPECT_EQ(call.text.endsWith(QString::fromUtf8("…")), c.cut);
+        EXPECT_GE(call.box.left(), 200);
+        EXPECT_LE(call.box.right(), 800);
+    }
+}
+
+TEST(CFormatTextTest, ALineIsSetSmallerBeforeItIsCut)
+{
+    RecordingDC dc(MapMode::LoMetric);
+    CFormatText text(dc);
+    const QString line = QString::fromUtf8("Lorvent Prüf- und Ingenieurgesellschaft mbH");
+    text.SetFontSize(20);
+    const int at12 = [&] {
+        CFormatText probe(dc);
+        probe.SetFontSize(12);
+        return probe.GetTextExtent(line).width();
+    }();
+    // Room for 12 point: set in 12 point, whole.
+    EXPECT_EQ(text.ShrinkToFit(line, at12, 8), line);
+    EXPECT_EQ(text.GetFontSize(), 12);
+    EXPECT_EQ(text.GetHeight(), -36);
+    // Room for less than 8 point: 8 point, cut.
+    text.SetFontSize(20);
+    const QString cut = text.ShrinkToFit(line, 200, 8);
+    EXPECT_EQ(text.GetFontSize(), 8);
+    EXPECT_TRUE(cut.endsWith(QString::fromUtf8("…")));
+    EXPECT_LE(text.GetTextExtent(cut).width(), 200);
+    // A size below the smallest is left as it is.
+    text.SetFontSize(6);
+    EXPECT_EQ(text.ShrinkToFit(QStringLiteral("kurz"), 1000, 8), QStringLiteral("kurz"));
+    EXPECT_EQ(text.GetFontSize(), 6);
 }
