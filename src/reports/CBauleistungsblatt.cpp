@@ -49,6 +49,9 @@ QString Thickness(float value)
     return FormatFixed(value, 1);
 }
 
+// Space kept between a text and the next cell.
+constexpr int kAbstand = 200;
+
 } // namespace
 
 QStringList CBauleistungsblatt::WrapBemerkung(const QString& line)
@@ -73,6 +76,37 @@ QStringList CBauleistungsblatt::WrapBemerkung(const QString& line)
     return pieces;
 }
 
+CBauleistungsblatt::Cell CBauleistungsblatt::Label(const QString& text)
+{
+    return {text, kLabelX, TextAlign::Left, kLabelX, kTabelleLinks - kAbstand};
+}
+
+CBauleistungsblatt::Cell CBauleistungsblatt::Value(const QString& text)
+{
+    return {text, kValueX, TextAlign::Left, kValueX, kRechts};
+}
+
+CBauleistungsblatt::Cell CBauleistungsblatt::RemarkLine(const QString& text)
+{
+    return {text, kLabelX, TextAlign::Left, kLabelX, kLabelX + kBemerkungBreite};
+}
+
+CBauleistungsblatt::Cell CBauleistungsblatt::Centred(const QString& text, int x)
+{
+    // Each column reaches halfway to its neighbours; the first begins at
+    // kTabelleLinks, the last ends at kRechts.
+    const int columns[] = {kTabelleLinks, kSpalte1, kSpalte2, kSpalte3, kSpalte4, kRechts};
+    int left = kTabelleLinks;
+    int right = kRechts;
+    for (size_t i = 1; i + 1 < std::size(columns); ++i) {
+        if (columns[i] != x)
+            continue;
+        left = i == 1 ? columns[0] : (columns[i - 1] + x) / 2;
+        right = i + 2 == std::size(columns) ? columns[i + 1] : (x + columns[i + 1]) / 2;
+    }
+    return {text, x, TextAlign::Center, left + kAbstand / 2, right - kAbstand / 2};
+}
+
 CBauleistungsblatt::Line& CBauleistungsblatt::NextLine(bool bold, int points)
 {
     Line line;
@@ -90,10 +124,10 @@ void CBauleistungsblatt::SkipLine()
 void CBauleistungsblatt::AddAddress(const QString& label, const QString& line1, const QString& line2,
                                     const QString& line3)
 {
-    NextLine().cells = {{label, kLabelX, TextAlign::Left}, {line1, kValueX, TextAlign::Left}};
+    NextLine().cells = {Label(label), Value(line1)};
     for (const QString& further : {line2, line3})
         if (!further.isEmpty())
-            NextLine().cells = {{further, kValueX, TextAlign::Left}};
+            NextLine().cells = {Value(further)};
 }
 
 bool CBauleistungsblatt::Read(CDb& db, int32_t bauleistungId)
@@ -111,29 +145,26 @@ bool CBauleistungsblatt::Read(CDb& db, int32_t bauleistungId)
     bl.GetAG(db, ag);
     bl.GetAN(db, an);
 
-    const auto left = [](const QString& text, int x) { return Cell{text, x, TextAlign::Left}; };
-    const auto centred = [](const QString& text, int x) { return Cell{text, x, TextAlign::Center}; };
-
-    NextLine(true, 12).cells = {left(QStringLiteral("Baumaßnahme:"), kLabelX), left(bm.Name, kValueX)};
+    NextLine(true, 12).cells = {Label(QStringLiteral("Baumaßnahme:")), Value(bm.Name)};
     SkipLine();
     AddAddress(QStringLiteral("Auftraggeber:"), ag.AG1, ag.AG2, ag.AG3);
     AddAddress(QStringLiteral("Auftragnehmer:"), an.AN1, an.AN2, an.AN3);
     SkipLine();
-    NextLine(true, 12).cells = {left(QStringLiteral("Bauleistung:"), kLabelX), left(bl.Name, kValueX)};
+    NextLine(true, 12).cells = {Label(QStringLiteral("Bauleistung:")), Value(bl.Name)};
     SkipLine();
-    NextLine().cells = {left(QStringLiteral("Kostenstelle:"), kLabelX), left(bl.Kostenstelle, kValueX)};
-    NextLine().cells = {left(QStringLiteral("Schema \"Lage zur Achse\":"), kLabelX),
-                        left(bl.GetLZAText(db), kValueX)};
-    NextLine().cells = {left(QStringLiteral("Stationierung Anfang:"), kLabelX),
-                        left(bl.FormatStation(bl.Station_Anfang), kValueX)};
-    NextLine().cells = {left(QStringLiteral("Stationierung Ende:"), kLabelX),
-                        left(bl.FormatStation(bl.Station_Ende), kValueX)};
+    NextLine().cells = {Label(QStringLiteral("Kostenstelle:")), Value(bl.Kostenstelle)};
+    NextLine().cells = {Label(QStringLiteral("Schema \"Lage zur Achse\":")),
+                        Value(bl.GetLZAText(db))};
+    NextLine().cells = {Label(QStringLiteral("Stationierung Anfang:")),
+                        Value(bl.FormatStation(bl.Station_Anfang))};
+    NextLine().cells = {Label(QStringLiteral("Stationierung Ende:")),
+                        Value(bl.FormatStation(bl.Station_Ende))};
 
     SkipLine();
-    NextLine(true).cells = {left(QStringLiteral("Schichtenaufbau"), kLabelX),
-                            centred(QStringLiteral("Schicht"), kSpalte1),
-                            centred(QStringLiteral("Solldicke"), kSpalte2),
-                            centred(QStringLiteral("Ordnungszahl"), kSpalte3)};
+    NextLine(true).cells = {Label(QStringLiteral("Schichtenaufbau")),
+                            Centred(QStringLiteral("Schicht"), kSpalte1),
+                            Centred(QStringLiteral("Solldicke"), kSpalte2),
+                            Centred(QStringLiteral("Ordnungszahl"), kSpalte3)};
     struct Schicht
     {
         const char* label;
@@ -151,33 +182,33 @@ bool CBauleistungsblatt::Read(CDb& db, int32_t bauleistungId)
     for (const Schicht& schicht : schichten) {
         if (schicht.material.isEmpty())
             continue;
-        NextLine().cells = {left(QString::fromUtf8(schicht.label), kLabelX), centred(schicht.material, kSpalte1),
-                            centred(Thickness(schicht.soll), kSpalte2), centred(schicht.oz, kSpalte3)};
+        NextLine().cells = {Label(QString::fromUtf8(schicht.label)), Centred(schicht.material, kSpalte1),
+                            Centred(Thickness(schicht.soll), kSpalte2), Centred(schicht.oz, kSpalte3)};
     }
     if (bl.RautiefeOK)
-        NextLine().cells = {left(QStringLiteral("Rautiefe:"), kLabelX), centred(Thickness(bl.Rautiefe), kSpalte2)};
+        NextLine().cells = {Label(QStringLiteral("Rautiefe:")), Centred(Thickness(bl.Rautiefe), kSpalte2)};
 
     SkipLine();
-    NextLine(true).cells = {left(QStringLiteral("Objekte:"), kLabelX), centred(QStringLiteral("Anfang"), kSpalte1),
-                            centred(QStringLiteral("Ende"), kSpalte2),
-                            centred(QStringLiteral("Messwerte erf."), kSpalte3),
-                            centred(QStringLiteral("Lage z. Achse"), kSpalte4)};
+    NextLine(true).cells = {Label(QStringLiteral("Objekte:")), Centred(QStringLiteral("Anfang"), kSpalte1),
+                            Centred(QStringLiteral("Ende"), kSpalte2),
+                            Centred(QStringLiteral("Messwerte erf."), kSpalte3),
+                            Centred(QStringLiteral("Lage z. Achse"), kSpalte4)};
     for (int i = 0; i < db.GetObjektCount(); ++i) {
         CBLObjekt objekt;
         db.GetObjektAt(i, objekt);
-        NextLine().cells = {left(objekt.Name, kLabelX), centred(bl.FormatStation(objekt.Station_Anfang), kSpalte1),
-                            centred(bl.FormatStation(objekt.Station_Ende), kSpalte2),
-                            centred(objekt.Messwerte_erfassen ? QStringLiteral("ja") : QStringLiteral("nein"),
+        NextLine().cells = {Label(objekt.Name), Centred(bl.FormatStation(objekt.Station_Anfang), kSpalte1),
+                            Centred(bl.FormatStation(objekt.Station_Ende), kSpalte2),
+                            Centred(objekt.Messwerte_erfassen ? QStringLiteral("ja") : QStringLiteral("nein"),
                                     kSpalte3),
-                            centred(objekt.LZA, kSpalte4)};
+                            Centred(objekt.LZA, kSpalte4)};
     }
 
     SkipLine();
-    NextLine(true).cells = {left(QStringLiteral("Bemerkungen:"), kLabelX)};
+    NextLine(true).cells = {Label(QStringLiteral("Bemerkungen:"))};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n"));
     for (const QString& zeile : bl.Bemerkungen.split(lineBreak))
         for (const QString& piece : WrapBemerkung(zeile))
-            NextLine().cells = {left(piece, kLabelX)};
+            NextLine().cells = {RemarkLine(piece)};
     // Empty remark lines at the end would only open an empty page.
     while (!m_lines.empty() && std::all_of(m_lines.back().cells.begin(), m_lines.back().cells.end(),
                                            [](const Cell& cell) { return cell.text.isEmpty(); }))
@@ -231,7 +262,7 @@ void CBauleistungsblatt::PrintPage(ReportDC& dc, int page, int pageHeight) const
             if (cell.text.isEmpty())
                 continue;
             text.SetAlign(cell.align);
-            text.TextOut(cell.text, cell.x, y);
+            text.TextOutInBox(cell.text, cell.x, y, cell.left, cell.right);
         }
     }
     dc.SetMapMode(mode);

@@ -11,6 +11,10 @@
 //
 // Use: Read(db, id), then GetPageCount(height) and PrintPage(dc, page,
 // height) with the printable height in 0.01 mm.
+//
+// Every text keeps to its cell: a label ends before the table, a value
+// before the right edge kRechts, a table text within its column; a longer
+// text is cut with "…".
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +35,10 @@ public:
     static constexpr int kSpalte2 = 11200;
     static constexpr int kSpalte3 = 14000;
     static constexpr int kSpalte4 = 17000;
+    // The layout's right edge: 190 mm fit on A4 with margins up to 10 mm.
+    static constexpr int kRechts = 19000;
+    // Where the table columns begin; labels end before it.
+    static constexpr int kTabelleLinks = 7600;
     static constexpr int kOben = 1000;       // the first line's top, and the bottom margin
     static constexpr int kZeilenabstand = 600;
     // Remarks wrap at 169.33 mm, measured in the normal 10 point font.
@@ -58,6 +66,8 @@ private:
         QString text;
         int x = 0;
         int align = 0;
+        int left = 0; // the box the text keeps to
+        int right = 0;
     };
     struct Line
     {
@@ -67,6 +77,13 @@ private:
     };
     // [first, last) lines of each page.
     using PageRange = std::pair<size_t, size_t>;
+
+    // A label, a value, a remark line, and a text centred in a table
+    // column, each with its box.
+    static Cell Label(const QString& text);
+    static Cell Value(const QString& text);
+    static Cell RemarkLine(const QString& text);
+    static Cell Centred(const QString& text, int x);
 
     Line& NextLine(bool bold = false, int points = 10);
     void SkipLine();

@@ -1,6 +1,7 @@
 #include "reports/CDruck.h"
 
 #include "core/db/CDb.h"
+#include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 #include "reports/ReportLogos.h"
 
@@ -92,13 +93,15 @@ void CDruck::SetupAuswertungColumns()
 {
     const int w = (m_nRechts - m_nLinks) / 10;
     m_nSpaltenBreite = w;
-    m_nRechts = m_nLinks + 10 * w;
     m_Spalten.RemoveAll();
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i < 10; ++i) {
         // Columns 2 to 8 give an eighth of their width to the remarks.
         const int k = i >= 3 && i <= 9 ? ((i - 2) * w) / 8 : 0;
         m_Spalten.Add(m_nLinks + i * w - k);
     }
+    // The last line is the frame's: the remarks take what the division
+    // left over, so the rows meet the right frame line.
+    m_Spalten.Add(m_nRechts);
     SetupRows(m_nZeilenAnzahl, true);
 }
 
@@ -260,10 +263,21 @@ void CDruck::DrawSignatureLines(ReportDC& dc, int ortDatumWidth) const
         DrawHLine(dc, yl, m_nLinks + h / 2, x[2]);
     const double a = (x[3] + x[4]) / 2.0;
     const double b = (x[6] + x[7]) / 2.0;
-    const double end = std::trunc(b - a) < ortDatumWidth ? a + ortDatumWidth : b;
+    double end = std::trunc(b - a) < ortDatumWidth ? a + ortDatumWidth : b;
+    // A long place lengthens its line, but not into the next signature's.
+    const bool geprueft = !GetSignatureSwitch(1);
+    end = std::min(end, static_cast<double>((geprueft ? x[7] : m_nRechts) - h / 2));
     DrawHLine(dc, yl, static_cast<int>(std::trunc(a)), static_cast<int>(std::trunc(end)));
-    if (!GetSignatureSwitch(1))
+    if (geprueft)
         DrawHLine(dc, yl, x[7], m_nRechts - h / 2);
+}
+
+QString CDruck::FittedOrtDatum(const CFormatText& text, const QString& ort, const QString& datum) const
+{
+    const CTabulatorArray& x = m_Spalten;
+    const int xc = x[4] + m_nSpaltenBreite / 2;
+    const int half = std::min(xc - x[2], x[7] - xc) - m_nZeilenHoehe / 2;
+    return text.FittedWithTail(ort, QStringLiteral(", den ") + datum, 2 * half);
 }
 
 int CDruck::GetRowsOnSheet(int sheet)

@@ -35,6 +35,17 @@ class CFormatText;
 class ReportDC;
 class ReportLogos;
 
+// Where the three lines of an address go: the first at (x, y), the next
+// ones d and 2d lower, each cut with "…" to stay between left and right.
+struct AddressBox
+{
+    int x = 0;
+    int y = 0;
+    int d = 0;
+    int left = 0;
+    int right = 0;
+};
+
 class CDruck
 {
 public:
@@ -105,6 +116,9 @@ public:
     // "Geprüft AG" from column line 7 to the right margin; each of the two
     // signatures only when its switch does not leave it out.
     void DrawSignatureLines(ReportDC& dc, int ortDatumWidth) const;
+    // Place, ", den " and date as they fit between the two signatures
+    // (column lines 2 and 7 of the grid laid last), centred in column 4.
+    QString FittedOrtDatum(const CFormatText& text, const QString& ort, const QString& datum) const;
 
     // Body rows of an evaluation sheet: 29 on sheet 1, 28 on the others.
     static int GetRowsOnSheet(int sheet);
@@ -115,13 +129,15 @@ public:
     void DrawLetterhead(ReportDC& dc);
     // Letterhead of the measurement sheet; the sheet grid must be laid.
     void DrawLetterheadAufmassblatt(ReportDC& dc);
-    // The three lines at (x, y), (x, y - d), (x, y - 2d) with the text
-    // object's font and alignment.
-    void DrawAddressLines(const CAG& address, CFormatText& text, int x, int y, int d) const;
-    void DrawAddressLines(const CAN& address, CFormatText& text, int x, int y, int d) const;
+    // The three lines in their box with the text object's font and
+    // alignment.
+    void DrawAddressLines(const CAG& address, CFormatText& text, const AddressBox& at) const;
+    void DrawAddressLines(const CAN& address, CFormatText& text, const AddressBox& at) const;
     // The work item's client and contractor in that form.
-    void DrawAGAddress(CFormatText& text, int x, int y, int d) const;
-    void DrawANAddress(CFormatText& text, int x, int y, int d) const;
+    void DrawAGAddress(CFormatText& text, const AddressBox& at) const;
+    void DrawANAddress(CFormatText& text, const AddressBox& at) const;
+    // The imprint line just below the frame's bottom line, starting at x.
+    void DrawImprint(ReportDC& dc, int x) const;
 
     // ---- the page, for the report entries ----
     CDb& m_db;
@@ -156,10 +172,13 @@ private:
     // Row lines 0 to last, from m_nOben down by the row height, with the
     // extra 2 units from line 5 on when step is set. None without rows.
     void SetupRows(int last, bool step);
-    // Lines 1 and 2 of the current letterhead, centred at xc.
-    void DrawLetterheadLines(CFormatText& text, int xc, int y1, int y2) const;
-    // Right logo into its box, then the left one; the left one's drawn area.
-    ReportRect DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox) const;
+    // Lines 1 and 2 of the current letterhead, centred between left and
+    // right and made to fit there.
+    void DrawLetterheadLines(CFormatText& text, int left, int right, int y1, int y2) const;
+    // The QA number (points) at the foot of the right logo's box, the right
+    // logo above it, then the left logo; the left one's drawn area.
+    ReportRect DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox, const QString& qsnr,
+                         int points) const;
     // The client of the letterhead: the billing area's when the attached
     // evaluation covers one, else the work item's.
     CAG LetterheadClient() const;

@@ -14,8 +14,6 @@ namespace {
 
 // Extra spacing of the names written across the table, logical units.
 constexpr int kSperrung = 30;
-// Height of the rectangles that cut item numbers and remarks at the right.
-constexpr int kClipHoehe = 2000;
 
 struct SheetPage
 {
@@ -110,8 +108,7 @@ void CDruckAufmassblatt::DrawHead(ReportDC& dc, bool ohneKopf)
     m_nUnten = m_nOben - m_nZeilenAnzahl * h;
     SetupAufmassblattColumns();
     DrawFrame(dc, m_nLinks, m_Zeilen[4], m_nRechts, m_nUnten);
-    CFormatText imprint(dc);
-    imprint.DrawImprint(m_Spalten[1], m_nUnten + 100, 0, 0);
+    DrawImprint(dc, m_Spalten[1]);
     dc.SelectPen(ThinPen());
 }
 
@@ -123,11 +120,12 @@ void CDruckAufmassblatt::DrawTitles(CFormatText& text)
                                       : QStringLiteral("Dickenmessung mit elektromagnetischen Messverfahren");
     const QString prefix = nivellement ? QStringLiteral("Nivellement nach : ")
                                        : QStringLiteral("Wirbelstrom- und Puls-Induktionsverfahren nach: ");
+    const int pad = m_nSpaltenBreite / 3;
     text.SetAlign(TextAlign::Center);
     text.SetWeightAndSize(700, 14);
     text.TextOut(title, m_nMitte, m_Zeilen[4] - h / 3);
     text.SetWeightAndSize(400, 10);
-    text.TextOut(prefix + m_pDaten->m_strTPD, m_nMitte, m_Zeilen[5] - h / 2);
+    text.TextOutInBox(prefix + m_pDaten->m_strTPD, m_nMitte, m_Zeilen[5] - h / 2, m_nLinks + pad, m_nRechts - pad);
 }
 
 void CDruckAufmassblatt::DrawParties(CFormatText& text, unsigned page)
@@ -145,37 +143,45 @@ void CDruckAufmassblatt::DrawParties(CFormatText& text, unsigned page)
     text.TextOut(QStringLiteral("Auftraggeber:"), x[4] + h / 3, y[7] + q);
     text.TextOut(QStringLiteral("Nr.:"), x[8] + h / 3, y[7] + q);
     text.TextOut(QStringLiteral("OZ.:"), x[8] + h / 3, y[8] + q);
-    text.TextOut(bl.GetDeckschichtName(), x[9], y[8] + q);
-    text.TextOut(bl.GetBinderschichtName(), x[9], y[9] + 2 * q);
-    text.TextOut(bl.GetTragschicht1Material(), x[9], y[9] - q);
-    text.TextOut(bl.GetTragschicht2Material(), x[13] + 700, y[8] + q);
-    text.TextOut(bl.GetFundschichtText(), x[13] + 700, y[9] + 2 * q);
 
     text.SetWeight(400);
-    DrawANAddress(text, m_nLinks + h / 3, y[8] + q, 2 * h / 3);
-    DrawAGAddress(text, x[4] + h / 3, y[8] + q, 2 * h / 3);
+    // Each party keeps to its part of the box, between its lines.
+    DrawANAddress(text, {m_nLinks + h / 3, y[8] + q, 2 * h / 3, m_nLinks, x[4] - h / 3});
+    DrawAGAddress(text, {x[4] + h / 3, y[8] + q, 2 * h / 3, x[4], x[8] - h / 3});
     text.TextOut(QStringLiteral("%1.%2").arg(m_pDaten->m_Blatt.LfdNr).arg(page), x[9] + w / 2, y[7] + q);
-    const int left = x[10] + 500;
-    const int right = x[13] + 500;
-    const auto clipped = [&](const QString& oz, int l, int r, int top) {
-        text.TextOutClipped(oz, {l, top, r, top - kClipHoehe});
+
+    // Each material (bold) with the item number behind it, which starts
+    // after a long material name rather than on it.
+    const auto material = [&](const QString& name, const QString& oz, int mx, int ozLeft, int ozRight, int top) {
+        text.SetWeight(700);
+        const QString fitted = text.Fitted(name, ozRight - mx);
+        text.TextOut(fitted, mx, top);
+        const int end = mx + text.GetTextExtent(fitted).width() + h / 3;
+        text.SetWeight(400);
+        const int left = std::max(ozLeft, end);
+        text.TextOutInBox(oz, left, top, left, ozRight);
     };
-    clipped(bl.OZ1, left, right, y[8] + q);
-    clipped(bl.OZ2, left, right, y[9] + 2 * q);
-    clipped(bl.OZ3, left, right, y[9] - q);
-    clipped(bl.OZ4, x[14] - 500, m_nRechts - 100, y[8] + q);
-    clipped(bl.OZ5, x[14] - 500, m_nRechts - 100, y[9] + 2 * q);
+    const int ozLeft = x[10] + 500;
+    const int ozRight = x[13] + 500;
+    material(bl.GetDeckschichtName(), bl.OZ1, x[9], ozLeft, ozRight, y[8] + q);
+    material(bl.GetBinderschichtName(), bl.OZ2, x[9], ozLeft, ozRight, y[9] + 2 * q);
+    material(bl.GetTragschicht1Material(), bl.OZ3, x[9], ozLeft, ozRight, y[9] - q);
+    material(bl.GetTragschicht2Material(), bl.OZ4, x[13] + 700, x[14] - 500, m_nRechts - 100, y[8] + q);
+    material(bl.GetFundschichtText(), bl.OZ5, x[13] + 700, x[14] - 500, m_nRechts - 100, y[9] + 2 * q);
 
     text.SetWeightAndSize(700, 14);
     text.SetAlign(TextAlign::Center);
     text.TextOut(QString::fromUtf8("Aufmaßblatt"), m_nMitte, y[10] - h / 2);
     text.SetWeightAndSize(700, 8);
     text.SetAlign(TextAlign::Left);
-    text.TextOut(QStringLiteral("Bezeichnung der Bauleistung:"), m_nLinks + h / 3, y[12] - m_nE);
+    const QString bezeichnung = QStringLiteral("Bezeichnung der Bauleistung:");
+    text.TextOut(bezeichnung, m_nLinks + h / 3, y[12] - m_nE);
     text.TextOut(QStringLiteral("Solldicke: [cm]"), m_nLinks + h / 3, y[15] - h / 6);
+    // The names are centred on the page, clear of the caption before them.
+    const int left = m_nLinks + h / 3 + text.GetTextExtent(bezeichnung).width() + h / 3;
     text.SetWeight(400).SetAlign(TextAlign::Center);
-    text.TextOut(m_Baumassnahme.Name, m_nMitte, y[12] - m_nE);
-    text.TextOut(bl.Name, m_nMitte, y[13]);
+    text.TextOutInBox(m_Baumassnahme.Name, m_nMitte, y[12] - m_nE, left, m_nRechts - h / 3);
+    text.TextOutInBox(bl.Name, m_nMitte, y[13], left, m_nRechts - h / 3);
 }
 
 void CDruckAufmassblatt::DrawTargets(CFormatText& text)
@@ -236,8 +242,8 @@ void CDruckAufmassblatt::DrawColumnHeads(CFormatText& text)
     text.SetAlign(TextAlign::Left);
     for (int s = 0; s < CAufmassblatt::kSeries; ++s) {
         const int top = y3 - h / 2;
-        text.TextOutClipped(m_pDaten->m_strSerienGegenpol[static_cast<size_t>(s)],
-                            {x[3 + s] + 100, top, x[4 + s], top - 400});
+        text.TextOutInBox(m_pDaten->m_strSerienGegenpol[static_cast<size_t>(s)], x[3 + s] + 100, top,
+                          x[3 + s] + 100, x[4 + s] - m_nStiftDuenn);
     }
     text.SetFontSize(8);
     text.SetAlign(TextAlign::Center);
@@ -252,6 +258,9 @@ std::vector<bool> CDruckAufmassblatt::DrawRows(CFormatText& text, unsigned page)
     const size_t first = static_cast<size_t>(page - 1) * static_cast<size_t>(perPage);
     const int mitte = (m_nLinks + m_nRechts) / 2;
     const int q = m_nZeilenHoehe / 4;
+    // Names across the table stay right of the station column's line.
+    const int acrossLeft = m_Spalten[2] + q;
+    const int acrossRight = m_nRechts - q;
     QString previous; // the ditto mark never opens a page
     text.SetWeightAndSize(400, 8);
     for (int k = 0; k < perPage && first + static_cast<size_t>(k) < zeilen.size(); ++k) {
@@ -261,7 +270,7 @@ std::vector<bool> CDruckAufmassblatt::DrawRows(CFormatText& text, unsigned page)
         if (z.art != AufmassblattDruckZeile::Art::Punkt) {
             kommentar[static_cast<size_t>(k)] = true;
             text.SetCharExtra(kSperrung);
-            text.TextOut(z.text, mitte, ty);
+            text.TextOutInBox(z.text, mitte, ty, acrossLeft, acrossRight);
             text.SetCharExtra(0);
             if (z.art == AufmassblattDruckZeile::Art::Objekt)
                 text.TextOut(FormatStationText(z.station, m_Bauleistung), ColumnCenter(1), ty);
@@ -277,7 +286,7 @@ std::vector<bool> CDruckAufmassblatt::DrawRows(CFormatText& text, unsigned page)
             text.TextOutRight(ToLocaleDecimal(z.schichten[static_cast<size_t>(s)]), ColumnRight(8 + s), ty);
         }
         text.SetAlign(TextAlign::Left);
-        text.TextOutClipped(z.bemerkung, {m_Spalten[13] + q, ty, m_nRechts - 100, ty - kClipHoehe});
+        text.TextOutInBox(z.bemerkung, m_Spalten[13] + q, ty, m_Spalten[13] + q, m_nRechts - 100);
     }
     return kommentar;
 }
@@ -310,15 +319,23 @@ void CDruckAufmassblatt::DrawFoot(CFormatText& text, bool ohneAGAN)
         text.TextOut(QString::fromUtf8("für den Auftraggeber:"), x[9] + h / 3, y[R - 1]);
     }
 
+    // The device, counter-pole and calibration end before the signatures.
     text.SetWeight(400);
-    text.TextOut(d.m_Geraet.GetReportText(), x[3] + w, y[R - 3]);
+    const int right = x[9] - h / 3;
+    text.TextOutInBox(d.m_Geraet.GetReportText(), x[3] + w, y[R - 3], x[3] + w, right);
     if (!d.m_strGegenpol.isEmpty()) {
         text.TextOut(QStringLiteral("Art des Gegenpols:"), left, y[R - 2]);
-        text.TextOut(d.m_strGegenpol, x[3] + w, y[R - 2]);
+        text.TextOutInBox(d.m_strGegenpol, x[3] + w, y[R - 2], x[3] + w, right);
     }
-    text.TextOut(d.m_Blatt.GetLastKalText(d.m_Geraet), x[3] + w, y[R - 1]);
-    text.TextOutRight(d.m_Blatt.Ort + QStringLiteral(",  den  ") + d.m_Blatt.GetAufgestelltText(), m_nRechts - h,
-                      y[R - 4] + h / 2);
+    text.TextOutInBox(d.m_Blatt.GetLastKalText(d.m_Geraet), x[3] + w, y[R - 1], x[3] + w, right);
+    // Place and date after "Aufgestellt:", a long place cut before its date.
+    text.SetWeight(700);
+    const int aufgestelltEnd = x[9] + h / 3 + text.GetTextExtent(QStringLiteral("Aufgestellt:")).width();
+    text.SetWeight(400);
+    const int ortRechts = m_nRechts - h;
+    text.TextOutRight(text.FittedWithTail(d.m_Blatt.Ort, QStringLiteral(",  den  ") + d.m_Blatt.GetAufgestelltText(),
+                                          ortRechts - aufgestelltEnd - h / 3),
+                      ortRechts, y[R - 4] + h / 2);
 }
 
 void CDruckAufmassblatt::DrawLines(ReportDC& dc, const std::vector<bool>& kommentar, bool ohneAGAN)

@@ -17,6 +17,8 @@ namespace {
 
 // The row lines of the table: heads from 16, layer rows of two lines each.
 constexpr int kBase = 16;
+// The smallest size a remark line is set in to fit the page.
+constexpr int kKleinsteBemerkungSchrift = 10;
 
 QString Blank(QString text, const char* zero)
 {
@@ -125,7 +127,7 @@ void CDruckAusgleich::DrawLayers(CFormatText& text, const CAusgleich& ausgleich)
     int k = 2;
     const auto row = [&](const QString& name, const std::array<QString, 5>& t) {
         k += 2;
-        text.TextOut(name, m_Spalten[1], m_Zeilen[kBase + k] - h / 2);
+        text.TextOutInBox(name, m_Spalten[1], m_Zeilen[kBase + k] - h / 2, m_nLinks + w / 10, m_Spalten[2] - w / 10);
         DrawAusgleichLayerRow(text, t[0], t[1], t[2], t[3], t[4], k, w, h, kBase);
     };
     const auto schicht = [&](int slot, bool blankZero, bool zeroShown) {
@@ -168,13 +170,19 @@ void CDruckAusgleich::DrawRemarks(CFormatText& text, const CAusgleich& ausgleich
     text.TextOutRight(QStringLiteral("Bemerkungen:    "), x[2], y[36]);
     text.SetAlign(TextAlign::Left);
     const int left = x[2] + m_nSpaltenBreite / 10;
+    // A remark too long for its line is set smaller, down to 10 point, and
+    // cut only when even that is too wide.
+    const int width = m_nRechts - m_nSpaltenBreite / 10 - left;
+    const auto remark = [&](int n, int top) {
+        const QString line = n < ausgleich.m_strText.size() ? ausgleich.m_strText[n] : QString();
+        text.SetFontSize(12);
+        text.TextOut(text.ShrinkToFit(line, width, kKleinsteBemerkungSchrift), left, top);
+    };
     for (int i = 0; i < 6; ++i) {
-        const auto line = [&](int n) {
-            return n < ausgleich.m_strText.size() ? ausgleich.m_strText[n] : QString();
-        };
-        text.TextOut(line(2 * i), left, y[36 + 3 * i] + d);
-        text.TextOut(line(2 * i + 1), left, y[37 + 3 * i] + d - h / 2);
+        remark(2 * i, y[36 + 3 * i] + d);
+        remark(2 * i + 1, y[37 + 3 * i] + d - h / 2);
     }
+    text.SetFontSize(12);
 }
 
 void CDruckAusgleich::DrawLegend(CFormatText& text)
@@ -211,7 +219,7 @@ void CDruckAusgleich::DrawSignatures(ReportDC& dc, CFormatText& text, const CAus
     text.TextOut(QStringLiteral("Ort / Datum:"), x[4] + w / 2, ys);
     if (!ohneGeprueft)
         text.TextOut(QString::fromUtf8("Geprüft AG:"), x[8] - w / 4, ys);
-    const QString ortDatum = ausgleich.m_strOrt + QStringLiteral(", den ") + CKonvert::TimeToDateText(ausgleich.m_nDatum);
+    const QString ortDatum = FittedOrtDatum(text, ausgleich.m_strOrt, CKonvert::TimeToDateText(ausgleich.m_nDatum));
     text.TextOut(ortDatum, x[4] + w / 2, m_nUnten + 2 * h + 2);
     DrawSignatureLines(dc, text.GetTextExtent(ortDatum).width());
 }

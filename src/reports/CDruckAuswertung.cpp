@@ -100,14 +100,11 @@ void CDruckAuswertung::DrawAuswertungScreen(ReportDC& dc, const CAuswertung& aus
     const int n = GetRangeRows(auswertung);
     // Laid as the header lays them, so that a repaint without the header
     // puts every line and text where the whole page has it: the letterhead
-    // grid sets the text distances the evaluation grid keeps, and the
-    // evaluation grid narrows the right line only after the frame is drawn.
-    const int rechts = m_nRechts;
+    // grid sets the text distances the evaluation grid keeps.
     SetupColumns11();
     const int imprintX = m_Spalten[1];
     SetupAuswertungColumns();
     const int headerBottom = m_Zeilen[kKopfBand + 1];
-    m_nRechts = rechts;
     if (dc.MeetsClipBox(m_nOben, headerBottom))
         DrawAuswertungHeader(dc);
     else
@@ -122,10 +119,8 @@ void CDruckAuswertung::DrawFrameOnly(ReportDC& dc, int imprintX)
     const ReportPen oldPen = dc.SelectPen(ThickPen());
     DrawFrame(dc, m_nLinks, m_nOben, m_nRechts, m_nUnten);
     dc.SelectPen(oldPen);
-    if (dc.MeetsClipBox(m_nUnten, m_nUnten + 10 + m_nZeilenHoehe)) {
-        CFormatText text(dc);
-        text.DrawImprint(imprintX, m_nUnten + 10, 0, 0);
-    }
+    if (dc.MeetsClipBox(m_nUnten, m_nUnten - m_nStiftDick - m_nZeilenHoehe))
+        DrawImprint(dc, imprintX);
 }
 
 void CDruckAuswertung::PrintAuswertungSheet(ReportDC& dc, const CAuswertung& auswertung, int s, int S)
@@ -198,15 +193,17 @@ void CDruckAuswertung::DrawTitleBlock(CFormatText& text)
     text.TextOut(QStringLiteral("Bereich [km]:"), x[3] + w / 2, y[13]);
     text.TextOut(QString::fromUtf8("Gesamtlänge [m]:"), x[6], y[13]);
     text.TextOut(QStringLiteral("Anzahl der Messpunkte:"), x[8], y[13]);
+    // Each value keeps to its label's part of the line.
+    const int pad = w / 10;
     text.SetWeight(400);
-    text.TextOut(m_Bauleistung.GetMessmethodeName(m_db), x[1], y[14]);
-    text.TextOut(m_pAuswertung->m_strBereich, x[3] + w / 2, y[14]);
-    text.TextOut(m_pAuswertung->m_strLaenge, x[6], y[14]);
-    text.TextOut(QString::number(m_pAuswertung->m_nMesszeilen), x[8], y[14]);
+    text.TextOutInBox(m_Bauleistung.GetMessmethodeName(m_db), x[1], y[14], m_nLinks + pad, x[2] - pad);
+    text.TextOutInBox(m_pAuswertung->m_strBereich, x[3] + w / 2, y[14], x[2] + pad, x[5] - pad);
+    text.TextOutInBox(m_pAuswertung->m_strLaenge, x[6], y[14], x[5] + pad, x[7] - pad);
+    text.TextOutInBox(QString::number(m_pAuswertung->m_nMesszeilen), x[8], y[14], x[7] + pad, x[9] - pad);
     // The counter-pole belongs to the method: its name stands under it.
     const QString gegenpol = m_Bauleistung.GetGegenpolName(m_db).trimmed();
     if (!gegenpol.isEmpty())
-        text.TextOut(gegenpol, x[1], y[15]);
+        text.TextOutInBox(gegenpol, x[1], y[15], m_nLinks + pad, x[2] - pad);
 }
 
 QString CDruckAuswertung::FormulaGesamt() const

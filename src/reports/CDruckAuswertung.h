@@ -109,7 +109,9 @@ private:
     // The green mark of a mean: marking on, and the mean above the column's
     // single-value limit.
     bool IsMeanAboveLimit(const QString& mean, const CAuswSpalte& spalte) const;
-    QString CutRemark(const CFormatText& text, QString remark) const;
+    // The remark cut with "…" where it would come within 25 units of the
+    // right frame line.
+    QString CutRemark(const CFormatText& text, const QString& remark) const;
     void DrawSignatures(ReportDC& dc, CFormatText& text, int r);
 
     // The y of a text in band i (its top, d below the band's upper line).

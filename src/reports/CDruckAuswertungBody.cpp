@@ -65,7 +65,9 @@ void CDruckAuswertung::DrawRow(ReportDC& dc, CFormatText& text, int i, int r, bo
     const int ty = BandText(r);
     if (z.m_bKommentar) {
         text.SetCharExtra(kObjektSperrung);
-        text.TextOut(z.m_strObjekt, m_nMitte, ty);
+        // The row has no inner lines: the name may span the table.
+        const int pad = m_nSpaltenBreite / 10;
+        text.TextOutInBox(z.m_strObjekt, m_nMitte, ty, m_nLinks + pad, m_nRechts - pad);
         text.SetCharExtra(0);
     } else {
         // A sheet never begins with the ditto mark: its first row shows the
@@ -105,12 +107,9 @@ void CDruckAuswertung::DrawMarks(ReportDC& dc, int c, int r, int code, int i)
         FillMarkRed(dc, left, m_Zeilen[r], right, m_Zeilen[r + 1]);
 }
 
-QString CDruckAuswertung::CutRemark(const CFormatText& text, QString remark) const
+QString CDruckAuswertung::CutRemark(const CFormatText& text, const QString& remark) const
 {
-    const int room = m_nRechts - m_Spalten[9] - kBemerkungAbstand;
-    while (!remark.isEmpty() && text.GetTextExtent(remark).width() > room)
-        remark.chop(1);
-    return remark;
+    return text.Fitted(remark, m_nRechts - m_Spalten.GetLeft(9) - kBemerkungAbstand);
 }
 
 bool CDruckAuswertung::IsMeanAboveLimit(const QString& mean, const CAuswSpalte& spalte) const
@@ -253,8 +252,8 @@ void CDruckAuswertung::DrawSignatures(ReportDC& dc, CFormatText& text, int r)
     if (!ohneGeprueft)
         text.TextOut(QString::fromUtf8("Geprüft AG:"), x[7], ys);
 
-    const QString ortDatum = m_pAuswertung->m_strOrt + QStringLiteral(", den ") + m_pAuswertung->m_strDatum;
     text.SetWeight(400).SetAlign(TextAlign::Center);
+    const QString ortDatum = FittedOrtDatum(text, m_pAuswertung->m_strOrt, m_pAuswertung->m_strDatum);
     text.TextOut(ortDatum, x[4] + w / 2, y[r + 7] - h / 2);
     DrawSignatureLines(dc, text.GetTextExtent(ortDatum).width());
 }

@@ -10,65 +10,84 @@
 #include "core/model/CAG.h"
 #include "core/model/CAN.h"
 #include "core/model/CAbrBereich.h"
-#include "core/model/CQSNr.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 #include "reports/ReportLogos.h"
 
 namespace {
 
-void DrawThreeLines(CFormatText& text, int x, int y, int d, const QString& l1, const QString& l2,
+// The smallest size a letterhead line is set in to fit between the logos.
+constexpr int kKleinsteBriefkopfSchrift = 8;
+
+void DrawThreeLines(CFormatText& text, const AddressBox& at, const QString& l1, const QString& l2,
                     const QString& l3)
 {
-    text.TextOut(l1, x, y);
-    text.TextOut(l2, x, y - d);
-    text.TextOut(l3, x, y - 2 * d);
+    text.TextOutInBox(l1, at.x, at.y, at.left, at.right);
+    text.TextOutInBox(l2, at.x, at.y - at.d, at.left, at.right);
+    text.TextOutInBox(l3, at.x, at.y - 2 * at.d, at.left, at.right);
 }
 
 } // namespace
 
-void CDruck::DrawAddressLines(const CAG& address, CFormatText& text, int x, int y, int d) const
+void CDruck::DrawAddressLines(const CAG& address, CFormatText& text, const AddressBox& at) const
 {
-    DrawThreeLines(text, x, y, d, address.AG1, address.AG2, address.AG3);
+    DrawThreeLines(text, at, address.AG1, address.AG2, address.AG3);
 }
 
-void CDruck::DrawAddressLines(const CAN& address, CFormatText& text, int x, int y, int d) const
+void CDruck::DrawAddressLines(const CAN& address, CFormatText& text, const AddressBox& at) const
 {
-    DrawThreeLines(text, x, y, d, address.AN1, address.AN2, address.AN3);
+    DrawThreeLines(text, at, address.AN1, address.AN2, address.AN3);
 }
 
-void CDruck::DrawAGAddress(CFormatText& text, int x, int y, int d) const
+void CDruck::DrawAGAddress(CFormatText& text, const AddressBox& at) const
 {
     CAG client;
     m_Bauleistung.GetAG(m_db, client);
-    DrawAddressLines(client, text, x, y, d);
+    DrawAddressLines(client, text, at);
 }
 
-void CDruck::DrawANAddress(CFormatText& text, int x, int y, int d) const
+void CDruck::DrawANAddress(CFormatText& text, const AddressBox& at) const
 {
     CAN contractor;
     m_Bauleistung.GetAN(m_db, contractor);
-    DrawAddressLines(contractor, text, x, y, d);
+    DrawAddressLines(contractor, text, at);
 }
 
-void CDruck::DrawLetterheadLines(CFormatText& text, int xc, int y1, int y2) const
+void CDruck::DrawLetterheadLines(CFormatText& text, int left, int right, int y1, int y2) const
 {
+    // A line too long for the space between the logos is set smaller, down
+    // to 8 point, and cut only when even that is too wide.
+    const int xc = left + (right - left) / 2;
+    const int width = right - left;
     const CLetterheadTable& letterhead = m_db.m_Letterheads;
     text.SetWeight(700).SetAlign(TextAlign::Center);
     text.SetFontSize(letterhead.GetSize1());
     text.SetFaceName(letterhead.GetFont());
-    text.TextOut(letterhead.GetLine1(), xc, y1);
+    text.TextOut(text.ShrinkToFit(letterhead.GetLine1(), width, kKleinsteBriefkopfSchrift), xc, y1);
     // Line 2 is always Arial, whatever face line 1 has.
     text.SetFaceName(QStringLiteral("Arial"));
     text.SetFontSize(letterhead.GetSize2());
     text.SetWeight(400);
-    text.TextOut(letterhead.GetLine2(), xc, y2);
+    text.TextOut(text.ShrinkToFit(letterhead.GetLine2(), width, kKleinsteBriefkopfSchrift), xc, y2);
 }
 
-ReportRect CDruck::DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox) const
+ReportRect CDruck::DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox,
+                             const QString& qsnr, int points) const
 {
-    DrawBitmap(dc, rightBox.left, rightBox.top, rightBox.right, rightBox.bottom, nullptr, ReportLogos::kRight,
-               true);
+    // The QA number has its own place under the right logo, which is
+    // scaled into the box above it: a logo of any shape never covers it.
+    ReportRect logoBox = rightBox;
+    if (!qsnr.trimmed().isEmpty()) {
+        CFormatText text(dc);
+        text.SetFontSize(points);
+        text.SetAlign(TextAlign::Center).SetWeight(400);
+        const int pad = m_nZeilenHoehe / 6;
+        const int top = rightBox.bottom + pad + text.GetTextExtent(qsnr).height();
+        text.TextOutInBox(qsnr, rightBox.left + (rightBox.right - rightBox.left) / 2, top, rightBox.left + pad,
+                          rightBox.right - pad);
+        logoBox.bottom = top;
+    }
+    DrawBitmap(dc, logoBox.left, logoBox.top, logoBox.right, logoBox.bottom, nullptr, ReportLogos::kRight, true);
     ReportRect drawn;
     DrawBitmap(dc, leftBox.left, leftBox.top, leftBox.right, leftBox.bottom, &drawn, ReportLogos::kLeft, true);
     return drawn;
@@ -89,6 +108,14 @@ CAG CDruck::LetterheadClient() const
     return client;
 }
 
+void CDruck::DrawImprint(ReportDC& dc, int x) const
+{
+    // Below the frame, where nothing else is drawn: it cuts no line and
+    // touches no row.
+    CFormatText text(dc);
+    text.DrawImprint(x, m_nUnten - m_nStiftDick, 0, 0);
+}
+
 void CDruck::DrawLetterhead(ReportDC& dc)
 {
     SetupColumns11();
@@ -96,28 +123,25 @@ void CDruck::DrawLetterhead(ReportDC& dc)
     const CTabulatorArray& y = m_Zeilen;
     const int w = m_nSpaltenBreite;
     const int h = m_nZeilenHoehe;
+    const int pad = w / 10;
     dc.SetBkMode(BkMode::Transparent);
     CFormatText text(dc);
 
-    DrawLetterheadLines(text, x[2] + (x[7] - x[2]) / 2, y[1], y[3]);
-    const ReportRect logo = DrawLogos(dc, {m_nLinks, m_nOben, x[2], y[5]}, {x[7], m_nOben, m_nRechts, y[5]});
+    DrawLetterheadLines(text, x[2] + pad, x[7] - pad, y[1], y[3]);
+    const ReportRect logo = DrawLogos(dc, {m_nLinks, m_nOben, x[2], y[5]}, {x[7], m_nOben, m_nRechts, y[5]},
+                                      m_Bauleistung.GetQSNrText(m_db), m_nSchriftGroesse);
 
-    CQSNr qsnr;
-    qsnr.QSNr_ID = m_Bauleistung.QSNr_ID;
-    m_db.GetQSNr(qsnr);
+    // Three columns: the client, project and work item, the cost centre.
     text.SetFontSize(m_nSchriftGroesse);
-    text.SetAlign(TextAlign::Center).SetWeight(400);
-    text.TextOut(qsnr.QSNr, x[8], y[1]);
-
-    text.SetWeight(700);
+    text.SetAlign(TextAlign::Center).SetWeight(700);
     text.TextOut(QStringLiteral("Auftraggeber:"), x[1] + w / 2, y[6]);
     text.TextOut(QStringLiteral("Baumaßnahme:"), m_nMitte, y[6]);
     text.TextOut(QStringLiteral("Kostenstelle:"), x[8] + w / 2, y[6]);
     text.SetWeight(400);
-    text.TextOut(m_Baumassnahme.Name, m_nMitte, y[7]);
-    text.TextOut(m_Bauleistung.Name, m_nMitte, y[8]);
-    DrawAddressLines(LetterheadClient(), text, x[1] + w / 2, y[7], h);
-    text.TextOut(m_Bauleistung.Kostenstelle, x[8] + w / 2, y[7]);
+    text.TextOutInBox(m_Baumassnahme.Name, m_nMitte, y[7], x[3] + pad, x[8] - pad);
+    text.TextOutInBox(m_Bauleistung.Name, m_nMitte, y[8], x[3] + pad, x[8] - pad);
+    DrawAddressLines(LetterheadClient(), text, {x[1] + w / 2, y[7], h, m_nLinks + pad, x[3] - pad});
+    text.TextOutInBox(m_Bauleistung.Kostenstelle, x[8] + w / 2, y[7], x[8] + pad, m_nRechts - pad);
 
     const ReportPen oldPen = dc.SelectPen(ThickPen());
     DrawFrame(dc, m_nLinks, m_nOben, m_nRechts, m_nUnten);
@@ -125,7 +149,7 @@ void CDruck::DrawLetterhead(ReportDC& dc)
     DrawHLine(dc, y[5]);
     DrawVLine(dc, x[2], m_nOben, y[5]);
     DrawVLine(dc, logo.right, m_nOben, y[5]);
-    text.DrawImprint(x[1], m_nUnten + 10, 0, 0);
+    DrawImprint(dc, x[1]);
     dc.SelectPen(oldPen);
 }
 
@@ -135,16 +159,14 @@ void CDruck::DrawLetterheadAufmassblatt(ReportDC& dc)
     const CTabulatorArray& y = m_Zeilen;
     const int w = m_nSpaltenBreite;
     const int h = m_nZeilenHoehe;
+    const int pad = w / 3;
     dc.SetBkMode(BkMode::Transparent);
     CFormatText text(dc);
 
     const int xa = x[2] + w;
-    DrawLetterheadLines(text, xa + (x[8] - xa) / 2, y[1] + h / 8, y[3] + h / 2);
-    const ReportRect logo = DrawLogos(dc, {m_nLinks, m_nOben, xa, y[4]}, {x[8], m_nOben, m_nRechts, y[4]});
-
-    text.SetFontSize(8);
-    text.SetAlign(TextAlign::Center).SetWeight(400);
-    text.TextOut(m_Bauleistung.GetQSNrText(m_db), x[9], y[1] - h / 3);
+    DrawLetterheadLines(text, xa + pad, x[8] - pad, y[1] + h / 8, y[3] + h / 2);
+    const ReportRect logo =
+        DrawLogos(dc, {m_nLinks, m_nOben, xa, y[4]}, {x[8], m_nOben, m_nRechts, y[4]}, m_Bauleistung.GetQSNrText(m_db), 8);
 
     const ReportPen oldPen = dc.SelectPen(ThickPen());
     DrawFrame(dc, m_nLinks, m_nOben, m_nRechts, m_nUnten);
@@ -152,6 +174,6 @@ void CDruck::DrawLetterheadAufmassblatt(ReportDC& dc)
     DrawHLine(dc, y[4]);
     DrawVLine(dc, xa, m_nOben, y[4]);
     DrawVLine(dc, logo.right, m_nOben, y[4]);
-    text.DrawImprint(x[1], m_nUnten + 100, 0, 0);
+    DrawImprint(dc, x[1]);
     dc.SelectPen(oldPen);
 }

@@ -211,7 +211,8 @@ TEST_F(DruckAufmassblattTest, WithoutLetterheadTheSheetMovesUpTwoRows)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().points.front(), QPoint(m_x[0], m_y[4]));
     EXPECT_EQ(lines.front().points.size(), 5u);
-    EXPECT_EQ(m_dc.FindText(CFormatText::kImprint)->y, m_unten + 100);
+    // Below the frame, clear of its line.
+    EXPECT_EQ(m_dc.FindText(CFormatText::kImprint)->y, m_unten - 70);
 }
 
 TEST_F(DruckAufmassblattTest, TheSecondSwitchLeavesOutTheSignatureLines)
@@ -251,3 +252,4 @@ TEST_F(DruckAufmassblattTest, TheCounterPoleLineOnlyWithACounterPole)
     EXPECT_EQ(m_dc.CountText(QStringLiteral("Art des Gegenpols:")), 0);
     EXPECT_EQ(m_dc.CountText(QStringLiteral("AL 30x50")), 1);
 }
+

@@ -347,12 +347,18 @@ TEST_F(DruckAuswertungTest, ALongRemarkIsCutToItsColumn)
         if (call.y == Band(26) && call.x == m_x.GetLeft(9))
             cut = call;
     ASSERT_TRUE(cut.has_value());
-    EXPECT_TRUE(lang.startsWith(cut->text));
-    EXPECT_LT(cut->text.size(), lang.size());
+    // Cut with "…", ending at least 25 units left of the frame line.
+    ASSERT_TRUE(cut->text.endsWith(QString::fromUtf8("…")));
+    const QString head = cut->text.chopped(1);
+    EXPECT_TRUE(lang.startsWith(head));
     m_dc.SelectFont(cut->font);
-    const int room = m_rechts - m_x[9] - 25;
+    const int room = m_rechts - m_x.GetLeft(9) - 25;
     EXPECT_LE(m_dc.GetTextExtent(cut->text).width(), room);
-    EXPECT_GT(m_dc.GetTextExtent(lang.left(cut->text.size() + 1)).width(), room);
+    // One more letter would not fit (a blank alone adds nothing to a cut text).
+    QString longer = lang.left(head.size() + 1);
+    if (longer.endsWith(u' '))
+        longer = lang.left(head.size() + 2);
+    EXPECT_GT(m_dc.GetTextExtent(longer + QString::fromUtf8("…")).width(), room);
 }
 
 TEST_F(DruckAuswertungTest, SignatureSwitchesLeaveOutTheirFields)

@@ -115,7 +115,6 @@ TEST_F(LetterheadTest, BlockOfProjectWorkItemAndCostCentre)
     };
     const int mitte = 1020;
     const Expected expected[] = {
-        {QStringLiteral("QS-2024-017"), m_x[8], m_y[1], 400},
         {QStringLiteral("Auftraggeber:"), m_x[1] + m_w / 2, m_y[6], 700},
         {QStringLiteral("Baumaßnahme:"), mitte, m_y[6], 700},
         {QStringLiteral("Kostenstelle:"), m_x[8] + m_w / 2, m_y[6], 700},
@@ -208,11 +207,66 @@ TEST_F(LetterheadTest, FrameRuleAndImprint)
     EXPECT_EQ(lines[0].pen.width, 7);
     EXPECT_EQ(lines[1].points, (std::vector<QPoint>{{50, m_y[5]}, {1990, m_y[5]}}));
     EXPECT_EQ(lines[1].pen.width, 3);
+    // Below the frame, clear of its line (thick pen 7) and of every row.
     const RecordedCall& imprint = Text(CFormatText::kImprint);
     EXPECT_EQ(imprint.x, m_x[1]);
-    EXPECT_EQ(imprint.y, m_unten + 10);
+    EXPECT_EQ(imprint.y, m_unten - 7);
     EXPECT_EQ(imprint.align, TextAlign::Left);
     EXPECT_EQ(m_dc.GetPen(), pen);
+}
+
+TEST_F(LetterheadTest, TheQSNumberStandsBelowTheRightLogo)
+{
+    // A wide dark logo used to cover the number, which stood inside its box.
+    m_fixture.WriteProgramFile(QStringLiteral("Logor.bmp"), ReportFixture::LogoBmp(600, 200, qRgb(0, 80, 40)));
+    const ReportLogos logos = ReportLogos::Load(m_fixture.ProgramDir());
+    Draw(logos);
+    const RecordedCall& qs = Text(QStringLiteral("QS-2024-017"));
+    const int rechts = 1990;
+    EXPECT_EQ(qs.x, (m_x[7] + rechts) / 2);
+    EXPECT_EQ(qs.align, TextAlign::Center);
+    EXPECT_EQ(qs.font.height, -27); // the report's 9 point
+    // Its foot a sixth of a row above the letterhead's rule.
+    EXPECT_EQ(qs.box.top(), m_y[5] + m_h / 6); // y grows upward: top() is the foot
+    const auto images = m_dc.OfKind(RecordedCall::Kind::Image);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_FALSE(images[0].box.intersects(qs.box));
+    EXPECT_GE(images[0].box.left(), m_x[7]);
+    EXPECT_LE(images[0].box.right(), rechts);
+    // Without a QA number the logo has the whole box.
+    m_fixture.Db().m_db.Execute(QStringLiteral("UPDATE QSNr SET QSNr = ''"));
+    m_dc.Clear();
+    Draw(logos);
+    EXPECT_GT(m_dc.OfKind(RecordedCall::Kind::Image)[0].box.width(), images[0].box.width());
+}
+
+TEST_F(LetterheadTest, ALongLineIsSetSmallerToFitBetweenTheLogos)
+{
+    struct Case
+    {
+        int length;
+        int height; // font height of line 1 at the end
+        bool cut;
+    };
+    // 20 point is 60 units; 8 point, the smallest, 24.
+    const Case cases[] = {{20, -60, false}, {60, -27, false}, {300, -24, true}};
+    const QString words = QStringLiteral("Lorvent Prüf- und Ingenieurgesellschaft ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        QString line;
+        while (line.size() < c.length)
+            line += words;
+        line = line.left(c.length).trimmed();
+        m_fixture.WriteLetterheads({QStringLiteral("LV;") + line + QStringLiteral(";Zeile 2;20;12;Arial")});
+        m_dc.Clear();
+        Draw(ReportLogos());
+        const RecordedCall& line1 = m_dc.OfKind(RecordedCall::Kind::Text).front();
+        EXPECT_EQ(line1.font.height, c.height);
+        EXPECT_EQ(line1.text.endsWith(QString::fromUtf8("…")), c.cut);
+        EXPECT_EQ(line1.text == line, !c.cut);
+        EXPECT_GE(line1.box.left(), m_x[2]);
+        EXPECT_LE(line1.box.right(), m_x[7]);
+    }
 }
 
 TEST_F(LetterheadTest, MeasurementSheetLetterhead)
@@ -232,14 +286,16 @@ TEST_F(LetterheadTest, MeasurementSheetLetterhead)
     EXPECT_EQ(line1.y, y[1] + h / 8);
     const RecordedCall& line2 = Text(QString::fromUtf8(" Straßenbau GmbH "));
     EXPECT_EQ(line2.y, y[3] + h / 2);
+    // As on the reports: below the right logo, which keeps clear of it.
     const RecordedCall& qs = Text(QStringLiteral("QS-2024-017"));
-    EXPECT_EQ(qs.x, x[9]);
-    EXPECT_EQ(qs.y, y[1] - h / 3);
+    EXPECT_EQ(qs.x, (x[8] + page.m_nRechts) / 2);
+    EXPECT_EQ(qs.box.top(), y[4] + h / 6);
     EXPECT_EQ(qs.font.height, -24);
     EXPECT_EQ(m_dc.FindText(QStringLiteral("Auftraggeber:")), nullptr);
     const auto images = m_dc.OfKind(RecordedCall::Kind::Image);
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(images[0].imageSize, QSize(100, 100));
+    EXPECT_FALSE(images[0].box.intersects(qs.box));
     EXPECT_LE(images[1].rect.right, xa);
     bool shortLine = false;
     for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Polyline))
@@ -247,7 +303,7 @@ TEST_F(LetterheadTest, MeasurementSheetLetterhead)
                                                         {images[1].rect.right, y[4]}};
     EXPECT_TRUE(shortLine);
     const RecordedCall& imprint = Text(CFormatText::kImprint);
-    EXPECT_EQ(imprint.y, page.m_nUnten + 100);
+    EXPECT_EQ(imprint.y, page.m_nUnten - 7);
 }
 
 TEST_F(LetterheadTest, ABrokenLogoSpeaksOnceWhenReadNeverWhenDrawn)

@@ -1,5 +1,14 @@
 #include "RecordingDC.h"
 
+namespace {
+
+QRectF Normalized(const ReportRect& r)
+{
+    return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)).normalized();
+}
+
+} // namespace
+
 RecordingDC::RecordingDC(MapMode mode, qreal dpi)
     : ReportDC(mode, dpi, dpi)
 {
@@ -41,8 +50,11 @@ void RecordingDC::DoText(int x, int y, const QString& text, const ReportRect* cl
     call.y = y;
     call.text = text;
     call.clipped = clip != nullptr;
-    if (clip)
+    call.box = TextBox(x, y, text);
+    if (clip) {
         call.rect = *clip;
+        call.box = call.box.intersected(Normalized(*clip));
+    }
     m_calls.push_back(std::move(call));
 }
 
@@ -50,10 +62,24 @@ void RecordingDC::DoImage(const QImage& image, const ReportRect& dest)
 {
     RecordedCall call = Snapshot(RecordedCall::Kind::Image);
     call.rect = dest;
+    call.box = Normalized(dest);
     call.imageSize = image.size();
     call.topLeftPixel = image.isNull() ? 0 : image.pixel(0, 0);
     call.imageKey = image.cacheKey();
     m_calls.push_back(std::move(call));
+}
+
+QRectF RecordingDC::TextBox(int x, int y, const QString& text) const
+{
+    const QSize extent = GetTextExtent(text);
+    qreal left = x;
+    if ((GetTextAlign() & TextAlign::Center) == TextAlign::Center)
+        left = x - extent.width() / 2.0;
+    else if (GetTextAlign() & TextAlign::Right)
+        left = x - extent.width();
+    // (x, y) is the top of the cell: y grows downward only in the pixel mode.
+    const qreal top = GetMapMode() == MapMode::Text ? y : y - extent.height();
+    return {left, top, static_cast<qreal>(extent.width()), static_cast<qreal>(extent.height())};
 }
 
 std::vector<RecordedCall> RecordingDC::OfKind(RecordedCall::Kind kind) const

@@ -2,11 +2,13 @@
 // A report device for tests: records every drawing call in logical units
 // together with the device state it was made in (pen, brush, font,
 // alignment, colours, spacing), so tests assert on what a report drew.
-// Text extents are the real design metrics, as on every other device.
+// Text extents are the real design metrics, as on every other device, and
+// every text and image is recorded with the box it covers on the page.
 
 #include "reports/ReportDC.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,10 @@ struct RecordedCall
     QSize imageSize;            // Image
     QRgb topLeftPixel = 0;      // Image: colour of its first pixel
     qint64 imageKey = 0;        // Image: QImage::cacheKey()
+    // Text: the cell the text covers (its extent placed by its alignment,
+    // cut to the clip), Image: the destination; in logical units, with the
+    // smaller y first whatever the mapping mode.
+    QRectF box;
 
     ReportPen pen;
     ReportBrush brush;
@@ -63,6 +69,7 @@ protected:
 
 private:
     RecordedCall Snapshot(RecordedCall::Kind kind) const;
+    QRectF TextBox(int x, int y, const QString& text) const;
 
     std::vector<RecordedCall> m_calls;
 };
