@@ -18,20 +18,28 @@ AufmassblattDruckDaten AufmassblattDruckDaten::Load(CDb& db, int32_t aufmassblat
         return daten;
     daten.m_Bauleistung.Bauleistung_ID = daten.m_Blatt.Bauleistung_ID;
     db.GetBauleistung(daten.m_Bauleistung);
-    // A series measuring into a layer the work item lacks is not shown.
-    daten.m_Blatt.ClearUnusedMessTypes(daten.m_Bauleistung);
+    // The layers are computed from the masks as stored, as the evaluation
+    // computes them; a series measuring down into a layer the work item
+    // lacks is not shown.
+    const CAufmassblatt gespeichert = daten.m_Blatt;
+    daten.m_Blatt.ClearSeriesOfMissingLayers(daten.m_Bauleistung);
     daten.m_Blatt.GetGeraetetyp(db, daten.m_Geraet);
     daten.m_strMessmethode = daten.m_Bauleistung.GetMessmethodeName(db);
     daten.m_strTPD = daten.m_Bauleistung.GetTPDText(db);
     daten.m_strGegenpol = daten.m_Bauleistung.GetGegenpolName(db).trimmed();
     for (int s = 0; s < CAufmassblatt::kSeries; ++s)
         daten.m_strSerienGegenpol[static_cast<size_t>(s)] = daten.m_Blatt.GetGegenpolName(db, s);
-    daten.LoadRows(db);
+    daten.LoadRows(db, gespeichert);
     return daten;
 }
 
-void AufmassblattDruckDaten::LoadRows(CDb& db)
+void AufmassblattDruckDaten::LoadRows(CDb& db, const CAufmassblatt& gespeichert)
 {
+    const CBauleistung& bl = m_Bauleistung;
+    // Computed columns: foundation, base course 1, base course 2, binder,
+    // surface course; a layer the work item lacks stays empty.
+    const bool vorhanden[5] = {bl.HasFundschicht(), bl.HasTragschicht1(), bl.HasTragschicht2(),
+                               bl.HasBinderschicht(), bl.HasDeckschicht()};
     CZTVA ztva;
     ztva.ZTV_Asphalt_ID = m_Bauleistung.ZTV_Asphalt_ID;
     db.GetZTVA(ztva);
@@ -69,8 +77,9 @@ void AufmassblattDruckDaten::LoadRows(CDb& db)
         for (int s = 0; s < 5; ++s) {
             zeile.messwerte[static_cast<size_t>(s)] = FormatThickness(werte[s]);
             bool unterGrenze = false;
-            zeile.schichten[static_cast<size_t>(s)] =
-                messung.GetLayerTextWithLimit(m_Blatt, m_Bauleistung, ztva, s, unterGrenze);
+            if (vorhanden[s])
+                zeile.schichten[static_cast<size_t>(s)] =
+                    messung.GetLayerTextWithLimit(gespeichert, m_Bauleistung, ztva, s, unterGrenze);
         }
         zeile.bemerkung = messung.Bemerkungen;
         m_Zeilen.push_back(zeile);

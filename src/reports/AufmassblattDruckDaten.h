@@ -58,5 +58,6 @@ public:
     std::vector<AufmassblattDruckZeile> m_Zeilen;
 
 private:
-    void LoadRows(CDb& db);
+    // The rows, the layers computed with the sheet's masks as stored.
+    void LoadRows(CDb& db, const CAufmassblatt& gespeichert);
 };

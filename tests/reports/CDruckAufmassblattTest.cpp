@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_Objekt.h"
+#include "core/evaluation/CAuswertung.h"
 #include "core/evaluation/CMesspunkt.h"
 #include "core/evaluation/EvaluationRows.h"
 #include "core/model/CBLObjekt.h"
@@ -253,3 +254,46 @@ TEST_F(DruckAufmassblattTest, TheCounterPoleLineOnlyWithACounterPole)
     EXPECT_EQ(m_dc.CountText(QStringLiteral("AL 30x50")), 1);
 }
 
+TEST_F(DruckAufmassblattTest, AnImportedSeriesLayoutPrintsTheBaseCourseTheEvaluationBills)
+{
+    Write({.points = 6, .objects = 0, .insertedEvery = 0});
+    ChangeWorkItem([](CBauleistung& bl) {
+        bl.Tragschicht2_ID = 0;
+        bl.Fundschicht_ID = 0;
+    });
+    // As an archive brings it, with no series for the missing base course
+    // 2: surface course, + binder, + base course 1 in series 1 to 3.
+    m_fixture.Db().m_db.Execute(QStringLiteral(
+        "UPDATE Aufmassblatt SET MessType1 = 1, MessType2 = 3, MessType3 = 7, MessType4 = 0, MessType5 = 0"));
+    Load();
+    Draw(1);
+    // The third series' head, split at its second "+".
+    EXPECT_EQ(m_daten.m_Blatt.GetMessTypeName(2), QStringLiteral("DS+BS+TS1"));
+    QStringList head;
+    for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Text))
+        if (call.x == m_x.GetCenter(6, -1) && call.y <= m_y[18] && call.y > m_y[20])
+            head << call.text;
+    EXPECT_EQ(head, (QStringList{QStringLiteral("DS+BS"), QStringLiteral("TS1")}));
+
+    CAuswertung auswertung;
+    auswertung.Calculate(m_fixture.Db());
+    int compared = 0;
+    for (int b = 21; b < 27; ++b) {
+        const QString lfdNr = LfdNrAt(b);
+        for (const CAuswertungszeile& z : auswertung.m_Zeilen) {
+            if (z.m_strLfdNr != lfdNr)
+                continue;
+            // Base course 1 (layer code 0) in the computed column "TS1".
+            const QString billed = ToLocaleDecimal(z.GetValueText(0));
+            ASSERT_FALSE(billed.isEmpty());
+            EXPECT_EQ(At(m_x.GetRight(10), b), billed) << "point " << lfdNr.toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 6);
+    // The stored layout is printed as it is, not changed.
+    CAufmassblatt blatt;
+    blatt.Aufmassblatt_ID = ReportWorkItem::kErstesBlatt;
+    ASSERT_TRUE(m_fixture.Db().GetAufmassblatt(blatt));
+    EXPECT_EQ(blatt.MessType3, 7);
+}

@@ -13,7 +13,8 @@
 
 namespace {
 
-// Layer bit and presence of the layer that series 0..4 reach down to.
+// Layer bit and presence of the layer that series 0..4 reach down to, from
+// the top layer to the bottom one.
 struct SeriesLayer
 {
     int bit;
@@ -154,6 +155,18 @@ void CAufmassblatt::ClearUnusedMessTypes(const CBauleistung& bauleistung)
     for (int series = 0; series < kSeries; ++series) {
         const SeriesLayer& layer = kSeriesLayers[series];
         if (!(bauleistung.*layer.present)())
+            SetMessType(series, 0);
+    }
+}
+
+void CAufmassblatt::ClearSeriesOfMissingLayers(const CBauleistung& bauleistung)
+{
+    for (int series = 0; series < kSeries; ++series) {
+        const SeriesLayer* bottom = nullptr;
+        for (const SeriesLayer& layer : kSeriesLayers)
+            if (GetMessType(series) & layer.bit)
+                bottom = &layer;
+        if (bottom && !(bauleistung.*bottom->present)())
             SetMessType(series, 0);
     }
 }

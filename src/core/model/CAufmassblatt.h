@@ -40,6 +40,12 @@ public:
     void InitFromBauleistung(const CBauleistung& bauleistung);
     // Sets the mask of each series whose bottom layer the work item lacks to 0.
     void ClearUnusedMessTypes(const CBauleistung& bauleistung);
+    // The same by what each series measures rather than by its place: sets
+    // the mask to 0 of each series whose lowest layer (the layer its values
+    // reach down to) the work item lacks. A layout the sheet editor would
+    // not make, as an archive may bring (masks 1, 3, 7), keeps every series
+    // that measures a layer of the work item.
+    void ClearSeriesOfMissingLayers(const CBauleistung& bauleistung);
 
     // Sheet order within a work item: stations, then sheets with partial-work
     // texts first, then the smaller id.

@@ -66,6 +66,36 @@ TEST(CAufmassblatt, ClearUnusedMessTypesOnlyZeroesSeries)
     EXPECT_FALSE(sheet.MeasuresLayer(16));
 }
 
+TEST(CAufmassblatt, SeriesOfMissingLayersGoByWhatTheyMeasure)
+{
+    // Work item: surface course, binder, base course 1 (no base course 2,
+    // no foundation layer).
+    CBauleistung bl;
+    bl.Deckschicht_ID = 5;
+    bl.Binderschicht_ID = 3;
+    bl.Tragschicht_ID = 1;
+    struct Case
+    {
+        std::array<int, 5> stored;
+        std::array<int, 5> shown;
+    };
+    const Case cases[] = {
+        {{1, 3, 7, 0, 0}, {1, 3, 7, 0, 0}},     // imported: base course 1 in series 3
+        {{1, 3, 11, 15, 31}, {1, 3, 0, 15, 0}}, // the standard layout
+        {{1, 3, 0, 7, 0}, {1, 3, 0, 7, 0}},     // as the sheet editor makes it
+        // Down to base course 2 or to the foundation layer: not shown; down
+        // to base course 1 through base course 2: shown.
+        {{9, 2, 12, 16, 4}, {0, 2, 12, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        CAufmassblatt sheet;
+        for (int i = 0; i < 5; ++i)
+            sheet.SetMessType(i, static_cast<uint8_t>(c.stored[static_cast<size_t>(i)]));
+        sheet.ClearSeriesOfMissingLayers(bl);
+        EXPECT_EQ(Masks(sheet), c.shown) << c.stored[2];
+    }
+}
+
 TEST(CAufmassblatt, SeriesNames)
 {
     CAufmassblatt sheet;
