@@ -48,6 +48,8 @@ public:
     // Pages of the sheet: 20 rows a page, at least one.
     int GetPageCount() const;
 
+    // The sheet, its series masks as printed: a series reaching down to a
+    // layer the work item lacks is cleared (the stored sheet keeps it).
     CAufmassblatt m_Blatt;
     CBauleistung m_Bauleistung;
     CGeraetetyp m_Geraet;
