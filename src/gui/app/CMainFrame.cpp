@@ -70,7 +70,7 @@ CMainFrame::~CMainFrame() = default;
 QSize CMainFrame::sizeHint() const
 {
     const QSize views = m_pViews->sizeHint();
-    const QSize wanted = AufmassFormular::DesignedSizeIn(m_pViews).expandedTo(views);
+    const QSize wanted = AufmassFormular::PreferredSizeIn(m_pViews).expandedTo(views);
     return CPersistentFrame::sizeHint() + (wanted - views);
 }
 

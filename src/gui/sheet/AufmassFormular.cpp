@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,8 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     }
 
     m_pGrid = new CJGridCtrl(form);
+    // The three header lines, eight rows and the scroll bar at least.
+    m_pGrid->setMinimumHeight(m_pGrid->verticalHeader()->defaultSectionSize() * 12);
 
     m_pStationVon = new QLineEdit(form);
     m_pStationBis = new QLineEdit(form);
@@ -88,6 +91,10 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     m_pPruefOK =
         new QCheckBox(QString::fromUtf8("Prüfergebnis der Funktionskontrolle bestanden"), form);
     m_pHinweis = new QLabel(QString::fromUtf8("Bitte '#' für fehlende Messwerte eintragen"), form);
+    // A special evaluation's note makes the hint long: it wraps instead of
+    // widening the form.
+    m_pHinweis->setWordWrap(true);
+    m_pHinweis->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_pOK = new QPushButton(QStringLiteral("OK"), form);
     m_pAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), form);
     // Enter belongs to the grid and the edits: it never presses a button.
@@ -112,15 +119,16 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     stations->addSpacing(dlu.X(12));
     stations->addWidget(NewLabel("Ort:", m_pOrt, form));
     stations->addWidget(m_pOrt, 1);
-    stations->addSpacing(dlu.X(12));
-    stations->addWidget(m_pPruefOK);
 
+    // The check box stands over the hint and the buttons at the right, so
+    // the rows below the grid fit a laptop's width.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_pOK);
     buttons->addWidget(m_pAbbrechen);
     auto* right = new QVBoxLayout;
-    right->addWidget(m_pHinweis, 0, Qt::AlignRight);
+    right->addWidget(m_pPruefOK, 0, Qt::AlignRight);
+    right->addWidget(m_pHinweis);
     right->addStretch(1);
     right->addLayout(buttons);
     auto* remarks = new QHBoxLayout;
@@ -135,19 +143,14 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
     layout->addLayout(stations);
     layout->addLayout(remarks);
 
-    // Tab reads the station row to its end, the check box, before the
-    // remarks below it.
-    QWidget::setTabOrder(m_pOrt, m_pPruefOK);
-    QWidget::setTabOrder(m_pPruefOK, m_pBemerkungen);
-    QWidget::setTabOrder(m_pBemerkungen, m_pOK);
+    // Tab reads the rows from left to right: the remarks, then the check box
+    // and the buttons at the right.
+    QWidget::setTabOrder(m_pOrt, m_pBemerkungen);
+    QWidget::setTabOrder(m_pBemerkungen, m_pPruefOK);
+    QWidget::setTabOrder(m_pPruefOK, m_pOK);
 }
 
-QSize AufmassFormular::DesignedSize() const
-{
-    return DesignedSizeIn(m_pForm);
-}
-
-QSize AufmassFormular::DesignedSizeIn(const QWidget* widget)
+QSize AufmassFormular::PreferredSizeIn(const QWidget* widget)
 {
     const Dlu dlu(widget);
     return {dlu.X(843), dlu.Y(388)};

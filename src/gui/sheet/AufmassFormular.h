@@ -2,10 +2,11 @@
 // The controls of the measurement-sheet view's form and their layout: the
 // device group with the last calibration, the group of the five measuring
 // systematics over their counter-poles, the measurement grid, and below it
-// the stations, date, place, internal remarks, function check, the hint on
-// missing values and the buttons "OK" and "Abbrechen", in tab order from top
-// to bottom. The grid takes the extra width and height; the rows below it
-// move down and the buttons follow the right edge.
+// the stations, date and place, then the internal remarks beside the
+// function check, the hint on missing values and the buttons "OK" and
+// "Abbrechen", in tab order from top to bottom. The grid takes the extra
+// width and height; the rows below it move down and the check box, hint and
+// buttons follow the right edge.
 
 #include <QSize>
 
@@ -31,11 +32,11 @@ public:
     // Builds the controls and layouts on the form, which owns them.
     explicit AufmassFormular(QWidget* form);
 
-    // The size the form was designed for, below which it scrolls.
-    QSize DesignedSize() const;
-    // The same for a form in the font of `widget`, before any form exists:
-    // the main window's first size makes room for it.
-    static QSize DesignedSizeIn(const QWidget* widget);
+    // The size at which the form shows the grid's columns whole, in the
+    // font of `widget`, before any form exists: the main window's first size
+    // asks for it where the screen allows. The form itself takes any size
+    // down to its layout's minimum, which fits a laptop screen.
+    static QSize PreferredSizeIn(const QWidget* widget);
 
     QWidget* m_pForm;
     JCComboBox* m_pGeraetetyp;

@@ -86,6 +86,12 @@ void CJGridCtrl::InitGrid(int columns, int rows, int fixedRows)
     m_pHeader->SetLineCount(fixedRows);
 }
 
+int CJGridCtrl::HeaderTextWidth(const QString& text) const
+{
+    // The text and the header cell's margins.
+    return fontMetrics().horizontalAdvance(text) + 12;
+}
+
 void CJGridCtrl::SetColumnWidths(const std::vector<int>& widths)
 {
     for (size_t column = 1; column < widths.size(); ++column) {
@@ -96,8 +102,7 @@ void CJGridCtrl::SetColumnWidths(const std::vector<int>& widths)
         for (int line = 0; line < m_pHeader->LineCount(); ++line) {
             if (m_pHeader->IsMerged(line, section))
                 continue;
-            const QString text = m_pModel->GetItemText(line, static_cast<int>(column));
-            width = std::max(width, fontMetrics().horizontalAdvance(text) + 12);
+            width = std::max(width, HeaderTextWidth(m_pModel->GetItemText(line, static_cast<int>(column))));
         }
         setColumnWidth(section, width);
     }
@@ -106,6 +111,15 @@ void CJGridCtrl::SetColumnWidths(const std::vector<int>& widths)
         const int digits = fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8;
         verticalHeader()->setFixedWidth(std::max(widths.front(), digits));
     }
+}
+
+void CJGridCtrl::FitColumnToTexts(int column, const QStringList& texts)
+{
+    const int section = column - 1;
+    int width = columnWidth(section);
+    for (const QString& text : texts)
+        width = std::max(width, HeaderTextWidth(text));
+    setColumnWidth(section, width);
 }
 
 void CJGridCtrl::MergeHeaderCells(int headerRow, int firstColumn, int lastColumn)

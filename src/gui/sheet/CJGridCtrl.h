@@ -51,6 +51,9 @@ public:
     // Widths of the columns in order, the row header first; a column is at
     // least as wide as its header lines. Merge header cells first.
     void SetColumnWidths(const std::vector<int>& widths);
+    // Widens the column, where needed, so that each of the texts fits in it
+    // (texts a header line will show later).
+    void FitColumnToTexts(int column, const QStringList& texts);
     // Shows the cells of a header row over the columns first..last as one.
     void MergeHeaderCells(int headerRow, int firstColumn, int lastColumn);
     // The column's cells are picked from a drop-down list of the entries.
@@ -125,6 +128,8 @@ protected:
     void updateGeometries() override;
 
 private:
+    // The width a header cell needs for the text.
+    int HeaderTextWidth(const QString& text) const;
     bool IsSelected(int row, int column) const;
     bool IsBlankRow(int row) const;
     void MoveDown();

@@ -76,7 +76,7 @@ CViewAufmass2::CViewAufmass2(QWidget* parent)
     , m_form(new QWidget)
 {
     setObjectName(QStringLiteral("view4"));
-    auto* area = new FormScrollArea(m_form.m_pForm, m_form.DesignedSize(), this);
+    auto* area = new FormScrollArea(m_form.m_pForm, QSize(), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);

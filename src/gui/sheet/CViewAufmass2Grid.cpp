@@ -4,6 +4,7 @@
 #include "gui/sheet/CViewAufmass2.h"
 
 #include "gui/controls/JComboBox.h"
+#include "core/model/Messsystematik.h"
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassZeile.h"
 #include "gui/sheet/CJGridCtrl.h"
@@ -26,6 +27,12 @@ void CViewAufmass2::SetupGrid()
     grid.MergeHeaderCells(0, kWert1, kWert1 + CAufmassblatt::kSeries - 1);
     grid.MergeHeaderCells(0, kFS, kDS);
     grid.SetColumnWidths({30, 70, 70, 100, 100, 100, 100, 100, 70, 70, 70, 70, 70, 200});
+    // Header row 2 names the series' systematics: any of them fits.
+    QStringList namen;
+    for (const Messsystematik& systematik : GetMesssystematiken())
+        namen.append(QString::fromUtf8(systematik.name));
+    for (int column = kWert1; column < kWert1 + CAufmassblatt::kSeries; ++column)
+        grid.FitColumnToTexts(column, namen);
     CJGridModel& model = grid.Model();
     model.SetColumnAlignment(kStation, Qt::AlignRight);
     model.SetColumnAlignment(kLage, Qt::AlignHCenter);

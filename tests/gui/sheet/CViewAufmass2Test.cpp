@@ -208,12 +208,12 @@ TEST_F(CViewAufmass2Test, CtrlUFillsDownAndRecomputes)
     EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
 }
 
-TEST_F(CViewAufmass2Test, TabReadsTheStationRowBeforeTheRemarks)
+TEST_F(CViewAufmass2Test, TabReadsTheRowsBelowTheGridLeftToRight)
 {
     const AufmassFormular& form = m_view->Form();
-    const std::vector<QWidget*> expected = {form.m_pGrid,     form.m_pStationVon, form.m_pStationBis,
-                                            form.m_pDatum,    form.m_pOrt,        form.m_pPruefOK,
-                                            form.m_pBemerkungen, form.m_pOK,      form.m_pAbbrechen};
+    const std::vector<QWidget*> expected = {form.m_pGrid,     form.m_pStationVon,  form.m_pStationBis,
+                                            form.m_pDatum,    form.m_pOrt,         form.m_pBemerkungen,
+                                            form.m_pPruefOK,  form.m_pOK,          form.m_pAbbrechen};
     std::vector<QWidget*> chain;
     QWidget* widget = form.m_pGrid;
     while (chain.size() < expected.size()) {
