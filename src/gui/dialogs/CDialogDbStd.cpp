@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,11 +146,12 @@ QGroupBox* CDialogDbStd::MessgeraetBox()
 QGroupBox* CDialogDbStd::BaulosBox()
 {
     auto* box = new QGroupBox(QString::fromUtf8("Größe der Baulose"), this);
-    auto* grid = new QGridLayout(box);
-    for (int i = 0; i < 3; ++i)
-        grid->addWidget(m_pBaulos[static_cast<size_t>(i)], i, 0);
-    grid->addWidget(m_pBaulosM2, 2, 1);
-    grid->addWidget(new QLabel(QString::fromUtf8("m²"), box), 2, 2);
+    // The three sizes in one row, so the dialogs fit a laptop screen.
+    auto* row = new QHBoxLayout(box);
+    for (QRadioButton* baulos : m_pBaulos)
+        row->addWidget(baulos);
+    row->addWidget(m_pBaulosM2, 1);
+    row->addWidget(new QLabel(QString::fromUtf8("m²"), box));
     return box;
 }
 

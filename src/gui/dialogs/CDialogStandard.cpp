@@ -86,8 +86,8 @@ void CDialogStandard::BuildLayout(const QString& dbFolder)
 
     auto* ausgabe = new QGroupBox(QStringLiteral("Ausgabe"), this);
     auto* ausgabeGrid = new QGridLayout(ausgabe);
-    ausgabeGrid->addWidget(new QLabel(QStringLiteral("Ortsbezeichnung"), ausgabe), 0, 0, 1, 3);
-    ausgabeGrid->addWidget(m_pOrt, 1, 0, 1, 3);
+    ausgabeGrid->addWidget(new QLabel(QStringLiteral("Ortsbezeichnung"), ausgabe), 1, 0);
+    ausgabeGrid->addWidget(m_pOrt, 1, 1, 1, 2);
     ausgabeGrid->addWidget(new QLabel(QStringLiteral("Auswertung ohne"), ausgabe), 2, 0);
     ausgabeGrid->addWidget(m_pAuswAG, 2, 1);
     ausgabeGrid->addWidget(m_pAuswAN, 2, 2);
@@ -132,11 +132,12 @@ void CDialogStandard::BuildLayout(const QString& dbFolder)
     auto* ort = new QHBoxLayout;
     ort->addWidget(new QLabel(QStringLiteral("Datenbank Speicherort:"), this));
     ort->addWidget(folder, 1);
+    // The buttons beside the folder: the dialog fits a laptop screen.
+    AddOkCancel(this, ort);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AdressenBox());
     layout->addLayout(columns);
     layout->addLayout(ort);
-    AddOkCancel(this, layout);
 }
 
 void CDialogStandard::FillCombos()

@@ -73,6 +73,7 @@ void CDialogBauleistungWeitereEinstellungen::BuildLayout()
     left->addWidget(VorschriftenBox());
     left->addWidget(BaulosBox());
     left->addWidget(OptionenBox());
+    left->addStretch();
     auto* right = new QVBoxLayout;
     right->addWidget(messgeraet);
     right->addLayout(kostenstelle);
