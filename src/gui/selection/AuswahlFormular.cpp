@@ -10,12 +10,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,6 +82,9 @@ QPixmap SideStrip(const QSize& size)
     return strip;
 }
 
+// The sheet list's column of the place.
+constexpr int kSpalteOrt = 4;
+
 QPushButton* Button(const QString& text, const Dlu& dlu, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -126,14 +131,15 @@ AuswahlFormular::AuswahlFormular(QWidget* form)
     auto* groupBM = new QGroupBox(QStringLiteral("Baumaßnahme"), form);
     m_pListBM = new ListBM(groupBM);
     m_pListBM->setObjectName(QStringLiteral("listBaumassnahmen"));
-    m_pListBM->setMinimumSize(dlu.Size(277, 77));
+    // Smaller than designed only as far as a laptop screen needs.
+    m_pListBM->setMinimumSize(dlu.Size(277, 50));
     // The lists start at their designed size, so growth goes to them by the
     // layout's stretch alone, half to each.
     m_pListBM->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pInfoBaumassnahme = InfoEdit(groupBM);
     m_pInfoBaumassnahme->setObjectName(QStringLiteral("infoBaumassnahme"));
     m_pInfoBaumassnahme->setFixedWidth(dlu.X(176));
-    m_pInfoBaumassnahme->setMinimumHeight(dlu.Y(76));
+    m_pInfoBaumassnahme->setMinimumHeight(dlu.Y(50));
     m_pInfoBaumassnahme->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     m_pNeuBaumassnahme = Button(QStringLiteral("Neu"), dlu, groupBM);
     m_pBearbeitenBaumassnahme = Button(QStringLiteral("Bearbeiten"), dlu, groupBM);
@@ -157,7 +163,12 @@ AuswahlFormular::AuswahlFormular(QWidget* form)
     auto* groupAB = new QGroupBox(QStringLiteral("Aufmaßblatt"), form);
     m_pListAufmassblaetter = new CListAufmassblaetter(groupAB);
     m_pListAufmassblaetter->setObjectName(QStringLiteral("listAufmassblaetter"));
-    m_pListAufmassblaetter->setMinimumSize(dlu.Size(456, 95));
+    // At least the columns up to the place show whole.
+    const int bisOrt = m_pListAufmassblaetter->horizontalHeader()->sectionPosition(kSpalteOrt)
+                       + m_pListAufmassblaetter->horizontalHeader()->sectionSize(kSpalteOrt)
+                       + 2 * m_pListAufmassblaetter->frameWidth()
+                       + m_pListAufmassblaetter->verticalScrollBar()->sizeHint().width();
+    m_pListAufmassblaetter->setMinimumSize(std::max(dlu.X(456), bisOrt), dlu.Y(60));
     m_pListAufmassblaetter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pNeuAufmassblatt = Button(QStringLiteral("Neu"), dlu, groupAB);
     m_pBearbeitenAufmassblatt = Button(QStringLiteral("Bearbeiten"), dlu, groupAB);
