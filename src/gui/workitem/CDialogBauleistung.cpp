@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -240,9 +241,39 @@ void CDialogBauleistung::UpdateLayerControls()
         SetEditable(f.soll[i], ids[i] >= 1);
     if (ids[kSchichtBS] == 0)
         f.soll[kSchichtBS]->clear();
-    const bool ts1 = ids[kSchichtTS1] > 0;
-    f.hinweisTS2->setVisible(ts1);
-    f.markeTS2->setVisible(ts1);
+    ShowHinweisTS2(ids[kSchichtTS1] > 0);
+}
+
+void CDialogBauleistung::ShowHinweisTS2(bool show)
+{
+    BauleistungFormular& f = m_form;
+    if (f.hinweisTS2->isHidden() != show)
+        return;
+    if (!isVisible()) {
+        f.hinweisTS2->setVisible(show);
+        f.markeTS2->setVisible(show);
+        return;
+    }
+    // Showing the hint makes the dialog taller where it must (Qt keeps a
+    // window at least at its smallest size); hiding it takes the same
+    // height away again.
+    const int before = SmallestHeight();
+    f.hinweisTS2->setVisible(show);
+    f.markeTS2->setVisible(show);
+    const int shrink = before - SmallestHeight();
+    if (shrink > 0)
+        resize(width(), std::max(height() - shrink, minimumSizeHint().height()));
+}
+
+int CDialogBauleistung::SmallestHeight()
+{
+    // The layouts learn of the hint shown or hidden only later, unless its
+    // group lays itself out and tells them now.
+    QWidget* gruppe = m_form.hinweisTS2->parentWidget();
+    gruppe->layout()->activate();
+    gruppe->updateGeometry();
+    layout()->activate();
+    return minimumSizeHint().height();
 }
 
 void CDialogBauleistung::NormalizeStationTexts()

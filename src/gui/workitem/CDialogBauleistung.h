@@ -45,6 +45,11 @@ private:
     void FillLZACombo();
     void FillLayerCombos();
     void UpdateLayerControls();
+    // Shows or hides the hint on base course 2; the dialog gives back the
+    // room the hint took when it goes.
+    void ShowHinweisTS2(bool show);
+    // The smallest height the layout allows now.
+    int SmallestHeight();
     void NormalizeStationTexts();
     void ShowStationFormat();
     void OnStationLeft(QLineEdit* edit, QString& held);

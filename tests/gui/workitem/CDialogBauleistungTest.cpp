@@ -227,6 +227,29 @@ TEST_F(CDialogBauleistungTest, TdsBaseCourseOfAnUpgradedWorkItemDropsTheBinder)
     EXPECT_EQ(stored.Binderschicht_ID, 1);
 }
 
+TEST_F(CDialogBauleistungTest, TheHintsSpaceClosesWhenTheHintGoes)
+{
+    CBauleistung b = FullWorkItem();
+    b.Tragschicht_ID = 0;
+    ASSERT_TRUE(m_db.UpdateBauleistung(b));
+    auto dialog = Open(kBauleistung);
+    auto* hinweis = Child<QLabel>(dialog.get(), "labelHinweisTS2");
+    const int ohne = dialog->height();
+    JComboBox* ts1 = Combo(dialog.get(), "comboTS1");
+    ASSERT_GT(ts1->count(), 1);
+    Choose(ts1, ts1->itemData(1).toInt());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(hinweis->isVisible());
+    EXPECT_GT(dialog->height(), ohne);
+    Choose(ts1, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hinweis->isVisible());
+    // As high as before the hint came, with nothing left empty below the
+    // controls.
+    EXPECT_EQ(dialog->height(), ohne);
+    EXPECT_EQ(dialog->height(), dialog->minimumSizeHint().height());
+}
+
 TEST_F(CDialogBauleistungTest, MeasuredLayersAndSchemeAreLocked)
 {
     auto dialog = Open(kBauleistung, {true, false, false, false, false});
