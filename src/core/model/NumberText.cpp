@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -108,42 +109,65 @@ QString FormatFixedDecimal(double value, int decimals)
     return FormatFixed(value, decimals);
 }
 
-double ParseLeadingDouble(QStringView text)
+namespace {
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The number at the start of text as atof reads it, with "," as well as "."
+// as the decimal point, and where its text ends. No value when there is no
+// number there or it is not finite.
+struct LeadingNumber
+{
+    std::optional<double> value;
+    qsizetype end = 0;
+};
+
+LeadingNumber ScanLeadingDouble(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
+    while (i < n && IsBlank(text[i]))
         ++i;
     std::string ascii;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ascii += static_cast<char>(text[i++].unicode());
     bool anyDigit = false;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+    while (i < n && IsAsciiDigit(text[i])) {
         ascii += static_cast<char>(text[i++].unicode());
         anyDigit = true;
     }
     if (i < n && (text[i] == u'.' || text[i] == u',')) {
         ascii += '.';
         ++i;
-        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+        while (i < n && IsAsciiDigit(text[i])) {
             ascii += static_cast<char>(text[i++].unicode());
             anyDigit = true;
         }
     }
     if (!anyDigit)
-        return 0.0;
+        return {};
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         std::string exponent = "e";
         qsizetype j = i + 1;
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
             exponent += static_cast<char>(text[j++].unicode());
         bool expDigit = false;
-        while (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+        while (j < n && IsAsciiDigit(text[j])) {
             exponent += static_cast<char>(text[j++].unicode());
             expDigit = true;
         }
-        if (expDigit)
+        if (expDigit) {
             ascii += exponent;
+            i = j;
+        }
     }
     const char* first = ascii.data();
     if (*first == '+')
@@ -151,8 +175,25 @@ double ParseLeadingDouble(QStringView text)
     double value = 0.0;
     const auto result = std::from_chars(first, ascii.data() + ascii.size(), value);
     if (result.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return value;
+        return {std::nullopt, i};
+    return {value, i};
+}
+
+} // namespace
+
+double ParseLeadingDouble(QStringView text)
+{
+    return ScanLeadingDouble(text).value.value_or(0.0);
+}
+
+std::optional<double> ParseNumber(QStringView text)
+{
+    const LeadingNumber number = ScanLeadingDouble(text);
+    for (qsizetype i = number.end; i < text.size(); ++i) {
+        if (!IsBlank(text[i]))
+            return std::nullopt;
+    }
+    return number.value;
 }
 
 int ParseLeadingInt(QStringView text)

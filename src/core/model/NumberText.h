@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Like printf's "%.nf" in the C locale, but an exact tie rounds half away
 // from zero (2.625 -> "2.63", -2.625 -> "-2.63", 4.25 -> "4.3" with one
 // decimal). NaN and infinities give the text of 0. decimals is clamped to 0..15.
@@ -25,6 +27,12 @@ QString FormatFixedDecimal(double value, int decimals);
 // forms ("0x1A" reads as 0) and out-of-range values give 0; text without a
 // number gives 0.
 double ParseLeadingDouble(QStringView text);
+
+// The number a whole typed text stands for, read as ParseLeadingDouble
+// reads, with blanks around it allowed; nothing when the text holds anything
+// else or no finite number: "12,5" and " 7 " read, "", "abc", "12abc",
+// "1,2,3" and "1e999" do not.
+std::optional<double> ParseNumber(QStringView text);
 
 // The whole part of value (towards zero) as an int; values beyond the int
 // range saturate and NaN gives 0, so no stored or imported number, however

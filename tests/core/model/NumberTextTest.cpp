@@ -5,6 +5,7 @@
 #include <clocale>
 #include <climits>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -68,6 +69,22 @@ TEST(ParseLeadingDouble, AcceptsCommaAndPointAndRejectsSpecialForms)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ParseLeadingDouble(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(ParseNumber, ReadsOnlyAWholeTextThatIsOneFiniteNumber)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"4,56", 4.56}, {" 7 ", 7.0},          {"-2.5", -2.5},         {"1e3", 1000.0},
+        {",5", 0.5},    {"", std::nullopt},     {"abc", std::nullopt},  {"12abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {"3e", std::nullopt}, {"1e999", std::nullopt},
+        {"inf", std::nullopt},   {"nan", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
 TEST(ParseLeadingInt, SaturatesInsteadOfOverflowing)

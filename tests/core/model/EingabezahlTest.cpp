@@ -1,0 +1,77 @@
+// Typed numbers of named fields: what is read, and the refusal that names
+// the field for what is not a number the field holds.
+
+#include "core/model/Eingabezahl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fehler = Eingabezahl::Fehler;
+
+TEST(Eingabezahl, ANumberFieldRefusesWhatItCannotHoldByName)
+{
+    const struct
+    {
+        const char* text;
+        Zahlbereich bereich;
+        Fehler fehler;
+        double wert;
+        const char* meldung;
+    } cases[] = {
+        {"12,5", {}, Fehler::Keiner, 12.5, ""},
+        {"-3", {}, Fehler::Keiner, -3.0, ""},
+        {"abc", {}, Fehler::KeineZahl, 0,
+         "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
+        {"", {}, Fehler::KeineZahl, 0, "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
+        // Beyond a single: stored it would be infinite.
+        {"1e39", {}, Fehler::KeineZahl, 0,
+         "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
+        {"100", kProzent, Fehler::Keiner, 100.0, ""},
+        {"0", kProzent, Fehler::Keiner, 0.0, ""},
+        {"101", kProzent, Fehler::Bereich, 0,
+         "Der Wert im Eingabefeld \"Feld\" muss zwischen 0 und 100 % sein!\n"},
+        {"-0,1", kProzent, Fehler::Bereich, 0,
+         "Der Wert im Eingabefeld \"Feld\" muss zwischen 0 und 100 % sein!\n"},
+        {"999,9", kSolldicke, Fehler::Keiner, 999.9, ""},
+        {"1000", kSolldicke, Fehler::Bereich, 0,
+         "Der Wert im Eingabefeld \"Feld\" muss kleiner als 1.000 cm sein!\n"},
+    };
+    for (const auto& c : cases) {
+        const Eingabezahl zahl = LeseZahl(QString::fromUtf8(c.text), QStringLiteral("Feld"), c.bereich);
+        EXPECT_EQ(zahl.fehler, c.fehler) << c.text;
+        EXPECT_EQ(zahl.meldung, QString::fromUtf8(c.meldung)) << c.text;
+        if (zahl.Gelesen()) {
+            EXPECT_DOUBLE_EQ(zahl.wert, c.wert) << c.text;
+        }
+    }
+}
+
+TEST(Eingabezahl, AStationIsReadAsTypedStationsAreAndStaysBelow10000Km)
+{
+    const struct
+    {
+        const char* text;
+        Fehler fehler;
+        double wert;
+    } cases[] = {
+        {"12+34", Fehler::Keiner, 12.034},   {"12 + 034", Fehler::Keiner, 12.034},
+        {"12,034", Fehler::Keiner, 12.034},  {"17", Fehler::Keiner, 17.0},
+        {"9999,999", Fehler::Keiner, 9999.999}, {"10000", Fehler::Bereich, 0},
+        {"-10000", Fehler::Bereich, 0},      {"abc", Fehler::KeineZahl, 0},
+        {"", Fehler::KeineZahl, 0},          {"1+2+3", Fehler::KeineZahl, 0},
+    };
+    for (const auto& c : cases) {
+        const Eingabezahl station = LeseStation(QString::fromLatin1(c.text), QStringLiteral("Anfang"));
+        EXPECT_EQ(station.fehler, c.fehler) << c.text;
+        if (station.Gelesen()) {
+            EXPECT_EQ(station.wert, c.wert) << c.text;
+        }
+    }
+    EXPECT_EQ(LeseStation(QStringLiteral("abc"), QStringLiteral("Anfang")).meldung,
+              QString::fromUtf8("Das Eingabefeld \"Anfang\" enthält keine gültige Station!\n"));
+    EXPECT_EQ(LeseStation(QStringLiteral("10000"), QStringLiteral("Anfang")).meldung,
+              QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"));
+}
+
+} // namespace
