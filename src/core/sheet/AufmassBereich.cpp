@@ -7,6 +7,8 @@
 #include "core/platform/DaoException.h"
 #include "core/sheet/StationNotation.h"
 
+#include <algorithm>
+
 AufmassBereich::AufmassBereich(const CBauleistung& bauleistung, const StationNotation& notation)
     : m_bauleistung(bauleistung), m_notation(notation)
 {
@@ -68,6 +70,15 @@ AufmassBereich::Grenzen AufmassBereich::BoundsOf(const Aufmassblatt_Data& blatt,
             grenzen.maxStation = m_notation.StepStation(sheet.Station_Anfang, -1);
             foundNext = true;
         }
+    }
+    // A sheet that reaches into its neighbours (a device import places its
+    // sheets by their readings) would have its start raised above its end;
+    // it keeps its stored range instead.
+    const float anfang = std::max(blatt.Station_Anfang, grenzen.minStation);
+    const float ende = std::min(blatt.Station_Ende, grenzen.maxStation);
+    if (anfang > ende) {
+        grenzen.minStation = std::min(grenzen.minStation, blatt.Station_Anfang);
+        grenzen.maxStation = std::max(grenzen.maxStation, blatt.Station_Ende);
     }
     return grenzen;
 }

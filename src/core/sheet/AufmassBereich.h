@@ -35,6 +35,8 @@ public:
     // from the other sheets; without room its start is its end.
     Grenzen PlaceNew(Aufmassblatt_Data& blatt, const std::vector<Aufmassblatt_Data>& sheets) const;
     // The bounds of a stored sheet; its own row in `sheets` is skipped.
+    // Where they would put its start above its end, its stored range stays
+    // within them.
     Grenzen BoundsOf(const Aufmassblatt_Data& blatt,
                      const std::vector<Aufmassblatt_Data>& sheets) const;
 

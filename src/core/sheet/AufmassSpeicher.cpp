@@ -186,6 +186,12 @@ AufmassSpeicher::AufmassSpeicher(CDb& db, int32_t bauleistungId)
 
 bool AufmassSpeicher::Store(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen)
 {
+    // Pre-filled rows, printouts and the evaluation all run from start to end.
+    if (blatt.Station_Anfang > blatt.Station_Ende) {
+        ShowMessage(QString::fromUtf8("Station-Anfang darf nicht größer als Station-Ende sein!\n"),
+                    MsgIcon::Exclamation);
+        return false;
+    }
     CAufmassblatt geschrieben = blatt;
     if (!RunInTransaction(m_db, [&] { return Write(geschrieben, neu, zeilen); })) {
         ShowMessage(QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!"),

@@ -20,9 +20,11 @@ public:
 
     // Writes the sheet and the rows (the grid's measurements in grid order).
     // True: `blatt` holds what was written (id, running number, dates) and
-    // the database's current sheet is it. False: nothing is written,
-    // "Das Aufmaßblatt konnte nicht bearbeitet werden!" was shown after the
-    // database's own message, and `blatt` is unchanged.
+    // the database's current sheet is it. False: nothing is written and
+    // `blatt` is unchanged; a start above the end has been refused with
+    // "Station-Anfang darf nicht größer als Station-Ende sein!", a failed
+    // write with "Das Aufmaßblatt konnte nicht bearbeitet werden!" after the
+    // database's own message.
     bool Store(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen);
 
 private:

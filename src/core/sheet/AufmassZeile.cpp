@@ -3,10 +3,14 @@
 #include "core/evaluation/CMessung.h"
 #include "core/evaluation/LayerThickness.h"
 #include "core/evaluation/Messwert.h"
+#include "core/model/Eingabezahl.h"
+#include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
+#include "core/platform/MessageBox.h"
 #include "core/sheet/GridCells.h"
 
 #include <array>
+#include <cmath>
 
 using namespace AufmassSpalte;
 
@@ -41,6 +45,29 @@ QString ExactText(float value)
 {
     return QString::number(static_cast<double>(value), 'g', 9);
 }
+
+// A stored or typed value the sheet can hold: missing (-1), or finite and
+// below 1,000 cm (a negative one counts as 0).
+bool IsStorableValue(double value)
+{
+    return std::isfinite(value) && value < kDickeGrenze;
+}
+
+// A typed number that no value cell may hold: the grid keeps it as typed,
+// so that the store names it instead of a rewritten figure.
+bool IsTooLarge(QStringView text)
+{
+    const std::optional<double> value = ParseNumber(text);
+    return value && !IsStorableValue(*value);
+}
+
+// The number of a row as the user counts the rows.
+QString RowNumber(int row)
+{
+    return QString::number(row - AufmassSpalte::kKopfzeilen + 1);
+}
+
+const QString kNichtGespeichert = QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.");
 
 } // namespace
 
@@ -138,6 +165,62 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     return entered && !IsObjectRow(grid, row);
 }
 
+std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& grid,
+                                                              int row) const
+{
+    const QString station = ResolveStationText(grid, row);
+    const Eingabezahl gelesen = LeseStation(station, QString());
+    if (!gelesen.Gelesen()) {
+        QString meldung;
+        if (station.isEmpty())
+            meldung = QString::fromUtf8("Zeile %1 hat keine Station!").arg(RowNumber(row));
+        else if (gelesen.fehler == Eingabezahl::Fehler::KeineZahl)
+            meldung = QString::fromUtf8("Zeile %1: \"%2\" ist keine gültige Station!")
+                          .arg(RowNumber(row), station);
+        else
+            meldung = QString::fromUtf8("Zeile %1: Die Station \"%2\" ist ungültig!\n%3")
+                          .arg(RowNumber(row), station, gelesen.meldung);
+        return Ablehnung{row, kStation, meldung + kNichtGespeichert};
+    }
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const QString& text = grid.GetItemText(row, kWert1 + i);
+        const QString& stored = grid.GetItemStoredText(row, kWert1 + i);
+        std::optional<double> value;
+        if (!stored.isEmpty() && text == CachedValueText(stored.toFloat()))
+            value = stored.toFloat();
+        else if (text.isEmpty() || text == QLatin1String("#"))
+            continue;
+        else
+            value = ParseNumber(text);
+        if (value && IsStorableValue(*value))
+            continue;
+        const QString wo = QString::fromUtf8("Zeile %1 (Station %2, %3): Der Messwert \"%4\" ")
+                               .arg(RowNumber(row), station, grid.GetItemText(row, kLage), text);
+        const QString meldung =
+            value ? wo + QString::fromUtf8("ist zu groß!\nMesswerte müssen kleiner als 1.000 cm sein.")
+                  : wo + QString::fromUtf8("ist keine Zahl!");
+        return Ablehnung{row, kWert1 + i, meldung + kNichtGespeichert};
+    }
+    return std::nullopt;
+}
+
+bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
+                               Ablehnung& fehler) const
+{
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+        CMessung messung;
+        if (!GetRowMessung(grid, row, messung))
+            continue;
+        if (std::optional<Ablehnung> ablehnung = CheckRow(grid, row)) {
+            fehler = std::move(*ablehnung);
+            ShowMessage(fehler.meldung, MsgIcon::Exclamation);
+            return false;
+        }
+        zeilen.push_back(std::move(messung));
+    }
+    return true;
+}
+
 void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
 {
     CMessung messung;
@@ -150,7 +233,8 @@ void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
         const QString text = grid.GetItemText(row, kWert1 + i);
         if (!stored.isEmpty() && text != ValueText(stored.toFloat()))
             grid.SetItemStoredText(row, kWert1 + i, QString());
-        grid.SetItemTextMarked(row, kWert1 + i, CachedValueText(value));
+        if (!IsTooLarge(text))
+            grid.SetItemTextMarked(row, kWert1 + i, CachedValueText(value));
     }
     WriteComputed(grid, row, messung);
 }

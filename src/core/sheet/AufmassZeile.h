@@ -6,7 +6,9 @@
 
 #include "core/sheet/AufmassKontext.h"
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 class CMessung;
 class GridAccess;
@@ -38,9 +40,26 @@ public:
     // cell is not empty or all five hold their untouched stored values.
     bool GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const;
 
+    // A cell the store refuses, with the refusal that names its row.
+    struct Ablehnung
+    {
+        int row = -1;
+        int column = -1;
+        QString meldung;
+    };
+
+    // The grid's measurements in grid order, as the store takes them. False
+    // at the first measurement row whose station is no station (no number,
+    // or 10,000 km or more) or whose value is neither empty, "#" nor a
+    // number below 1,000 cm: its refusal has been shown and is in `fehler`;
+    // `zeilen` is then incomplete and must not be stored.
+    bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
+                     Ablehnung& fehler) const;
+
     // After an edit: marks the station red outside the sheet (never an
     // empty station cell), writes the values back as read (4,56 becomes
     // 4,5; "-3" and "abc" become empty) and the thicknesses computed anew.
+    // A number of 1,000 cm or more stays as typed, for the store to refuse.
     void RecalcRow(GridAccess& grid, int row) const;
 
     // Editable cells of a row: none in an object row; otherwise station and
@@ -48,6 +67,8 @@ public:
     void UpdateRowStates(GridAccess& grid, int row) const;
 
 private:
+    // Why a measurement row cannot be stored; nothing when it can.
+    std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
     void WriteComputed(GridAccess& grid, int row, const CMessung& messung) const;
     // The texts of values and thicknesses, made once per value: a fill
     // writes the same few texts thousands of times, and equal texts then

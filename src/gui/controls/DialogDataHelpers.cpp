@@ -1,6 +1,10 @@
 #include "gui/controls/DialogDataHelpers.h"
 
+#include "core/model/Eingabezahl.h"
+#include "core/platform/MessageBox.h"
+
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -91,4 +95,19 @@ void EnableDlgItem(QWidget* dialog, const QString& name, bool enable)
     // Qt leaves disabled widgets out of the tab order by itself.
     if (QWidget* item = FindItem(dialog, name))
         item->setEnabled(enable);
+}
+
+bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaubt)
+{
+    for (const auto& [edit, name] : edits) {
+        if (leerErlaubt && edit->text().isEmpty())
+            continue;
+        const Eingabezahl station = LeseStation(edit->text(), QString::fromUtf8(name));
+        if (!station.Gelesen()) {
+            ShowMessage(station.meldung, MsgIcon::Exclamation);
+            edit->setFocus();
+            return false;
+        }
+    }
+    return true;
 }

@@ -7,8 +7,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // Saving: the selected item's data (as int) becomes the value; with no
@@ -30,3 +33,9 @@ void DDX_CBIndex(bool saveAndValidate, QComboBox* combo, int& index);
 // happens when there is no such child. A disabled item is also out of the tab order.
 void ShowDlgItem(QWidget* dialog, const QString& name, bool show);
 void EnableDlgItem(QWidget* dialog, const QString& name, bool enable);
+
+// Station edits, each with the name its refusal gives it: true when every
+// text is a station (an empty one too, with `leerErlaubt`). Otherwise the
+// first refusal is shown and that edit takes the focus.
+using StationEdit = std::pair<QLineEdit*, const char*>;
+bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaubt);

@@ -11,6 +11,7 @@
 #include "core/db/CDb.h"
 #include "gui/dialogs/CDialogDb0.h"
 #include "core/model/CKonvert.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/Messsystematik.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
@@ -319,8 +320,12 @@ void CViewAufmass2::OnSelChangeGeraetetyp()
 
 void CViewAufmass2::OnKillFocusStationVon()
 {
+    // A text that is no station stays as typed, for the store to refuse.
+    const Eingabezahl gelesen = LeseStation(m_form.m_pStationVon->text(), QString());
+    if (!gelesen.Gelesen())
+        return;
     const StationNotation notation = Kontext().notation;
-    float station = notation.ParseStation(m_form.m_pStationVon->text());
+    float station = static_cast<float>(gelesen.wert);
     if (station < m_fMinStation)
         station = m_fMinStation;
     m_aufmassblatt.Station_Anfang = station;
@@ -329,8 +334,11 @@ void CViewAufmass2::OnKillFocusStationVon()
 
 void CViewAufmass2::OnKillFocusStationBis()
 {
+    const Eingabezahl gelesen = LeseStation(m_form.m_pStationBis->text(), QString());
+    if (!gelesen.Gelesen())
+        return;
     const StationNotation notation = Kontext().notation;
-    float station = notation.ParseStation(m_form.m_pStationBis->text());
+    float station = static_cast<float>(gelesen.wert);
     if (station > m_fMaxStation)
         station = m_fMaxStation;
     m_aufmassblatt.Station_Ende = station;

@@ -104,8 +104,6 @@ private:
     // False when the measurements could not be read (shown).
     bool FillGrid();
     void LeaveLater();
-    // The grid's measurements in grid order.
-    std::vector<CMessung> CollectRows() const;
 
     // ---- grid (CViewAufmass2Grid.cpp) ----
     void SetupGrid();

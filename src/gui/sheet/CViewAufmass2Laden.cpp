@@ -4,6 +4,7 @@
 
 #include "gui/app/CWaitCursor.h"
 #include "gui/controls/CDatumEdit.h"
+#include "gui/controls/DialogDataHelpers.h"
 #include "core/db/CDb.h"
 #include "core/evaluation/CMessungIterator.h"
 #include "core/platform/MessageBox.h"
@@ -109,20 +110,6 @@ void CViewAufmass2::LeaveLater()
     QTimer::singleShot(0, this, &CViewAufmass2::OnCancel);
 }
 
-std::vector<CMessung> CViewAufmass2::CollectRows() const
-{
-    std::vector<CMessung> zeilen;
-    const CJGridModel& model = Grid().Model();
-    const AufmassKontext kontext = Kontext();
-    const AufmassZeile zeile(kontext);
-    for (int row = model.GetFixedRowCount(); row < model.GetRowCount(); ++row) {
-        CMessung messung;
-        if (zeile.GetRowMessung(model, row, messung))
-            zeilen.push_back(std::move(messung));
-    }
-    return zeilen;
-}
-
 bool CViewAufmass2::SaveAufmassblatt()
 {
     if (!m_pDb || !m_bLoaded) {
@@ -135,12 +122,26 @@ bool CViewAufmass2::SaveAufmassblatt()
         return false;
     CWaitCursor wait;
     UpdateData(true);
+    // A station edit still holding what is no station refuses the store.
+    if (!CheckStationEdits({{m_form.m_pStationVon, "Station (Anfang)"},
+                            {m_form.m_pStationBis, "Station (Ende)"}},
+                           false))
+        return false;
     TakeHeaderFields();
     for (int i = 0; i < CAufmassblatt::kSeries; ++i)
         m_aufmassblatt.SetMessType(i, static_cast<uint8_t>(m_nMesssystematik[i]));
     m_aufmassblatt.ClearUnusedMessTypes(m_bauleistung);
+    const AufmassKontext kontext = Kontext();
+    std::vector<CMessung> zeilen;
+    AufmassZeile::Ablehnung fehler;
+    if (!AufmassZeile(kontext).CollectRows(Grid().Model(), zeilen, fehler)) {
+        // The refused cell is where the user goes on.
+        Grid().SetCurrentCell(fehler.row, fehler.column);
+        Grid().setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     AufmassSpeicher speicher(*m_pDb, m_bauleistung.Bauleistung_ID);
-    if (!speicher.Store(m_aufmassblatt, m_bNewAufmassblatt, CollectRows()))
+    if (!speicher.Store(m_aufmassblatt, m_bNewAufmassblatt, zeilen))
         return false;
     m_bNewAufmassblatt = false;
     return true;

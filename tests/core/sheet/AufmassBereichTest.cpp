@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 Aufmassblatt_Data Sheet(int32_t id, int16_t lfdNr, float anfang, float ende)
@@ -79,6 +81,38 @@ TEST_F(AufmassBereichTest, StoredSheetReachesToItsNeighbours)
     const AufmassBereich::Grenzen erstes = bereich.BoundsOf(sheets[1], sheets);
     EXPECT_FLOAT_EQ(erstes.minStation, 0.0f);
     EXPECT_FLOAT_EQ(erstes.maxStation, 0.3f);
+}
+
+TEST_F(AufmassBereichTest, AStoredSheetNeverHasItsStartMovedAboveItsEnd)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Aufmassblatt_Data> sheets; // the sheet itself is the second
+        float minStation;
+        float maxStation;
+    };
+    const Case cases[] = {
+        // A device import placed it inside the earlier sheet's range.
+        {"inside the earlier sheet", {Sheet(1, 1, 0.0f, 0.5f), Sheet(2, 2, 0.1f, 0.4f)}, 0.1f, 1.0f},
+        {"reaching into both neighbours",
+         {Sheet(1, 1, 0.0f, 0.5f), Sheet(2, 2, 0.4f, 0.6f), Sheet(3, 3, 0.5f, 1.0f)}, 0.4f, 0.6f},
+        // Where the start stays below the end, the neighbours still bound it.
+        {"overlapping the earlier sheet", {Sheet(1, 1, 0.0f, 0.2f), Sheet(2, 2, 0.1f, 0.4f)}, 0.25f,
+         1.0f},
+    };
+    const StationNotation notation = StationNotation::Of(m_sheet.bauleistung);
+    const AufmassBereich bereich(m_sheet.bauleistung, notation);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Aufmassblatt_Data& blatt = c.sheets[1];
+        const AufmassBereich::Grenzen grenzen = bereich.BoundsOf(blatt, c.sheets);
+        EXPECT_FLOAT_EQ(grenzen.minStation, c.minStation);
+        EXPECT_FLOAT_EQ(grenzen.maxStation, c.maxStation);
+        // What the station edits make of the stored range when the sheet opens.
+        EXPECT_LE(std::max(blatt.Station_Anfang, grenzen.minStation),
+                  std::min(blatt.Station_Ende, grenzen.maxStation));
+    }
 }
 
 } // namespace

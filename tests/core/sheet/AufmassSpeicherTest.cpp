@@ -162,6 +162,26 @@ TEST_F(AufmassSpeicherTest, AFailedNewSheetStaysNew)
     EXPECT_EQ(m_messages.Texts().back(), kFehler);
 }
 
+TEST_F(AufmassSpeicherTest, AStartAboveTheEndIsRefusedAndNothingIsWritten)
+{
+    AddMessung(kSheet, 1, 0.0f, "li", {1, 0, 0, 0, 0});
+    std::vector<CMessung> rows = LoadedRows();
+    rows.front().Schicht1 = 2.0f;
+    m_blatt.Station_Anfang = 0.15f;
+    m_blatt.Station_Ende = 0.1f;
+    const QString before = Dump();
+    const CAufmassblatt blatt = m_blatt;
+    EXPECT_FALSE(Store(rows));
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+    EXPECT_EQ(m_blatt, blatt);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Station-Anfang darf nicht größer als Station-Ende sein!\n")});
+    // A sheet of one station is a range.
+    m_blatt.Station_Anfang = 0.1f;
+    EXPECT_TRUE(Store(rows));
+}
+
 TEST_F(AufmassSpeicherTest, PointDataFollowTheirPoint)
 {
     AddMessung(kSheet, 1, 0.0f, "li", {1, 0, 0, 0, 0});

@@ -7,6 +7,7 @@
 #include "SheetGrid.h"
 
 #include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,69 @@ TEST_F(AufmassZeileTest, UntouchedStoredValuesComeBackExactly)
     grid.SetItemTextMarked(4, kWert1, QString());
     zeile.RecalcRow(grid, 4);
     EXPECT_FALSE(zeile.GetRowMessung(grid, 4, m));
+}
+
+TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
+{
+    struct Case
+    {
+        const char* name;
+        int column;
+        const char* typed;
+        const char* meldung; // empty: the rows are stored
+    };
+    const Case cases[] = {
+        {"letters as station", kStation, "abc",
+         "Zeile 4: \"abc\" ist keine gültige Station!"},
+        {"station beyond 10,000 km", kStation, "12000",
+         "Zeile 4: Die Station \"12000\" ist ungültig!\n"
+         "Stationswerte müssen kleiner als 10.000 km sein!"},
+        {"1,000 cm", kWert1 + 1, "1000,0",
+         "Zeile 4 (Station 0 + 050, li): Der Messwert \"1000,0\" ist zu groß!\n"
+         "Messwerte müssen kleiner als 1.000 cm sein."},
+        // Pasted cells are not recomputed: their text is read as it stands.
+        {"pasted letters as value", kWert1 + 1, "12abc",
+         "Zeile 4 (Station 0 + 050, li): Der Messwert \"12abc\" ist keine Zahl!"},
+        {"999,9 cm", kWert1 + 1, "999,9", ""},
+        {"missing value", kWert1 + 1, "#", ""},
+    };
+    const AufmassKontext kontext = m_sheet.Kontext();
+    const AufmassZeile zeile(kontext);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages;
+        GridCells grid = m_grid;
+        grid.SetItemTextMarked(3, kWert1, QStringLiteral("4,5"));
+        grid.SetItemTextMarked(6, kWert1, QStringLiteral("5"));
+        grid.SetItemTextMarked(6, c.column, QString::fromUtf8(c.typed));
+        std::vector<CMessung> zeilen;
+        AufmassZeile::Ablehnung fehler;
+        const bool stored = zeile.CollectRows(grid, zeilen, fehler);
+        if (c.meldung[0] == '\0') {
+            EXPECT_TRUE(stored);
+            EXPECT_EQ(zeilen.size(), 2u);
+            EXPECT_TRUE(messages.Shown().empty());
+            continue;
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(fehler.row, 6);
+        EXPECT_EQ(fehler.column, c.column);
+        ASSERT_EQ(messages.Texts(),
+                  QStringList{QString::fromUtf8(c.meldung)
+                              + QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.")});
+        EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Exclamation);
+    }
+}
+
+TEST_F(AufmassZeileTest, AValueOf1000CmOrMoreStaysAsTyped)
+{
+    const AufmassKontext kontext = m_sheet.Kontext();
+    const AufmassZeile zeile(kontext);
+    for (const char* typed : {"99999999", "1000", "1e39"}) {
+        m_grid.SetItemTextMarked(4, kWert1, QString::fromLatin1(typed));
+        zeile.RecalcRow(m_grid, 4);
+        EXPECT_EQ(m_grid.GetItemText(4, kWert1), QString::fromLatin1(typed));
+    }
 }
 
 TEST_F(AufmassZeileTest, ObjectRowsAreNoMeasurements)

@@ -284,13 +284,97 @@ TEST_F(CViewAufmass2Test, StationsAreClampedToTheNeighbours)
     emit bis->editingFinished();
     EXPECT_EQ(von->text(), QStringLiteral("0 + 000"));
     EXPECT_EQ(bis->text(), QStringLiteral("0 + 350"));
-    // A start above the end is taken as it is.
+    // A start above the end is taken as it is, but neither OK nor
+    // "Speichern" stores it.
     von->setText(QStringLiteral("0 + 300"));
     emit von->editingFinished();
     bis->setText(QStringLiteral("0 + 100"));
     emit bis->editingFinished();
     EXPECT_FLOAT_EQ(m_view->GetAufmassblatt().Station_Anfang, 0.3f);
     EXPECT_FLOAT_EQ(m_view->GetAufmassblatt().Station_Ende, 0.1f);
+    const QString before = Dump();
+    m_view->OnOK();
+    m_view->OnSave();
+    EXPECT_EQ(Dump(), before);
+    const QString refusal = QString::fromUtf8("Station-Anfang darf nicht größer als Station-Ende sein!\n");
+    EXPECT_EQ(m_messages.Texts(), (QStringList{refusal, refusal}));
+    EXPECT_EQ(von->text(), QStringLiteral("0 + 300"));
+}
+
+TEST_F(CViewAufmass2Test, HeaderStationsThatAreNoStationsStayAndRefuseTheStore)
+{
+    Load();
+    QLineEdit* von = m_view->Form().m_pStationVon;
+    von->setText(QStringLiteral("abc"));
+    emit von->editingFinished();
+    EXPECT_EQ(von->text(), QStringLiteral("abc"));
+    const QString before = Dump();
+    EXPECT_FALSE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8(
+                  "Das Eingabefeld \"Station (Anfang)\" enthält keine gültige Station!\n")});
+}
+
+TEST_F(CViewAufmass2Test, ARowThatIsNoMeasurementIsRefusedByRowAndNothingIsStored)
+{
+    struct Case
+    {
+        const char* name;
+        int column;
+        const char* typed;
+        const char* meldung;
+    };
+    const Case cases[] = {
+        {"letters as station", kStation, "abc", "Zeile 4: \"abc\" ist keine gültige Station!"},
+        {"1,000 cm", kWert1 + 1, "1000",
+         "Zeile 4 (Station 0 + 050, li): Der Messwert \"1000\" ist zu groß!\n"
+         "Messwerte müssen kleiner als 1.000 cm sein."},
+        {"99999999 cm", kWert1 + 1, "99999999",
+         "Zeile 4 (Station 0 + 050, li): Der Messwert \"99999999\" ist zu groß!\n"
+         "Messwerte müssen kleiner als 1.000 cm sein."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        Show();
+        m_messages.Clear();
+        // Row 6 is the first of station 0 + 050; the rows above are stored.
+        Type(6, kWert1, QStringLiteral("3"));
+        Type(6, c.column, QString::fromUtf8(c.typed));
+        EXPECT_EQ(Text(6, c.column), QString::fromUtf8(c.typed));
+        const QString before = Dump();
+        m_view->OnOK();
+        EXPECT_EQ(Dump(), before);
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList{QString::fromUtf8(c.meldung)
+                              + QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.")});
+        // The user goes on in the refused cell, with what was typed.
+        EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(6, c.column));
+        EXPECT_TRUE(m_view->IsModified());
+    }
+}
+
+TEST_F(CViewAufmass2Test, ASheetAnImportPlacedInsideAnEarlierOneKeepsItsRange)
+{
+    Sql(QStringLiteral("UPDATE Bauleistung SET Station_Ende = 1"));
+    Sql(QStringLiteral("UPDATE Aufmassblatt SET Station_Ende = 0.5"));
+    AddSheet(2, 2, 0.1f, 0.4f);
+    m_db.m_nAufmassblattID = 2;
+    const QString before = Dump();
+    Load();
+    EXPECT_EQ(m_view->Form().m_pStationVon->text(), QStringLiteral("0 + 100"));
+    EXPECT_EQ(m_view->Form().m_pStationBis->text(), QStringLiteral("0 + 400"));
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), before);
+    EXPECT_TRUE(m_messages.Shown().empty());
+    // A value typed into it is stored with the range as it was.
+    Show();
+    Type(3, kWert1, QStringLiteral("4"));
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_FLOAT_EQ(ReadSheet(2).Station_Anfang, 0.1f);
+    EXPECT_FLOAT_EQ(ReadSheet(2).Station_Ende, 0.4f);
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 TEST_F(CViewAufmass2Test, AFailedStoreKeepsTheViewAndItsData)
