@@ -1,5 +1,6 @@
 #include "core/model/CBaulos.h"
 
+#include "core/model/Eingabezahl.h"
 #include "core/model/StringHelpers.h"
 
 namespace {
@@ -23,4 +24,19 @@ void CBaulos::SetFromRadio(int radioIndex, float area)
     BaulosM2 = area;
     BaulosTyp = static_cast<int16_t>(radioIndex < 0 ? 0 : radioIndex + 1);
     GrossesBaulos = IsAreaGiven() ? area > kGrenzeM2 : radioIndex == 1;
+}
+
+bool CBaulos::SetFromRadio(int radioIndex, const QString& areaText, QString& meldung)
+{
+    float area = 0;
+    if (!areaText.isEmpty()) {
+        const Eingabezahl gelesen = LeseZahl(areaText, QString::fromUtf8("Größe der Baulose (m²)"));
+        if (!gelesen.Gelesen()) {
+            meldung = gelesen.meldung;
+            return false;
+        }
+        area = static_cast<float>(gelesen.wert);
+    }
+    SetFromRadio(radioIndex, area);
+    return true;
 }

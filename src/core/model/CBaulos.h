@@ -23,4 +23,8 @@ struct CBaulos
     // Takes the radio (-1: none chosen, type 0) and the area: a given area
     // is large strictly above 6000 m², otherwise the radio decides.
     void SetFromRadio(int radioIndex, float area);
+    // The same with the area as typed, where an empty text is no area (0).
+    // False, with the refusal naming the field in `meldung` and the record
+    // unchanged, when the text is no number.
+    bool SetFromRadio(int radioIndex, const QString& areaText, QString& meldung);
 };

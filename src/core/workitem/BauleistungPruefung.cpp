@@ -7,6 +7,7 @@
 #include "core/model/CTPD.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/StringHelpers.h"
 #include "core/model/mixes/CTable_Tragschicht.h"
 #include "core/platform/DaoException.h"
@@ -18,6 +19,14 @@ namespace {
 
 // The blanks that indent the permitted station below its message.
 const QString kEinzug(21, QLatin1Char(' '));
+
+// The spacing is stored in a 16-bit column.
+constexpr Zahlbereich kAbstand{-static_cast<double>(std::numeric_limits<float>::max()), 32768.0,
+                               false, "kleiner als 32.768 m"};
+
+// The layers by BauleistungSchicht, as the target fields name them.
+constexpr const char* kSchichtNamen[] = {"Deckschicht", "Binderschicht", "Tragschicht 1",
+                                         "Tragschicht 2", "Fundationsschicht"};
 
 float ReadStation(QString text)
 {
@@ -60,7 +69,8 @@ bool BauleistungPruefung::Pruefen(BauleistungEingaben& eingaben, CBauleistung& r
     if (eingaben.anfang.isEmpty() || eingaben.ende.isEmpty())
         return Fail(QString::fromUtf8("Sie müssen den Anfang und das Ende der Station eintragen!"),
                     BauleistungFeld::Anfang);
-    if (!CheckVorschriften(rec) || !CheckStationRange(eingaben, rec, neu))
+    if (!CheckZahlen(eingaben) || !CheckVorschriften(rec)
+        || !CheckStationRange(eingaben, rec, neu))
         return false;
     rec.Station_Anfang = ReadStation(eingaben.anfang);
     rec.Station_Ende = ReadStation(eingaben.ende);
@@ -72,6 +82,11 @@ bool BauleistungPruefung::Pruefen(BauleistungEingaben& eingaben, CBauleistung& r
     if (!CheckSoll(eingaben, rec))
         return false;
     TakeSoll(eingaben, rec);
+    if (!eingaben.rautiefe.isEmpty()) {
+        const Eingabezahl rautiefe = LeseZahl(eingaben.rautiefe, QStringLiteral("Rautiefe"));
+        if (!rautiefe.Gelesen())
+            return Fail(rautiefe.meldung, BauleistungFeld::Rautiefe);
+    }
     rec.Rautiefe = static_cast<float>(LocaleAtof(eingaben.rautiefe));
     rec.SetFlag16(eingaben.absteigend);
     return true;
@@ -98,6 +113,21 @@ bool BauleistungPruefung::CheckName(const QString& name, const CBauleistung& rec
         return Fail(QString());
     }
     return true;
+}
+
+bool BauleistungPruefung::CheckZahlen(const BauleistungEingaben& eingaben)
+{
+    const Eingabezahl anfang = LeseStation(eingaben.anfang, QStringLiteral("Anfang"));
+    if (!anfang.Gelesen())
+        return Fail(anfang.meldung, BauleistungFeld::Anfang);
+    const Eingabezahl ende = LeseStation(eingaben.ende, QStringLiteral("Ende"));
+    if (!ende.Gelesen())
+        return Fail(ende.meldung, BauleistungFeld::Ende);
+    if (eingaben.abstand.isEmpty())
+        return true;
+    const Eingabezahl abstand =
+        LeseZahl(eingaben.abstand, QStringLiteral("Stationsabstand"), kAbstand);
+    return abstand.Gelesen() || Fail(abstand.meldung, BauleistungFeld::Abstand);
 }
 
 bool BauleistungPruefung::CheckVorschriften(const CBauleistung& rec)
@@ -209,10 +239,17 @@ bool BauleistungPruefung::CheckSoll(const BauleistungEingaben& eingaben, const C
                                           BauleistungFeld::SollTS1, BauleistungFeld::SollTS2,
                                           BauleistungFeld::SollFS};
     for (size_t i = 0; i < eingaben.soll.size(); ++i) {
-        if (ids[i] != 0 && eingaben.soll[i].isEmpty())
+        if (ids[i] == 0)
+            continue;
+        if (eingaben.soll[i].isEmpty())
             return Fail(QString::fromUtf8("Zu jeder ausgewählten Schicht muss\n"
                                           "die Solldicke eigetragen werden!"),
                         felder[i]);
+        const Eingabezahl soll =
+            LeseZahl(eingaben.soll[i],
+                     QStringLiteral("Solldicke ") + QString::fromUtf8(kSchichtNamen[i]), kSolldicke);
+        if (!soll.Gelesen())
+            return Fail(soll.meldung, felder[i]);
     }
     return true;
 }

@@ -30,7 +30,9 @@ struct BauleistungEingaben
 };
 
 // The field a failed check puts the focus on.
-enum class BauleistungFeld { Keins, Name, Schema, Anfang, SollDS, SollBS, SollTS1, SollTS2, SollFS };
+enum class BauleistungFeld {
+    Keins, Name, Schema, Anfang, Ende, Abstand, Rautiefe, SollDS, SollBS, SollTS1, SollTS2, SollFS
+};
 
 class BauleistungPruefung
 {
@@ -59,6 +61,8 @@ private:
     bool Fail(const QString& meldung, BauleistungFeld feld = BauleistungFeld::Keins);
     bool CheckName(const QString& name, const CBauleistung& rec, bool neu,
                    const QString& gespeicherterName);
+    // Stations and spacing are numbers their fields hold.
+    bool CheckZahlen(const BauleistungEingaben& eingaben);
     bool CheckVorschriften(const CBauleistung& rec);
     bool CheckMesspunkte(float anfang, float ende, const CBauleistung& rec);
     bool CheckObjekte(float anfang, float ende, const CBauleistung& rec);

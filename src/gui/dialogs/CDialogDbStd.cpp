@@ -14,6 +14,7 @@
 #include "core/model/CAN.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
+#include "core/platform/MessageBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -274,14 +275,22 @@ int CDialogDbStd::BaulosRadio() const
     return -1;
 }
 
-CBaulos CDialogDbStd::ReadBaulos() const
+bool CDialogDbStd::ReadBaulos(CBaulos& baulos)
 {
     const int radio = BaulosRadio();
-    if (radio == m_baulosShown.GetRadioIndex() && m_pBaulosM2->text() == m_strBaulosM2Shown)
-        return m_baulosShown;
-    CBaulos baulos;
-    baulos.SetFromRadio(radio, static_cast<float>(LocaleAtof(m_pBaulosM2->text())));
-    return baulos;
+    if (radio == m_baulosShown.GetRadioIndex() && m_pBaulosM2->text() == m_strBaulosM2Shown) {
+        baulos = m_baulosShown;
+        return true;
+    }
+    CBaulos gelesen;
+    QString meldung;
+    if (!gelesen.SetFromRadio(radio, m_pBaulosM2->text(), meldung)) {
+        ShowMessage(meldung, MsgIcon::Exclamation);
+        m_pBaulosM2->setFocus();
+        return false;
+    }
+    baulos = gelesen;
+    return true;
 }
 
 void CDialogDbStd::UpdateBaulosArea()

@@ -50,9 +50,10 @@ protected:
     void ApplyZTVA(int16_t& ztvtId);
 
     // The Baulos as shown; reading it back unchanged gives it unchanged
-    // (also a stored type the radios cannot show, such as none yet).
+    // (also a stored type the radios cannot show, such as none yet). False
+    // after refusing an area that is no number (shown, the focus on it).
     void ShowBaulos(const CBaulos& baulos);
-    CBaulos ReadBaulos() const;
+    bool ReadBaulos(CBaulos& baulos);
     void UpdateBaulosArea();
     // Bits 1, 2, 4, 8 of the flags shown and read; other bits are the
     // caller's.

@@ -236,7 +236,9 @@ void CDialogStandard::accept()
     const int waehrung = SelectedId(m_pWaehrung);
     s.Waehrungs_ID = static_cast<uint8_t>(waehrung < 0 ? kKeineWaehrung : waehrung);
     s.OrtAuswertung_ID = static_cast<int16_t>(SelectedId(m_pOrt));
-    const CBaulos baulos = ReadBaulos();
+    CBaulos baulos;
+    if (!ReadBaulos(baulos))
+        return;
     s.Grosses_Baulos = baulos.GrossesBaulos;
     s.BaulosTyp = baulos.BaulosTyp;
     s.BaulosM2 = baulos.BaulosM2;

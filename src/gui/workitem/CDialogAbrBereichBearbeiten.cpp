@@ -4,7 +4,9 @@
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_AG.h"
 #include "core/workitem/AbrBereichZeilen.h"
+#include "gui/controls/DialogDataHelpers.h"
 #include "gui/dialogs/DialogWidgets.h"
+#include "core/model/Eingabezahl.h"
 #include "gui/workitem/LfdNrListModel.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CKonvert.h"
@@ -236,7 +238,8 @@ void CDialogAbrBereichBearbeiten::OnAGChosen()
 void CDialogAbrBereichBearbeiten::OnAnfangLeft()
 {
     ReadFields();
-    if (m_pAnfang->text().isEmpty())
+    // A text that is no station stays as typed, for OK to refuse by name.
+    if (!LeseStation(m_pAnfang->text(), QString()).Gelesen())
         return;
     const float x = ParseStation(m_pAnfang->text());
     m_pAnfang->setText(FormatStation(x));
@@ -251,7 +254,7 @@ void CDialogAbrBereichBearbeiten::OnAnfangLeft()
 void CDialogAbrBereichBearbeiten::OnEndeLeft()
 {
     ReadFields();
-    if (m_pEnde->text().isEmpty())
+    if (!LeseStation(m_pEnde->text(), QString()).Gelesen())
         return;
     const float x = ParseStation(m_pEnde->text());
     m_pEnde->setText(FormatStation(x));
@@ -287,6 +290,9 @@ bool CDialogAbrBereichBearbeiten::CompleteRange()
 void CDialogAbrBereichBearbeiten::accept()
 {
     ReadFields();
+    if (!CheckStationEdits({{m_pAnfang, "Stationierung Anfang"}, {m_pEnde, "Stationierung Ende"}},
+                           true))
+        return;
     if (!CompleteRange()) {
         ShowMessage(QStringLiteral("Die Bereichsangaben waren unvollständig\n")
                         + QStringLiteral("und wurden automatisch ergänzt!\n"),

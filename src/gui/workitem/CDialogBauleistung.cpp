@@ -12,6 +12,7 @@
 #include "gui/dialogs/DialogWidgets.h"
 #include "gui/exchange/ImportMITDaten.h"
 #include "core/model/CKonvert.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "core/model/mixes/CTable_Tragschicht.h"
@@ -32,11 +33,16 @@
 
 namespace {
 
-constexpr double kMaxStation = 10000.0; // km
-
 QString SollText(float soll)
 {
     return FormatPositive(soll, 1);
+}
+
+// A typed text that is no number stays as typed when its field is left:
+// OK then refuses it and names the field, where rewriting it would show 0.
+bool IsNumber(const QString& text)
+{
+    return ParseNumber(text).has_value();
 }
 
 } // namespace
@@ -280,7 +286,7 @@ void CDialogBauleistung::NormalizeStationTexts()
 {
     for (QLineEdit* edit : {m_form.anfang, m_form.ende}) {
         QString text = edit->text();
-        if (text.isEmpty())
+        if (!LeseStation(text, QString()).Gelesen())
             continue;
         if (m_Bauleistung.ProfilNr)
             text = QString::number(LocaleAtoi(text));
@@ -312,20 +318,20 @@ void CDialogBauleistung::OnStationLeft(QLineEdit* edit, QString& held)
     if (m_bInStationCheck)
         return;
     QString text = edit->text();
-    double value = 0;
     if (!text.isEmpty()) {
         // Read as every other station entry reads it: 12+34 is 12 km 34 m,
         // so the range meets objects and sheets typed the same way.
-        CKonvert::CleanNumber(text);
-        value = LocaleAtof(text);
-        text = m_Bauleistung.FormatStation(static_cast<float>(value));
-    }
-    if (value >= kMaxStation) {
-        m_bInStationCheck = true;
-        ShowMessage(QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"));
-        m_bInStationCheck = false;
-        edit->setText(held);
-        return;
+        const Eingabezahl station = LeseStation(text, QString());
+        if (station.fehler == Eingabezahl::Fehler::KeineZahl)
+            return;
+        if (station.fehler == Eingabezahl::Fehler::Bereich) {
+            m_bInStationCheck = true;
+            ShowMessage(station.meldung);
+            m_bInStationCheck = false;
+            edit->setText(held);
+            return;
+        }
+        text = m_Bauleistung.FormatStation(static_cast<float>(station.wert));
     }
     edit->setText(text);
     held = text;
@@ -334,7 +340,7 @@ void CDialogBauleistung::OnStationLeft(QLineEdit* edit, QString& held)
 void CDialogBauleistung::OnAbstandLeft()
 {
     const QString text = m_form.abstand->text();
-    if (text.isEmpty())
+    if (!IsNumber(text))
         return;
     const int abstand = LocaleAtoi(text);
     m_form.abstand->setText(abstand < 1 ? QString() : QString::number(abstand));
@@ -344,6 +350,8 @@ void CDialogBauleistung::OnSollLeft()
 {
     for (QLineEdit* edit : m_form.soll) {
         QString text = edit->text();
+        if (!text.isEmpty() && !IsNumber(text))
+            continue;
         CKonvert::CommaToDot(text);
         edit->setText(FormatPositive(LocaleAtof(text), 1));
     }
@@ -352,7 +360,7 @@ void CDialogBauleistung::OnSollLeft()
 void CDialogBauleistung::OnRautiefeLeft()
 {
     const QString text = m_form.rautiefe->text();
-    if (!text.isEmpty())
+    if (IsNumber(text))
         m_form.rautiefe->setText(FormatPositive(LocaleAtof(text), 1));
 }
 
@@ -524,6 +532,9 @@ void CDialogBauleistung::FocusField(BauleistungFeld feld)
     case BauleistungFeld::Name: target = m_form.name; break;
     case BauleistungFeld::Schema: target = m_form.lza; break;
     case BauleistungFeld::Anfang: target = m_form.anfang; break;
+    case BauleistungFeld::Ende: target = m_form.ende; break;
+    case BauleistungFeld::Abstand: target = m_form.abstand; break;
+    case BauleistungFeld::Rautiefe: target = m_form.rautiefe; break;
     case BauleistungFeld::SollDS: target = m_form.soll[kSchichtDS]; break;
     case BauleistungFeld::SollBS: target = m_form.soll[kSchichtBS]; break;
     case BauleistungFeld::SollTS1: target = m_form.soll[kSchichtTS1]; break;

@@ -4,6 +4,7 @@
 #include "gui/dialogs/DialogWidgets.h"
 #include "core/model/CBauleistung.h"
 #include "core/model/CKonvert.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/MessageBox.h"
 
@@ -123,7 +124,8 @@ void CDialogBauleistungObjekt::ShowObjekt()
 void CDialogBauleistungObjekt::NormalizeStation(QLineEdit* edit)
 {
     QString text = edit->text();
-    if (text.isEmpty())
+    // A text that is no station stays as typed, for OK to refuse by name.
+    if (!LeseStation(text, QString()).Gelesen())
         return;
     if (m_bProfilNr) {
         const int number = LocaleAtoi(text);
@@ -216,12 +218,18 @@ void CDialogBauleistungObjekt::accept()
         Refuse(QString::fromUtf8("Sie müssen das Ende der Station eintragen!"), m_pEnde);
         return;
     }
-    QString anfang = m_pAnfang->text();
-    QString ende = m_pEnde->text();
-    CKonvert::CleanNumber(anfang);
-    CKonvert::CleanNumber(ende);
-    const auto von = static_cast<float>(LocaleAtof(anfang));
-    const auto bis = static_cast<float>(LocaleAtof(ende));
+    const Eingabezahl anfang = LeseStation(m_pAnfang->text(), QStringLiteral("Anfang"));
+    if (!anfang.Gelesen()) {
+        Refuse(anfang.meldung, m_pAnfang);
+        return;
+    }
+    const Eingabezahl ende = LeseStation(m_pEnde->text(), QStringLiteral("Ende"));
+    if (!ende.Gelesen()) {
+        Refuse(ende.meldung, m_pEnde);
+        return;
+    }
+    const auto von = static_cast<float>(anfang.wert);
+    const auto bis = static_cast<float>(ende.wert);
     if (bis < von) {
         Refuse(QString::fromUtf8("Station-Anfang darf nicht größer als Station-Ende sein!\n"), m_pAnfang);
         return;

@@ -124,6 +124,9 @@ void CDialogBauleistungWeitereEinstellungen::OnZTVAChosen()
 
 void CDialogBauleistungWeitereEinstellungen::accept()
 {
+    CBaulos baulos;
+    if (!ReadBaulos(baulos))
+        return;
     CBauleistung& b = m_Bauleistung;
     DDX_CBItemDataShort(true, m_pAN, b.Auftragnehmer_ID);
     DDX_CBItemDataShort(true, m_pAG, b.Auftraggeber_ID);
@@ -138,7 +141,7 @@ void CDialogBauleistungWeitereEinstellungen::accept()
     QString* numbers[] = {&b.OZ1, &b.OZ2, &b.OZ3, &b.OZ4, &b.OZ5};
     for (size_t i = 0; i < m_pOZ.size(); ++i)
         *numbers[i] = m_pOZ[i]->text();
-    b.Baulos = ReadBaulos();
+    b.Baulos = baulos;
     b.Flags = (b.Flags & ~0xF) | ReadOptions();
     QDialog::accept();
 }

@@ -153,6 +153,33 @@ TEST_F(BauleistungPruefungTest, ChecksInTheirOrderWithTextAndFieldAndWriteNothin
         {"binder target of a TDS work item is not needed", false,
          [](auto& e, auto&, auto&) { e.mischung[kSchichtTS1] = 2; e.soll[kSchichtBS].clear(); }, {},
          BauleistungFeld::Keins},
+        // Letters are refused by the field's name, never read as 0.
+        {"letters as start", false, [](auto& e, auto&, auto&) { e.anfang = "abc"; },
+         QString::fromUtf8("Das Eingabefeld \"Anfang\" enthält keine gültige Station!\n"),
+         BauleistungFeld::Anfang},
+        {"letters as end", false, [](auto& e, auto&, auto&) { e.ende = "2x"; },
+         QString::fromUtf8("Das Eingabefeld \"Ende\" enthält keine gültige Station!\n"),
+         BauleistungFeld::Ende},
+        {"end beyond 10,000 km", false, [](auto& e, auto&, auto&) { e.ende = "10000"; },
+         QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"), BauleistungFeld::Ende},
+        {"letters as spacing", false, [](auto& e, auto&, auto&) { e.abstand = "zehn"; },
+         QString::fromUtf8("Das Eingabefeld \"Stationsabstand\" enthält keine gültige Zahl!\n"),
+         BauleistungFeld::Abstand},
+        {"spacing beyond its column", false, [](auto& e, auto&, auto&) { e.abstand = "40000"; },
+         QString::fromUtf8("Der Wert im Eingabefeld \"Stationsabstand\" muss kleiner als 32.768 m "
+                           "sein!\n"),
+         BauleistungFeld::Abstand},
+        {"letters as target", false, [](auto& e, auto&, auto&) { e.soll[kSchichtBS] = "vier"; },
+         QString::fromUtf8("Das Eingabefeld \"Solldicke Binderschicht\" enthält keine gültige "
+                           "Zahl!\n"),
+         BauleistungFeld::SollBS},
+        {"target of 1,000 cm", false, [](auto& e, auto&, auto&) { e.soll[kSchichtDS] = "1000"; },
+         QString::fromUtf8("Der Wert im Eingabefeld \"Solldicke Deckschicht\" muss kleiner als "
+                           "1.000 cm sein!\n"),
+         BauleistungFeld::SollDS},
+        {"letters as texture depth", false, [](auto& e, auto&, auto&) { e.rautiefe = "0,8 mm"; },
+         QString::fromUtf8("Das Eingabefeld \"Rautiefe\" enthält keine gültige Zahl!\n"),
+         BauleistungFeld::Rautiefe},
     };
     const QStringList before = DumpWork();
     for (const CheckCase& c : cases) {

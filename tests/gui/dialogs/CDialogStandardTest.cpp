@@ -70,6 +70,19 @@ TEST_F(CDialogStandardTest, OpenAndOkKeepsEveryDefaultButTheHighFlags)
     EXPECT_EQ(reread.m_Standard, expected);
 }
 
+TEST_F(CDialogStandardTest, LettersAsTheAreaAreRefusedByNameAndNothingIsStored)
+{
+    auto dialog = Open();
+    const QStringList row = StandardRow();
+    const Standard_Data cached = m_db.m_Standard;
+    Child<QRadioButton>(dialog.get(), "radioBaulosCa")->click();
+    ExpectOkRefused(dialog.get(), Child<QLineEdit>(dialog.get(), "editBaulosM2"),
+                    QStringLiteral("viel"), m_messages,
+                    "Das Eingabefeld \"Größe der Baulose (m²)\" enthält keine gültige Zahl!\n");
+    EXPECT_EQ(StandardRow(), row);
+    EXPECT_EQ(m_db.m_Standard, cached);
+}
+
 TEST_F(CDialogStandardTest, CancelAndFailedWriteLeaveCacheAndRow)
 {
     const Standard_Data cached = m_db.m_Standard;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ModalDialogs.h"
+#include "support/ScriptedMessages.h"
 
 template <class W>
 W* Child(QWidget* parent, const char* name)
@@ -54,4 +56,17 @@ inline void Choose(QComboBox* combo, int id)
 inline void Click(QWidget* parent, const char* button)
 {
     QTest::mouseClick(Child<QPushButton>(parent, button), Qt::LeftButton);
+}
+
+// Types the text into the field, which keeps it, and presses OK: the one box
+// shown is the refusal, the dialog stays open and the field has the focus.
+inline void ExpectOkRefused(QDialog* dialog, QLineEdit* edit, const QString& text,
+                            const ScriptedMessages& messages, const char* refusal)
+{
+    TypeAndLeave(edit, text);
+    EXPECT_EQ(edit->text(), text);
+    Click(dialog, "ok");
+    EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8(refusal)});
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(edit->hasFocus());
 }

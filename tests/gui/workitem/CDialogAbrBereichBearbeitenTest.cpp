@@ -59,6 +59,15 @@ protected:
 const QString kUnvollstaendig =
     QString::fromUtf8("Die Bereichsangaben waren unvollständig\nund wurden automatisch ergänzt!\n");
 
+TEST_F(CDialogAbrBereichBearbeitenTest, LettersAsAStationStayAndOkNamesTheField)
+{
+    auto dialog = Open(-1);
+    ExpectOkRefused(dialog.get(), Child<QLineEdit>(dialog.get(), "editAnfang"),
+                    QStringLiteral("km 1"), m_messages,
+                    "Das Eingabefeld \"Stationierung Anfang\" enthält keine gültige Station!\n");
+    EXPECT_EQ(Count(QStringLiteral("Abrechnungsbereich")), 0);
+}
+
 TEST_F(CDialogAbrBereichBearbeitenTest, NewAreaConfirmedAtOnceIsCompletedThenStored)
 {
     auto dialog = Open(-1);

@@ -143,6 +143,18 @@ TEST_F(CDialogBauleistungObjektTest, StationRulesOfTheFields)
     EXPECT_EQ(anfang->text(), QStringLiteral("12"));
 }
 
+TEST_F(CDialogBauleistungObjektTest, LettersAsAStationStayAndOkNamesTheField)
+{
+    auto dialog = Open(1);
+    ExpectOkRefused(dialog.get(), Child<QLineEdit>(dialog.get(), "editEnde"),
+                    QStringLiteral("drei"), m_messages,
+                    "Das Eingabefeld \"Ende\" enthält keine gültige Station!\n");
+    CBLObjekt o;
+    o.LfdNr = 1;
+    ASSERT_TRUE(m_db.FindObjekt(o));
+    EXPECT_EQ(o.Station_Ende, 3.0f);
+}
+
 TEST_F(CDialogBauleistungObjektTest, CancelLeavesTheList)
 {
     auto dialog = Open(1);

@@ -340,6 +340,30 @@ TEST_F(CDialogBauleistungTest, RefusedOkFocusesTheFieldAndPrintPreviewStaysReque
     EXPECT_EQ(ReadWorkItem(kBauleistung).Fundschicht_ID, 2);
 }
 
+TEST_F(CDialogBauleistungTest, LettersInANumberFieldStayAndOkNamesTheField)
+{
+    const struct
+    {
+        const char* edit;
+        const char* meldung;
+    } cases[] = {
+        {"editAnfang", "Das Eingabefeld \"Anfang\" enthält keine gültige Station!\n"},
+        {"editAbstand", "Das Eingabefeld \"Stationsabstand\" enthält keine gültige Zahl!\n"},
+        {"editSollBS", "Das Eingabefeld \"Solldicke Binderschicht\" enthält keine gültige Zahl!\n"},
+        {"editRautiefe", "Das Eingabefeld \"Rautiefe\" enthält keine gültige Zahl!\n"},
+    };
+    const QStringList before = DumpWork();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        m_messages.Clear();
+        auto dialog = Open(kBauleistung);
+        ExpectOkRefused(dialog.get(), Edit(dialog.get(), c.edit), QStringLiteral("abc"), m_messages,
+                        c.meldung);
+        EXPECT_EQ(DumpWork(), before);
+        dialog->reject();
+    }
+}
+
 TEST_F(CDialogBauleistungTest, CancelDropsEditedObjects)
 {
     const QStringList before = DumpWork();

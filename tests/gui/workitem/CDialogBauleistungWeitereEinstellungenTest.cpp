@@ -103,6 +103,18 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, BaulosAreaDecidesTheSizeOfCa)
     }
 }
 
+TEST_F(CDialogBauleistungWeitereEinstellungenTest, LettersAsTheAreaStayAndOkNamesTheField)
+{
+    CBauleistung b = FullWorkItem();
+    b.Baulos = {false, 1, 0};
+    auto dialog = Open(b);
+    Child<QRadioButton>(dialog.get(), "radioBaulosCa")->click();
+    ExpectOkRefused(dialog.get(), Child<QLineEdit>(dialog.get(), "editBaulosM2"),
+                    QStringLiteral("ca. 5000"), m_messages,
+                    "Das Eingabefeld \"Größe der Baulose (m²)\" enthält keine gültige Zahl!\n");
+    EXPECT_EQ(dialog->GetBauleistung().Baulos, b.Baulos);
+}
+
 TEST_F(CDialogBauleistungWeitereEinstellungenTest, ListsChooseByIdAndMissingRegulationsBecomeMinusOne)
 {
     CQSNr a{1, QStringLiteral("QS 1")};
