@@ -122,6 +122,33 @@ float CZTVA::*const kZtvaWerte[22] = {
     &CZTVA::AD_KL_TDS,     &CZTVA::vergueteter_ME,
 };
 
+// How the messages name the 22 values of a ZTV Asphalt row: the row and
+// the layer column of the editor's grid.
+constexpr const char* kZtvaNamen[22] = {
+    "Einzelwerte der Einbaudicke, Deck + Abi + ATS",
+    "Einzelwerte der Einbaudicke, Deck + ATS",
+    "Einzelwerte der Einbaudicke, Deck + Abi",
+    "Einzelwerte der Einbaudicke, Deck",
+    "Einzelwerte der Einbaudicke, Deck PA",
+    "Einzelwerte der Einbaudicke, TDS",
+    "Arithm. Mittel bei großen Baulosen, Deck + Abi + ATS",
+    "Arithm. Mittel bei großen Baulosen, Deck + ATS",
+    "Arithm. Mittel bei großen Baulosen, Deck + Abi",
+    "Arithm. Mittel bei großen Baulosen, Deck",
+    "Arithm. Mittel bei großen Baulosen, Deck PA",
+    "Arithm. Mittel bei großen Baulosen, TDS",
+    "Arithm. Mittel bei großen Baulosen, TDS nur Trags. 2",
+    "Arithm. Mittel bei kleinen Baulosen, Deck + Abi + ATS",
+    "Arithm. Mittel bei kleinen Baulosen, Deck + ATS",
+    "Arithm. Mittel bei kleinen Baulosen, Deck + Abi",
+    "Arithm. Mittel bei kleinen Baulosen, Deck",
+    "Arithm. Mittel bei kleinen Baulosen, Deck PA",
+    "Arithm. Mittel bei kleinen Baulosen, DSK RF",
+    "Arithm. Mittel bei kleinen Baulosen, DSH DSH-V",
+    "Arithm. Mittel bei kleinen Baulosen, TDS",
+    "Vergütung Mehr-Einbaudicke der obersten Schicht",
+};
+
 CZTVA ToZTVA(const WerteZeile& z)
 {
     CZTVA r;
@@ -151,11 +178,12 @@ WertelistenFeld LeerText(const char* spalte)
     return feld;
 }
 
-WertelistenFeld Wert(const char* spalte)
+WertelistenFeld Wert(const char* spalte, const char* name = "")
 {
     WertelistenFeld feld;
     feld.spalte = spalte;
     feld.istWert = true;
+    feld.name = name;
     return feld;
 }
 
@@ -474,8 +502,8 @@ WertelistenTabelle ZTVT()
 {
     WertelistenTabelle t = Vorschrift("ZTVT", "ZTVT_ID");
     t.sortierung = "eigene_Def, Vorschrift COLLATE NOCASE, Fassung COLLATE NOCASE, ZTVT_ID";
-    t.felder.push_back(Wert("ED_ATS"));
-    t.felder.push_back(Wert("AD_ATS"));
+    t.felder.push_back(Wert("ED_ATS", "Einzelwerte der Einbaudicke"));
+    t.felder.push_back(Wert("AD_ATS", "Arithm. Mittel der Einbaudicke"));
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateZTVT(ToZTVT(z)); };
     t.loeschen = [](CDb& db, int32_t id) {
         // A ZTV Asphalt row of the user's that names the regulation as its
@@ -527,6 +555,12 @@ WertelistenTabelle ZTVA()
                      Wert("AD_KL_DEBIATS"), Wert("AD_KL_DEATS"), Wert("AD_KL_DEBI"),
                      Wert("AD_KL_DE"), paKlein, de3, de4, Wert("AD_KL_TDS"),
                      Wert("vergueteter_ME")});
+    // Every value is a percentage.
+    for (size_t i = 0; i < std::size(kZtvaNamen); ++i) {
+        WertelistenFeld& feld = t.felder[static_cast<size_t>(t.anzahlTexte) + i];
+        feld.name = kZtvaNamen[i];
+        feld.bereich = kProzent;
+    }
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateZTVA(ToZTVA(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteZTVA(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) {

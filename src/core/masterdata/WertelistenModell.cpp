@@ -64,6 +64,7 @@ const WerteZeile* WertelistenModell::CurrentRow() const
 void WertelistenModell::ShowFirst()
 {
     m_anzeige.clear();
+    m_abgelehnt.clear();
     if (m_tabelle.stil == EditorStil::Zeilenanhang) {
         // These editors always open on a row.
         if (m_zeilen.empty())
@@ -86,6 +87,9 @@ void WertelistenModell::ShowCurrent()
         m_anzeige = AnzeigeFuer(*zeile);
     else if (!IsNewSlot())
         m_anzeige = QStringList(static_cast<int>(m_tabelle.felder.size()), QString());
+    // A refused number stays as typed until it is corrected.
+    for (const auto& [feld, text] : m_abgelehnt)
+        m_anzeige[feld] = text;
 }
 
 QStringList WertelistenModell::AnzeigeFuer(const WerteZeile& zeile) const
@@ -236,10 +240,13 @@ void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder
             texteGeaendert |= text != neu.texte[f];
             neu.texte[f] = text;
         } else {
+            const Eingabezahl gelesen = LeseWert(feld, felder[f]);
+            if (!TakeRefusal(f, felder[f], gelesen))
+                continue;
             float& wert = neu.werte[static_cast<size_t>(f - m_tabelle.anzahlTexte)];
-            const float gelesen = ParseWert(felder[f]);
-            werteGeaendert |= !(gelesen == wert);
-            wert = gelesen;
+            const auto zahl = static_cast<float>(gelesen.wert);
+            werteGeaendert |= !(zahl == wert);
+            wert = zahl;
         }
     }
     if (m_tabelle.schema && texteGeaendert) {
@@ -272,10 +279,13 @@ bool WertelistenModell::AppendFromNewSlot(const QStringList& felder)
     zeile.id = id;
     const int anzahl = static_cast<int>(m_tabelle.felder.size());
     for (int f = 0; f < anzahl; ++f) {
-        if (f < m_tabelle.anzahlTexte)
+        if (f < m_tabelle.anzahlTexte) {
             zeile.texte << TypedText(f, felder[f]);
-        else
-            zeile.werte.push_back(ParseWert(felder[f]));
+            continue;
+        }
+        const Eingabezahl gelesen = LeseWert(m_tabelle.felder[static_cast<size_t>(f)], felder[f]);
+        zeile.werte.push_back(TakeRefusal(f, felder[f], gelesen) ? static_cast<float>(gelesen.wert)
+                                                                : 0.0f);
     }
     m_zeilen.push_back(std::move(zeile));
     return true;
@@ -288,6 +298,16 @@ QString WertelistenModell::TypedText(int feld, const QString& text) const
     return m_tabelle.schema ? NormalizeSchema(text) : text;
 }
 
+bool WertelistenModell::TakeRefusal(int feld, const QString& text, const Eingabezahl& gelesen)
+{
+    if (gelesen.Gelesen()) {
+        m_abgelehnt.erase(feld);
+        return true;
+    }
+    m_abgelehnt[feld] = text;
+    return false;
+}
+
 // ---- validation and ids ----
 
 bool WertelistenModell::Validate()
@@ -297,6 +317,13 @@ bool WertelistenModell::Validate()
     // Built-in rows are never changed, so they are never in the way.
     if (!zeile || m_tabelle.IstEingebaut(*zeile))
         return true;
+    if (!m_abgelehnt.empty()) {
+        const auto& [feld, text] = *m_abgelehnt.begin();
+        ShowMessage(LeseWert(m_tabelle.felder[static_cast<size_t>(feld)], text).meldung,
+                    MsgIcon::Exclamation);
+        m_nFehlerFeld = feld;
+        return false;
+    }
     // A blank entry is a value of its own, not an empty field.
     const bool leerErlaubt = m_tabelle.felder[static_cast<size_t>(m_tabelle.pflichtFeld)].leerText;
     if (!leerErlaubt && zeile->texte.value(m_tabelle.pflichtFeld).isEmpty()) {
@@ -421,6 +448,7 @@ bool WertelistenModell::Delete()
         }
     }
     m_zeilen.erase(m_zeilen.begin() + m_nCurrent);
+    m_abgelehnt.clear();
     if (!m_zeilen.empty()) {
         m_nCurrent = std::min(m_nCurrent, GetLastIndex());
         ShowCurrent();
@@ -446,6 +474,11 @@ bool WertelistenModell::Delete()
 
 bool WertelistenModell::SaveToDb()
 {
+    // A refused number is never written as what the row holds instead.
+    if (!m_abgelehnt.empty()) {
+        Validate();
+        return false;
+    }
     std::vector<int32_t> geloescht;
     if (!RunInTransaction(m_db, [&] { return WriteBack(geloescht); }))
         return false;

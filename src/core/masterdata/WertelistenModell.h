@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 class CDb;
@@ -56,11 +57,13 @@ public:
     // its exact value. Built-in rows and the locked fields of a used row
     // take nothing; in the new slot text in a field that makes rows appends
     // one with the smallest free id. Afterwards the fields show the row again
-    // in normal form (numbers with one decimal, schemes with " ; ").
+    // in normal form (numbers with one decimal, schemes with " ; "). A
+    // number the field refuses (no number, or out of its range) is not
+    // taken and stays shown as typed; Validate then refuses the row.
     void Commit(const QStringList& eingaben);
 
-    // Whether the shown row may be left: shows the empty-field or duplicate
-    // message and returns false. GetFehlerFeld then names the field to
+    // Whether the shown row may be left: shows the refused-number,
+    // empty-field or duplicate message and returns false. GetFehlerFeld then names the field to
     // focus (-1: none).
     bool Validate();
     int GetFehlerFeld() const { return m_nFehlerFeld; }
@@ -86,7 +89,8 @@ public:
     // Writes the held rows back in one transaction: changed rows updated,
     // rows no longer held deleted (defaults naming them set to none), new
     // rows added. On failure everything is rolled back, the failure has been
-    // shown, the modified flag is as before and the rows stay held.
+    // shown, the modified flag is as before and the rows stay held. Nothing
+    // is written while a refused number is shown.
     bool SaveToDb();
 
 private:
@@ -103,6 +107,8 @@ private:
     // entry empty.
     QString TypedText(int feld, const QString& text) const;
     bool AppendFromNewSlot(const QStringList& felder);
+    // Keeps or forgets the refusal of a field's text; true when it was read.
+    bool TakeRefusal(int feld, const QString& text, const Eingabezahl& gelesen);
     bool IsDuplicate(const WerteZeile& zeile) const;
     bool Used(int32_t id, Verwendung& verwendung) const;
     bool WriteBack(std::vector<int32_t>& geloescht);
@@ -117,4 +123,6 @@ private:
     // The shown row is used elsewhere (editors that show the use).
     bool m_bVerwendet = false;
     int m_nFehlerFeld = -1;
+    // The texts of refused numbers by field, shown until corrected.
+    std::map<int, QString> m_abgelehnt;
 };

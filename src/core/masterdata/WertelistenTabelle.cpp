@@ -141,14 +141,15 @@ bool WertelistenTabelle::IstEingebaut(const WerteZeile& zeile) const
     return false;
 }
 
-float ParseWert(const QString& text)
+Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text)
 {
-    QString number = text;
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    const float value = static_cast<float>(LocaleAtof(number));
+    Eingabezahl wert = text.isEmpty() ? LeseZahl(QStringLiteral("0"), QString())
+                                      : LeseZahl(text, QString::fromUtf8(feld.name), feld.bereich);
     // A tolerance below 0 would lift the limit above the target thickness;
     // the field shows such an entry as empty, so it is stored as 0.
-    return value > 0 ? value : 0;
+    if (wert.Gelesen() && !(wert.wert > 0))
+        wert.wert = 0;
+    return wert;
 }
 
 QString FormatWert(float value)

@@ -4,6 +4,7 @@
 // queries with their texts, and how rows are read and written.
 
 #include "core/masterdata/WerteZeile.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/StandardData.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ struct WertelistenFeld
     const char* spalte = nullptr;
     // A number shown with one decimal (empty for 0 or less); else a text.
     bool istWert = false;
+    // A number: how a refusal names the field, and the values it may take.
+    const char* name = "";
+    Zahlbereich bereich;
     // The value of a column-less field on every row read from the table.
     float konstante = 0;
     // Never typed into (a constant shown for information).
@@ -132,8 +136,10 @@ inline constexpr const char* kLeer = "<leer>";
 // stored " " or an earlier version's "<leer>".
 bool IstLeerEintrag(const QString& text);
 
-// A typed number: "," reads as ".", 0 or less becomes 0.
-float ParseWert(const QString& text);
+// A typed number of a field: "," reads as ".", an empty text is 0, and 0
+// or less becomes 0. A text that is no number, or a number outside the
+// field's range, is refused with the message naming the field.
+Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text);
 // "%.1f" of the value; empty for 0 or less.
 QString FormatWert(float value);
 // The position names of a scheme, each trimmed, joined by " ; ".

@@ -141,13 +141,82 @@ TEST_F(WertelistenRegeln, AChangedZtvaValueDropsItsZtvtRowAndViewingKeepsIt)
     model->Commit(typed);
     EXPECT_EQ(model->Anzeige()[2 + 3], "12.5");
     typed = model->Anzeige();
-    typed[2 + 10] = QStringLiteral("-2");
+    typed[2 + 10] = QStringLiteral("0");
     model->Commit(typed);
     EXPECT_EQ(model->Anzeige()[2 + 10], "");
     ASSERT_TRUE(model->SaveToDb());
     EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 0")), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 1")), -1);
     EXPECT_EQ(Value(QStringLiteral("SELECT ED_DE FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 1")), 12.5);
+}
+
+TEST_F(WertelistenRegeln, ZtvaPercentagesOutside0To100AndLettersAreRefusedByName)
+{
+    Sql(QStringLiteral("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, "
+                       "ED_DE, def_ZTVT_ID) VALUES (0, 'A', '07', 1, 12, 1), (1, 'B', '07', 1, 11, 1)"));
+    const QString stored = Dump("ZTV_Asphalt", "ZTV_Asphalt_ID");
+    const struct
+    {
+        int feld;
+        const char* typed;
+        const char* meldung;
+    } cases[] = {
+        {2 + 3, "101", "Der Wert im Eingabefeld \"Einzelwerte der Einbaudicke, Deck\" muss zwischen "
+                       "0 und 100 % sein!\n"},
+        {2 + 9, "-2", "Der Wert im Eingabefeld \"Arithm. Mittel bei großen Baulosen, Deck\" muss "
+                      "zwischen 0 und 100 % sein!\n"},
+        {2 + 21, "abc", "Das Eingabefeld \"Vergütung Mehr-Einbaudicke der obersten Schicht\" "
+                        "enthält keine gültige Zahl!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto model = Open(&Wertelisten::ZTVA);
+        m_messages.Clear();
+        const std::vector<float> werte = model->CurrentRow()->werte;
+        QStringList typed = model->Anzeige();
+        typed[c.feld] = QString::fromUtf8(c.typed);
+        model->Commit(typed);
+        // Shown as typed, not taken, and neither left nor written.
+        EXPECT_EQ(model->Anzeige()[c.feld], QString::fromUtf8(c.typed));
+        Leave(*model);
+        EXPECT_EQ(model->CurrentRow()->werte, werte);
+        EXPECT_FALSE(model->Next());
+        EXPECT_EQ(model->GetFehlerFeld(), c.feld);
+        EXPECT_FALSE(model->SaveToDb());
+        EXPECT_EQ(Dump("ZTV_Asphalt", "ZTV_Asphalt_ID"), stored);
+        EXPECT_EQ(m_messages.Texts(),
+                  (QStringList{QString::fromUtf8(c.meldung), QString::fromUtf8(c.meldung)}));
+        // Corrected, the row is left and written.
+        typed = model->Anzeige();
+        typed[c.feld] = QStringLiteral("100");
+        model->Commit(typed);
+        ASSERT_TRUE(model->Validate());
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 0 "
+                                       "AND def_ZTVT_ID = -1")),
+                  1);
+        Sql(QStringLiteral("DELETE FROM ZTV_Asphalt; INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, "
+                           "Vorschrift, Fassung, eigene_Def, ED_DE, def_ZTVT_ID) VALUES "
+                           "(0, 'A', '07', 1, 12, 1), (1, 'B', '07', 1, 11, 1)"));
+    }
+}
+
+TEST_F(WertelistenRegeln, ARefusedPercentageInTheNewSlotMakesARowThatIsNotLeft)
+{
+    auto model = Open(&Wertelisten::ZTVA);
+    QStringList typed = model->Anzeige();
+    typed[0] = QStringLiteral("Eigene");
+    typed[2 + 3] = QStringLiteral("150");
+    model->Commit(typed);
+    ASSERT_EQ(model->Zeilen().size(), 1u);
+    EXPECT_EQ(model->Anzeige()[2 + 3], "150");
+    EXPECT_FALSE(model->SaveToDb());
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ZTV_Asphalt")), 0);
+    // Deleting the row takes the refusal with it.
+    m_messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(model->Delete());
+    EXPECT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ZTV_Asphalt")), 0);
 }
 
 // ---- built-in rows ----

@@ -161,6 +161,32 @@ TEST_F(CDialogDbTest, TabSkipsTheReadOnlyFieldsOfABuiltInZtvaRow)
     EXPECT_FALSE(stops.contains(QStringLiteral("leer")));
 }
 
+TEST_F(CDialogDbTest, AZtvaPercentageOf101IsRefusedByNameAndNothingIsWritten)
+{
+    Sql("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, ED_DE, "
+        "AD_KL_DE, def_ZTVT_ID) VALUES (0, 'Eigen', '1', 1, 12, 10, -1)");
+    const QString before = Dump("ZTV_Asphalt", "ZTV_Asphalt_ID");
+    auto editor = Show<CDialogDbZTVA>();
+    QLineEdit* cell = Edit(*editor, "AD_KL_DE");
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("101"));
+    QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Der Wert im Eingabefeld \"Arithm. Mittel bei kleinen "
+                                            "Baulosen, Deck\" muss zwischen 0 und 100 % sein!\n")});
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(cell->text(), "101");
+    EXPECT_TRUE(cell->hasFocus());
+    EXPECT_EQ(Dump("ZTV_Asphalt", "ZTV_Asphalt_ID"), before);
+    // Corrected, it is written.
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("100"));
+    QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(Dump("ZTV_Asphalt", "ZTV_Asphalt_ID").contains(QStringLiteral("AD_KL_DE=100")));
+}
+
 TEST_F(CDialogDbTest, EnterInTheNewSlotStoresTheTypedText)
 {
     auto editor = Show<CDialogDbOrt>();
