@@ -1,13 +1,16 @@
 // The partial-area page of the deduction with 10,000 points below a limit:
-// opening it must cost at most twice building the deduction rows, leaving it
-// (record, defaults and every point's areas in one transaction) at most three
-// times one prepared UPDATE of those points in one transaction.
+// opening it must cost at most twice its floor: the points' six areas read
+// with one prepared SELECT into plain arrays, and for every evaluation row
+// below a limit the page's texts made (running number, value, area);
+// leaving it (record, defaults and every point's areas in one transaction)
+// at most three times one prepared UPDATE of those points in one
+// transaction, synchronous FULL as the program runs. Medians of five.
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_ZTVA.h"
 #include "core/db/tables/CTable_ZTVT.h"
-#include "core/evaluation/AbzugAuswertung.h"
 #include "core/evaluation/AbzugTeilflaechen.h"
 #include "core/evaluation/AbzugZeilen.h"
+#include "core/evaluation/CAuswertungszeile.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/NumberText.h"
 #include "core/platform/DaoStatement.h"
@@ -77,16 +80,48 @@ Fixture& TheFixture()
     return f;
 }
 
-void BM_BuildDeductionRows(benchmark::State& state)
+void BM_OpenFloor(benchmark::State& state)
 {
     Fixture& f = TheFixture();
-    AbzugZeilen zeilen;
+    DaoStatement select(f.db.m_db.Handle(),
+                        QStringLiteral("SELECT LfdNr, Flaeche_TS, Flaeche_BS, Flaeche_DS, Flaeche_Decke, "
+                                       "Flaeche_Gesamt, Flaeche_TS2 FROM Messpunkt WHERE Bauleistung_ID = ?1 "
+                                       "ORDER BY LfdNr"),
+                        "bench");
+    const int columns[] = {kSpalteBinderschicht, kSpalteDeckschicht};
+    const int areas[] = {2, 3};
     for (auto _ : state) {
-        BuildDeductionRows(f.db, f.a, zeilen);
-        benchmark::DoNotOptimize(zeilen.GetDeductionCount());
+        std::vector<double> lfdNr;
+        std::vector<std::array<double, 6>> flaechen;
+        select.Bind(1, kBL);
+        while (select.Step()) {
+            lfdNr.push_back(select.ColumnDouble(0));
+            std::array<double, 6> row{};
+            for (int c = 0; c < 6; ++c)
+                row[static_cast<size_t>(c)] = select.ColumnDouble(c + 1);
+            flaechen.push_back(row);
+        }
+        select.Reset();
+        std::vector<QString> texts;
+        size_t point = 0;
+        for (const CAuswertungszeile& zeile : f.a.m_Zeilen) {
+            if (zeile.m_bKommentar)
+                continue;
+            for (int i = 0; i < 2; ++i) {
+                const auto column = static_cast<size_t>(columns[i]);
+                if (!zeile.m_bUnterGrenze[column])
+                    continue;
+                texts.push_back(zeile.m_strLfdNr);
+                texts.push_back(QString::number(zeile.m_fWert[column], 'f', 1));
+                texts.push_back(QString::number(flaechen[point][static_cast<size_t>(areas[i])], 'f', 2));
+            }
+            ++point;
+        }
+        benchmark::DoNotOptimize(texts.data());
+        benchmark::DoNotOptimize(lfdNr.data());
     }
 }
-BENCHMARK(BM_BuildDeductionRows)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_OpenFloor)->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_OpenTeilflaechen(benchmark::State& state)
 {
@@ -100,7 +135,7 @@ void BM_OpenTeilflaechen(benchmark::State& state)
     if (t.GetZeilenCount() != kPunkte)
         state.SkipWithError("not every point is a deduction row");
 }
-BENCHMARK(BM_OpenTeilflaechen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_OpenTeilflaechen)->Apply([](auto* b) { MedianOfFive(b); });
 
 // The floor: one prepared UPDATE of the six areas per point in one transaction.
 void BM_UpdatePoints(benchmark::State& state)
@@ -126,7 +161,7 @@ void BM_UpdatePoints(benchmark::State& state)
         transaction.Commit();
     }
 }
-BENCHMARK(BM_UpdatePoints)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_UpdatePoints)->Apply([](auto* b) { MedianOfFive(b); });
 
 // Leaving the page after every row's areas changed.
 void BM_SpeichereTeilflaechen(benchmark::State& state)
@@ -148,13 +183,13 @@ void BM_SpeichereTeilflaechen(benchmark::State& state)
             state.SkipWithError("not stored");
     }
 }
-BENCHMARK(BM_SpeichereTeilflaechen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_SpeichereTeilflaechen)->Apply([](auto* b) { MedianOfFive(b); });
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     return RunWithGoals(argc, argv,
-                        {{"BM_OpenTeilflaechen", "BM_BuildDeductionRows", 2.0},
+                        {{"BM_OpenTeilflaechen", "BM_OpenFloor", 2.0},
                          {"BM_SpeichereTeilflaechen", "BM_UpdatePoints", 3.0}});
 }

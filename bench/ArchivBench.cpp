@@ -1,16 +1,18 @@
 // Archive export and import of one work item with n measurements on 100
 // sheets and their n measuring points, each against its floor, timed in the
 // same run:
-//   export <= 3 x (one SELECT of those rows + writing the same bytes),
-//   import <= 3 x (reading the same bytes + one prepared INSERT per row in
-//                  one transaction),
-//   and 100,000 rows at most 2.5 x the time of 50,000 (no work growing with
-//   the square). Floor, action and ratio are printed at the end.
+//   export <= 2.5 x (one prepared SELECT of the measurements and one of the
+//                    points, every column the file holds read, and writing
+//                    the same bytes through QSaveFile),
+//   import <= 2.5 x (reading the same bytes + one prepared INSERT per row in
+//                    one transaction, synchronous FULL as the program runs),
+//   and 100,000 rows at most 2.1 x the time of 50,000 (no work growing
+//   faster than the data). Medians of five; floor, action and ratio are
+//   printed at the end.
 #include "core/db/CDb.h"
 #include "core/exchange/ArchivImportUi.h"
 #include "core/exchange/CArchivExport.h"
 #include "core/exchange/CArchivImport.h"
-#include "core/model/CDatei.h"
 #include "core/platform/DaoDatabase.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <memory>
@@ -105,10 +108,7 @@ struct Source
         d.Execute(QStringLiteral("INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (0, 'li ; mi ; re')"));
         InsertRows(d, n);
         transaction.Commit();
-        CDatei datei;
-        datei.SetFileName(archive);
-        CArchivExport(db).Build(0, datei);
-        datei.Save();
+        CArchivExport(db).WriteFile(0, archive);
         QFile in(archive);
         in.open(QIODevice::ReadOnly);
         bytes = in.readAll();
@@ -131,14 +131,20 @@ void BM_ExportFloor(benchmark::State& state)
         s.db.m_db, "SELECT m.Aufmassblatt_ID, m.LfdNr, m.Schicht1, m.Schicht2, m.Schicht3, m.Bemerkungen, "
                    "m.Schicht4, m.Schicht5 FROM Messung AS m JOIN Aufmassblatt AS a "
                    "ON a.Aufmassblatt_ID = m.Aufmassblatt_ID WHERE a.Bauleistung_ID = 0");
-    DaoStatement points = Prepare(s.db.m_db, "SELECT * FROM Messpunkt WHERE Bauleistung_ID = 0");
+    DaoStatement points = Prepare(s.db.m_db, "SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_TS, Flaeche_BS, "
+                                             "Flaeche_DS, Flaeche_Decke, Flaeche_Gesamt, Bemerkungen, Flaeche_TS2 "
+                                             "FROM Messpunkt WHERE Bauleistung_ID = 0");
     const QString path = s.dir.File(QStringLiteral("floor.edx"));
     for (auto _ : state) {
         for (DaoStatement* q : {&measurements, &points}) {
             DaoStatementRun run(*q);
             while (q->Step()) {
-                for (int c = 0; c < 8; ++c)
-                    benchmark::DoNotOptimize(q->ColumnValue(c));
+                for (int c = 0; c < sqlite3_column_count(q->Handle()); ++c) {
+                    if (sqlite3_column_type(q->Handle(), c) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(q->ColumnText(c));
+                    else
+                        benchmark::DoNotOptimize(q->ColumnDouble(c));
+                }
             }
         }
         QSaveFile out(path);
@@ -153,9 +159,7 @@ void BM_Export(benchmark::State& state)
     Source& s = SourceFor(static_cast<int>(state.range(0)));
     const QString path = s.dir.File(QStringLiteral("export.edx"));
     for (auto _ : state) {
-        CDatei datei;
-        datei.SetFileName(path);
-        if (!CArchivExport(s.db).Build(0, datei) || !datei.Save())
+        if (!CArchivExport(s.db).WriteFile(0, path))
             state.SkipWithError("export failed");
     }
 }
@@ -216,16 +220,15 @@ void BM_Import(benchmark::State& state)
     }
 }
 
-// Floors and actions all write to the disk: each counts by its fastest run.
-void Export(benchmark::internal::Benchmark* b) { FastestOfFive(b->Arg(50000)->Arg(100000), 4); }
-void Import(benchmark::internal::Benchmark* b) { FastestOfFive(b->Arg(50000)->Arg(100000), 2); }
+void Export(benchmark::internal::Benchmark* b) { MedianOfFive(b->Arg(50000)->Arg(100000), 4); }
+void Import(benchmark::internal::Benchmark* b) { MedianOfFive(b->Arg(50000)->Arg(100000), 2); }
 BENCHMARK(BM_ExportFloor)->Apply(Export);
 BENCHMARK(BM_Export)->Apply(Export);
 BENCHMARK(BM_ImportFloor)->Apply(Import);
 BENCHMARK(BM_Import)->Apply(Import);
 
-// Each action within 3 times its floor, 100,000 rows within 2.5 times 50,000;
-// all by the fastest repetition.
+// Each action within 2.5 times its floor, 100,000 rows within 2.1 times
+// 50,000.
 std::vector<SpeedGoal> Goals()
 {
     struct Action
@@ -236,12 +239,11 @@ std::vector<SpeedGoal> Goals()
     std::vector<SpeedGoal> goals;
     for (const Action action : {Action{"Export", "4"}, Action{"Import", "2"}}) {
         const auto run = [action](const char* kind, const char* n) {
-            return std::string("BM_") + action.name + kind + "/" + n + "/iterations:" + action.iterations
-                   + "/repeats:5_min";
+            return std::string("BM_") + action.name + kind + "/" + n + "/iterations:" + action.iterations;
         };
         for (const char* n : {"50000", "100000"})
-            goals.push_back({run("", n), run("Floor", n), 3.0});
-        goals.push_back({run("", "100000"), run("", "50000"), 2.5});
+            goals.push_back({run("", n), run("Floor", n), 2.5});
+        goals.push_back({run("", "100000"), run("", "50000"), 2.1});
     }
     return goals;
 }

@@ -191,9 +191,7 @@ void BM_FloorUpdate(benchmark::State& state)
         transaction.Commit();
     }
 }
-// The UPDATE floor and the changed store both end in a sync to disk: each
-// counts by its fastest run.
-BENCHMARK(BM_FloorUpdate)->Arg(10000)->Apply([](auto* b) { FastestOfFive(b, 4); });
+BENCHMARK(BM_FloorUpdate)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b, 4); });
 
 void BM_StoreChanged(benchmark::State& state)
 {
@@ -220,7 +218,7 @@ void BM_StoreChanged(benchmark::State& state)
             state.SkipWithError("store failed");
     }
 }
-BENCHMARK(BM_StoreChanged)->Arg(10000)->Apply([](auto* b) { FastestOfFive(b, 4); });
+BENCHMARK(BM_StoreChanged)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b, 4); });
 
 // One screen of a grid of `rows` sheet rows, painted into an image.
 void BM_Paint(benchmark::State& state)
@@ -263,7 +261,6 @@ int main(int argc, char** argv)
                         {{"BM_Load/10000", "BM_FloorSelect/10000", 3.0},
                          {"BM_Load/20000", "BM_Load/10000", 2.5},
                          {"BM_StoreUnchanged/10000", "BM_FloorSelect/10000", 3.0},
-                         {"BM_StoreChanged/10000/iterations:4/repeats:5_min",
-                          "BM_FloorUpdate/10000/iterations:4/repeats:5_min", 3.0},
+                         {"BM_StoreChanged/10000/iterations:4", "BM_FloorUpdate/10000/iterations:4", 3.0},
                          {"BM_Paint/30000", "BM_Paint/300", 1.5}});
 }

@@ -1,14 +1,15 @@
 // The selection view: coming back to it refills the work items and the
 // sheets of the current work item; printing all sheets first lays out
-// which sheet falls on which page. Goals: Reload of a work item with 2,000
-// sheets takes at most 1.5 times its sheet list's fill (the least a reload
-// needs, BM_SheetListFill), and 4,000 sheets at most 2.5 times 2,000;
-// CAbPageList::Build for 20,000 points in 200 sheets with 100 objects takes
-// at most 1.5 times loading those points with their measurements
-// (MesspunktList::Load, BM_MesspunktLoad).
-#include "gui/controls/CListAufmassblaetter.h"
+// which sheet falls on which page. Goals, medians of five:
+// - Reload of a work item with 2,000 sheets takes at most twice the least a
+//   reload needs (BM_SheetRowsFloor: one prepared SELECT of those sheets
+//   and the texts of their cells: number, two stations, place, three dates,
+//   remark), and 4,000 sheets at most 2.5 times 2,000;
+// - CAbPageList::Build for 20,000 points in 200 sheets with 100 objects
+//   takes at most three times one prepared SELECT of each measurement's
+//   sheet and its point's station into plain arrays, the objects read and
+//   the rows counted per sheet (BM_PageRowsFloor).
 #include "core/db/CDb.h"
-#include "core/evaluation/MesspunktList.h"
 #include "core/model/CBauleistung.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
@@ -18,10 +19,13 @@
 #include "gui/selection/CViewAuswahl.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -126,15 +130,38 @@ int WorkItemOf(int sheets)
     return sheets == 2000 ? 0 : 1;
 }
 
-void BM_SheetListFill(benchmark::State& state)
+QString DateText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).date().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void BM_SheetRowsFloor(benchmark::State& state)
 {
     CDb& db = OpenDb();
-    CListAufmassblaetter list;
-    for (auto _ : state)
-        if (!list.Fill(db, WorkItemOf(static_cast<int>(state.range(0)))))
-            state.SkipWithError("fill failed");
+    DaoStatement select(db.m_db.Handle(),
+                        QStringLiteral("SELECT Aufmassblatt_ID, LfdNr, Station_Anfang, Station_Ende, Ort, "
+                                       "aufgestellt_am, angelegt_am, geaendert_am, Bemerkungen "
+                                       "FROM Aufmassblatt WHERE Bauleistung_ID = ?"),
+                        "bench");
+    for (auto _ : state) {
+        select.Bind(1, WorkItemOf(static_cast<int>(state.range(0))));
+        std::vector<int> ids;
+        std::vector<QString> texts;
+        while (select.Step()) {
+            ids.push_back(static_cast<int>(select.ColumnInt64(0)));
+            texts.push_back(QString::number(select.ColumnInt64(1)));
+            texts.push_back(QString::number(select.ColumnDouble(2), 'f', 3));
+            texts.push_back(QString::number(select.ColumnDouble(3), 'f', 3));
+            texts.push_back(select.ColumnText(4));
+            for (int date = 5; date <= 7; ++date)
+                texts.push_back(DateText(select.ColumnInt64(date)));
+            texts.push_back(select.ColumnText(8));
+        }
+        select.Reset();
+        benchmark::DoNotOptimize(texts.data());
+    }
 }
-BENCHMARK(BM_SheetListFill)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_SheetRowsFloor)->Arg(2000)->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_Reload(benchmark::State& state)
 {
@@ -148,18 +175,50 @@ void BM_Reload(benchmark::State& state)
     for (auto _ : state)
         view.Reload();
 }
-BENCHMARK(BM_Reload)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_Reload)->Arg(2000)->Arg(4000)->Apply([](auto* b) { MedianOfFive(b); });
 
-void BM_MesspunktLoad(benchmark::State& state)
+void BM_PageRowsFloor(benchmark::State& state)
 {
     CDb& db = OpenDb();
+    DaoStatement points(db.m_db.Handle(),
+                        // Sheets first, then their measurements, then each one's
+                        // point by its key (CROSS JOIN keeps that order).
+                        QStringLiteral("SELECT m.Aufmassblatt_ID, p.Station FROM Aufmassblatt AS a "
+                                       "CROSS JOIN Messung AS m ON m.Aufmassblatt_ID = a.Aufmassblatt_ID "
+                                       "CROSS JOIN Messpunkt AS p ON p.Bauleistung_ID = a.Bauleistung_ID "
+                                       "AND p.LfdNr = m.LfdNr WHERE a.Bauleistung_ID = ?1"),
+                        "bench");
+    DaoStatement objects(db.m_db.Handle(),
+                         QStringLiteral("SELECT Station_Anfang FROM Objekt WHERE Bauleistung_ID = ?1 "
+                                        "ORDER BY Station_Anfang"),
+                         "bench");
     for (auto _ : state) {
-        MesspunktList punkte;
-        punkte.Load(db, 2, -1, true);
-        benchmark::DoNotOptimize(punkte.GetCount());
+        std::vector<int> sheets;
+        std::vector<double> stations;
+        points.Bind(1, 2);
+        while (points.Step()) {
+            sheets.push_back(static_cast<int>(points.ColumnInt64(0)));
+            stations.push_back(points.ColumnDouble(1));
+        }
+        points.Reset();
+        std::vector<double> starts;
+        objects.Bind(1, 2);
+        while (objects.Step())
+            starts.push_back(objects.ColumnDouble(0));
+        objects.Reset();
+        // One row per point and per object that starts before it.
+        std::map<int, int> rows;
+        size_t object = 0;
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            int& count = rows[sheets[i]];
+            for (; object < starts.size() && starts[object] <= stations[i]; ++object)
+                ++count;
+            ++count;
+        }
+        benchmark::DoNotOptimize(rows.size());
     }
 }
-BENCHMARK(BM_MesspunktLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_PageRowsFloor)->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_PageListBuild(benchmark::State& state)
 {
@@ -171,7 +230,7 @@ void BM_PageListBuild(benchmark::State& state)
             state.SkipWithError("wrong page count");
     }
 }
-BENCHMARK(BM_PageListBuild)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_PageListBuild)->Apply([](auto* b) { MedianOfFive(b); });
 
 } // namespace
 
@@ -181,7 +240,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     return RunWithGoals(argc, argv,
-                        {{"BM_Reload/2000", "BM_SheetListFill/2000", 1.5},
+                        {{"BM_Reload/2000", "BM_SheetRowsFloor/2000", 2.0},
                          {"BM_Reload/4000", "BM_Reload/2000", 2.5},
-                         {"BM_PageListBuild", "BM_MesspunktLoad", 1.5}});
+                         {"BM_PageListBuild", "BM_PageRowsFloor", 3.0}});
 }

@@ -1,12 +1,14 @@
 // Writing the evaluation table as a CSV file must cost about what writing
-// the finished lines costs: 20,000 rows within three times CDatei saving the
-// same lines, and 20,000 rows within 2.5 times 10,000 (linear growth).
+// its bytes costs: 20,000 rows within three times the same bytes written to
+// a file through QSaveFile, and 20,000 rows within 2.5 times 10,000 (linear
+// growth). Medians of five.
 #include "core/evaluation/AuswertungTabelle.h"
 #include "core/evaluation/CAuswertung.h"
-#include "core/model/CDatei.h"
 
 #include "RatioReporter.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <map>
@@ -59,19 +61,28 @@ QString Pfad()
     return dir.filePath(QStringLiteral("auswertung.csv"));
 }
 
-// The floor: CDatei writing the finished lines.
-void BM_CDateiSave(benchmark::State& state)
+// The floor: the file's finished bytes written through QSaveFile, which
+// syncs them to disk as every written file of the program is.
+void BM_WriteBytes(benchmark::State& state)
 {
-    CDatei datei;
-    datei.SetFileName(Pfad());
-    for (const QString& zeile : BuildCsvLines(AuswertungFor(static_cast<int>(state.range(0)))))
-        datei.AddLine(zeile);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(datei.Save());
+    const CAuswertung& a = AuswertungFor(static_cast<int>(state.range(0)));
+    if (!WriteCsvFile(a, Pfad())) {
+        state.SkipWithError("no file");
+        return;
+    }
+    QFile written(Pfad());
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
+    written.close();
+    for (auto _ : state) {
+        QSaveFile file(Pfad());
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        benchmark::DoNotOptimize(file.commit());
+    }
 }
-// Floor and action both end in a sync to disk: each counts by its fastest run.
-void Register(benchmark::internal::Benchmark* b) { FastestOfFive(b, 10); }
-BENCHMARK(BM_CDateiSave)->Arg(20000)->Apply(Register);
+void Register(benchmark::internal::Benchmark* b) { MedianOfFive(b, 10); }
+BENCHMARK(BM_WriteBytes)->Arg(20000)->Apply(Register);
 
 // Building the lines from the rows and writing them.
 void BM_WriteCsvFile(benchmark::State& state)
@@ -86,8 +97,8 @@ BENCHMARK(BM_WriteCsvFile)->Arg(10000)->Arg(20000)->Apply(Register);
 
 int main(int argc, char** argv)
 {
-    const auto kRun = [](const std::string& name) { return name + "/iterations:10/repeats:5_min"; };
+    const auto kRun = [](const std::string& name) { return name + "/iterations:10"; };
     return RunWithGoals(argc, argv,
-                        {{kRun("BM_WriteCsvFile/20000"), kRun("BM_CDateiSave/20000"), 3.0},
+                        {{kRun("BM_WriteCsvFile/20000"), kRun("BM_WriteBytes/20000"), 3.0},
                          {kRun("BM_WriteCsvFile/20000"), kRun("BM_WriteCsvFile/10000"), 2.5}});
 }

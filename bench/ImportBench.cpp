@@ -1,8 +1,10 @@
 // The device-file and levelling imports against their floor: reading the
 // same file bytes plus one prepared INSERT per resulting row (sheet,
-// measurements, points) in one transaction. Goals: 20,000 readings and
-// 20,000 levelling points each within 3x their floor, and twice the data
-// within 2.5x the time. Prints floor, action and ratio of each goal after the runs.
+// measurements, points) in one transaction, synchronous FULL as the program
+// runs. Goals: 20,000 and 40,000 readings each within 2.5x their floor,
+// 20,000 and 40,000 levelling points within 3x, and twice the data within
+// 2.5x the time. Medians of five; prints floor, action and ratio of each goal
+// after the runs.
 #include "core/db/CDb.h"
 #include "core/exchange/CMITDatei.h"
 #include "core/exchange/CMITDatenImport.h"
@@ -229,24 +231,25 @@ void BM_NivellementImport(benchmark::State& state)
 // The floor and the action both end in a sync to disk.
 void Register(benchmark::internal::Benchmark* b)
 {
-    FastestOfFive(b->Arg(kReadings)->Arg(2 * kReadings), 2);
+    MedianOfFive(b->Arg(kReadings)->Arg(2 * kReadings), 2);
 }
 BENCHMARK(BM_MitFloor)->Apply(Register);
 BENCHMARK(BM_MitImport)->Apply(Register);
 BENCHMARK(BM_NivellementFloor)->Apply(Register);
 BENCHMARK(BM_NivellementImport)->Apply(Register);
 
-// Each import within 3 times its floor, twice the data within 2.5 times
-// the time; all by the fastest repetition.
+// The device import within 2.5 times its floor, the levelling import within
+// 3 times; twice the data within 2.5 times the time.
 std::vector<SpeedGoal> Goals()
 {
     std::vector<SpeedGoal> goals;
     for (const std::string name : {"Mit", "Nivellement"}) {
         const auto run = [&name](const char* kind, int n) {
-            return "BM_" + name + kind + "/" + std::to_string(n) + "/iterations:2/repeats:5_min";
+            return "BM_" + name + kind + "/" + std::to_string(n) + "/iterations:2";
         };
+        const double maxRatio = name == "Mit" ? 2.5 : 3.0;
         for (const int n : {kReadings, 2 * kReadings})
-            goals.push_back({run("Import", n), run("Floor", n), 3.0});
+            goals.push_back({run("Import", n), run("Floor", n), maxRatio});
         goals.push_back({run("Import", 2 * kReadings), run("Import", kReadings), 2.5});
     }
     return goals;

@@ -1,10 +1,13 @@
 // The master-data editors on a table of thousands of rows. Goals: writing
-// back 5,000 clients with one change takes at most three times one prepared
-// SELECT of the table plus one UPDATE; 10,000 rows take at most 2.5 times
-// as long as 5,000 (no matching or free-id search that grows with the
-// square); opening the editor on 5,000 rows takes at most twice the SELECT
-// of its load order. Floors and actions run in the same process; the ratios
-// of their medians over five runs are printed at the end.
+// back 5,000 clients with one change takes at most three times its floor,
+// the least such a write-back must do: the stored rows read with one
+// prepared SELECT into plain arrays (to find what changed) and the changed
+// row written with one prepared UPDATE in one transaction, synchronous FULL
+// as the program runs; 10,000 rows take at most 2.5 times as long as 5,000
+// (no matching or free-id search that grows with the square); opening the
+// editor on 5,000 rows takes at most twice the SELECT of its load order into
+// plain arrays. Floors and actions run in the same process; the ratios of
+// their medians over five runs are printed at the end.
 
 #include "core/db/CDb.h"
 #include "core/masterdata/WertelistenModell.h"
@@ -18,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -44,19 +48,26 @@ struct Clients
     CDb db;
 };
 
-// Steps through the clients of the SELECT, reading every column; the sum of
-// their ids.
-int64_t ReadClients(DaoStatement& select)
+// The clients of the SELECT in plain arrays, every column read.
+struct ClientColumns
 {
-    int64_t sum = 0;
+    std::vector<int64_t> ids;
+    std::vector<QString> ag1;
+    std::vector<QString> ag2;
+    std::vector<QString> ag3;
+};
+
+ClientColumns ReadClients(DaoStatement& select)
+{
+    ClientColumns rows;
     while (select.Step()) {
-        sum += select.ColumnInt64(0);
-        benchmark::DoNotOptimize(select.ColumnText(1));
-        benchmark::DoNotOptimize(select.ColumnText(2));
-        benchmark::DoNotOptimize(select.ColumnText(3));
+        rows.ids.push_back(select.ColumnInt64(0));
+        rows.ag1.push_back(select.ColumnText(1));
+        rows.ag2.push_back(select.ColumnText(2));
+        rows.ag3.push_back(select.ColumnText(3));
     }
     select.Reset();
-    return sum;
+    return rows;
 }
 
 void BM_FloorSelectAndUpdate(benchmark::State& state)
@@ -70,15 +81,16 @@ void BM_FloorSelectAndUpdate(benchmark::State& state)
                         "bench");
     int round = 0;
     for (auto _ : state) {
-        const int64_t sum = ReadClients(select);
+        DaoTransaction transaction(clients.db.m_db);
+        const ClientColumns rows = ReadClients(select);
         update.Bind(1, QStringLiteral("Geändert %1").arg(++round));
-        update.Bind(2, 17);
+        update.Bind(2, rows.ids.front());
         update.Step();
         update.Reset();
-        benchmark::DoNotOptimize(sum);
+        transaction.Commit();
     }
 }
-BENCHMARK(BM_FloorSelectAndUpdate)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_FloorSelectAndUpdate)->Arg(5000)->Apply([](auto* b) { MedianOfFive(b, 20); });
 
 void BM_WriteBack(benchmark::State& state)
 {
@@ -96,7 +108,7 @@ void BM_WriteBack(benchmark::State& state)
             state.SkipWithError("write-back failed");
     }
 }
-BENCHMARK(BM_WriteBack)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_WriteBack)->Arg(5000)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b, 20); });
 
 void BM_FloorSelectSorted(benchmark::State& state)
 {
@@ -106,11 +118,11 @@ void BM_FloorSelectSorted(benchmark::State& state)
                                        "ORDER BY AG1 COLLATE NOCASE, Auftraggeber_ID"),
                         "bench");
     for (auto _ : state) {
-        const int64_t sum = ReadClients(select);
-        benchmark::DoNotOptimize(sum);
+        const ClientColumns rows = ReadClients(select);
+        benchmark::DoNotOptimize(rows.ids.data());
     }
 }
-BENCHMARK(BM_FloorSelectSorted)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_FloorSelectSorted)->Arg(5000)->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_Open(benchmark::State& state)
 {
@@ -122,14 +134,14 @@ void BM_Open(benchmark::State& state)
         benchmark::DoNotOptimize(model.Zeilen().data());
     }
 }
-BENCHMARK(BM_Open)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_Open)->Arg(5000)->Apply([](auto* b) { MedianOfFive(b); });
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     return RunWithGoals(argc, argv,
-                        {{"BM_WriteBack/5000", "BM_FloorSelectAndUpdate/5000", 3.0},
-                         {"BM_WriteBack/10000", "BM_WriteBack/5000", 2.5},
+                        {{"BM_WriteBack/5000/iterations:20", "BM_FloorSelectAndUpdate/5000/iterations:20", 3.0},
+                         {"BM_WriteBack/10000/iterations:20", "BM_WriteBack/5000/iterations:20", 2.5},
                          {"BM_Open/5000", "BM_FloorSelectSorted/5000", 2.0}});
 }

@@ -86,17 +86,17 @@ private:
     Times m_times;
 };
 
-// Five repetitions of `iterations` each, reported by the fastest: for
-// benchmarks whose floor and action both end in a sync to disk, whose time
-// varies with what else the machine does. Goals name the runs
-// "<name>/<arg>/iterations:<n>/repeats:5_min".
-inline void FastestOfFive(benchmark::internal::Benchmark* b, int iterations)
+// Five repetitions, reported by their median (a goal's floor and action
+// count alike): a repetition disturbed by what else the machine does moves
+// the median less than a mean, and unlike the fastest run the median cannot
+// flatter a benchmark whose runs end in a sync to disk. With `iterations`,
+// each repetition runs that many; goals then name the run
+// "<name>/<arg>/iterations:<n>".
+inline void MedianOfFive(benchmark::internal::Benchmark* b, int iterations = 0)
 {
-    b->Unit(benchmark::kMillisecond)
-        ->Iterations(iterations)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ReportAggregatesOnly(true);
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+    if (iterations > 0)
+        b->Iterations(iterations);
 }
 
 // The main of a goal benchmark: runs everything, prints the goals; 1 when a

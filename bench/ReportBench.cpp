@@ -57,9 +57,7 @@ void BM_LetterheadPdf(benchmark::State& state)
         if (job.PrintPages() != ReportOutcome::Printed)
             state.SkipWithError("job failed");
 }
-// The fastest of five runs: each PDF ends in a sync to disk, whose time
-// varies with what else the machine does.
-BENCHMARK(BM_LetterheadPdf)->Arg(200)->Arg(400)->Apply([](auto* b) { FastestOfFive(b, 2); });
+BENCHMARK(BM_LetterheadPdf)->Arg(200)->Arg(400)->Apply([](auto* b) { MedianOfFive(b, 2); });
 
 // One letterhead page as the floor paints it on every page.
 FloorPage RecordPage(const ReportRect& rect, const ReportLogos& logos)
@@ -90,7 +88,7 @@ void BM_LetterheadPdfFloor(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Arg(400)->Apply([](auto* b) { FastestOfFive(b, 2); });
+BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Arg(400)->Apply([](auto* b) { MedianOfFive(b, 2); });
 
 } // namespace
 
@@ -104,7 +102,7 @@ int main(int argc, char** argv)
     fixture.WriteBothLogos();
     g_fixture = &fixture;
 
-    const auto run = [](const std::string& name) { return name + "/iterations:2/repeats:5_min"; };
+    const auto run = [](const std::string& name) { return name + "/iterations:2"; };
     const int result = RunWithGoals(argc, argv,
                                     {{run("BM_LetterheadPdf/200"), run("BM_LetterheadPdfFloor/200"), 2.0},
                                      {run("BM_LetterheadPdf/400"), run("BM_LetterheadPdf/200"), 2.2}});

@@ -187,20 +187,20 @@ void AddReportGoals(std::vector<SpeedGoal>& goals, const std::string& name, int 
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Report, Auswertung, Report::Auswertung)
-    ->Arg(kEvaluation)->Arg(2 * kEvaluation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->Arg(kEvaluation)->Arg(2 * kEvaluation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->DisplayAggregatesOnly();
 BENCHMARK_CAPTURE(BM_Floor, Auswertung, Report::Auswertung)
-    ->Arg(kEvaluation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
+    ->Arg(kEvaluation)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly();
 BENCHMARK_CAPTURE(BM_Report, Aufmassblatt, Report::Aufmassblatt)
-    ->Arg(kSheet)->Arg(2 * kSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->Arg(kSheet)->Arg(2 * kSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->DisplayAggregatesOnly();
 BENCHMARK_CAPTURE(BM_Floor, Aufmassblatt, Report::Aufmassblatt)
-    ->Arg(kSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
+    ->Arg(kSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly();
 BENCHMARK_CAPTURE(BM_Report, Abzug, Report::Abzug)
-    ->Arg(kAbzug)->Arg(2 * kAbzug)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+    ->Arg(kAbzug)->Arg(2 * kAbzug)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
     ->DisplayAggregatesOnly();
 BENCHMARK_CAPTURE(BM_Floor, Abzug, Report::Abzug)
-    ->Arg(kAbzug)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
+    ->Arg(kAbzug)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly();
 BENCHMARK(BM_ScreenWindow)->Arg(100)->Arg(kEvaluation)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->DisplayAggregatesOnly();
 

@@ -13,9 +13,14 @@ ArchivZeile::ArchivZeile(int fieldCount) : m_fieldCount(fieldCount)
 
 void ArchivZeile::Append(const QString& field)
 {
+    NextField();
+    m_line += field;
+}
+
+void ArchivZeile::NextField()
+{
     if (m_fields > 0)
         m_line += u';';
-    m_line += field;
     ++m_fields;
 }
 
@@ -33,14 +38,15 @@ ArchivZeile& ArchivZeile::Int(qint64 value)
 
 ArchivZeile& ArchivZeile::Fixed(double value, int decimals)
 {
-    Append(FormatFixed(value, decimals));
+    NextField();
+    AppendFixed(m_line, value, decimals);
     return *this;
 }
 
 ArchivZeile& ArchivZeile::Empty(int count)
 {
     for (int i = 0; i < count; ++i)
-        Append(QString());
+        NextField();
     return *this;
 }
 
@@ -48,6 +54,6 @@ QString ArchivZeile::Finish()
 {
     Q_ASSERT(m_fields <= m_fieldCount);
     while (m_fields < m_fieldCount)
-        Append(QString());
+        NextField();
     return m_line;
 }

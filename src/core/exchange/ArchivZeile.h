@@ -26,6 +26,8 @@ public:
 
 private:
     void Append(const QString& field);
+    // Starts the next field: its separator.
+    void NextField();
 
     int m_fieldCount;
     int m_fields = 0;

@@ -18,6 +18,8 @@
 #include "core/model/CBauleistung.h"
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CDatei.h"
+#include "core/model/TextDateiSchreiber.h"
+#include "core/model/ZeilenZiel.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
 #include "core/platform/DaoStatement.h"
@@ -36,17 +38,28 @@ int16_t ColumnShort(const DaoStatement& q, int column)
 class SectionFrame
 {
 public:
-    SectionFrame(CDatei& datei, Abschnitt abschnitt) : m_datei(datei), m_abschnitt(abschnitt)
+    SectionFrame(ZeilenZiel& ziel, Abschnitt abschnitt) : m_ziel(ziel), m_abschnitt(abschnitt)
     {
-        m_datei.AddLine(ArchivFormat::BeginLine(m_abschnitt));
+        m_ziel.AddLine(ArchivFormat::BeginLine(m_abschnitt));
     }
-    ~SectionFrame() { m_datei.AddLine(ArchivFormat::EndLine(m_abschnitt)); }
+    ~SectionFrame() { m_ziel.AddLine(ArchivFormat::EndLine(m_abschnitt)); }
     SectionFrame(const SectionFrame&) = delete;
     SectionFrame& operator=(const SectionFrame&) = delete;
 
 private:
-    CDatei& m_datei;
+    ZeilenZiel& m_ziel;
     Abschnitt m_abschnitt;
+};
+
+// The lines into the line list of a CDatei.
+class DateiZeilen : public ZeilenZiel
+{
+public:
+    explicit DateiZeilen(CDatei& datei) : m_datei(datei) {}
+    void AddLine(QStringView line) override { m_datei.AddLine(line.toString()); }
+
+private:
+    CDatei& m_datei;
 };
 
 // The sort orders are those of the tables' keys, so no rows are sorted
@@ -73,16 +86,12 @@ bool CArchivExport::Export(int32_t baumassnahmeId)
     const QString path = AskFileName();
     if (path.isEmpty())
         return false;
-    CDatei datei;
-    datei.SetFileName(path);
-    bool built = false;
+    bool written = false;
     {
         BusyScope busy(m_pBusy);
-        built = Build(baumassnahmeId, datei);
+        written = WriteFile(baumassnahmeId, path);
     }
-    if (built)
-        SaveFile(datei);
-    else
+    if (!written)
         ShowMessage(QStringLiteral("Fehler beim Speichern der DB"), MsgIcon::Exclamation);
     return true;
 }
@@ -135,20 +144,32 @@ void CArchivExport::MakeFileName(QString& name)
     name = stem;
 }
 
+bool CArchivExport::WriteFile(int32_t baumassnahmeId, const QString& path)
+{
+    TextDateiSchreiber file(path);
+    return file.Open() && Build(baumassnahmeId, file) && file.Commit();
+}
+
 bool CArchivExport::Build(int32_t baumassnahmeId, CDatei& datei)
+{
+    DateiZeilen zeilen(datei);
+    return Build(baumassnahmeId, zeilen);
+}
+
+bool CArchivExport::Build(int32_t baumassnahmeId, ZeilenZiel& ziel)
 {
     m_nBaumassnahmeID = baumassnahmeId;
     m_gegenpolNamen.clear();
     const DaoErrorWatch watch;
     try {
-        datei.AddLine(QString::fromLatin1(ArchivFormat::kVersionLine));
-        WriteBaumassnahmeSection(datei);
-        WriteBauleistungenSection(datei);
-        WriteObjekteSection(datei);
-        WriteAbrBereicheSection(datei);
-        WriteMesspunkteSection(datei);
-        WriteAufmassblaetterSection(datei);
-        WriteMessungenSection(datei);
+        ziel.AddLine(QString::fromLatin1(ArchivFormat::kVersionLine));
+        WriteBaumassnahmeSection(ziel);
+        WriteBauleistungenSection(ziel);
+        WriteObjekteSection(ziel);
+        WriteAbrBereicheSection(ziel);
+        WriteMesspunkteSection(ziel);
+        WriteAufmassblaetterSection(ziel);
+        WriteMessungenSection(ziel);
     } catch (const DaoException& error) {
         ShowDaoError(error);
         return false;
@@ -156,19 +177,6 @@ bool CArchivExport::Build(int32_t baumassnahmeId, CDatei& datei)
     // The reads through CDb show a failure and go on; such a file would
     // lack rows without telling.
     return !watch.SawError();
-}
-
-bool CArchivExport::SaveFile(const CDatei& datei)
-{
-    bool saved = false;
-    {
-        BusyScope busy(m_pBusy);
-        saved = datei.Save();
-    }
-    if (saved)
-        return true;
-    ShowMessage(QStringLiteral("Fehler beim Speichern der DB"), MsgIcon::Exclamation);
-    return false;
 }
 
 DaoStatement CArchivExport::Prepare(const char* sql) const
@@ -188,9 +196,9 @@ QString CArchivExport::GegenpolName(int16_t id)
     return name;
 }
 
-void CArchivExport::WriteBaumassnahmeSection(CDatei& datei)
+void CArchivExport::WriteBaumassnahmeSection(ZeilenZiel& ziel)
 {
-    SectionFrame frame(datei, Abschnitt::Baumassnahme);
+    SectionFrame frame(ziel, Abschnitt::Baumassnahme);
     CBaumassnahme bm;
     bm.Baumassnahme_ID = m_nBaumassnahmeID;
     if (!m_pDb->GetBaumassnahme(bm))
@@ -210,12 +218,12 @@ void CArchivExport::WriteBaumassnahmeSection(CDatei& datei)
         .Text(bm.OZ5)
         .Text(bm.m_strAG3)
         .Text(bm.m_strAN3);
-    datei.AddLine(zeile.Finish());
+    ziel.AddLine(zeile.Finish());
 }
 
-void CArchivExport::WriteBauleistungenSection(CDatei& datei)
+void CArchivExport::WriteBauleistungenSection(ZeilenZiel& ziel)
 {
-    SectionFrame frame(datei, Abschnitt::Bauleistungen);
+    SectionFrame frame(ziel, Abschnitt::Bauleistungen);
     m_arrBauleistungIDs.clear();
     DaoStatement query = Prepare(
         "SELECT Bauleistung_ID FROM Bauleistung WHERE Baumassnahme_ID = ? ORDER BY Bauleistung_ID");
@@ -227,14 +235,14 @@ void CArchivExport::WriteBauleistungenSection(CDatei& datei)
         bauleistung.Bauleistung_ID = id;
         if (!m_pDb->GetBauleistung(bauleistung))
             continue;
-        WriteBauleistungLine(datei, bauleistung);
+        WriteBauleistungLine(ziel, bauleistung);
         m_arrBauleistungIDs.push_back(id);
     }
 }
 
-void CArchivExport::WriteObjekteSection(CDatei& datei)
+void CArchivExport::WriteObjekteSection(ZeilenZiel& ziel)
 {
-    SectionFrame frame(datei, Abschnitt::Objekte);
+    SectionFrame frame(ziel, Abschnitt::Objekte);
     DaoStatement query = Prepare(
         "SELECT LfdNr, Name, Station_Anfang, Station_Ende, LZA, Messwerte_erfassen "
         "FROM Objekt WHERE Bauleistung_ID = ? ORDER BY LfdNr");
@@ -248,14 +256,14 @@ void CArchivExport::WriteObjekteSection(CDatei& datei)
             objekt.Station_Ende = q.ColumnFloat(3);
             objekt.LZA = q.ColumnText(4);
             objekt.Messwerte_erfassen = q.ColumnInt64(5) != 0;
-            WriteObjektLine(datei, objekt);
+            WriteObjektLine(ziel, objekt);
         });
     }
 }
 
-void CArchivExport::WriteAbrBereicheSection(CDatei& datei)
+void CArchivExport::WriteAbrBereicheSection(ZeilenZiel& ziel)
 {
-    SectionFrame frame(datei, Abschnitt::AbrBereiche);
+    SectionFrame frame(ziel, Abschnitt::AbrBereiche);
     DaoStatement query = Prepare(
         "SELECT AbrBer_ID, LfdNr_von, LfdNr_bis, Kostenstelle, OZ1, OZ2, OZ3, Auftraggeber_ID, "
         "Auftragnehmer_ID, Bemerkungen, Station_Anfang, Station_Ende "
@@ -276,14 +284,14 @@ void CArchivExport::WriteAbrBereicheSection(CDatei& datei)
             bereich.Bemerkungen = q.ColumnText(9);
             bereich.Station_Anfang = q.ColumnFloat(10);
             bereich.Station_Ende = q.ColumnFloat(11);
-            WriteAbrBereichLine(datei, bereich);
+            WriteAbrBereichLine(ziel, bereich);
         });
     }
 }
 
-void CArchivExport::WriteMesspunkteSection(CDatei& datei)
+void CArchivExport::WriteMesspunkteSection(ZeilenZiel& ziel)
 {
-    SectionFrame frame(datei, Abschnitt::Messpunkte);
+    SectionFrame frame(ziel, Abschnitt::Messpunkte);
     DaoStatement query = Prepare(
         "SELECT Bauleistung_ID, LfdNr, Station, LZA, Flaeche_BS, Flaeche_Decke, Flaeche_DS, "
         "Flaeche_Gesamt, Flaeche_TS, Flaeche_TS2, Bemerkungen "
@@ -292,14 +300,14 @@ void CArchivExport::WriteMesspunkteSection(CDatei& datei)
         ForEachRow(query, id, [&](const DaoStatement& q) {
             CMesspunkt punkt;
             static_cast<Messpunkt_Data&>(punkt) = ReadMesspunktRow(q);
-            WriteMesspunktLine(datei, punkt);
+            WriteMesspunktLine(ziel, punkt);
         });
     }
 }
 
-void CArchivExport::WriteAufmassblaetterSection(CDatei& datei)
+void CArchivExport::WriteAufmassblaetterSection(ZeilenZiel& ziel)
 {
-    SectionFrame frame(datei, Abschnitt::Aufmassblaetter);
+    SectionFrame frame(ziel, Abschnitt::Aufmassblaetter);
     m_arrAufmassblattIDs.clear();
     DaoStatement query = Prepare(
         "SELECT Aufmassblatt_ID, GeraeteTyp_ID, Gegenpol1, Gegenpol2, Gegenpol3, Gegenpol4, "
@@ -337,15 +345,15 @@ void CArchivExport::WriteAufmassblaetterSection(CDatei& datei)
         // The device and counter-pole names are looked up once the query
         // has ended, which keeps no read open across other tables.
         for (const CAufmassblatt& blatt : blaetter) {
-            WriteAufmassblattLine(datei, blatt);
+            WriteAufmassblattLine(ziel, blatt);
             m_arrAufmassblattIDs.push_back(blatt.Aufmassblatt_ID);
         }
     }
 }
 
-void CArchivExport::WriteMessungenSection(CDatei& datei)
+void CArchivExport::WriteMessungenSection(ZeilenZiel& ziel)
 {
-    SectionFrame frame(datei, Abschnitt::Messungen);
+    SectionFrame frame(ziel, Abschnitt::Messungen);
     // The measurement rows alone: a missing measuring point does not keep a
     // measurement out of the archive.
     DaoStatement query = Prepare(
@@ -362,7 +370,7 @@ void CArchivExport::WriteMessungenSection(CDatei& datei)
             messung.Bemerkungen = q.ColumnText(4);
             messung.Schicht4 = q.ColumnFloat(5);
             messung.Schicht5 = q.ColumnFloat(6);
-            WriteMessungLine(datei, messung);
+            WriteMessungLine(ziel, messung);
         });
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Writes one project with its work items, objects, billing areas, measuring
-// points, sheets and measurements into an archive file (".edx"), built in
-// memory and written in one go. It only reads the database: no row and not
-// the modified flag changes. An engine failure ends it with nothing written.
+// points, sheets and measurements into an archive file (".edx"), line by
+// line as the rows are read, so no export holds the whole file in memory. It
+// only reads the database: no row and not the modified flag changes. An
+// engine failure ends it with nothing written and the old file kept.
 
 #include <QString>
 #include <QHash>
@@ -20,6 +21,7 @@ class CDb;
 class CMesspunkt;
 class CMessung;
 class DaoStatement;
+class ZeilenZiel;
 
 class CArchivExport
 {
@@ -43,32 +45,36 @@ public:
     // or doubled "_".
     static void MakeFileName(QString& name);
 
-    // Builds the whole archive of the project into the line list. False
-    // after an engine failure (shown): the lines are then incomplete.
+    // Writes the archive of the project into the file at `path`; false
+    // after an engine failure (shown) or a failed write, the old file then
+    // kept.
+    bool WriteFile(int32_t baumassnahmeId, const QString& path);
+
+    // Writes the archive of the project line by line into `ziel`, or into
+    // the line list of `datei`. False after an engine failure (shown): the
+    // lines are then incomplete.
+    bool Build(int32_t baumassnahmeId, ZeilenZiel& ziel);
     bool Build(int32_t baumassnahmeId, CDatei& datei);
 
-    // Writes the line list to its file; "Fehler beim Speichern der DB"
-    // when that fails, the old file then kept.
-    bool SaveFile(const CDatei& datei);
-
+private:
     // The section writers, in file order; each writes its BEGIN line, a
     // line per record and its END line. Engine failures of their own
     // queries throw DaoException.
-    void WriteBaumassnahmeSection(CDatei& datei);
-    void WriteBauleistungenSection(CDatei& datei);
-    void WriteObjekteSection(CDatei& datei);
-    void WriteAbrBereicheSection(CDatei& datei);
-    void WriteMesspunkteSection(CDatei& datei);
-    void WriteAufmassblaetterSection(CDatei& datei);
-    void WriteMessungenSection(CDatei& datei);
+    void WriteBaumassnahmeSection(ZeilenZiel& ziel);
+    void WriteBauleistungenSection(ZeilenZiel& ziel);
+    void WriteObjekteSection(ZeilenZiel& ziel);
+    void WriteAbrBereicheSection(ZeilenZiel& ziel);
+    void WriteMesspunkteSection(ZeilenZiel& ziel);
+    void WriteAufmassblaetterSection(ZeilenZiel& ziel);
+    void WriteMessungenSection(ZeilenZiel& ziel);
 
     // The record lines.
-    void WriteBauleistungLine(CDatei& datei, const CBauleistung& bauleistung);
-    void WriteObjektLine(CDatei& datei, const CBLObjekt& objekt);
-    void WriteAbrBereichLine(CDatei& datei, const CAbrBereich& bereich);
-    void WriteMesspunktLine(CDatei& datei, const CMesspunkt& punkt);
-    void WriteAufmassblattLine(CDatei& datei, const CAufmassblatt& blatt);
-    void WriteMessungLine(CDatei& datei, const CMessung& messung);
+    void WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& bauleistung);
+    void WriteObjektLine(ZeilenZiel& ziel, const CBLObjekt& objekt);
+    void WriteAbrBereichLine(ZeilenZiel& ziel, const CAbrBereich& bereich);
+    void WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& punkt);
+    void WriteAufmassblattLine(ZeilenZiel& ziel, const CAufmassblatt& blatt);
+    void WriteMessungLine(ZeilenZiel& ziel, const CMessung& messung);
 
     CDb* m_pDb;
     int32_t m_nBaumassnahmeID = -1;
@@ -78,7 +84,6 @@ public:
     // The sheets written in section AUFMASSBLAETTER, for MESSUNGEN.
     std::vector<int32_t> m_arrAufmassblattIDs;
 
-private:
     // The stored name of a counter-pole ("<leer>" stays as it is), empty
     // when there is none; read once per id.
     QString GegenpolName(int16_t id);

@@ -16,6 +16,7 @@
 #include "core/model/CBLObjekt.h"
 #include "core/model/CBauleistung.h"
 #include "core/model/CDatei.h"
+#include "core/model/ZeilenZiel.h"
 #include "core/model/CGeraetetyp.h"
 #include "core/model/CTPD.h"
 #include "core/model/CWaehrung.h"
@@ -105,7 +106,7 @@ void AddAbzug(ArchivZeile& z, const BauleistungRefs& r)
 
 } // namespace
 
-void CArchivExport::WriteBauleistungLine(CDatei& datei, const CBauleistung& bl)
+void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& bl)
 {
     CDb& db = *m_pDb;
     const BauleistungRefs r = ReadRefs(db, bl);
@@ -147,18 +148,18 @@ void CArchivExport::WriteBauleistungLine(CDatei& datei, const CBauleistung& bl)
     // The regulation's fixed tolerances, which have no column.
     z.Fixed(r.ztva.AD_GR_PA, 3).Fixed(r.ztva.AD_TDS_NurTS2, 3).Fixed(r.ztva.ED_PA, 3);
     z.Fixed(r.ztva.AD_KL_PA, 3);
-    datei.AddLine(z.Finish());
+    ziel.AddLine(z.Finish());
 }
 
-void CArchivExport::WriteObjektLine(CDatei& datei, const CBLObjekt& o)
+void CArchivExport::WriteObjektLine(ZeilenZiel& ziel, const CBLObjekt& o)
 {
     ArchivZeile z = Line(Abschnitt::Objekte);
     z.Int(o.Bauleistung_ID).Int(o.LfdNr).Text(o.Name);
     z.Fixed(o.Station_Anfang, 3).Fixed(o.Station_Ende, 3).Text(o.LZA).Bool(o.Messwerte_erfassen);
-    datei.AddLine(z.Finish());
+    ziel.AddLine(z.Finish());
 }
 
-void CArchivExport::WriteAbrBereichLine(CDatei& datei, const CAbrBereich& b)
+void CArchivExport::WriteAbrBereichLine(ZeilenZiel& ziel, const CAbrBereich& b)
 {
     CAG ag;
     CAN an;
@@ -170,20 +171,20 @@ void CArchivExport::WriteAbrBereichLine(CDatei& datei, const CAbrBereich& b)
     z.Text(b.Kostenstelle).Text(b.OZ1).Text(b.OZ2).Text(b.OZ3);
     z.Fixed(b.Station_Anfang, 3).Fixed(b.Station_Ende, 3).Text(b.Bemerkungen);
     z.Text(ag.AG3).Text(an.AN3);
-    datei.AddLine(z.Finish());
+    ziel.AddLine(z.Finish());
 }
 
-void CArchivExport::WriteMesspunktLine(CDatei& datei, const CMesspunkt& p)
+void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
 {
     ArchivZeile z = Line(Abschnitt::Messpunkte);
     z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA);
     for (const float v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
         z.Fixed(v, 3);
     z.Text(p.Bemerkungen).Fixed(p.Flaeche_TS2, 3);
-    datei.AddLine(z.Finish());
+    ziel.AddLine(z.Finish());
 }
 
-void CArchivExport::WriteAufmassblattLine(CDatei& datei, const CAufmassblatt& a)
+void CArchivExport::WriteAufmassblattLine(ZeilenZiel& ziel, const CAufmassblatt& a)
 {
     CGeraetetyp geraet;
     a.GetGeraetetyp(*m_pDb, geraet);
@@ -197,14 +198,14 @@ void CArchivExport::WriteAufmassblattLine(CDatei& datei, const CAufmassblatt& a)
     z.Text(geraet.Geraetetyp).Text(geraet.Geraetename).Text(geraet.Lastcalib).Text(geraet.Info);
     for (const int16_t id : {a.Gegenpol1, a.Gegenpol2, a.Gegenpol3, a.Gegenpol4, a.Gegenpol5})
         z.Text(GegenpolName(id));
-    datei.AddLine(z.Finish());
+    ziel.AddLine(z.Finish());
 }
 
-void CArchivExport::WriteMessungLine(CDatei& datei, const CMessung& m)
+void CArchivExport::WriteMessungLine(ZeilenZiel& ziel, const CMessung& m)
 {
     ArchivZeile z = Line(Abschnitt::Messungen);
     z.Int(m.Aufmassblatt_ID).Fixed(m.LfdNr, 1);
     z.Fixed(m.Schicht1, 3).Fixed(m.Schicht2, 3).Fixed(m.Schicht3, 3).Text(m.Bemerkungen);
     z.Fixed(m.Schicht4, 3).Fixed(m.Schicht5, 3);
-    datei.AddLine(z.Finish());
+    ziel.AddLine(z.Finish());
 }

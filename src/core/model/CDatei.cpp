@@ -1,10 +1,10 @@
 #include "core/model/CDatei.h"
 
+#include "core/model/TextDateiSchreiber.h"
 #include "core/model/Windows1252.h"
 #include "core/platform/MessageBox.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -49,25 +49,12 @@ bool CDatei::LoadFile(const QString& path)
 
 bool CDatei::Save() const
 {
-    qsizetype size = 0;
+    TextDateiSchreiber file(m_strFileName);
+    if (!file.Open())
+        return false;
     for (const QString& line : m_lines)
-        size += line.size() + 2;
-    QByteArray content;
-    content.reserve(size);
-    for (const QString& line : m_lines) {
-        AppendWindows1252(content, line);
-        content += "\r\n";
-    }
-    QSaveFile file(m_strFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // QSaveFile::commit() overlooks a short write and a failed final flush
-    // (a full disk), so both are checked here; the old file then stays.
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        file.AddLine(line);
+    return file.Commit();
 }
 
 void CDatei::RemoveAll()

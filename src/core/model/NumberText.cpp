@@ -60,9 +60,53 @@ bool IsExactTie(double magnitude, int decimals)
     return tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
 }
 
+// Writes the digits of `units` with `decimals` of them behind the point
+// ("12345", 3 -> "12.345"); the end of the text.
+char* WriteUnits(char* out, unsigned long long units, int decimals)
+{
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0 || count <= decimals);
+    for (int i = count - 1; i >= 0; --i) {
+        *out++ = digits[i];
+        if (i == decimals && decimals > 0)
+            *out++ = '.';
+    }
+    return out;
+}
+
+// The text of a non-negative finite value with `decimals` digits into
+// `buffer` (400 characters); its end.
+char* WriteFixed(char* buffer, double magnitude, int decimals)
+{
+    // Below 1e9 units the product is off the exact one by less than 1e-7, so
+    // a fraction clear of one half rounds as the exact value does: the
+    // common case, written with integers, as it runs for every number of
+    // every export and report.
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (scaled < 1e9) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-6) {
+            const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            return WriteUnits(buffer, units, decimals);
+        }
+    }
+    if (IsExactTie(magnitude, decimals)) {
+        std::string text = FixedDigits(magnitude, 80);
+        text.resize(text.find('.') + (decimals > 0 ? decimals + 1 : 0));
+        text = IncrementLastDigit(text);
+        return std::copy(text.begin(), text.end(), buffer);
+    }
+    return std::to_chars(buffer, buffer + 399, magnitude, std::chars_format::fixed, decimals).ptr;
+}
+
 } // namespace
 
-QString FormatFixed(double value, int decimals)
+void AppendFixed(QString& text, double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 15);
     if (!std::isfinite(value))
@@ -71,24 +115,19 @@ QString FormatFixed(double value, int decimals)
     // reports and exported files already signed with this text must come out
     // the same when printed again.
     const bool negative = std::signbit(value) && value != 0.0;
-    const double magnitude = std::fabs(value);
-    if (IsExactTie(magnitude, decimals)) {
-        std::string text = FixedDigits(magnitude, 80);
-        text.resize(text.find('.') + (decimals > 0 ? decimals + 1 : 0));
-        text = IncrementLastDigit(text);
-        if (negative)
-            text.insert(text.begin(), '-');
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    // The common case, written straight from a buffer: it runs for every
-    // number of every export and report.
-    char buffer[400];
+    char buffer[401];
     char* first = buffer + 1;
-    const auto result = std::to_chars(first, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::fixed, decimals);
+    char* end = WriteFixed(first, std::fabs(value), decimals);
     if (negative)
         *--first = '-';
-    return QString::fromLatin1(first, static_cast<qsizetype>(result.ptr - first));
+    text.append(QLatin1StringView(first, end - first));
+}
+
+QString FormatFixed(double value, int decimals)
+{
+    QString text;
+    AppendFixed(text, value, decimals);
+    return text;
 }
 
 QString FormatFixedDecimal(double value, int decimals)

@@ -11,6 +11,9 @@
 // from zero (2.625 -> "2.63", -2.625 -> "-2.63", 4.25 -> "4.3" with one
 // decimal). NaN and infinities give the text of 0. decimals is clamped to 0..15.
 QString FormatFixed(double value, int decimals);
+// FormatFixed's text appended to `text`, for writers that join many numbers
+// into one line.
+void AppendFixed(QString& text, double value, int decimals);
 
 // FormatFixed for a value that stands for a short decimal number but reached
 // here through single precision or a binary sum: 4.5 - 0.05 held as a float

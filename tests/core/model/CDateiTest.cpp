@@ -132,6 +132,20 @@ TEST_F(CDateiTest, SaveWritesCrLfWindows1252AndLoadsBack)
     EXPECT_EQ(in.Lines(), out.Lines());
 }
 
+TEST_F(CDateiTest, SaveOfManyBlocksWritesEveryLineInOrder)
+{
+    const QString path = m_dir.File(QStringLiteral("long.txt"));
+    CDatei out;
+    out.SetFileName(path);
+    QByteArray expected;
+    for (int i = 0; i < 40000; ++i) {
+        out.AddLine(QStringLiteral("Zeile %1 \u00fc").arg(i));
+        expected += "Zeile " + QByteArray::number(i) + " \xfc\r\n";
+    }
+    ASSERT_TRUE(out.Save());
+    EXPECT_EQ(ReadBytes(path), expected);
+}
+
 TEST_F(CDateiTest, FailedSaveLeavesTheOldFileWhole)
 {
     const QString path = m_dir.File(QStringLiteral("keep.txt"));
@@ -142,8 +156,9 @@ TEST_F(CDateiTest, FailedSaveLeavesTheOldFileWhole)
     EXPECT_FALSE(file.Save());
 
     // A full disk, as a file size limit: the write breaks off in the final
-    // flush (small file) or half way (large file).
-    for (const int length : {5000, 20000}) {
+    // flush (small file), half way (large file) or in a block written before
+    // the end (a file larger than the writer's block).
+    for (const int length : {5000, 20000, 600000}) {
         file.RemoveAll();
         file.SetFileName(path);
         file.AddLine(QString(length, u'x'));

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 #include <climits>
 #include <limits>
 #include <optional>
@@ -29,6 +34,43 @@ TEST(FormatFixed, RoundsExactTiesAwayFromZero)
     for (const FixedCase& c : cases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), QString::fromLatin1(c.expected))
             << c.value << " with " << c.decimals;
+}
+
+// The integer path of the common case gives the exact rounding, as the
+// exact expansion does: single-precision values widened, as the records hold
+// them, and values a hair to either side of a half at every scale.
+TEST(FormatFixed, AgreesWithTheExactExpansionOffTies)
+{
+    const auto exact = [](double value, int decimals) {
+        char buffer[512];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 60).ptr;
+        const std::string digits(buffer, end);
+        const std::string tail = digits.substr(digits.find('.') + 1 + static_cast<size_t>(decimals));
+        const bool tie = tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
+        const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                           decimals).ptr;
+        return std::pair{tie, QString::fromLatin1(buffer, rounded - buffer)};
+    };
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(static_cast<double>(static_cast<float>(i) * 0.0137f - 300.0f));
+    for (double scale = 1.0; scale < 1e9; scale *= 10.0) {
+        for (const double half : {0.5, 1234.5, 99999.5}) {
+            values.push_back(std::nextafter(half / scale, 0.0));
+            values.push_back(std::nextafter(half / scale, 1e300));
+        }
+    }
+    QString appended = QStringLiteral("x");
+    for (const double value : values) {
+        for (int decimals = 0; decimals <= 3; ++decimals) {
+            const auto [tie, expected] = exact(value, decimals);
+            if (!tie) {
+                ASSERT_EQ(FormatFixed(value, decimals), expected) << value << " with " << decimals;
+            }
+        }
+    }
+    AppendFixed(appended, -2.625, 2);
+    EXPECT_EQ(appended, QStringLiteral("x-2.63"));
 }
 
 TEST(FormatFixed, NonFiniteValuesPrintAsZero)
