@@ -6,6 +6,7 @@
 #include "gui/controls/JCComboBox.h"
 #include "gui/controls/JComboBox.h"
 #include "core/db/CDb.h"
+#include "core/evaluation/CAuswertung.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/Clipboard.h"
 #include "core/sheet/AufmassKontext.h"
@@ -414,6 +415,50 @@ TEST_F(CViewAufmass2Test, SystematicsChoiceUpdatesListsAndRows)
     EXPECT_TRUE(m_view->IsModified());
     ASSERT_TRUE(m_view->SaveAufmassblatt());
     EXPECT_EQ(ReadSheet().MessType1, 2);
+}
+
+// A series layout as an archive may bring it, which the view would not make:
+// surface course, + binder, + base course 1 in series 1 to 3 (the view puts
+// base course 1 in series 4; the work item has no base course 2).
+class ImportedLayoutTest : public CViewAufmass2Test
+{
+protected:
+    void SetUp() override
+    {
+        CViewAufmass2Test::SetUp();
+        Sql(QStringLiteral("UPDATE Aufmassblatt SET MessType1 = 1, MessType2 = 3, MessType3 = 7, "
+                           "MessType4 = 0, MessType5 = 0"));
+        Sql(QStringLiteral("UPDATE Messung SET Schicht3 = Schicht4, Schicht4 = 0"));
+        Sql(QStringLiteral("UPDATE Messung SET Schicht2 = 5.5 WHERE LfdNr = 3"));
+    }
+
+    // The base-course-1 value the evaluation bills for each point.
+    QStringList BilledBaseCourse()
+    {
+        CAuswertung auswertung;
+        auswertung.Calculate(m_db);
+        QStringList billed;
+        for (const CAuswertungszeile& zeile : auswertung.m_Zeilen)
+            if (!zeile.m_strLfdNr.isEmpty())
+                billed << zeile.m_strLfdNr + QLatin1Char(' ') + zeile.GetValueText(0);
+        return billed;
+    }
+};
+
+TEST_F(ImportedLayoutTest, OpenedAndStoredUntouchedItKeepsEveryRowAndTheBilledValues)
+{
+    const QStringList billed = BilledBaseCourse();
+    EXPECT_EQ(billed, (QStringList{"1 3.8", "2 ", "3 1.8"}));
+    const QString before = Dump();
+    Load();
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), before);
+    Load();
+    m_view->OnOK();
+    m_view->OnSave();
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(BilledBaseCourse(), billed);
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 TEST_F(CViewAufmass2Test, NewSheetIsPrefilledAndStoredWithANewId)
