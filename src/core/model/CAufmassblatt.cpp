@@ -138,37 +138,38 @@ void CAufmassblatt::InitFromBauleistung(const CBauleistung& bauleistung)
     Station_Anfang = bauleistung.Station_Anfang;
     Station_Ende = bauleistung.Station_Ende;
     for (int series = 0; series < kSeries; ++series) {
-        const SeriesLayer& layer = kSeriesLayers[series];
-        if ((bauleistung.*layer.present)())
+        if (HasLayerOfPlace(bauleistung, series))
             continue;
+        const int bit = kSeriesLayers[series].bit;
         for (int i = 0; i < kSeries; ++i)
-            SetMessType(i, static_cast<uint8_t>(GetMessType(i) & ~layer.bit));
+            SetMessType(i, static_cast<uint8_t>(GetMessType(i) & ~bit));
         SetMessType(series, 0);
     }
     GeraeteTyp_ID = bauleistung.Geraetetyp_ID;
 }
 
-void CAufmassblatt::ClearUnusedMessTypes(const CBauleistung& bauleistung)
+bool CAufmassblatt::HasLayerOfPlace(const CBauleistung& bauleistung, int series)
 {
     // The layer is bound first: g++ 12's bounds check misreads the index of
     // a member-pointer call made straight through the array element.
-    for (int series = 0; series < kSeries; ++series) {
-        const SeriesLayer& layer = kSeriesLayers[series];
-        if (!(bauleistung.*layer.present)())
-            SetMessType(series, 0);
-    }
+    const SeriesLayer& layer = kSeriesLayers[series];
+    return (bauleistung.*layer.present)();
+}
+
+bool CAufmassblatt::ShowsSeries(const CBauleistung& bauleistung, int series) const
+{
+    const SeriesLayer* bottom = nullptr;
+    for (const SeriesLayer& layer : kSeriesLayers)
+        if (GetMessType(series) & layer.bit)
+            bottom = &layer;
+    return bottom && (bauleistung.*bottom->present)();
 }
 
 void CAufmassblatt::ClearSeriesOfMissingLayers(const CBauleistung& bauleistung)
 {
-    for (int series = 0; series < kSeries; ++series) {
-        const SeriesLayer* bottom = nullptr;
-        for (const SeriesLayer& layer : kSeriesLayers)
-            if (GetMessType(series) & layer.bit)
-                bottom = &layer;
-        if (bottom && !(bauleistung.*bottom->present)())
+    for (int series = 0; series < kSeries; ++series)
+        if (!ShowsSeries(bauleistung, series))
             SetMessType(series, 0);
-    }
 }
 
 bool CAufmassblatt::ComesBefore(const CAufmassblatt& other) const

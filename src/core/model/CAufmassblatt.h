@@ -38,13 +38,17 @@ public:
     // Prepares a new sheet for the work item: its id, stations and device,
     // running number 1, and no series for a layer the work item lacks.
     void InitFromBauleistung(const CBauleistung& bauleistung);
-    // Sets the mask of each series whose bottom layer the work item lacks to 0.
-    void ClearUnusedMessTypes(const CBauleistung& bauleistung);
-    // The same by what each series measures rather than by its place: sets
-    // the mask to 0 of each series whose lowest layer (the layer its values
-    // reach down to) the work item lacks. A layout the sheet editor would
-    // not make, as an archive may bring (masks 1, 3, 7), keeps every series
+    // True when the work item has the layer that series 0..4 start with in
+    // the layout the sheet editor makes: surface course, binder, base
+    // course 2, base course 1, foundation layer.
+    static bool HasLayerOfPlace(const CBauleistung& bauleistung, int series);
+    // True when the series is measured and its lowest layer (the layer its
+    // values reach down to) is one of the work item's, whatever its place:
+    // its values belong under that layer. A layout the sheet editor would
+    // not make, as an archive may bring (masks 1, 3, 7), shows every series
     // that measures a layer of the work item.
+    bool ShowsSeries(const CBauleistung& bauleistung, int series) const;
+    // Sets the mask of each series not shown to 0.
     void ClearSeriesOfMissingLayers(const CBauleistung& bauleistung);
 
     // Sheet order within a work item: stations, then sheets with partial-work

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 using namespace AufmassSpalte;
 
@@ -241,13 +242,24 @@ void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
 
 void AufmassZeile::WriteComputed(GridAccess& grid, int row, const CMessung& messung) const
 {
+    // Computed from the masks as stored, as the evaluation computes them; a
+    // layer the work item lacks stays empty, also where a stored series
+    // reaches down into it.
     const Aufmassblatt_Data& blatt = m_k.blatt;
-    const std::array<std::pair<int, int>, 4> layers{{{kFS, kLayerFundationsschicht},
-                                                      {kTS1, kLayerTragschicht1},
-                                                      {kTS2, kLayerTragschicht2},
-                                                      {kBS, kLayerBinderschicht}}};
-    for (const auto& [column, bit] : layers)
-        grid.SetItemTextMarked(row, column, CachedThicknessText(messung.GetThickness(bit, blatt)));
+    const CBauleistung& bl = m_k.bauleistung;
+    const std::array<std::tuple<int, int, bool>, 4> layers{
+        {{kFS, kLayerFundationsschicht, bl.HasFundschicht()},
+         {kTS1, kLayerTragschicht1, bl.HasTragschicht1()},
+         {kTS2, kLayerTragschicht2, bl.HasTragschicht2()},
+         {kBS, kLayerBinderschicht, bl.HasBinderschicht()}}};
+    for (const auto& [column, bit, present] : layers)
+        grid.SetItemTextMarked(row, column,
+                               present ? CachedThicknessText(messung.GetThickness(bit, blatt))
+                                       : QString());
+    if (!bl.HasDeckschicht()) {
+        grid.SetItemTextMarked(row, kDS, QString());
+        return;
+    }
     // The surface course as CMessung::GetDeckschichtText gives it: a capped
     // value of a special evaluation shows its fixed text.
     const double deckschicht = messung.GetThickness(kLayerDeckschicht, blatt);
@@ -267,5 +279,5 @@ void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const
         grid.SetItemEditable(row, column, false);
     for (int i = 0; i < CAufmassblatt::kSeries; ++i)
         grid.SetItemEditable(row, kWert1 + i,
-                             editable && m_k.blatt.GetMessType(i) != 0);
+                             editable && m_k.blatt.ShowsSeries(m_k.bauleistung, i));
 }

@@ -63,7 +63,8 @@ public:
     void RecalcRow(GridAccess& grid, int row) const;
 
     // Editable cells of a row: none in an object row; otherwise station and
-    // remark, and the value of each series that is measured.
+    // remark, and the value of each series that is shown (measured down to
+    // a layer of the work item).
     void UpdateRowStates(GridAccess& grid, int row) const;
 
 private:

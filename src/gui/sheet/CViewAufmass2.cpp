@@ -17,6 +17,7 @@
 #include "core/platform/MessageBox.h"
 #include "reports/CDruckAufmassblatt.h"
 #include "core/sheet/AufmassRaster.h"
+#include "core/sheet/AufmassSerien.h"
 #include "core/sheet/AufmassZeile.h"
 #include "gui/sheet/CJGridCtrl.h"
 
@@ -35,28 +36,6 @@ namespace {
 qint64 LocalMidnight(const QDate& day)
 {
     return day.startOfDay(Qt::LocalTime).toSecsSinceEpoch();
-}
-
-// The layer each series starts with (bit) and whether the work item has it.
-bool HasFirstLayer(const CBauleistung& bauleistung, int series)
-{
-    switch (series) {
-    case 0: return bauleistung.HasDeckschicht();
-    case 1: return bauleistung.HasBinderschicht();
-    case 2: return bauleistung.HasTragschicht2();
-    case 3: return bauleistung.HasTragschicht1();
-    default: return bauleistung.HasFundschicht();
-    }
-}
-
-// A mask with a layer the work item lacks.
-bool LacksLayer(const CBauleistung& bauleistung, int mask)
-{
-    return ((mask & 1) && !bauleistung.HasDeckschicht())
-           || ((mask & 2) && !bauleistung.HasBinderschicht())
-           || ((mask & 8) && !bauleistung.HasTragschicht2())
-           || ((mask & 4) && !bauleistung.HasTragschicht1())
-           || ((mask & 16) && !bauleistung.HasFundschicht());
 }
 
 int16_t& Gegenpol(CAufmassblatt& blatt, int series)
@@ -243,22 +222,10 @@ void CViewAufmass2::FillMesssystematikCombo(int series, bool enabled)
     const QSignalBlocker block(combo);
     combo->clear();
     combo->setEnabled(enabled);
-    if (!enabled)
-        return;
-    for (const Messsystematik& systematik : GetMesssystematiken()) {
-        const int mask = systematik.mask;
-        if (mask != 0) {
-            if (LacksLayer(m_bauleistung, mask))
-                continue;
-            // A systematics is measured by one series only.
-            bool taken = false;
-            for (int other = 0; other < CAufmassblatt::kSeries; ++other)
-                taken = taken || (other != series && m_nMesssystematik[other] == mask);
-            if (taken)
-                continue;
-        }
-        combo->AddItem(QString::fromLatin1(systematik.name), mask);
-    }
+    for (const Messsystematik& systematik : AufmassSerien(m_bauleistung, m_aufmassblatt).Offered(series))
+        combo->AddItem(QString::fromLatin1(systematik.name), systematik.mask);
+    // A stored mask the list does not offer leaves the list unselected, and
+    // the mask as it is.
     combo->setCurrentIndex(combo->findData(m_nMesssystematik[static_cast<size_t>(series)]));
 }
 
@@ -289,8 +256,9 @@ void CViewAufmass2::UpdateHeaderStates()
 {
     const bool filling = m_bFilling;
     m_bFilling = true;
+    const AufmassSerien serien(m_bauleistung, m_aufmassblatt);
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
-        const bool enabled = HasFirstLayer(m_bauleistung, i);
+        const bool enabled = serien.IsChoosable(i);
         FillMesssystematikCombo(i, enabled);
         m_form.m_pGegenpol[i]->setEnabled(enabled);
     }

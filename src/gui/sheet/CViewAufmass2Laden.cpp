@@ -41,7 +41,8 @@ void CViewAufmass2::LoadAufmassblatt()
     }
     m_pDb->ReloadObjekte(m_bauleistung.Bauleistung_ID);
     const bool room = ComputeStationRange();
-    m_aufmassblatt.ClearUnusedMessTypes(m_bauleistung);
+    // The masks as stored, also a layout the view would not make itself: it
+    // is shown under its layers and stored again as it is (AufmassSerien).
     for (int i = 0; i < CAufmassblatt::kSeries; ++i)
         m_nMesssystematik[i] = m_aufmassblatt.GetMessType(i);
     m_pDb->FillLZAList(m_bauleistung.LZA_ID, m_lza);
@@ -128,9 +129,9 @@ bool CViewAufmass2::SaveAufmassblatt()
                            false))
         return false;
     TakeHeaderFields();
+    // The lists hold the stored masks unless the user chose another.
     for (int i = 0; i < CAufmassblatt::kSeries; ++i)
         m_aufmassblatt.SetMessType(i, static_cast<uint8_t>(m_nMesssystematik[i]));
-    m_aufmassblatt.ClearUnusedMessTypes(m_bauleistung);
     const AufmassKontext kontext = Kontext();
     std::vector<CMessung> zeilen;
     AufmassZeile::Ablehnung fehler;

@@ -53,17 +53,16 @@ TEST(CAufmassblatt, InitFromBauleistungClearsTheMissingLayers)
     }
 }
 
-TEST(CAufmassblatt, ClearUnusedMessTypesOnlyZeroesSeries)
+TEST(CAufmassblatt, TheLayerOfEachPlaceIsTheEditorsLayout)
 {
     CBauleistung bl;
     bl.Deckschicht_ID = 5;
     bl.Tragschicht_ID = 1;
-    CAufmassblatt sheet;
-    sheet.ClearUnusedMessTypes(bl);
-    EXPECT_EQ(Masks(sheet), (std::array<int, 5>{1, 0, 0, 15, 0}));
-    EXPECT_TRUE(sheet.MeasuresLayer(4));
-    EXPECT_TRUE(sheet.MeasuresLayer(2)) << "series 4 still covers the binder bit";
-    EXPECT_FALSE(sheet.MeasuresLayer(16));
+    std::array<bool, 5> places{};
+    for (int i = 0; i < 5; ++i)
+        places[static_cast<size_t>(i)] = CAufmassblatt::HasLayerOfPlace(bl, i);
+    // Surface course, binder, base course 2, base course 1, foundation layer.
+    EXPECT_EQ(places, (std::array<bool, 5>{true, false, false, true, false}));
 }
 
 TEST(CAufmassblatt, SeriesOfMissingLayersGoByWhatTheyMeasure)

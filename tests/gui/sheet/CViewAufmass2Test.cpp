@@ -461,6 +461,40 @@ TEST_F(ImportedLayoutTest, OpenedAndStoredUntouchedItKeepsEveryRowAndTheBilledVa
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
+TEST_F(ImportedLayoutTest, ItIsShownUnderItsLayersAndOnlyWhatTheUserChangesIsStored)
+{
+    Load();
+    JComboBox* third = m_view->Form().m_pMesssystematik[2];
+    EXPECT_TRUE(third->isEnabled());
+    EXPECT_EQ(third->currentText(), QStringLiteral("DS+BS+TS1"));
+    EXPECT_TRUE(m_view->Form().m_pGegenpol[2]->isEnabled());
+    EXPECT_EQ(Text(2, kWert1 + 2), QStringLiteral("DS+BS+TS1"));
+    EXPECT_EQ(Text(3, kTS1), QStringLiteral("3,8"));
+    EXPECT_EQ(Text(8, kTS1), QStringLiteral("1,8"));
+    EXPECT_FALSE(Grid().Model().IsItemReadOnly(3, kWert1 + 2));
+
+    // A value typed elsewhere is stored, the layout stays as it is.
+    Show();
+    Type(8, kWert1 + 2, QStringLiteral("8"));
+    EXPECT_EQ(Text(8, kTS1), QStringLiteral("2,5"));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    CAufmassblatt blatt = ReadSheet();
+    EXPECT_EQ(blatt.MessType3, 7);
+    EXPECT_EQ(blatt.MessType4, 0);
+
+    // Giving the series up is the user's own choice: its mask becomes 0, its
+    // values stay, and the view makes no such series again.
+    third->setCurrentIndex(third->findData(0));
+    EXPECT_FALSE(third->isEnabled());
+    EXPECT_EQ(Text(3, kTS1), QString());
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    blatt = ReadSheet();
+    EXPECT_EQ((std::array<int, 5>{blatt.MessType1, blatt.MessType2, blatt.MessType3,
+                                  blatt.MessType4, blatt.MessType5}),
+              (std::array<int, 5>{1, 3, 0, 0, 0}));
+    EXPECT_EQ(MessungTexts().first(), QStringLiteral("1 0 li 4.5 8.2 12 0 0|"));
+}
+
 TEST_F(CViewAufmass2Test, NewSheetIsPrefilledAndStoredWithANewId)
 {
     Sql(QStringLiteral("UPDATE Bauleistung SET Station_Ende = 0.35"));
