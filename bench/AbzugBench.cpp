@@ -23,9 +23,9 @@ std::vector<AbzugPunkt> Punkte(int anzahl)
 {
     std::vector<AbzugPunkt> punkte;
     for (int i = 1; i <= anzahl; ++i) {
-        const float ts = i % 2 ? 8.0f : 10.0f;
+        const Dezimal ts(i % 2 ? 80 : 100, 1);
         punkte.push_back({QString::number(i), QString::number(i * 0.01, 'f', 3),
-                          {ts, 4.0f, 3.2f, 7.2f, 30.0f, 8.0f}});
+                          {ts, Dezimal(40, 1), Dezimal(32, 1), Dezimal(72, 1), Dezimal(300, 1), Dezimal(80, 1)}});
     }
     return punkte;
 }

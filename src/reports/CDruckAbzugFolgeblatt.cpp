@@ -6,7 +6,6 @@
 #include "reports/CDruckAbzug.h"
 
 #include "core/evaluation/CAuswertung.h"
-#include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "reports/AbzugTabelle.h"
 #include "reports/CFormatText.h"
@@ -155,9 +154,9 @@ void CDruckAbzug::DrawAbzugAbschnitt(ReportDC& dc, CFormatText& text, const Abzu
     int line = kopf + 3;
     const ReportPen oldPen = dc.SelectPen(ThinPen());
     if (abschnitt.fortsetzung) {
-        const double uebertrag = rechner.GetEinzelPosten(slot, abschnitt.von - 1).m_dLaufendeSumme;
+        const Dezimal& uebertrag = rechner.GetEinzelPosten(slot, abschnitt.von - 1).m_LaufendeSumme;
         text.TextOutRight(QString::fromUtf8("Übertrag"), labelX, LineText(line));
-        text.TextOut(Zahl(FormatFixedDecimal(uebertrag, 2)), tabelle.Mitte(betrag), LineText(line));
+        text.TextOut(Zahl(uebertrag.Text(2)), tabelle.Mitte(betrag), LineText(line));
         ++line;
         DrawHLine(dc, LineTop(line), tabelle.Anfang(), tabelle.Ende());
     }
@@ -172,11 +171,11 @@ void CDruckAbzug::DrawAbzugAbschnitt(ReportDC& dc, CFormatText& text, const Abzu
         text.TextOut(Zahl(p.m_strFlaeche), tabelle.Mitte(9), ty);
         text.TextOut(Zahl(p.m_strAbzug), tabelle.Mitte(betrag), ty);
     }
-    const double summe = rechner.GetEinzelPosten(slot, abschnitt.bis).m_dLaufendeSumme;
+    const Dezimal& summe = rechner.GetEinzelPosten(slot, abschnitt.bis).m_LaufendeSumme;
     text.SetWeight(700);
     text.TextOutRight(abschnitt.ende ? QStringLiteral("Summe") : QStringLiteral("Zwischensumme"), labelX,
                       LineText(line));
-    text.TextOut(Zahl(FormatFixedDecimal(summe, 2)), tabelle.Mitte(betrag), LineText(line));
+    text.TextOut(Zahl(summe.Text(2)), tabelle.Mitte(betrag), LineText(line));
 
     DrawHLine(dc, LineTop(kopf), tabelle.Anfang(), tabelle.Ende());
     DrawHLine(dc, LineTop(kopf + 3), tabelle.Anfang(), tabelle.Ende());

@@ -4,7 +4,6 @@
 #include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CKonvert.h"
-#include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
@@ -27,12 +26,17 @@ QString Blank(QString text, const char* zero)
     return text;
 }
 
+// A thickness above 0 with two digits, otherwise empty.
+QString Positiv(const Dezimal& value)
+{
+    return value.IsPositiv() ? value.Text(2) : QString();
+}
+
 // The five texts of a further layer, "0.0" and "0.00" left out.
 std::array<QString, 5> ZusatzTexte(const AusgleichZusatz& z)
 {
-    return {Blank(FormatFixedDecimal(z.m_dSoll, 1), "0.0"), Blank(FormatFixedDecimal(z.m_dIst, 2), "0.00"),
-            Blank(FormatFixedDecimal(z.m_dMehr, 2), "0.00"), Blank(FormatFixedDecimal(z.m_dMinder, 2), "0.00"),
-            Blank(FormatFixedDecimal(z.m_dAD, 2), "0.00")};
+    return {Blank(z.m_Soll.Text(1), "0.0"), Blank(z.m_Ist.Text(2), "0.00"), Blank(z.m_Mehr.Text(2), "0.00"),
+            Blank(z.m_Minder.Text(2), "0.00"), Blank(z.m_AD.Text(2), "0.00")};
 }
 
 } // namespace
@@ -132,14 +136,13 @@ void CDruckAusgleich::DrawLayers(CFormatText& text, const CAusgleich& ausgleich)
     };
     const auto schicht = [&](int slot, bool blankZero, bool zeroShown) {
         const AusgleichSchicht& s = ausgleich.m_Schicht[static_cast<size_t>(slot)];
-        QString mehr = zeroShown ? FormatFixedDecimal(s.m_dMehr, 2) : FormatPositive(s.m_dMehr, 2);
-        QString minder = zeroShown ? FormatFixedDecimal(s.m_dMinder, 2) : FormatPositive(s.m_dMinder, 2);
+        QString mehr = zeroShown ? s.m_Mehr.Text(2) : Positiv(s.m_Mehr);
+        QString minder = zeroShown ? s.m_Minder.Text(2) : Positiv(s.m_Minder);
         if (blankZero) {
             mehr = Blank(mehr, "0.00");
             minder = Blank(minder, "0.00");
         }
-        return std::array<QString, 5>{FormatFixedDecimal(s.m_dSD, 1), FormatFixedDecimal(s.m_dIst, 2), mehr, minder,
-                                      FormatFixedDecimal(s.m_dAD, 2)};
+        return std::array<QString, 5>{s.m_SD.Text(1), s.m_Ist.Text(2), mehr, minder, s.m_AD.Text(2)};
     };
     const auto present = [&](int slot) { return ausgleich.m_Schicht[static_cast<size_t>(slot)].m_bVorhanden != 0; };
 

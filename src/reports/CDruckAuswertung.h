@@ -13,6 +13,7 @@
 // every carry-over equals the subtotal above it and the last sheet's rows
 // bring it to the footer's "Summe".
 
+#include "core/model/Dezimal.h"
 #include "reports/CDruck.h"
 #include "reports/ReportPages.h"
 
@@ -87,7 +88,7 @@ public:
     // every value the row shows in a column the evaluation sums.
     void ComputeColumnSums(int from, int to);
 
-    std::array<double, 8> m_dSummen{};
+    std::array<Dezimal, 8> m_Summen{}; // exact
     std::array<int, 8> m_nSummenAnzahl{};
     // Running sums of the job, when it has computed them (MakePages does);
     // without them each sheet adds its rows from the range's first row.

@@ -27,8 +27,8 @@ void CDruckAuswertung::ComputeColumnSums(int from, int to)
 {
     const Spaltensummen s = m_pLaufsummen ? m_pLaufsummen->Get(from, to)
                                           : AuswertungLaufsummen::Sum(*m_pAuswertung, from, to);
-    for (size_t k = 0; k < m_dSummen.size(); ++k) {
-        m_dSummen[k] = s.summe[k];
+    for (size_t k = 0; k < m_Summen.size(); ++k) {
+        m_Summen[k] = s.summe[k];
         m_nSummenAnzahl[k] = s.anzahl[k];
     }
 }
@@ -117,7 +117,7 @@ bool CDruckAuswertung::IsMeanAboveLimit(const QString& mean, const CAuswSpalte& 
     // A column without a single-value limit (the foundation layer) has
     // nothing to be above.
     return m_db.m_bMarkProblemwerte && !spalte.m_strGrenzEinzel.isEmpty()
-           && LocaleAtof(mean) > LocaleAtof(spalte.m_strGrenzEinzel);
+           && Dezimal::AusText(mean) > Dezimal::AusText(spalte.m_strGrenzEinzel);
 }
 
 void CDruckAuswertung::DrawUebertrag(ReportDC& dc, int first, int r)
@@ -134,7 +134,7 @@ void CDruckAuswertung::DrawUebertrag(ReportDC& dc, int first, int r)
     for (int c = 3; c <= 9; ++c) {
         const auto k = static_cast<size_t>(LayerTypeToColumn(GetColumnValueIndex(c)));
         if (m_nSummenAnzahl[k] > 0)
-            text.TextOutNumber(ValueCenter(c), BandText(r), m_dSummen[k], 2);
+            text.TextOutLocale(m_Summen[k].Text(2), ValueCenter(c), BandText(r));
     }
     DrawHLine(dc, m_Zeilen[r + 1]);
     for (int i = 2; i <= 8; ++i)
@@ -160,8 +160,8 @@ void CDruckAuswertung::DrawZwischensumme(ReportDC& dc, int end, int r)
             continue;
         CAuswSpalte spalte;
         m_pAuswertung->GetLayerStringsByType2(t, spalte);
-        text.TextOutNumber(ValueCenter(c), BandText(r), m_dSummen[k], 2);
-        const QString mean = FormatMittel(m_dSummen[k] / m_nSummenAnzahl[k]);
+        text.TextOutLocale(m_Summen[k].Text(2), ValueCenter(c), BandText(r));
+        const QString mean = FormatMittel(m_Summen[k], m_nSummenAnzahl[k]);
         if (IsMeanAboveLimit(mean, spalte))
             FillMarkGreen(dc, m_Spalten[c - 1], m_Zeilen[r + 1], m_Spalten[c], m_Zeilen[m_nZeilenAnzahl]);
         text.TextOutLocale(mean, ValueCenter(c), BandText(r + 1));

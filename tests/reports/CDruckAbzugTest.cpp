@@ -76,7 +76,9 @@ protected:
         p.m_strStation = QStringLiteral("2,%1").arg(m_punkte.size() + 100);
         const float decke = bs > 0 && ds > 0 ? bs + ds : 0.0f;
         const float gesamt = ts > 0 && bs > 0 && ds > 0 && ts2 > 0 ? ts + ts2 + bs + ds : 0.0f;
-        p.m_fWert = {ts, bs, ds, decke, gesamt, ts2};
+        const float werte[] = {ts, bs, ds, decke, gesamt, ts2};
+        for (int slot = 0; slot < kAbzugSlots; ++slot)
+            p.m_Wert[slot] = Dezimal::AusWert(werte[slot]);
         m_punkte.push_back(p);
     }
 
@@ -185,7 +187,7 @@ TEST_F(DruckAbzugTest, FortyFiveBinderRowsBreakAfterRowThirtyNine)
     const QString block = QString::fromUtf8("Abzüge Einzelwerte Binderschicht");
     ASSERT_EQ(g.zeilen.at(block).size(), 45);
     const QString bis39 =
-        ToLocaleDecimal(FormatFixed(daten.GetRechner().GetEinzelPosten(kSlotBS, 39).m_dLaufendeSumme, 2));
+        ToLocaleDecimal(daten.GetRechner().GetEinzelPosten(kSlotBS, 39).m_LaufendeSumme.Text(2));
     EXPECT_EQ(g.zwischensumme.at(block), QStringList{bis39});
     EXPECT_EQ(g.uebertrag.at(block), QStringList{bis39});
     ExpectSound(daten, g);

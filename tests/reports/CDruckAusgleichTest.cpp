@@ -5,6 +5,7 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/StringHelpers.h"
 #include "reports/ReportLogos.h"
+#include "support/DezimalLiteral.h"
 #include "support/RecordingDC.h"
 #include "support/ReportFixture.h"
 #include "support/ScriptedMessages.h"
@@ -22,11 +23,11 @@ protected:
     {
         SetUserDecimalSeparator(u',');
         m_auswertung.m_strVorschriften = QStringLiteral("ZTV Asphalt - StB 07 (Fassung: 07)");
-        Layer(CAusgleich::kDeckschicht, 4.0, 4.3, 0.3, 0.0, 4.2);
-        Layer(CAusgleich::kBinderschicht, 6.0, 5.8, 0.0, 0.2, 6.0);
-        Layer(CAusgleich::kTragschicht2, 8.0, 8.004, 0.004, 0.0, 8.0);
-        Layer(CAusgleich::kTragschicht1, 10.0, 10.004, 0.004, 0.0, 10.0);
-        Layer(CAusgleich::kFundationsschicht, 20.0, 20.0, 0.0, 0.0, 20.0);
+        Layer(CAusgleich::kDeckschicht, 4.0_dz, 4.3_dz, 0.3_dz, 0_dz, 4.2_dz);
+        Layer(CAusgleich::kBinderschicht, 6.0_dz, 5.8_dz, 0_dz, 0.2_dz, 6.0_dz);
+        Layer(CAusgleich::kTragschicht2, 8.0_dz, 8.004_dz, 0.004_dz, 0_dz, 8.0_dz);
+        Layer(CAusgleich::kTragschicht1, 10.0_dz, 10.004_dz, 0.004_dz, 0_dz, 10.0_dz);
+        Layer(CAusgleich::kFundationsschicht, 20.0_dz, 20.0_dz, 0_dz, 0_dz, 20.0_dz);
         m_ausgleich.m_strOrt = QString::fromUtf8("Brühl");
         m_ausgleich.m_nDatum = 1718445600;
         m_ausgleich.m_strText = {QStringLiteral("Ausgleich: 0.20 cm von 'Deckschicht' 4.30 nach 'Binderschicht' 5.80")};
@@ -35,7 +36,8 @@ protected:
 
     void TearDown() override { SetUserDecimalSeparator(QChar()); }
 
-    void Layer(int slot, double sd, double ist, double mehr, double minder, double ad)
+    void Layer(int slot, const Dezimal& sd, const Dezimal& ist, const Dezimal& mehr, const Dezimal& minder,
+               const Dezimal& ad)
     {
         AusgleichSchicht& s = m_ausgleich.m_Schicht[static_cast<size_t>(slot)];
         s = {sd, ist, minder, mehr, ad, 1, 0};
@@ -176,8 +178,8 @@ TEST_F(DruckAusgleichTest, FurtherLayerOneOnlyWithAValueOrNameTwoAlways)
     EXPECT_EQ(ValueAt(m_x[2] + 5 * m_w / 8, 14), QString());
 
     m_ausgleich.m_strNameOB2 = QStringLiteral("Vlies");
-    m_ausgleich.m_OB1.m_dSoll = 3.0;
-    m_ausgleich.m_OB1.m_dIst = 3.0;
+    m_ausgleich.m_OB1.m_Soll = 3.0_dz;
+    m_ausgleich.m_OB1.m_Ist = 3.0_dz;
     Draw();
     EXPECT_EQ(LayerRows(), (QStringList{"Deckschicht", "Binderschicht", "Tragschicht 2", "Tragschicht 1",
                                         QString::fromUtf8("Fundationssch."), "", "Vlies"}));

@@ -438,19 +438,19 @@ TEST_F(DruckAuswertungTest, CarriesAndSubtotalsAddUpToTheTotals)
                     continue;
                 }
                 // The carry and the values of the last sheet make the total.
-                double summe = LocaleAtof(TextAt(c, 25));
+                Dezimal summe = Dezimal::AusText(TextAt(c, 25));
                 for (int b = 26; b <= 53; ++b)
-                    summe += LocaleAtof(TextAt(c, b));
-                EXPECT_EQ(ToLocaleDecimal(FormatFixed(summe, 2)), TextAt(c, 54));
+                    summe += Dezimal::AusText(TextAt(c, b));
+                EXPECT_EQ(ToLocaleDecimal(summe.Text(2)), TextAt(c, 54));
             }
         }
         // A billing area's first carry holds only its own rows.
         const int spalte = kSpalteDeckschicht;
-        double erwartet = 0.0;
+        Dezimal erwartet;
         for (int i = erste; i < erste + 29; ++i)
             erwartet += m_a.m_Zeilen[static_cast<size_t>(i)].GetValue(spalte);
         Sheet(2);
-        EXPECT_EQ(TextAt(kSpalteZuLinie[spalte], 25), ToLocaleDecimal(FormatFixed(erwartet, 2)));
+        EXPECT_EQ(TextAt(kSpalteZuLinie[spalte], 25), ToLocaleDecimal(erwartet.Text(2)));
     }
 }
 

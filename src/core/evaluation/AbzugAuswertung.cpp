@@ -5,6 +5,8 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/evaluation/CMesspunkt.h"
 
+#include <algorithm>
+
 AbzugSpalten GetAbzugSpalten(const CAuswertung& auswertung)
 {
     AbzugSpalten spalten;
@@ -18,15 +20,21 @@ AbzugSpalten GetAbzugSpalten(const CAuswertung& auswertung)
 std::vector<AbzugPunkt> GetAbzugPunkte(const CAuswertung& auswertung)
 {
     std::vector<AbzugPunkt> punkte;
-    punkte.reserve(auswertung.m_Zeilen.size());
-    for (const CAuswertungszeile& zeile : auswertung.m_Zeilen) {
+    const int first = std::max(auswertung.m_nErsteZeile, 0);
+    const int last = std::min(auswertung.m_nLetzteZeile, auswertung.GetRowCount() - 1);
+    for (int i = first; i <= last; ++i) {
+        const CAuswertungszeile& zeile = auswertung.m_Zeilen[static_cast<size_t>(i)];
         if (zeile.m_bKommentar)
             continue;
-        AbzugPunkt punkt{zeile.m_strLfdNr, zeile.m_strStation, {}};
-        // The values as the evaluation shows and marks them: a thickness of
-        // 7.2 - 3.2 is 3.9999998 as a single but shows 4.0 and meets 4.00.
+        // The first point of the range shows its own station, never the ditto
+        // mark of a row before the range.
+        const QString& station = punkte.empty()
+            ? auswertung.m_Zeilen[static_cast<size_t>(auswertung.FindLastMeasuredRow(i))].m_strStation
+            : zeile.m_strStation;
+        AbzugPunkt punkt{zeile.m_strLfdNr, station, {}};
+        // The values as the evaluation shows and marks them.
         for (int slot = 0; slot < kAbzugSlots; ++slot)
-            punkt.m_fWert[slot] = static_cast<float>(zeile.GetValue(kSlotSpalte[slot]));
+            punkt.m_Wert[slot] = zeile.GetValue(kSlotSpalte[slot]);
         punkte.push_back(punkt);
     }
     return punkte;
@@ -62,4 +70,10 @@ void ComputeAbzug(const CAuswertung& auswertung, const AbzugZeilen& zeilen, Abzu
 {
     rechner.Compute(auswertung.m_Abzug, auswertung.m_Bauleistung.IsLSA(),
                     GetAbzugSpalten(auswertung), zeilen);
+}
+
+bool IsGesamtflaecheVorgegeben(const CAuswertung& auswertung)
+{
+    const CBaulos& baulos = auswertung.m_Bauleistung.Baulos;
+    return auswertung.m_nAbrBerID < 0 && baulos.IsAreaGiven() && baulos.BaulosM2 > 0.0f;
 }

@@ -1,37 +1,20 @@
 #include "core/evaluation/AbzugBetrag.h"
 
-#include "core/model/NumberText.h"
-
-#include <cmath>
-
-std::optional<double> AbzugBetrag(double unterschreitung, double sd, double ep, double flaeche)
+std::optional<Dezimal> AbzugBetrag(const Dezimal& unterschreitung, const Dezimal& sd, const Dezimal& ep,
+                                   const Dezimal& flaeche)
 {
-    if (!(sd > 0.0))
+    if (!sd.IsPositiv())
         return std::nullopt;
-    return unterschreitung / sd * 3.75 * ep * flaeche;
+    return Dezimal::Quotient(unterschreitung * Dezimal(375, 2) * ep * flaeche, sd, 2);
 }
 
-float RundeAufHundertstel(float x)
+QString BetragText(const Dezimal& betrag)
 {
-    return static_cast<float>(RundeAufHundertstel(static_cast<double>(x)));
+    const Dezimal cent = betrag.Gerundet(2);
+    return cent.IsNull() ? QString() : cent.Text();
 }
 
-double RundeAufHundertstel(double x)
-{
-    return std::trunc(x * 100.0 + 0.5) / 100.0;
-}
-
-QString BetragText(double betrag)
-{
-    // An amount on a half cent rounds up as its decimal product does, also
-    // when binary arithmetic left it a hair below.
-    QString text = FormatFixedDecimal(betrag, 2);
-    if (ParseLeadingDouble(text) == 0.0)
-        text.clear();
-    return text;
-}
-
-QString BetragText(std::optional<double> betrag)
+QString BetragText(const std::optional<Dezimal>& betrag)
 {
     return betrag ? BetragText(*betrag) : QString();
 }

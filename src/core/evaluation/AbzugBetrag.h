@@ -1,22 +1,20 @@
 #pragma once
-// The arithmetic shared by every deduction figure: the amount formula with its
-// guard against a missing target thickness, the rounding of compensated values
-// and the money texts.
+// The arithmetic shared by every deduction amount: the amount formula with its
+// guard against a missing target thickness, and the money texts.
+
+#include "core/model/Dezimal.h"
 
 #include <QString>
 
 #include <optional>
 
-// Deduction for a shortfall below a limit: shortfall / SD x 3.75 x EP x area.
-// No amount (nullopt) when the target thickness is not positive.
-std::optional<double> AbzugBetrag(double unterschreitung, double sd, double ep, double flaeche);
+// Deduction for a shortfall below a limit, shortfall / SD x 3.75 x EP x area,
+// computed exactly from the figures as printed and rounded half up to the
+// cent once (0.05 / 4.0 x 3.75 x 10.00 x 100.00 = 46.875 gives 46.88). No
+// amount (nullopt) when the target thickness is not positive.
+std::optional<Dezimal> AbzugBetrag(const Dezimal& unterschreitung, const Dezimal& sd, const Dezimal& ep,
+                                   const Dezimal& flaeche);
 
-// int(x x 100 + 0.5) / 100 with the conversion truncating, as the compensation
-// and the printed rows round thicknesses.
-float RundeAufHundertstel(float x);
-double RundeAufHundertstel(double x);
-
-// "%.2f" of a money figure, or empty when that text reads as 0.
-QString BetragText(double betrag);
-QString BetragText(std::optional<double> betrag);
-
+// The amount with two decimals, or empty when that reads 0.
+QString BetragText(const Dezimal& betrag);
+QString BetragText(const std::optional<Dezimal>& betrag);

@@ -4,7 +4,8 @@
 #include "core/evaluation/AbzugSpalten.h"
 #include "core/evaluation/AbzugZeilen.h"
 #include "core/model/CAbzugsberechnung.h"
-#include "core/model/NumberText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -47,19 +48,18 @@ void AbzugRechner::ComputeEinzel(const CAbzugsberechnung& abzug, const AbzugSpal
         posten.clear();
         AbzugSumme summe;
         if (abzug.m_bEinzel[slot]) {
-            const double sd = spalten.SDMitAbi2(slot);
-            const double grenze = spalten.GrenzEinzelMitAbi2(slot);
-            const double ep = m_Preise.GetEPWert(slot);
+            const Dezimal sd = spalten.SDMitAbi2(slot).Gerundet(1);
+            const Dezimal grenze = spalten.GrenzEinzelMitAbi2(slot);
+            const Dezimal ep = m_Preise.GetEPWert(slot);
             for (int n = 1; n <= zeilen.CountDeductions(slot); ++n) {
                 const CAbrechnungszeile& zeile = *zeilen.FindDeduction(slot, n);
-                const double unter = grenze - zeile.m_fWert[slot];
-                const double flaeche = ParseLeadingDouble(zeile.m_strTeilflaeche[slot]);
-                const std::optional<double> betrag = AbzugBetrag(unter, sd, ep, flaeche);
+                const Dezimal unter = (grenze - zeile.m_Wert[slot]).Gerundet(2);
+                const Dezimal flaeche = Dezimal::AusText(zeile.m_strTeilflaeche[slot]).Gerundet(2);
+                const std::optional<Dezimal> betrag = AbzugBetrag(unter, sd, ep, flaeche);
                 if (betrag)
                     summe.Add(*betrag);
-                posten.push_back({zeile.m_strLfdNr, FormatFixedDecimal(unter, 2), FormatFixedDecimal(sd, 1),
-                                  FormatFixedDecimal(ep, 2), FormatFixedDecimal(flaeche, 2), BetragText(betrag),
-                                  betrag.value_or(0.0), summe.Value()});
+                posten.push_back({zeile.m_strLfdNr, unter.Text(), sd.Text(), ep.Text(2), flaeche.Text(),
+                                  BetragText(betrag), betrag.value_or(Dezimal()), summe.Value()});
             }
         }
         m_strEinzelSumme[slot] = summe.Text();
@@ -74,34 +74,34 @@ void AbzugRechner::ComputeMittel(const CAbzugsberechnung& abzug, const AbzugSpal
         mittel = AbzugMittelPosten();
         if (slot == kSlotGesamt || !abzug.m_bMittel[slot])
             continue;
-        const double grenze = spalten.GrenzMittel(slot);
-        const double abrDicke = spalten.AbrDicke(slot);
+        const Dezimal grenze = spalten.GrenzMittel(slot);
+        const Dezimal abrDicke = spalten.AbrDicke(slot);
         if (!(grenze > abrDicke))
             continue;
         m_bHatAbzug = true;
-        const double unter = grenze - abrDicke;
-        const double sd = spalten.SD(slot);
-        const double ep = m_Preise.GetEPWert(slot);
-        const double flaeche = Gesamtflaeche(abzug, slot);
-        mittel.m_strUnterschreitung = FormatFixedDecimal(unter, 2);
-        mittel.m_strSD = FormatFixedDecimal(sd, 1);
-        mittel.m_strEP = FormatFixedDecimal(ep, 2);
-        mittel.m_strFlaeche = FormatFixedDecimal(flaeche, 2);
+        const Dezimal unter = (grenze - abrDicke).Gerundet(2);
+        const Dezimal sd = spalten.SD(slot).Gerundet(1);
+        const Dezimal ep = m_Preise.GetEPWert(slot);
+        const Dezimal flaeche = Dezimal::AusWert(Gesamtflaeche(abzug, slot));
+        mittel.m_strUnterschreitung = unter.Text();
+        mittel.m_strSD = sd.Text();
+        mittel.m_strEP = ep.Text(2);
+        mittel.m_strFlaeche = flaeche.Text();
         mittel.m_strAbzug = BetragText(AbzugBetrag(unter, sd, ep, flaeche));
     }
 }
 
 void AbzugRechner::ComputeMaxima()
 {
-    double gesamt = 0.0;
+    Dezimal gesamt;
     for (int slot = 0; slot < kAbzugSlots; ++slot) {
-        const double einzel = ParseLeadingDouble(m_strEinzelSumme[slot]);
-        const double mittel = ParseLeadingDouble(m_Mittel[slot].m_strAbzug);
-        const double maximum = einzel > mittel ? einzel : mittel;
-        m_strMaximum[slot] = maximum > 0.0 ? FormatFixedDecimal(maximum, 2) : QString();
-        gesamt += ParseLeadingDouble(m_strMaximum[slot]);
+        const Dezimal einzel = Dezimal::AusText(m_strEinzelSumme[slot]);
+        const Dezimal mittel = Dezimal::AusText(m_Mittel[slot].m_strAbzug);
+        const Dezimal maximum = std::max(einzel, mittel);
+        m_strMaximum[slot] = maximum.IsPositiv() ? maximum.Text(2) : QString();
+        gesamt += Dezimal::AusText(m_strMaximum[slot]);
     }
-    m_strGesamt = gesamt > 0.0 ? FormatFixedDecimal(gesamt, 2) : QString();
+    m_strGesamt = gesamt.IsPositiv() ? gesamt.Text(2) : QString();
 }
 
 int AbzugRechner::GetEinzelCount(int slot) const

@@ -17,7 +17,8 @@ class AbzugSpalten;
 class AbzugZeilen;
 class CAbzugsberechnung;
 
-// One row of a slot's single-value deduction.
+// One row of a slot's single-value deduction: the figures as printed, the
+// amount computed from exactly these.
 struct AbzugEinzelPosten
 {
     QString m_strLfdNr;
@@ -26,10 +27,10 @@ struct AbzugEinzelPosten
     QString m_strEP;              // "%.2f"
     QString m_strFlaeche;         // partial area, "%.2f"
     QString m_strAbzug;           // "%.2f", empty when it reads 0
-    double m_dAbzug = 0.0;        // unrounded; 0 without target thickness
-    // Total of the slot's rows up to and including this one, added as the
-    // slot's sum is ("Übertrag" and "Zwischensumme" of the report).
-    double m_dLaufendeSumme = 0.0;
+    Dezimal m_Abzug;              // to the cent; 0 without target thickness
+    // Total of the slot's printed amounts up to and including this row
+    // ("Übertrag" and "Zwischensumme" of the report).
+    Dezimal m_LaufendeSumme;
 };
 
 // The mean-value deduction of a slot; all texts empty when there is none.

@@ -1,9 +1,11 @@
 #pragma once
 // The per-column texts of a calculated evaluation that the deduction reads
 // (target thickness, single-value limit, billing thickness, mean limit), read
-// as numbers per deduction slot. Empty or unreadable texts count as 0.
+// per deduction slot as the exact decimals they show. Empty or unreadable
+// texts count as 0.
 
 #include "core/evaluation/AbzugSlots.h"
+#include "core/model/Dezimal.h"
 
 #include <QString>
 
@@ -23,17 +25,17 @@ public:
     bool HasSD(int slot) const;
 
     // Figures of the slot's own column (binder course: column 1 alone).
-    double SD(int slot) const;
-    double GrenzEinzel(int slot) const;
-    double AbrDicke(int slot) const;
-    double GrenzMittel(int slot) const;
+    Dezimal SD(int slot) const;
+    Dezimal GrenzEinzel(int slot) const;
+    Dezimal AbrDicke(int slot) const;
+    Dezimal GrenzMittel(int slot) const;
 
     // The same with the second binder layer added to the binder course, as the
     // single-value deduction and the binder's unit price take them.
-    double SDMitAbi2(int slot) const;
-    double GrenzEinzelMitAbi2(int slot) const;
-    double AbrDickeMitAbi2(int slot) const;
+    Dezimal SDMitAbi2(int slot) const;
+    Dezimal GrenzEinzelMitAbi2(int slot) const;
+    Dezimal AbrDickeMitAbi2(int slot) const;
 
 private:
-    static double Zahl(const Texte& texte, int slot, bool mitAbi2);
+    static Dezimal Zahl(const Texte& texte, int slot, bool mitAbi2);
 };

@@ -1,19 +1,20 @@
 #pragma once
-// Running sum of deduction amounts the way the result page and the report add
-// them: each amount is written "%.2f", read back and narrowed to single
-// precision before it is added to a double. The cent figure of a long list
-// depends on that narrowing.
+// Running sum of deduction amounts: the amounts as they are printed, each
+// rounded to the cent, added exactly. A checker adding the printed rows gets
+// the printed sum.
+
+#include "core/model/Dezimal.h"
 
 #include <QString>
 
 class AbzugSumme
 {
 public:
-    void Add(double betrag);
-    double Value() const { return m_dSumme; }
-    // "%.2f" of the sum, empty when it reads 0.
+    void Add(const Dezimal& betrag);
+    const Dezimal& Value() const { return m_Summe; }
+    // The sum with two decimals, empty when it reads 0.
     QString Text() const;
 
 private:
-    double m_dSumme = 0.0;
+    Dezimal m_Summe;
 };

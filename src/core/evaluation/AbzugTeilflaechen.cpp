@@ -6,6 +6,7 @@
 #include "core/evaluation/AbzugZeilen.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CAbzugsberechnung.h"
+#include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 
@@ -18,12 +19,12 @@ namespace {
 // would pass the check and deduct nothing.
 bool Leer(const QString& text)
 {
-    return !(ParseLeadingDouble(text) > 0.0);
+    return !Dezimal::AusText(text).IsPositiv();
 }
 
 QString Flaeche(float wert)
 {
-    return wert > 0.0f ? FormatFixedDecimal(wert, 2) : QString();
+    return wert > 0.0f ? FormatStoredDecimal(wert, 2) : QString();
 }
 
 } // namespace
@@ -43,8 +44,18 @@ void AbzugTeilflaechen::Open()
     InitSlots();
     m_bUebersprungen = m_zeilen.GetDeductionCount() == 0
                        || (!IsAnyGewaehlt() && m_a.m_Bauleistung.IsDeckschichtOhneEinzelabzug());
-    if (!m_bUebersprungen)
-        FillRows();
+    if (m_bUebersprungen)
+        return;
+    FillRows();
+    // A billing area in computed mode computes its areas afresh from its own
+    // total area and points: areas stored by an earlier run belong to that
+    // run's range.
+    if (m_bErrechnet && m_a.m_nAbrBerID >= 0) {
+        for (int slot = 0; slot < kAbzugSlots; ++slot) {
+            if (m_bGewaehlt[slot])
+                SetupSlot(slot);
+        }
+    }
 }
 
 void AbzugTeilflaechen::InitSlots()
@@ -103,7 +114,7 @@ QString AbzugTeilflaechen::Quotient(int slot, int anzahl) const
 {
     if (anzahl < 1)
         return QString();
-    return FormatFixedDecimal(Gesamtflaeche(slot) / static_cast<float>(anzahl), 2);
+    return Dezimal::Quotient(Dezimal::AusWert(Gesamtflaeche(slot)), Dezimal(anzahl, 0), 2).Text();
 }
 
 int AbzugTeilflaechen::GetZeilenCount() const
@@ -140,10 +151,13 @@ void AbzugTeilflaechen::SetZeilenText(int zeile, int slot, const QString& text)
 void AbzugTeilflaechen::FillRows()
 {
     const CAbzugsberechnung& abzug = m_a.m_Abzug;
+    // The areas are divided by the points of the evaluated range, never by
+    // a count an earlier run stored: that may have been the whole work item's
+    // or another billing area's.
     std::array<int, kAbzugSlots> anzahl{};
     for (int slot = 0; slot < kAbzugSlots; ++slot) {
         if (m_bErrechnet && m_bGewaehlt[slot]) {
-            anzahl[slot] = abzug.m_nAnzahl[slot] > 0 ? abzug.m_nAnzahl[slot] : m_a.m_nAnzahl[slot];
+            anzahl[slot] = m_a.m_nAnzahl[slot];
             m_strAnzahl[slot] = QString::number(anzahl[slot]);
         }
     }

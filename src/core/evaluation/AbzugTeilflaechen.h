@@ -21,10 +21,12 @@ public:
     // Works on the evaluation's deduction record m_Abzug and on the rows.
     AbzugTeilflaechen(CDb& db, CAuswertung& auswertung, AbzugZeilen& zeilen);
 
-    // Builds the deduction rows and takes the mode, the slots and the areas
-    // from the record and the rows' points. Areas stored earlier are shown as
-    // they are; only missing ones are filled in (computed, the slot's stored
-    // area, or when typed the general area).
+    // Builds the deduction rows of the evaluated range and takes the mode,
+    // the slots and the areas from the record and the rows' points. Areas
+    // stored earlier are shown as they are; only missing ones are filled in
+    // (computed, the slot's stored area, or when typed the general area).
+    // Computed areas divide by the points of the range; a billing area in
+    // computed mode computes all its areas afresh.
     void Open();
     // Nothing to ask: no deduction row, or no slot chosen while the surface
     // course is a kind without single-value deduction.

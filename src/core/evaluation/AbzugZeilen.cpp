@@ -1,6 +1,5 @@
 #include "core/evaluation/AbzugZeilen.h"
 
-#include "core/evaluation/AbzugBetrag.h"
 #include "core/model/NumberText.h"
 
 #include <algorithm>
@@ -64,7 +63,7 @@ void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchich
         zeile.m_strStation = StationText(punkt, letzteStation);
         if (punkt.m_strStation != kDitto)
             letzteStation = punkt.m_strStation;
-        zeile.m_fWert = punkt.m_fWert;
+        zeile.m_Wert = punkt.m_Wert;
         zeile.ResetAusgleich();
         int erster = -1;
         if (!CheckBelowLimit(zeile, spalten, erster))
@@ -80,7 +79,7 @@ void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchich
         const std::array<float, kAbzugSlots> flaechen =
             teilflaechen(static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)));
         for (int slot = 0; slot < kAbzugSlots; ++slot)
-            zeile.m_strTeilflaeche[slot] = FormatFixedDecimal(flaechen[slot], 2);
+            zeile.m_strTeilflaeche[slot] = FormatStoredDecimal(flaechen[slot], 2);
         m_Abzugszeilen.push_back(zeile);
     }
     BuildIndex();
@@ -93,9 +92,11 @@ bool AbzugZeilen::CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugSpalten& 
     for (int slot = 0; slot < kAbzugSlots; ++slot) {
         if (!m_bSlotAktiv[slot])
             continue;
-        const float grenze = static_cast<float>(spalten.GrenzEinzelMitAbi2(slot));
-        const float wert = zeile.m_fWert[slot];
-        zeile.m_bUnterschritten[slot] = wert > 0.0f && grenze > wert;
+        // Exactly the test of the evaluation's below-limit mark: the limit as
+        // printed against the value as shown.
+        const Dezimal grenze = spalten.GrenzEinzelMitAbi2(slot);
+        const Dezimal& wert = zeile.m_Wert[slot];
+        zeile.m_bUnterschritten[slot] = wert.IsPositiv() && grenze > wert;
         if (zeile.m_bUnterschritten[slot] && ersterSlot < 0)
             ersterSlot = slot;
     }
@@ -115,24 +116,25 @@ void AbzugZeilen::CompensatePair(CAbrechnungszeile& zeile, const AbzugSpalten& s
                                  int paar) const
 {
     const AusgleichPaar p = kAusgleichPaar.at(paar);
-    float& geber = zeile.m_fWert[p.von];
-    float& nehmer = zeile.m_fWert[p.nach];
-    if (!(geber > 0.0f && nehmer > 0.0f && m_bSlotAktiv[p.von] && m_bSlotAktiv[p.nach]))
+    Dezimal& geber = zeile.m_Wert[p.von];
+    Dezimal& nehmer = zeile.m_Wert[p.nach];
+    if (!(geber.IsPositiv() && nehmer.IsPositiv() && m_bSlotAktiv[p.von] && m_bSlotAktiv[p.nach]))
         return;
     // A giver without target thickness has no measurable excess.
-    const float sd = static_cast<float>(spalten.SD(p.von));
-    if (!(sd > 0.0f))
+    const Dezimal sd = spalten.SD(p.von);
+    if (!sd.IsPositiv())
         return;
-    const float ueberschuss = geber - sd;
-    const float grenze = static_cast<float>(spalten.GrenzEinzel(p.nach));
-    const float fehlbetrag = grenze - nehmer;
-    if (!(nehmer < grenze && ueberschuss > 0.0f))
+    const Dezimal ueberschuss = geber - sd;
+    const Dezimal grenze = spalten.GrenzEinzel(p.nach);
+    const Dezimal fehlbetrag = grenze - nehmer;
+    if (!(nehmer < grenze && ueberschuss.IsPositiv()))
         return;
-    const float menge = std::min(ueberschuss, fehlbetrag);
-    zeile.m_fAusgleich[paar] = menge;
+    const Dezimal menge = std::min(ueberschuss, fehlbetrag);
+    zeile.m_Ausgleich[paar] = menge;
     zeile.m_bAusgeglichen[p.nach] = true;
-    geber = RundeAufHundertstel(geber - menge);
-    nehmer = RundeAufHundertstel(nehmer + menge);
+    // Both values keep two decimals (values, targets and limits have no more).
+    geber = (geber - menge).Gerundet(2);
+    nehmer = (nehmer + menge).Gerundet(2);
 }
 
 void AbzugZeilen::BuildIndex()
@@ -179,18 +181,18 @@ const CAbrechnungszeile* AbzugZeilen::FindAusgleich(int slot, int n) const
     return &m_Ausgleichszeilen[m_AusgleichIndex[slot][n - 1]];
 }
 
-bool AbzugZeilen::GetDeductionRow(int slot, int n, float& wert, double& flaeche,
+bool AbzugZeilen::GetDeductionRow(int slot, int n, Dezimal& wert, Dezimal& flaeche,
                                   QString& lfdNr) const
 {
     const CAbrechnungszeile* zeile = FindDeduction(slot, n);
     if (!zeile) {
-        wert = 0.0f;
-        flaeche = 0.0;
+        wert = Dezimal();
+        flaeche = Dezimal();
         lfdNr.clear();
         return false;
     }
-    wert = RundeAufHundertstel(zeile->m_fWert[slot]);
-    flaeche = ParseLeadingDouble(zeile->m_strTeilflaeche[slot]);
+    wert = zeile->m_Wert[slot].Gerundet(2);
+    flaeche = Dezimal::AusText(zeile->m_strTeilflaeche[slot]);
     lfdNr = zeile->m_strLfdNr;
     return true;
 }
@@ -203,17 +205,15 @@ std::array<QString, 7> AbzugZeilen::FormatAusgleichRow(int slot, int n,
     if (!zeile)
         return texte;
     texte[0] = zeile->m_strLfdNr;
-    texte[1] = FormatFixedDecimal(zeile->m_fWertVorAusgleich[slot], 1);
+    texte[1] = zeile->m_WertVorAusgleich[slot].Text(1);
     for (int paar = 0; paar < kAusgleichPaare; ++paar) {
         const int index = AusgleichTextIndex(slot, paar);
-        if (index >= 0 && zeile->m_fAusgleich[paar] > 0.0f)
-            texte[index] = FormatFixedDecimal(zeile->m_fAusgleich[paar], 1);
+        if (index >= 0 && zeile->m_Ausgleich[paar].IsPositiv())
+            texte[index] = zeile->m_Ausgleich[paar].Text(1);
     }
-    texte[5] = FormatFixedDecimal(zeile->m_fWert[slot], 1);
-    // Compared in single precision like the limit check, so a value that just
-    // reaches its limit shows no shortfall.
-    const float rest = static_cast<float>(spalten.GrenzEinzel(slot)) - zeile->m_fWert[slot];
-    if (rest > 0.0f)
-        texte[6] = FormatFixedDecimal(rest, 2);
+    texte[5] = zeile->m_Wert[slot].Text(1);
+    const Dezimal rest = spalten.GrenzEinzel(slot) - zeile->m_Wert[slot];
+    if (rest.IsPositiv())
+        texte[6] = rest.Text(2);
     return texte;
 }

@@ -14,12 +14,12 @@
 #include <vector>
 
 // One measurement row of the evaluation as the deduction reads it: its values
-// in slot order (0 where the evaluation shows none).
+// in slot order as shown (0 where the evaluation shows none).
 struct AbzugPunkt
 {
     QString m_strLfdNr;
     QString m_strStation;
-    std::array<float, kAbzugSlots> m_fWert{};
+    std::array<Dezimal, kAbzugSlots> m_Wert{};
 };
 
 // The layers of the work item and its compensation rule.
@@ -40,7 +40,7 @@ public:
     // (all 0 when the point is unknown).
     using TeilflaechenQuelle = std::function<std::array<float, kAbzugSlots>(float lfdNr)>;
 
-    // Rebuilds both lists from the measurement rows of an evaluation in table
+    // Rebuilds both lists from measurement rows of an evaluation in table
     // order (object comment rows left out).
     void Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchichten& schichten,
                const AbzugSpalten& spalten, const TeilflaechenQuelle& teilflaechen);
@@ -75,9 +75,9 @@ public:
     // The n-th (from 1) compensated row that received thickness in the slot, or null.
     const CAbrechnungszeile* FindAusgleich(int slot, int n) const;
 
-    // The n-th deduction row of the slot: its value rounded to hundredths, its
+    // The n-th deduction row of the slot: its value with two decimals, its
     // partial area and running number; false (0, 0, empty) when there are fewer rows.
-    bool GetDeductionRow(int slot, int n, float& wert, double& flaeche, QString& lfdNr) const;
+    bool GetDeductionRow(int slot, int n, Dezimal& wert, Dezimal& flaeche, QString& lfdNr) const;
     // Texts of the n-th compensated row of a receiving slot: running number, value
     // before, thickness received from base course 2, binder and surface course,
     // value after, remaining shortfall. All empty when there are fewer rows.

@@ -1,7 +1,7 @@
 #pragma once
 // The column sums of an evaluation's rows as the evaluation forms its sums:
 // every value a row shows, in a column that has a target thickness (never
-// the second binder layer), added in row order. Computed once from the first
+// the second binder layer), added exactly in row order. Computed once from the first
 // row of the evaluated range to the end of the row list, so the carry-over
 // and subtotal of any printed sheet cost no more than a look-up and are the
 // very sums the running additions give.
@@ -15,7 +15,7 @@ class CAuswertung;
 
 struct Spaltensummen
 {
-    std::array<double, kAuswSpalten> summe{};
+    std::array<Dezimal, kAuswSpalten> summe{}; // exact sums of the values shown
     std::array<int, kAuswSpalten> anzahl{};
 
     bool operator==(const Spaltensummen&) const = default;

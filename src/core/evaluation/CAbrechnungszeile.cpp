@@ -9,7 +9,7 @@ void CAbrechnungszeile::Clear()
 {
     m_strLfdNr.clear();
     m_strStation.clear();
-    m_fWert.fill(0.0f);
+    m_Wert.fill(Dezimal());
     for (QString& text : m_strTeilflaeche)
         text.clear();
     m_bUnterschritten.fill(false);
@@ -18,7 +18,7 @@ void CAbrechnungszeile::Clear()
 
 void CAbrechnungszeile::ResetAusgleich()
 {
-    m_fWertVorAusgleich = m_fWert;
+    m_WertVorAusgleich = m_Wert;
     m_bAusgeglichen.fill(false);
-    m_fAusgleich.fill(0.0f);
+    m_Ausgleich.fill(Dezimal());
 }

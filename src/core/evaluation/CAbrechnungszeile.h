@@ -4,6 +4,7 @@
 // partial areas the deduction uses.
 
 #include "core/evaluation/AbzugSlots.h"
+#include "core/model/Dezimal.h"
 
 #include <QString>
 
@@ -41,15 +42,16 @@ public:
     QString m_strLfdNr;
     // Station text; a lone '"' repeats the station of the row above.
     QString m_strStation;
-    // Value per slot in cm; changed by the single-value compensation.
-    std::array<float, kAbzugSlots> m_fWert{};
+    // Value per slot in cm, exactly as the evaluation shows it; changed by
+    // the single-value compensation.
+    std::array<Dezimal, kAbzugSlots> m_Wert{};
     // Partial area per slot in m2 ("%.2f").
     std::array<QString, kAbzugSlots> m_strTeilflaeche;
     // The slot received thickness from another slot.
     std::array<bool, kAbzugSlots> m_bAusgeglichen{};
-    std::array<float, kAbzugSlots> m_fWertVorAusgleich{};
+    std::array<Dezimal, kAbzugSlots> m_WertVorAusgleich{};
     // The value is below the slot's single-value limit.
     std::array<bool, kAbzugSlots> m_bUnterschritten{};
     // Thickness moved by each compensation pair, in pair order.
-    std::array<float, kAusgleichPaare> m_fAusgleich{};
+    std::array<Dezimal, kAusgleichPaare> m_Ausgleich{};
 };

@@ -3,7 +3,6 @@
 #include "core/db/CDb.h"
 #include "core/evaluation/CAuswertungszeile.h"
 #include "core/model/CBauleistung.h"
-#include "core/model/NumberText.h"
 #include "core/model/mixes/CTable_Binderschicht.h"
 #include "core/model/mixes/CTable_Deckschicht.h"
 #include "core/model/mixes/CTable_Tragschicht.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-QString Cm(double value) { return FormatFixedDecimal(value, 2); }
+QString Cm(const Dezimal& value) { return value.Text(2); }
 
 int GiverSlot(int code)
 {
@@ -49,26 +48,26 @@ void ComputeZusatzDifferences(AusgleichZusatz& z)
 {
     // A layer has an excess or a deficit, never both: a value left from an
     // earlier target or actual would be printed on the billing sheet.
-    z.m_dMinder = 0.0;
-    z.m_dMehr = 0.0;
-    if (z.m_dSoll <= 0.0 || z.m_dIst <= 0.0)
+    z.m_Minder = Dezimal();
+    z.m_Mehr = Dezimal();
+    if (!z.m_Soll.IsPositiv() || !z.m_Ist.IsPositiv())
         return;
-    if (z.m_dSoll <= z.m_dIst)
-        z.m_dMehr = z.m_dIst - z.m_dSoll;
+    if (z.m_Soll <= z.m_Ist)
+        z.m_Mehr = z.m_Ist - z.m_Soll;
     else
-        z.m_dMinder = z.m_dSoll - z.m_dIst;
+        z.m_Minder = z.m_Soll - z.m_Ist;
 }
 
 } // namespace
 
-double AusgleichSchicht::RestMinder() const
+Dezimal AusgleichSchicht::RestMinder() const
 {
-    return m_dMinder > 0.0 ? m_dMinder - (m_dAD - m_dIst) : 0.0;
+    return m_Minder.IsPositiv() ? m_Minder - (m_AD - m_Ist) : Dezimal();
 }
 
-double AusgleichSchicht::RestMehr() const
+Dezimal AusgleichSchicht::RestMehr() const
 {
-    return m_dMehr > 0.0 ? m_dMehr - (m_dIst - m_dAD) : 0.0;
+    return m_Mehr.IsPositiv() ? m_Mehr - (m_Ist - m_AD) : Dezimal();
 }
 
 void CAusgleich::Reset()
@@ -79,12 +78,12 @@ void CAusgleich::Reset()
 void CAusgleich::ComputeDifferences()
 {
     for (AusgleichSchicht& s : m_Schicht) {
-        s.m_dMinder = 0.0;
-        s.m_dMehr = 0.0;
-        if (s.m_dSD <= s.m_dIst)
-            s.m_dMehr = s.m_dIst - s.m_dSD;
-        else if (s.m_dIst > 0.0)
-            s.m_dMinder = s.m_dSD - s.m_dIst;
+        s.m_Minder = Dezimal();
+        s.m_Mehr = Dezimal();
+        if (s.m_SD <= s.m_Ist)
+            s.m_Mehr = s.m_Ist - s.m_SD;
+        else if (s.m_Ist.IsPositiv())
+            s.m_Minder = s.m_SD - s.m_Ist;
     }
     ComputeZusatzDifferences(m_OB2);
     ComputeZusatzDifferences(m_OB1);
@@ -107,19 +106,19 @@ void CAusgleich::Compensate(int giver, int receiver)
     AusgleichSchicht& to = m_Schicht[ReceiverSlot(receiver)];
     if (!from.m_bVorhanden || !to.m_bVorhanden)
         return;
-    const double deficit = to.RestMinder();
-    if (deficit <= 0.0)
+    const Dezimal deficit = to.RestMinder();
+    if (!deficit.IsPositiv())
         return;
-    const double excess = from.RestMehr();
-    if (excess <= 0.0)
+    const Dezimal excess = from.RestMehr();
+    if (!excess.IsPositiv())
         return;
-    const double amount = std::min(deficit, excess);
+    const Dezimal amount = std::min(deficit, excess);
     AddText(QStringLiteral("Ausgleich: ") + Cm(amount) + QStringLiteral(" cm von '")
-            + SlotName(GiverSlot(giver)) + QStringLiteral("' ") + Cm(from.m_dAD)
+            + SlotName(GiverSlot(giver)) + QStringLiteral("' ") + Cm(from.m_AD)
             + QStringLiteral(" nach '") + SlotName(ReceiverSlot(receiver)) + QStringLiteral("' ")
-            + Cm(to.m_dAD));
-    to.m_dAD += amount;
-    from.m_dAD -= amount;
+            + Cm(to.m_AD));
+    to.m_AD += amount;
+    from.m_AD = from.m_AD - amount;
     to.m_bAusgeglichen = 1;
 }
 
@@ -131,7 +130,7 @@ void CAusgleich::Compute(bool nurEineSchicht)
     m_strNameOB1.clear();
     m_strText.clear();
     for (AusgleichSchicht& s : m_Schicht) {
-        s.m_dAD = s.m_dIst;
+        s.m_AD = s.m_Ist;
         s.m_bAusgeglichen = 0;
     }
     const bool hasBS = m_Schicht[kBinderschicht].m_bVorhanden;
@@ -155,10 +154,12 @@ void CAusgleich::Compute(bool nurEineSchicht)
 
     AusgleichSchicht& ds = m_Schicht[kDeckschicht];
     if (hasDS) {
-        CapExcess(kDeckschicht, QStringLiteral("Deckschicht"), ds.m_dSD * m_dFaktor);
-        const double paid = ds.m_dAD - ds.m_dSD;
-        if (paid > 0.0 && ds.m_dSD > 0.0) {
-            AddText(QStringLiteral("Deckschicht: ") + FormatFixedDecimal(paid / ds.m_dSD * 100.0, 1)
+        // The capped billing thickness stays exact (4.5 x 1.05 = 4.725); it
+        // is rounded where it is printed.
+        CapExcess(kDeckschicht, QStringLiteral("Deckschicht"), ds.m_SD * m_Faktor);
+        const Dezimal paid = ds.m_AD - ds.m_SD;
+        if (paid.IsPositiv() && ds.m_SD.IsPositiv()) {
+            AddText(QStringLiteral("Deckschicht: ") + Dezimal::Quotient(paid * Dezimal(100, 0), ds.m_SD, 1).Text()
                     + QStringLiteral(" % vergüteter Mehreinbau, entspricht ") + Cm(paid)
                     + QStringLiteral(" cm"));
         }
@@ -166,23 +167,23 @@ void CAusgleich::Compute(bool nurEineSchicht)
     const AusgleichSchicht& bs = m_Schicht[kBinderschicht];
     if (hasBS)
         CapExcess(kBinderschicht, QStringLiteral("Binderschicht"),
-                  hasDS ? bs.m_dSD : bs.m_dSD * m_dFaktor);
+                  hasDS ? bs.m_SD : bs.m_SD * m_Faktor);
     const AusgleichSchicht& ts2 = m_Schicht[kTragschicht2];
     if (hasTS2)
         CapExcess(kTragschicht2, QStringLiteral("Tragschicht 2"),
-                  (hasDS || hasBS) ? ts2.m_dSD : ts2.m_dSD * m_dFaktor);
+                  (hasDS || hasBS) ? ts2.m_SD : ts2.m_SD * m_Faktor);
     if (m_Schicht[kTragschicht1].m_bVorhanden)
-        CapExcess(kTragschicht1, QStringLiteral("Tragschicht 1"), m_Schicht[kTragschicht1].m_dSD);
+        CapExcess(kTragschicht1, QStringLiteral("Tragschicht 1"), m_Schicht[kTragschicht1].m_SD);
 }
 
-void CAusgleich::CapExcess(int slot, const QString& name, double cap)
+void CAusgleich::CapExcess(int slot, const QString& name, const Dezimal& cap)
 {
     AusgleichSchicht& s = m_Schicht[slot];
-    if (s.m_dAD <= cap)
+    if (s.m_AD <= cap)
         return;
-    AddText(name + QStringLiteral(": ") + Cm(s.m_dAD - cap)
+    AddText(name + QStringLiteral(": ") + Cm(s.m_AD - cap)
             + QStringLiteral(" cm nicht vergüteter Mehreinbau"));
-    s.m_dAD = cap;
+    s.m_AD = cap;
 }
 
 bool CAusgleich::LoadFromBauleistung(CDb& db)
@@ -196,17 +197,19 @@ bool CAusgleich::LoadFromBauleistung(CDb& db)
     if (b.autom_Berechnung) {
         Compute(nurEineSchicht);
     } else {
-        m_Schicht[kTragschicht1].m_dAD = b.AD_Tragschicht;
-        m_Schicht[kTragschicht2].m_dAD = b.AD_Tragschicht2;
-        m_Schicht[kBinderschicht].m_dAD = b.AD_Abi1;
-        m_Schicht[kDeckschicht].m_dAD = b.AD_Deckschicht;
-        m_Schicht[kFundationsschicht].m_dAD = b.AD_Fundchicht;
-        m_OB2.m_dSoll = b.Soll_OB2;
-        m_OB2.m_dIst = b.Ist_OB2;
-        m_OB2.m_dAD = b.AD_OB2;
-        m_OB1.m_dSoll = b.Soll_OB1;
-        m_OB1.m_dIst = b.Ist_OB1;
-        m_OB1.m_dAD = b.AD_OB1;
+        // Stored hand values, each read as the decimal it stands for.
+        const auto zahl = [](float wert) { return Dezimal::AusWert(wert); };
+        m_Schicht[kTragschicht1].m_AD = zahl(b.AD_Tragschicht);
+        m_Schicht[kTragschicht2].m_AD = zahl(b.AD_Tragschicht2);
+        m_Schicht[kBinderschicht].m_AD = zahl(b.AD_Abi1);
+        m_Schicht[kDeckschicht].m_AD = zahl(b.AD_Deckschicht);
+        m_Schicht[kFundationsschicht].m_AD = zahl(b.AD_Fundchicht);
+        m_OB2.m_Soll = zahl(b.Soll_OB2);
+        m_OB2.m_Ist = zahl(b.Ist_OB2);
+        m_OB2.m_AD = zahl(b.AD_OB2);
+        m_OB1.m_Soll = zahl(b.Soll_OB1);
+        m_OB1.m_Ist = zahl(b.Ist_OB1);
+        m_OB1.m_AD = zahl(b.AD_OB1);
         m_OB2.ComputeDifferences();
         m_OB1.ComputeDifferences();
         m_strNameOB2 = b.Name_OB2;
@@ -217,28 +220,33 @@ bool CAusgleich::LoadFromBauleistung(CDb& db)
         while (!m_strText.isEmpty() && m_strText.last().isEmpty())
             m_strText.removeLast();
     }
-    m_strOrt = b.AD_Ort;
-    m_nDatum = b.AD_Datum;
+    // The billing-thickness sheet is signed with the evaluation's place and
+    // date, as the evaluation sheet is; the compensation's own stored ones
+    // (a new work item's preset place) only where the evaluation has none.
+    m_strOrt = b.Auswertungsort.isEmpty() ? b.AD_Ort : b.Auswertungsort;
+    m_nDatum = b.Auswertungsdatum != 0 ? b.Auswertungsdatum : b.AD_Datum;
     return true;
 }
 
-QStringList MindestdickenTexte(const CBauleistung& b, double deckschicht, double binderschicht,
-                               double tragschicht2, double tragschicht1)
+QStringList MindestdickenTexte(const CBauleistung& b, const Dezimal& deckschicht,
+                               const Dezimal& binderschicht, const Dezimal& tragschicht2,
+                               const Dezimal& tragschicht1)
 {
     QStringList texte;
-    auto grain = [&](const char* layer, int mm, const QString& mix, double ad) {
-        const double minimum = mm / 10.0 * 2.5;
+    auto grain = [&](const char* layer, int mm, const QString& mix, const Dezimal& ad) {
+        // 2.5 times the maximum grain, in cm.
+        const Dezimal minimum = Dezimal(mm, 1) * Dezimal(25, 1);
         if (mm >= 1 && ad < minimum) {
             texte.append(QStringLiteral("Die Mindestdicke der %1 \"%2\" (%3 cm) ist unterschritten")
-                             .arg(QLatin1String(layer), mix, FormatFixedDecimal(minimum, 2)));
+                             .arg(QLatin1String(layer), mix, minimum.Text(2)));
         }
     };
     grain("Deckschicht ", CTable_Deckschicht::GetGrain(b.Deckschicht_ID), b.GetDeckschichtName(),
           deckschicht);
     grain("Binderschicht", CTable_Binderschicht::GetGrain(b.Binderschicht_ID),
           b.GetBinderschichtName(), binderschicht);
-    auto base = [&](int number, int id, const QString& mix, double ad) {
-        if (CTable_Tragschicht::GetFlag(id) == 1 && ad < 8.0) {
+    auto base = [&](int number, int id, const QString& mix, const Dezimal& ad) {
+        if (CTable_Tragschicht::GetFlag(id) == 1 && ad < Dezimal(8, 0)) {
             texte.append(QStringLiteral("Die Mindestdicke der Tragschicht %1 \"%2\" (8 cm) ist unterschritten")
                              .arg(number)
                              .arg(mix));

@@ -4,6 +4,8 @@
 // billing thickness (AD) of each layer, with the capped excess and the
 // compensation steps written as texts for the billing-thickness sheet.
 
+#include "core/model/Dezimal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,31 +15,31 @@
 class CBauleistung;
 class CDb;
 
-// One layer of the compensation, all thicknesses in cm.
+// One layer of the compensation, all thicknesses in cm, exact.
 struct AusgleichSchicht
 {
-    double m_dSD = 0.0;     // target thickness
-    double m_dIst = 0.0;    // mean of the evaluated range
-    double m_dMinder = 0.0; // deficit
-    double m_dMehr = 0.0;   // excess
-    double m_dAD = 0.0;     // billing thickness
+    Dezimal m_SD;     // target thickness
+    Dezimal m_Ist;    // mean of the evaluated range
+    Dezimal m_Minder; // deficit
+    Dezimal m_Mehr;   // excess
+    Dezimal m_AD;     // billing thickness
     uint8_t m_bVorhanden = 0;    // the layer exists
     uint8_t m_bAusgeglichen = 0; // the layer received compensation
 
     // Deficit not yet made up by compensation.
-    double RestMinder() const;
+    Dezimal RestMinder() const;
     // Excess not yet given away.
-    double RestMehr() const;
+    Dezimal RestMehr() const;
 };
 
 // A further layer of the superstructure with a free name.
 struct AusgleichZusatz
 {
-    double m_dSoll = 0.0;
-    double m_dIst = 0.0;
-    double m_dMinder = 0.0;
-    double m_dMehr = 0.0;
-    double m_dAD = 0.0;
+    Dezimal m_Soll;
+    Dezimal m_Ist;
+    Dezimal m_Minder;
+    Dezimal m_Mehr;
+    Dezimal m_AD;
 
     // Excess or deficit from target and actual, the other one 0; both 0
     // unless target and actual are above 0.
@@ -63,18 +65,19 @@ public:
     QString m_strNameOB2;
     QString m_strNameOB1;
     QStringList m_strText; // at most kMaxTexte lines
-    QString m_strOrt;
-    qint64 m_nDatum = 0;
-    double m_dFaktor = 1.0; // paid share of the surface course's excess
+    QString m_strOrt;     // place and date of the sheet: the evaluation's
+    qint64 m_nDatum = 0;  // seconds since 1970
+    Dezimal m_Faktor{1, 0}; // paid share of the surface course's excess
 
     CAusgleich() = default;
 
     void Reset();
     // Deficit and excess of every layer from SD and mean.
     void ComputeDifferences();
-    // Billing thicknesses of the current work item: computed when it has
-    // automatic computation, else its stored values. False when the work
-    // item cannot be read; nothing is changed then.
+    // Billing thicknesses of the current work item (computed when it has
+    // automatic computation, else its stored values) and the place and date
+    // of its sheet. False when the work item cannot be read; nothing is
+    // changed then.
     bool LoadFromBauleistung(CDb& db);
     // Compensation downwards and the caps of the excess; with `nurEineSchicht`
     // a layer gives only to the layer right below it.
@@ -88,12 +91,13 @@ public:
     void AddText(const QString& text);
 
 private:
-    void CapExcess(int slot, const QString& name, double cap);
+    void CapExcess(int slot, const QString& name, const Dezimal& cap);
 };
 
 // The minimum-thickness lines for the billing thicknesses (cm) of the work
 // item's surface course, binder course, base course 2 and base course 1, in
 // this order: the surface and binder mixes need 2.5 times their maximum grain,
 // base-course mixes with the minimum-thickness flag 8 cm.
-QStringList MindestdickenTexte(const CBauleistung& bauleistung, double deckschicht,
-                               double binderschicht, double tragschicht2, double tragschicht1);
+QStringList MindestdickenTexte(const CBauleistung& bauleistung, const Dezimal& deckschicht,
+                               const Dezimal& binderschicht, const Dezimal& tragschicht2,
+                               const Dezimal& tragschicht1);

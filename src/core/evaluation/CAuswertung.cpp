@@ -11,9 +11,13 @@
 
 namespace {
 
-QString Limit(double value) { return FormatFixedDecimal(value, 2); }
+// Limits are printed, compared and used with two digits.
+QString Limit(const Dezimal& value) { return value.Text(2); }
 
-double Number(const QString& text) { return LocaleAtof(text); }
+Dezimal Number(const QString& text) { return Dezimal::AusText(text); }
+
+// A billing thickness with two digits; empty when it is not above 0.
+QString AbrText(const Dezimal& value) { return value.IsPositiv() ? value.Text(2) : QString(); }
 
 constexpr int kNoSlot = -1;
 
@@ -31,11 +35,9 @@ constexpr LayerCode kLayerCodes[] = {
 
 } // namespace
 
-QString FormatMittel(double mean)
+QString FormatMittel(const Dezimal& summe, int anzahl)
 {
-    // The sum of one-decimal values carries binary noise; a mean just below a
-    // half hundredth rounds up as the decimal sum would.
-    return FormatFixedDecimal(mean, 2);
+    return Dezimal::Quotient(summe, Dezimal(anzahl, 0), 2).Text();
 }
 
 CAuswertung::CAuswertung()
@@ -120,8 +122,8 @@ void CAuswertung::ReadTargets()
                b.GetSollTextDecke(), b.GetSollGesamt(), b.GetSollTextTS2(), b.GetSollTextFS()};
 }
 
-void CAuswertung::SetLimit(int col, const QString& text1, double limit1, const QString& text2,
-                           double limit2)
+void CAuswertung::SetLimit(int col, const QString& text1, const Dezimal& limit1,
+                           const QString& text2, const Dezimal& limit2)
 {
     m_strAnforderung[col] = text1;
     m_strGrenzEinzel[col] = Limit(limit1);
@@ -156,7 +158,7 @@ void CAuswertung::ComputeLimits(const CZTVA& regel, const CZTVT& ztvt)
     const int bs = kSpalteBinderschicht;
     if (has(bs) && b.IsFlag8()) {
         m_strAnforderung[bs] = QStringLiteral("0.75 x SD");
-        m_strGrenzEinzel[bs] = Limit(sd(bs) * 0.75);
+        m_strGrenzEinzel[bs] = Limit(sd(bs) * Dezimal(75, 2));
     } else if (has(bs)) {
         m_strGrenzEinzel[bs] = Limit(sd(bs));
     }
@@ -183,7 +185,7 @@ void CAuswertung::ComputeLimits(const CZTVA& regel, const CZTVT& ztvt)
         return;
     if (b.IsFlag8()) {
         m_strAnforderung[gesamt] = QStringLiteral("0.85 x SD");
-        m_strGrenzEinzel[gesamt] = Limit(sd(gesamt) * 0.85);
+        m_strGrenzEinzel[gesamt] = Limit(sd(gesamt) * Dezimal(85, 2));
         return;
     }
     const bool ohneBinder = noSurfaceMix || !has(decke);
@@ -251,8 +253,11 @@ int CAuswertung::CountFilled(int slot) const
     if (slot < 0 || slot > 6)
         return 0;
     const int col = slot == 0 ? kSpalteTragschicht1 : slot == 1 ? kSpalteBinderschicht : slot + 1;
+    // The rows of the evaluated range: a billing area counts its own points.
     int count = 0;
-    for (const CAuswertungszeile& z : m_Zeilen) {
+    const int last = std::min(m_nLetzteZeile, GetRowCount() - 1);
+    for (int i = std::max(m_nErsteZeile, 0); i <= last; ++i) {
+        const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(i)];
         if (z.m_bKommentar)
             continue;
         const bool filled = !z.m_strWert[static_cast<size_t>(col)].isEmpty()
@@ -287,18 +292,16 @@ void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
         if (!l.present)
             continue;
         AusgleichSchicht& s = ausgleich.m_Schicht[static_cast<size_t>(l.slot)];
-        s.m_dSD = Number(m_strSD[static_cast<size_t>(l.column)]);
-        s.m_dIst = Number(m_strMittel[static_cast<size_t>(l.column)]);
+        s.m_SD = Number(m_strSD[static_cast<size_t>(l.column)]);
+        s.m_Ist = Number(m_strMittel[static_cast<size_t>(l.column)]);
         s.m_bVorhanden = 1;
     }
-    ausgleich.m_dFaktor = ztva.FaktorVerguetet();
+    ausgleich.m_Faktor = ztva.FaktorVerguetet();
     ausgleich.ComputeDifferences();
     if (m_pDb)
         ausgleich.LoadFromBauleistung(*m_pDb);
 
-    auto ad = [&](int slot) {
-        return FormatPositive(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD, 2);
-    };
+    auto ad = [&](int slot) { return AbrText(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_AD); };
     if (!b.GetTragschicht1Material().isEmpty())
         m_strAbrDicke[kSpalteTragschicht1] = ad(CAusgleich::kTragschicht1);
     if (!b.GetTragschicht2Material().isEmpty())
@@ -309,50 +312,48 @@ void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
         m_strAbrDicke[kSpalteDeckschicht] = ad(CAusgleich::kDeckschicht);
     if (b.HasFundschicht())
         m_strAbrDicke[kSpalteFundationsschicht] = ad(CAusgleich::kFundationsschicht);
+    // The packages add the billing thicknesses as printed.
     auto abr = [this](int col) { return Number(m_strAbrDicke[static_cast<size_t>(col)]); };
-    if (b.Soll_Abi1 + b.Soll_Deckschicht > 0.0f) {
-        m_strAbrDicke[kSpalteDecke] =
-            FormatPositive(abr(kSpalteBinderschicht) + abr(kSpalteDeckschicht), 2);
-    }
-    const double gesamt = abr(kSpalteTragschicht1) + abr(kSpalteTragschicht2) + abr(kSpalteDecke);
-    if (gesamt > 0.0)
-        m_strAbrDicke[kSpalteGesamt] = FormatFixedDecimal(gesamt, 2);
+    if (b.Soll_Abi1 + b.Soll_Deckschicht > 0.0f)
+        m_strAbrDicke[kSpalteDecke] = AbrText(abr(kSpalteBinderschicht) + abr(kSpalteDeckschicht));
+    const Dezimal gesamt = abr(kSpalteTragschicht1) + abr(kSpalteTragschicht2) + abr(kSpalteDecke);
+    if (gesamt.IsPositiv())
+        m_strAbrDicke[kSpalteGesamt] = gesamt.Text(2);
 }
 
 void CAuswertung::SetAbrDicken(const CAusgleich& ausgleich)
 {
     const CBauleistung& b = m_Bauleistung;
-    auto ad = [&](int slot) { return ausgleich.m_Schicht[static_cast<size_t>(slot)].m_dAD; };
+    // Each billing thickness as printed: the packages add the printed ones.
+    auto ad = [&](int slot) {
+        return Number(AbrText(ausgleich.m_Schicht[static_cast<size_t>(slot)].m_AD));
+    };
     if (b.HasTragschicht1())
-        m_strAbrDicke[kSpalteTragschicht1] = FormatPositive(ad(CAusgleich::kTragschicht1), 2);
+        m_strAbrDicke[kSpalteTragschicht1] = AbrText(ad(CAusgleich::kTragschicht1));
     // Base course 2 as the compensation writes it: priced and deducted at the
     // thickness the dialog shows, not at the one of the last evaluation.
     if (!b.GetTragschicht2Material().isEmpty())
-        m_strAbrDicke[kSpalteTragschicht2] = FormatPositive(ad(CAusgleich::kTragschicht2), 2);
+        m_strAbrDicke[kSpalteTragschicht2] = AbrText(ad(CAusgleich::kTragschicht2));
     if (b.HasBinderschicht())
-        m_strAbrDicke[kSpalteBinderschicht] = FormatPositive(ad(CAusgleich::kBinderschicht), 2);
+        m_strAbrDicke[kSpalteBinderschicht] = AbrText(ad(CAusgleich::kBinderschicht));
     if (b.HasDeckschicht())
-        m_strAbrDicke[kSpalteDeckschicht] = FormatPositive(ad(CAusgleich::kDeckschicht), 2);
-    if (b.Soll_Abi1 > 0.0f) {
-        m_strAbrDicke[kSpalteDecke] =
-            FormatPositive(ad(CAusgleich::kBinderschicht) + ad(CAusgleich::kDeckschicht), 2);
-    }
-    double basis = 0.0;
+        m_strAbrDicke[kSpalteDeckschicht] = AbrText(ad(CAusgleich::kDeckschicht));
+    if (b.Soll_Abi1 > 0.0f)
+        m_strAbrDicke[kSpalteDecke] = AbrText(ad(CAusgleich::kBinderschicht) + ad(CAusgleich::kDeckschicht));
+    Dezimal basis;
     if (b.Soll_Tragschicht > 0.0f)
         basis += ad(CAusgleich::kTragschicht1);
     if (b.Soll_Tragschicht2 > 0.0f)
         basis += ad(CAusgleich::kTragschicht2);
-    if (basis == 0.0)
+    if (basis.IsNull())
         return;
-    double ohneBinder = 0.0;
+    Dezimal ohneBinder;
     if (!m_strSD[kSpalteDeckschicht].isEmpty())
         ohneBinder = Number(m_strAbrDicke[kSpalteDeckschicht]) + basis;
-    else if (ad(CAusgleich::kDeckschicht) > 0.0)
+    else if (ad(CAusgleich::kDeckschicht).IsPositiv())
         ohneBinder = basis + ad(CAusgleich::kDeckschicht);
-    if (ohneBinder > 0.0) {
-        m_strAbrDicke[kSpalteGesamt] =
-            FormatPositive(Number(m_strAbrDicke[kSpalteBinderschicht]) + ohneBinder, 2);
-    }
+    if (ohneBinder.IsPositiv())
+        m_strAbrDicke[kSpalteGesamt] = AbrText(Number(m_strAbrDicke[kSpalteBinderschicht]) + ohneBinder);
 }
 
 void CAuswertung::SetOrtDatum(const QString& ort, qint64 datum)
@@ -373,9 +374,13 @@ void CAuswertung::BuildRows()
     float previousStation = -999999.0f;
     int objektPosition = -1;
     m_Zeilen.reserve(static_cast<size_t>(db.m_Messpunkte.GetCount()));
-    for (CMesspunkt punkt : db.m_Messpunkte) {
-        if (b.RautiefeOK && punkt.m_fDeckschicht > 0.0f)
-            punkt.m_fDeckschicht = std::max(punkt.m_fDeckschicht - b.Rautiefe / 10.0f, 0.0f);
+    // The texture depth in mm as the decimal stored, taken from the surface
+    // course in cm: 4.5 less 0.5 mm is exactly 4.45 and shows 4.5.
+    const Dezimal rautiefe = Dezimal::Quotient(Dezimal::AusWert(b.Rautiefe), Dezimal(10, 0), 3);
+    for (const CMesspunkt& punkt : db.m_Messpunkte) {
+        Dezimal deckschicht = Dezimal::AusWert(punkt.m_fDeckschicht);
+        if (b.RautiefeOK && deckschicht.IsPositiv())
+            deckschicht = std::max(deckschicht - rautiefe, Dezimal());
 
         CBLObjekt objekt;
         for (int k = 0; k < 5 && objekte.FindNextFrom(punkt.Station, objektPosition, objekt); ++k) {
@@ -399,16 +404,15 @@ void CAuswertung::BuildRows()
                       punkt.Hoehe5},
                      punkt.LageZurAchse);
         z.SetValue(kSpalteFundationsschicht, punkt.m_fFundationsschicht);
-        z.SetMeasured(kSpalteTragschicht2, b.HasTragschicht2(), punkt.m_fTragschicht2,
+        z.SetMeasured(kSpalteTragschicht2, b.HasTragschicht2(), Dezimal::AusWert(punkt.m_fTragschicht2),
                       m_strGrenzEinzel[kSpalteTragschicht2]);
-        z.SetMeasured(kSpalteTragschicht1, b.HasTragschicht1(), punkt.m_fTragschicht1,
+        z.SetMeasured(kSpalteTragschicht1, b.HasTragschicht1(), Dezimal::AusWert(punkt.m_fTragschicht1),
                       m_strGrenzEinzel[kSpalteTragschicht1]);
-        z.SetMeasured(kSpalteBinderschicht, b.HasBinderschicht(), punkt.m_fBinderschicht,
+        z.SetMeasured(kSpalteBinderschicht, b.HasBinderschicht(), Dezimal::AusWert(punkt.m_fBinderschicht),
                       m_strGrenzEinzel[kSpalteBinderschicht]);
-        z.SetMeasured(kSpalteDeckschicht, b.HasDeckschicht(), punkt.m_fDeckschicht,
-                      m_strGrenzEinzel[kSpalteDeckschicht]);
+        z.SetMeasured(kSpalteDeckschicht, b.HasDeckschicht(), deckschicht, m_strGrenzEinzel[kSpalteDeckschicht]);
         if (punkt.m_bGekappt)
-            z.SetReplaced(kSpalteDeckschicht, punkt.m_fDeckschicht);
+            z.SetReplaced(kSpalteDeckschicht, deckschicht);
         z.ComputeBinderDeck(b.HasDeckschicht(), m_strGrenzEinzel[kSpalteDecke]);
         z.ComputeTotal();
         z.m_bUnterGrenze[kSpalteGesamt] =
@@ -479,7 +483,7 @@ void CAuswertung::ComputeSums()
         if (m_strSD[c].isEmpty())
             continue;
         int k = 0;
-        double sum = 0.0;
+        Dezimal sum;
         for (int i = first; i <= last; ++i) {
             const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(i)];
             if (z.m_strWert[c].isEmpty())
@@ -490,8 +494,8 @@ void CAuswertung::ComputeSums()
         m_nAnzahl[static_cast<size_t>(entry)] = k;
         if (k == 0)
             continue;
-        m_strSumme[c] = FormatFixedDecimal(sum, 2);
-        m_strMittel[c] = FormatMittel(sum / k);
+        m_strSumme[c] = sum.Text(2);
+        m_strMittel[c] = FormatMittel(sum, k);
     }
     m_strSumme[kSpalteAbi2].clear();
     m_strMittel[kSpalteAbi2].clear();
@@ -519,6 +523,7 @@ void CAuswertung::ComputeRange()
     m_strBereich = von + QStringLiteral(" - ") + bis;
     CKonvert::CleanNumber(von);
     CKonvert::CleanNumber(bis);
-    const double metres = (LocaleAtof(bis) - LocaleAtof(von)) * 1000.0 + 0.5;
-    m_strLaenge = QString::number(TruncateToInt(metres));
+    // Whole metres of the two station texts, a half metre rounding up.
+    const Dezimal metres = (Number(bis) - Number(von)) * Dezimal(1000, 0);
+    m_strLaenge = QString::number(TruncateToInt((metres + Dezimal(5, 1)).Abgeschnitten(0).Wert()));
 }

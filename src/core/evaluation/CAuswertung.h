@@ -90,7 +90,8 @@ public:
     // the ditto mark; i when there is none.
     int FindLastMeasuredRow(int i) const;
     QString FormatStation(float station) const;
-    // Measurement rows with a value in the column of the deduction slot.
+    // Measurement rows of the evaluated range with a value in the column of
+    // the deduction slot.
     int CountFilled(int slot) const;
     // Variants 4 and 11 evaluate surface and binder course together, so the
     // reports head the total column "Decke +" and give "Decke" the formula 6+7.
@@ -111,14 +112,13 @@ private:
     void BuildHeader(const CZTVA& ztva, const CZTVT& ztvt);
     void ReadTargets();
     void ComputeLimits(const CZTVA& ztva, const CZTVT& ztvt);
-    void SetLimit(int col, const QString& text1, double limit1, const QString& text2,
-                  double limit2);
+    void SetLimit(int col, const QString& text1, const Dezimal& limit1, const QString& text2,
+                  const Dezimal& limit2);
     void ApplyFivePercentRule();
     void ComputeSums();
     void ComputeRange();
 };
 
-// A mean with two decimals; a value a millionth (relative, at least
-// 0.000001) below a half hundredth counts as the half and rounds up
-// (4.1249995 gives "4.13").
-QString FormatMittel(double mean);
+// The mean of `anzahl` values whose exact sum is `summe`, rounded half up to
+// two decimals: 5690.40 / 301 = 18.9049834 gives "18.90", 16.50 / 4 "4.13".
+QString FormatMittel(const Dezimal& summe, int anzahl);

@@ -33,40 +33,42 @@ void CAuswertungszeile::SetLfdNr(float lfdNr)
     }
 }
 
-void CAuswertungszeile::SetValue(int col, double x)
+void CAuswertungszeile::SetValue(int col, const Dezimal& x)
 {
     if (!InRange(col))
         return;
-    if (x > 0.0) {
-        m_strWert[col] = FormatFixedDecimal(x, 1);
-        m_fWert[col] = static_cast<float>(x);
+    if (x.IsPositiv()) {
+        const Dezimal shown = x.Gerundet(1);
+        m_strWert[col] = shown.Text();
+        m_fWert[col] = static_cast<float>(shown.Wert());
     } else {
         m_strWert[col].clear();
         m_fWert[col] = 0.0f;
     }
 }
 
-void CAuswertungszeile::SetMeasured(int col, bool present, double x, const QString& limit)
+void CAuswertungszeile::SetMeasured(int col, bool present, const Dezimal& x, const QString& limit)
 {
     SetValue(col, x);
     if (!InRange(col))
         return;
     if (!present)
         m_bKeineSchicht[col] = 1;
-    else if (x == -1.0)
+    else if (x == Dezimal(-1, 0))
         m_bFehlt[col] = 1;
-    else if (x <= 0.0)
+    else if (!x.IsPositiv())
         m_bNichtPositiv[col] = 1;
     else if (IsShownBelow(col, limit))
         m_bUnterGrenze[col] = 1;
 }
 
-void CAuswertungszeile::SetReplaced(int col, double x)
+void CAuswertungszeile::SetReplaced(int col, const Dezimal& x)
 {
     if (!InRange(col))
         return;
-    m_strWert[col] = QStringLiteral("* ") + FormatFixedDecimal(x, 1);
-    m_fWert[col] = static_cast<float>(x);
+    const Dezimal shown = x.Gerundet(1);
+    m_strWert[col] = QStringLiteral("* ") + shown.Text();
+    m_fWert[col] = static_cast<float>(shown.Wert());
 }
 
 void CAuswertungszeile::SetHeights(const std::array<double, 5>& heights, int32_t lageZurAchse)
@@ -81,22 +83,22 @@ bool CAuswertungszeile::IsValid(int col) const
     return InRange(col) && !m_bKeineSchicht[col] && !m_bFehlt[col] && !m_bNichtPositiv[col];
 }
 
-double CAuswertungszeile::GetValue(int col) const
+Dezimal CAuswertungszeile::GetValue(int col) const
 {
     if (!InRange(col))
-        return 0.0;
+        return {};
     QStringView text(m_strWert[col]);
     if (text.startsWith(u'*')) {
         text = text.mid(1);
         if (text.startsWith(u' '))
             text = text.mid(1);
     }
-    return ParseLeadingDouble(text);
+    return Dezimal::AusText(text);
 }
 
 bool CAuswertungszeile::IsShownBelow(int col, const QString& limit) const
 {
-    return ParseLeadingDouble(limit) > GetValue(col);
+    return Dezimal::AusText(limit) > GetValue(col);
 }
 
 void CAuswertungszeile::ComputeBinderDeck(bool hasDeckschicht, const QString& limitDecke)
@@ -107,7 +109,7 @@ void CAuswertungszeile::ComputeBinderDeck(bool hasDeckschicht, const QString& li
     m_bNichtPositiv[col] = m_bNichtPositiv[bs] || m_bNichtPositiv[ds] || !hasDeckschicht;
     m_bFehlt[col] = m_bFehlt[bs] || m_bFehlt[ds];
     m_bKeineSchicht[col] = m_bKeineSchicht[bs] || m_bKeineSchicht[ds];
-    SetValue(col, IsValid(col) ? GetValue(bs) + GetValue(ds) : 0.0);
+    SetValue(col, IsValid(col) ? GetValue(bs) + GetValue(ds) : Dezimal());
     // Compared as shown: 4.1 + 3.1 shows 7.2 and is not below a limit of 7.20.
     m_bUnterGrenze[col] = IsShownBelow(col, limitDecke);
 }
@@ -119,7 +121,7 @@ void CAuswertungszeile::ComputeTotal()
     const int col = kSpalteGesamt;
     m_bNichtPositiv[col] = 0;
     m_bFehlt[col] = 0;
-    double sum = 0.0;
+    Dezimal sum;
     for (int p : parts) {
         m_bNichtPositiv[col] |= m_bNichtPositiv[p];
         m_bFehlt[col] |= m_bFehlt[p];
@@ -128,7 +130,7 @@ void CAuswertungszeile::ComputeTotal()
     m_bKeineSchicht[col] = m_bKeineSchicht[kSpalteDeckschicht]
                            || (m_bKeineSchicht[kSpalteTragschicht1]
                                && m_bKeineSchicht[kSpalteTragschicht2]);
-    SetValue(col, IsValid(col) ? sum : 0.0);
+    SetValue(col, IsValid(col) ? sum : Dezimal());
 }
 
 QString CAuswertungszeile::GetValueText(int type) const

@@ -4,6 +4,8 @@
 // the derived columns binder plus surface course and total, and the texts
 // of the measuring point. Object comment rows use the same record.
 
+#include "core/model/Dezimal.h"
+
 #include <QString>
 
 #include <array>
@@ -36,7 +38,7 @@ public:
     double m_dStation = -9999.99;
     QString m_strLZA;
     std::array<QString, kAuswSpalten> m_strWert;
-    std::array<float, kAuswSpalten> m_fWert{};
+    std::array<float, kAuswSpalten> m_fWert{}; // the shown values as numbers
     QString m_strBemerkung; // remark of the measurement the row shows
     // Sheet of that measurement (-1: none); a changed remark is stored there.
     int32_t m_nAufmassblattID = -1;
@@ -52,19 +54,25 @@ public:
     // A running number with a fractional part (inserted point) gives no text
     // and marks the row as a comment row.
     void SetLfdNr(float lfdNr);
-    // x > 0: "%.1f" and the value; otherwise empty text and 0.
-    void SetValue(int col, double x);
-    // SetValue plus the marks; `limit` is the column's single-value limit text.
-    void SetMeasured(int col, bool present, double x, const QString& limit);
-    // "* %.1f" and the value, marks unchanged.
-    void SetReplaced(int col, double x);
+    // x > 0: the value with one decimal, rounded half up ("%.1f": 4.45 shows
+    // 4.5), and that shown value as a number; otherwise empty text and 0.
+    void SetValue(int col, const Dezimal& x);
+    // A stored single-precision value, read as the decimal it stands for.
+    void SetValue(int col, double x) { SetValue(col, Dezimal::AusWert(x)); }
+    // SetValue plus the marks (-1 is a missing value); `limit` is the
+    // column's single-value limit text.
+    void SetMeasured(int col, bool present, const Dezimal& x, const QString& limit);
+    // "* " and the value with one decimal, marks unchanged.
+    void SetReplaced(int col, const Dezimal& x);
     // The heights as "%.3f" (empty when not above 0) and the position number.
     void SetHeights(const std::array<double, 5>& heights, int32_t lageZurAchse);
 
     bool IsValid(int col) const;
-    // The number shown in the column (a leading "* " skipped); 0 outside 0..7.
-    double GetValue(int col) const;
-    // True when the limit text, read as a number, is above the value shown.
+    // The number shown in the column (a leading "* " skipped), exactly; 0
+    // for an empty text and outside 0..7.
+    Dezimal GetValue(int col) const;
+    // True when the limit text is above the value shown, both read exactly:
+    // the mark a red cell shows and the deduction's test are the same.
     bool IsShownBelow(int col, const QString& limit) const;
 
     // Column 4 from columns 1 and 3; `hasDeckschicht` is whether the work

@@ -1,9 +1,11 @@
 #pragma once
 // The unit prices of every deduction slot: the offered prices (AEP) of the
 // deduction record and the billing prices (EP) derived from them with the
-// evaluation's billing and target thicknesses. Texts are "%.2f" or empty.
+// evaluation's billing and target thicknesses, exactly and rounded to the
+// cent once. Texts are "%.2f" or empty.
 
 #include "core/evaluation/AbzugSlots.h"
+#include "core/model/Dezimal.h"
 
 #include <QString>
 
@@ -23,8 +25,8 @@ public:
 
     const QString& GetAEP(int slot) const { return m_strAEP.at(slot); }
     const QString& GetEP(int slot) const { return m_strEP.at(slot); }
-    // The EP as the amounts use it: its text read back (empty = 0).
-    double GetEPWert(int slot) const;
+    // The EP as the amounts use it: its text read exactly (empty = 0).
+    Dezimal GetEPWert(int slot) const;
 
 private:
     void ComputeAEP(const CAbzugsberechnung& abzug);

@@ -1,15 +1,14 @@
 #include "core/evaluation/Messwert.h"
 
+#include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 QString FormatThickness(double value)
 {
     if (value > 0.0)
-        return FormatFixedDecimal(value, 1);
+        return FormatStoredDecimal(value, 1);
     if (value == -1.0)
         return QStringLiteral("#");
     return {};
@@ -21,16 +20,14 @@ float ParseMesswert(QStringView text, bool& entered)
         entered = true;
     if (text == u"#")
         return -1.0f;
-    double tenths = ParseLeadingDouble(text) * 10.0;
-    // A typed 0.7 is 6.99999... tenths in binary; it must stay 0.7, so a
-    // product within rounding noise of a whole number counts as that number.
-    const double whole = std::round(tenths);
-    if (std::fabs(tenths - whole) <= 1e-9 * std::max(1.0, std::fabs(tenths)))
-        tenths = whole;
-    const double cut = std::trunc(tenths) / 10.0;
     // A number too large for the stored single would become infinite and
     // spread through every sum; it counts as unreadable.
-    if (!(cut > 0.0) || cut > static_cast<double>(std::numeric_limits<float>::max()))
+    const double gelesen = ParseLeadingDouble(text);
+    if (!(gelesen > 0.0) || gelesen > static_cast<double>(std::numeric_limits<float>::max()))
         return 0.0f;
-    return static_cast<float>(cut);
+    // Cut as the digits are typed: 0.7 stays 0.7, 4.59 becomes 4.5.
+    const Dezimal cut = Dezimal::AusText(text).Abgeschnitten(1);
+    if (!cut.IsPositiv())
+        return 0.0f;
+    return static_cast<float>(cut.Wert());
 }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringView>
 
-// One decimal for a value above 0 (through FormatFixedDecimal, so a stored
-// 4.45 shows "4.5"), "#" for a missing value (exactly -1), and the empty text
+// One decimal for a value above 0 (read as the decimal it stands for, so a
+// stored 4.45 shows "4.5"), "#" for a missing value (exactly -1), and the empty text
 // for 0 (not measured) and any other negative value.
 QString FormatThickness(double value);
 

@@ -12,6 +12,7 @@
 #include "core/model/CTPD.h"
 #include "core/model/mixes/CTable_Deckschicht.h"
 #include "core/model/CZTVA.h"
+#include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 
@@ -35,7 +36,13 @@ QString WholePart(float value)
 
 QString NonZeroText(float value, int decimals)
 {
-    return value == 0.0f ? QString() : FormatFixed(value, decimals);
+    return value == 0.0f ? QString() : FormatStoredDecimal(value, decimals);
+}
+
+// A stored target thickness as the decimal it stands for.
+Dezimal Soll(float value)
+{
+    return Dezimal::AusWert(value);
 }
 
 } // namespace
@@ -187,22 +194,22 @@ QString CBauleistung::GetSollTextDecke() const
 {
     if (!(Soll_Abi1 > 0))
         return QString();
-    return FormatFixed(Soll_Abi1 + Soll_Deckschicht, 1);
+    return (Soll(Soll_Abi1) + Soll(Soll_Deckschicht)).Text(1);
 }
 
 QString CBauleistung::GetSollGesamt() const
 {
-    float base = 0;
+    Dezimal base;
     if (Soll_Tragschicht > 0)
-        base += Soll_Tragschicht;
+        base += Soll(Soll_Tragschicht);
     if (Soll_Tragschicht2 > 0)
-        base += Soll_Tragschicht2;
-    if (!(base > 0))
+        base += Soll(Soll_Tragschicht2);
+    if (!base.IsPositiv())
         return QString();
     if (Soll_Abi1 > 0)
-        return FormatFixed(Soll_Abi1 + base + Soll_Deckschicht, 1);
+        return (Soll(Soll_Abi1) + base + Soll(Soll_Deckschicht)).Text(1);
     if (HasDeckschicht())
-        return FormatFixed(Soll_Deckschicht + base, 1);
+        return (Soll(Soll_Deckschicht) + base).Text(1);
     return QString();
 }
 

@@ -28,31 +28,31 @@ bool CZTVA::IsNamedSeparately() const
            || Fassung == QStringLiteral("98") || Vorschrift == QStringLiteral("ZTV BEA");
 }
 
-double CZTVA::FaktorED_DEBIATS() const { return PercentFactor(ED_DEBIATS); }
-double CZTVA::FaktorED_DEATS() const { return PercentFactor(ED_DEATS); }
-double CZTVA::FaktorED_DEBI() const { return PercentFactor(ED_DEBI); }
-double CZTVA::FaktorED_DE() const { return PercentFactor(m_bPA ? ED_PA : ED_DE); }
-double CZTVA::FaktorED_TDS() const { return PercentFactor(ED_TDS); }
+Dezimal CZTVA::FaktorED_DEBIATS() const { return PercentFactor(ED_DEBIATS); }
+Dezimal CZTVA::FaktorED_DEATS() const { return PercentFactor(ED_DEATS); }
+Dezimal CZTVA::FaktorED_DEBI() const { return PercentFactor(ED_DEBI); }
+Dezimal CZTVA::FaktorED_DE() const { return PercentFactor(m_bPA ? ED_PA : ED_DE); }
+Dezimal CZTVA::FaktorED_TDS() const { return PercentFactor(ED_TDS); }
 
-double CZTVA::FaktorAD_DEBIATS() const
+Dezimal CZTVA::FaktorAD_DEBIATS() const
 {
     return PercentFactor(BySize(AD_GR_DEBIATS, AD_KL_DEBIATS));
 }
 
-double CZTVA::FaktorAD_DEATS() const { return PercentFactor(BySize(AD_GR_DEATS, AD_KL_DEATS)); }
-double CZTVA::FaktorAD_DEBI() const { return PercentFactor(BySize(AD_GR_DEBI, AD_KL_DEBI)); }
+Dezimal CZTVA::FaktorAD_DEATS() const { return PercentFactor(BySize(AD_GR_DEATS, AD_KL_DEATS)); }
+Dezimal CZTVA::FaktorAD_DEBI() const { return PercentFactor(BySize(AD_GR_DEBI, AD_KL_DEBI)); }
 
-double CZTVA::FaktorAD_DE() const
+Dezimal CZTVA::FaktorAD_DE() const
 {
     return PercentFactor(m_bPA ? BySize(AD_GR_PA, AD_KL_PA) : BySize(AD_GR_DE, AD_KL_DE));
 }
 
-double CZTVA::FaktorAD_TDS() const
+Dezimal CZTVA::FaktorAD_TDS() const
 {
     return PercentFactor(m_bNurTS2 ? AD_TDS_NurTS2 : BySize(AD_GR_TDS, AD_KL_TDS));
 }
 
-double CZTVA::FaktorVerguetet() const { return PercentFactor(-vergueteter_ME); }
+Dezimal CZTVA::FaktorVerguetet() const { return PercentFactor(-vergueteter_ME); }
 
 QString CZTVA::TextED_DEBIATS() const { return FormatSdFactor(FaktorED_DEBIATS()); }
 QString CZTVA::TextED_DEATS() const { return FormatSdFactor(FaktorED_DEATS()); }

@@ -4,6 +4,8 @@
 // factor of SD and requirement text of the limit that applies to a work item.
 // Four tolerances are fixed by the regulation and never stored.
 
+#include "core/model/Dezimal.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -60,18 +62,18 @@ public:
     // Whether the regulation is named on its own in the evaluation header.
     bool IsNamedSeparately() const;
 
-    double FaktorED_DEBIATS() const;
-    double FaktorED_DEATS() const;
-    double FaktorED_DEBI() const;
-    double FaktorED_DE() const;
-    double FaktorED_TDS() const;
-    double FaktorAD_DEBIATS() const;
-    double FaktorAD_DEATS() const;
-    double FaktorAD_DEBI() const;
-    double FaktorAD_DE() const;
-    double FaktorAD_TDS() const;
+    Dezimal FaktorED_DEBIATS() const;
+    Dezimal FaktorED_DEATS() const;
+    Dezimal FaktorED_DEBI() const;
+    Dezimal FaktorED_DE() const;
+    Dezimal FaktorED_TDS() const;
+    Dezimal FaktorAD_DEBIATS() const;
+    Dezimal FaktorAD_DEATS() const;
+    Dezimal FaktorAD_DEBI() const;
+    Dezimal FaktorAD_DE() const;
+    Dezimal FaktorAD_TDS() const;
     // (100 + vergueteter_ME) / 100.
-    double FaktorVerguetet() const;
+    Dezimal FaktorVerguetet() const;
 
     QString TextED_DEBIATS() const;
     QString TextED_DEATS() const;

@@ -1,14 +1,13 @@
 #include "core/model/CZTVT.h"
 
-#include "core/model/NumberText.h"
 #include "core/model/SdFactor.h"
 
 QString CZTVT::SdText() const
 {
-    return QStringLiteral("SD - ") + FormatFixed(ED_ATS, 1);
+    return QStringLiteral("SD - ") + FormatStoredDecimal(ED_ATS, 1);
 }
 
-double CZTVT::GetFactor() const
+Dezimal CZTVT::GetFactor() const
 {
     return PercentFactor(AD_ATS);
 }

@@ -2,6 +2,8 @@
 // One ZTV T-StB regulation row with its tolerances for asphalt base courses:
 // ED_ATS for single values (cm below SD) and AD_ATS for the mean (% below SD).
 
+#include "core/model/Dezimal.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -15,12 +17,12 @@ public:
     float ED_ATS = 0;
     float AD_ATS = 0;
 
-    // Tolerance of single values, cm.
-    double GetTolerance() const { return ED_ATS; }
+    // Tolerance of single values, cm, as the decimal stored.
+    Dezimal GetTolerance() const { return Dezimal::AusWert(ED_ATS); }
     // "SD - 1.5".
     QString SdText() const;
     // Factor of SD that the mean must reach: (100 - AD_ATS) / 100.
-    double GetFactor() const;
+    Dezimal GetFactor() const;
     // That factor as "0.95 x SD", also "1.00 x SD" for no tolerance.
     QString FactorText() const;
 };

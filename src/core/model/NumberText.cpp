@@ -40,20 +40,21 @@ constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // True when |value| lies exactly halfway between two texts with `decimals` digits.
-// An exact tie is a dyadic fraction whose expansion ends at digit decimals+1,
-// so an expansion to 80 digits decides it for every tie the helper can meet.
 bool IsExactTie(double magnitude, int decimals)
 {
     // From 2^52 on every double is a whole number, so no tie is possible.
     if (magnitude >= 0x1p52)
         return false;
-    // Below 2^52 the scaled value of a tie, N + 0.5, is exact, so a quick look
-    // rules out the rest; above it the product is rounded and only the exact
-    // expansion can tell.
-    const double scaled = magnitude * kPowersOfTen[decimals];
-    const double fraction = scaled - std::floor(scaled);
-    if (scaled < 0x1p52 && std::fabs(fraction - 0.5) > 1e-6)
-        return false;
+    const double power = kPowersOfTen[decimals];
+    const double scaled = magnitude * power;
+    if (scaled < 0x1p52) {
+        // The rounding error of the product is itself a double (fma): the
+        // exact scaled value ends in exactly .5 only when the rounded one
+        // does and there was no error.
+        return scaled - std::floor(scaled) == 0.5 && std::fma(magnitude, power, -scaled) == 0.0;
+    }
+    // Above 2^52 the product lost its fraction; the exact expansion of the
+    // value decides (a tie is a dyadic fraction ending at digit decimals+1).
     const std::string exact = FixedDigits(magnitude, 80);
     const auto point = exact.find('.');
     const std::string tail = exact.substr(point + 1 + decimals);
@@ -128,24 +129,6 @@ QString FormatFixed(double value, int decimals)
     QString text;
     AppendFixed(text, value, decimals);
     return text;
-}
-
-QString FormatFixedDecimal(double value, int decimals)
-{
-    decimals = std::clamp(decimals, 0, 15);
-    // How far the value lies below the next half unit, in units: a tie lost
-    // to noise lies a hair below it. Non-finite values fail every comparison.
-    const double scaled = std::fabs(value) * kPowersOfTen[decimals];
-    // Scaling itself may round a value a hair below the half onto it (9.725
-    // from 3.89 / 4.0 x 10 gives 972.5): a distance of 0 is such a tie too.
-    const double belowHalf = 0.5 - (scaled - std::floor(scaled));
-    // The noise is relative, but never more than a hundredth of the last
-    // digit: a large amount must not be moved to the next half.
-    const double noise = std::min(std::max(1e-6, std::fabs(value) * 1e-6),
-                                  0.01 / kPowersOfTen[decimals]);
-    if (belowHalf >= 0.0 && belowHalf < noise * kPowersOfTen[decimals])
-        value += std::copysign(noise, value);
-    return FormatFixed(value, decimals);
 }
 
 namespace {

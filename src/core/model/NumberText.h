@@ -1,6 +1,7 @@
 #pragma once
-// Locale-independent number text: every fixed-decimal text of the program and
-// every lenient number parse goes through these functions.
+// Locale-independent number text: every text of a binary number and every
+// lenient number parse goes through these functions. Figures are computed
+// and written as exact decimals (Dezimal).
 
 #include <QString>
 #include <QStringView>
@@ -14,15 +15,6 @@ QString FormatFixed(double value, int decimals);
 // FormatFixed's text appended to `text`, for writers that join many numbers
 // into one line.
 void AppendFixed(QString& text, double value, int decimals);
-
-// FormatFixed for a value that stands for a short decimal number but reached
-// here through single precision or a binary sum: 4.5 - 0.05 held as a float
-// is 4.4499998, which FormatFixed would show as "4.4" while 4.55 shows "4.6".
-// A value within a millionth (relative, at least 1e-6, at most a hundredth
-// of the last digit) below a tie therefore rounds as the tie: "4.5". Every
-// figure computed from typed decimals (thicknesses, limits, billing
-// thicknesses, prices, areas, amounts) is shown through it.
-QString FormatFixedDecimal(double value, int decimals);
 
 // Reads the number at the start of text the way atof does, but accepts ","
 // as well as "." as the decimal point. Leading blanks are skipped; reading

@@ -1,18 +1,16 @@
 #include "core/model/SdFactor.h"
 
-#include "core/model/NumberText.h"
-
-double PercentFactor(double percent)
+Dezimal PercentFactor(double percent)
 {
-    return (100.0 - percent) / 100.0;
+    return Dezimal::Quotient(Dezimal(100, 0) - Dezimal::AusWert(percent), Dezimal(100, 0), 4);
 }
 
-QString FormatSdFactor(double factor)
+QString FormatSdFactor(const Dezimal& factor)
 {
-    return factor < 1.0 ? SdFactorText(factor) : QString();
+    return factor < Dezimal(1, 0) ? SdFactorText(factor) : QString();
 }
 
-QString SdFactorText(double factor)
+QString SdFactorText(const Dezimal& factor)
 {
-    return FormatFixed(factor, 2) + QStringLiteral(" x SD");
+    return factor.Text(2) + QStringLiteral(" x SD");
 }

@@ -1,5 +1,6 @@
 #include "core/model/StringHelpers.h"
 
+#include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 #include "core/platform/DaoException.h"
 #include "core/platform/FailureCause.h"
@@ -95,7 +96,7 @@ QString FormatPositive(double value, int precision)
 {
     if (!(value > 0.0))
         return {};
-    return FormatFixedDecimal(value, precision);
+    return FormatStoredDecimal(value, precision);
 }
 
 double TextToDouble(QString& text, int precision)

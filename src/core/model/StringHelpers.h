@@ -34,7 +34,8 @@ QString ToLocaleDecimal(QString text);
 // The same over the whole text.
 QString ToLocaleDecimalAll(QString text);
 
-// The value with `precision` decimals; the empty text when it is not above 0.
+// A stored value as the decimal it stands for, with `precision` decimals
+// (FormatStoredDecimal); the empty text when it is not above 0.
 QString FormatPositive(double value, int precision);
 
 // Trims the text, reads it ("," ";" and "." as decimal point) and rewrites it

@@ -44,6 +44,8 @@ DialogErgebnis RunAusgleich(QWidget* parent, CDb& db, CBauleistung& bauleistung,
         return {};
     bauleistung = dialog.GetBauleistung();
     auswertung.SetAbrDicken(ausgleich);
+    // The place and date the dialog stored sign the evaluation sheet too.
+    auswertung.SetOrtDatum(bauleistung.Auswertungsort, bauleistung.Auswertungsdatum);
     return {true, dialog.IsVorschau()};
 }
 

@@ -1,6 +1,7 @@
 #include "gui/evaluation/CDialogAbzug2.h"
 
 #include "core/db/CDb.h"
+#include "core/evaluation/AbzugAuswertung.h"
 #include "core/evaluation/AbzugDaten.h"
 #include "core/evaluation/AbzugSlots.h"
 #include "gui/evaluation/CAbzugAssistent.h"
@@ -97,10 +98,10 @@ void CDialogAbzug2::initializePage()
         SetEditable(m_pFlaeche[c], an && !(kSlot[c] == kSlotBS && binderFest));
         m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
     }
-    const bool flaecheGegeben = b.Baulos.IsAreaGiven() && b.Baulos.BaulosM2 > 0.0f;
-    m_strGesamt = Flaeche(flaecheGegeben ? b.Baulos.BaulosM2 : abzug.Flaeche_GesamtesLos);
+    const bool vorgegeben = IsGesamtflaecheVorgegeben(a);
+    m_strGesamt = Flaeche(vorgegeben ? b.Baulos.BaulosM2 : abzug.Flaeche_GesamtesLos);
     m_pGesamt->setText(m_strGesamt);
-    m_pGesamt->setEnabled(!b.Baulos.IsAreaGiven());
+    m_pGesamt->setEnabled(!vorgegeben);
 }
 
 void CDialogAbzug2::OnCheck(int spalte)

@@ -34,14 +34,15 @@ constexpr SchichtZeile kSchichtZeilen[] = {
     {CAusgleich::kFundationsschicht, "Fundationsschicht", "Fundationsschicht"},
 };
 
-QString Cm(double value)
+// A thickness above 0 with two digits, otherwise empty.
+QString Cm(const Dezimal& value)
 {
-    return FormatPositive(value, 2);
+    return value.IsPositiv() ? value.Text(2) : QString();
 }
 
-double Number(const QLineEdit* edit)
+Dezimal Number(const QLineEdit* edit)
 {
-    return LocaleAtof(edit->text());
+    return Dezimal::AusText(edit->text());
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, int width)
@@ -121,7 +122,7 @@ void CDialogAusgleich::BuildLayout()
         m_Schichten[r] = MakeZeile(QString::fromLatin1(kSchichtZeilen[r].key));
         addZeile(r + 1, QString::fromLatin1(kSchichtZeilen[r].label), m_Schichten[r]);
         connect(m_Schichten[r].ad, &QLineEdit::editingFinished, this, [this, r] {
-            OnAdEdited(m_Schichten[r].ad, m_Ausgleich.m_Schicht[kSchichtZeilen[r].slot].m_dAD);
+            OnAdEdited(m_Schichten[r].ad, m_Ausgleich.m_Schicht[kSchichtZeilen[r].slot].m_AD);
         });
     }
     m_OB1 = MakeZeile(QStringLiteral("OB1"));
@@ -212,7 +213,7 @@ void CDialogAusgleich::BuildLayout()
 
 void CDialogAusgleich::ConnectZusatz(const Zeile& z, AusgleichZusatz& zusatz, QString& name)
 {
-    connect(z.ad, &QLineEdit::editingFinished, this, [this, z, &zusatz] { OnAdEdited(z.ad, zusatz.m_dAD); });
+    connect(z.ad, &QLineEdit::editingFinished, this, [this, z, &zusatz] { OnAdEdited(z.ad, zusatz.m_AD); });
     for (QLineEdit* edit : {z.soll, z.ist}) {
         connect(edit, &QLineEdit::editingFinished, this,
                 [this, z, &zusatz] { OnZusatzEdited(z, zusatz); });
@@ -240,11 +241,11 @@ void CDialogAusgleich::ShowValues()
         const AusgleichSchicht& s = m_Ausgleich.m_Schicht[kSchichtZeilen[r].slot];
         const Zeile& z = m_Schichten[r];
         const bool da = s.m_bVorhanden;
-        z.soll->setText(da ? FormatFixedDecimal(s.m_dSD, 1) : QString());
-        z.ist->setText(da ? FormatFixedDecimal(s.m_dIst, 2) : QString());
-        z.mehr->setText(da ? Cm(s.m_dMehr) : QString());
-        z.minder->setText(da ? Cm(s.m_dMinder) : QString());
-        z.ad->setText(da ? Cm(s.m_dAD) : QString());
+        z.soll->setText(da ? s.m_SD.Text(1) : QString());
+        z.ist->setText(da ? s.m_Ist.Text(2) : QString());
+        z.mehr->setText(da ? Cm(s.m_Mehr) : QString());
+        z.minder->setText(da ? Cm(s.m_Minder) : QString());
+        z.ad->setText(da ? Cm(s.m_AD) : QString());
     }
     // The lines are tested on the billing thicknesses as shown; a line is
     // added once, however often the values are shown.
@@ -270,11 +271,11 @@ void CDialogAusgleich::ShowZusatz(const Zeile& zeile, const AusgleichZusatz& zus
                                   const QString& name)
 {
     zeile.name->setText(name);
-    zeile.soll->setText(Cm(zusatz.m_dSoll));
-    zeile.ist->setText(Cm(zusatz.m_dIst));
-    zeile.mehr->setText(Cm(zusatz.m_dMehr));
-    zeile.minder->setText(Cm(zusatz.m_dMinder));
-    zeile.ad->setText(Cm(zusatz.m_dAD));
+    zeile.soll->setText(Cm(zusatz.m_Soll));
+    zeile.ist->setText(Cm(zusatz.m_Ist));
+    zeile.mehr->setText(Cm(zusatz.m_Mehr));
+    zeile.minder->setText(Cm(zusatz.m_Minder));
+    zeile.ad->setText(Cm(zusatz.m_AD));
 }
 
 void CDialogAusgleich::UpdateControls()
@@ -292,12 +293,13 @@ void CDialogAusgleich::UpdateControls()
     }
 }
 
-void CDialogAusgleich::OnAdEdited(QLineEdit* edit, double& ad)
+void CDialogAusgleich::OnAdEdited(QLineEdit* edit, Dezimal& ad)
 {
     if (edit->isReadOnly())
         return;
-    const double wert = LocaleAtof(edit->text());
-    ad = wert > 0.0 ? wert : 0.0;
+    // Used as shown: two digits.
+    const Dezimal wert = Number(edit).Gerundet(2);
+    ad = wert.IsPositiv() ? wert : Dezimal();
     edit->setText(Cm(wert));
 }
 
@@ -305,19 +307,19 @@ void CDialogAusgleich::OnZusatzEdited(const Zeile& zeile, AusgleichZusatz& zusat
 {
     if (zeile.soll->isReadOnly())
         return;
-    zusatz.m_dSoll = std::max(LocaleAtof(zeile.soll->text()), 0.0);
-    zusatz.m_dIst = std::max(LocaleAtof(zeile.ist->text()), 0.0);
+    zusatz.m_Soll = std::max(Number(zeile.soll).Gerundet(2), Dezimal());
+    zusatz.m_Ist = std::max(Number(zeile.ist).Gerundet(2), Dezimal());
     zusatz.ComputeDifferences();
-    zeile.soll->setText(Cm(zusatz.m_dSoll));
-    zeile.ist->setText(Cm(zusatz.m_dIst));
-    zeile.mehr->setText(Cm(zusatz.m_dMehr));
-    zeile.minder->setText(Cm(zusatz.m_dMinder));
+    zeile.soll->setText(Cm(zusatz.m_Soll));
+    zeile.ist->setText(Cm(zusatz.m_Ist));
+    zeile.mehr->setText(Cm(zusatz.m_Mehr));
+    zeile.minder->setText(Cm(zusatz.m_Minder));
 }
 
 void CDialogAusgleich::StoreHandValues()
 {
     CBauleistung& b = m_Bauleistung;
-    auto zahl = [](const QLineEdit* edit) { return static_cast<float>(Number(edit)); };
+    auto zahl = [](const QLineEdit* edit) { return static_cast<float>(Number(edit).Wert()); };
     b.AD_Deckschicht = zahl(m_Schichten[0].ad);
     b.AD_Abi1 = zahl(m_Schichten[1].ad);
     b.AD_Tragschicht2 = zahl(m_Schichten[2].ad);
@@ -361,8 +363,10 @@ void CDialogAusgleich::accept()
     } else {
         StoreHandValues();
     }
-    b.AD_Ort = m_pOrt->text();
-    b.AD_Datum = m_pDatum->GetSeconds();
+    // One place and date for the evaluation's sheets: the billing-thickness
+    // sheet is signed where and when the evaluation sheet is.
+    b.AD_Ort = b.Auswertungsort = m_pOrt->text();
+    b.AD_Datum = b.Auswertungsdatum = m_pDatum->GetSeconds();
     // The work item must be stored before the compensation is taken from it;
     // a failure (shown) leaves the dialog open with what was entered.
     if (!m_db.UpdateBauleistung(b))

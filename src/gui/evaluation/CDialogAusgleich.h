@@ -2,7 +2,8 @@
 // The mean-value compensation of the evaluated work item: shows target,
 // mean, excess, deficit and billing thickness per layer, computes them or
 // takes billing thicknesses, two further layers and remark lines by hand,
-// and stores the choice with place and date in the work item. It works on the
+// and stores the choice in the work item with the place and date, which are
+// the evaluation's. It works on the
 // caller's compensation directly; "Abbrechen" gives it back as it was.
 
 #include "core/evaluation/CAusgleich.h"
@@ -57,7 +58,7 @@ private:
     void ShowValues();
     void UpdateControls();
     bool IsNurEineSchicht() const;
-    void OnAdEdited(QLineEdit* edit, double& ad);
+    void OnAdEdited(QLineEdit* edit, Dezimal& ad);
     void OnZusatzEdited(const Zeile& zeile, AusgleichZusatz& zusatz);
     void ShowZusatz(const Zeile& zeile, const AusgleichZusatz& zusatz, const QString& name);
     void StoreHandValues();

@@ -7,6 +7,7 @@
 #include "core/evaluation/AbzugRechner.h"
 #include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
+#include "support/DezimalLiteral.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 #include "EvaluationRows.h"
@@ -103,7 +104,7 @@ TEST_F(AbzugAuswertungTest, RowsComeFromTheEvaluatedWorkItem)
     EXPECT_EQ(erste.m_strTeilflaeche[kSlotDS], QStringLiteral("20.00"));
     const CAbrechnungszeile& dritte = zeilen.GetDeductionZeile(1);
     EXPECT_EQ(dritte.m_strLfdNr, QStringLiteral("3"));
-    EXPECT_FLOAT_EQ(dritte.m_fWert[kSlotBS], 3.7f);
+    EXPECT_EQ(dritte.m_Wert[kSlotBS], 3.7_dz);
     EXPECT_EQ(dritte.m_strTeilflaeche[kSlotBS], QStringLiteral("30.00"));
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
@@ -149,10 +150,11 @@ TEST(AbzugAuswertung, DittoAfterAnObjectRowTakesTheLastMeasuredStation)
     objekt.m_strObjekt = "Brücke";
     objekt.m_bKommentar = 1;
     auswertung.m_Zeilen = {Messzeile("1", "1,000", 4.0), objekt, Messzeile("2", "\"", 3.0)};
+    auswertung.SelectRange(0, 2);
 
     const std::vector<AbzugPunkt> punkte = GetAbzugPunkte(auswertung);
     ASSERT_EQ(punkte.size(), 2u);
-    EXPECT_FLOAT_EQ(punkte[1].m_fWert[kSlotDS], 3.0f);
+    EXPECT_EQ(punkte[1].m_Wert[kSlotDS], 3.0_dz);
 
     AbzugZeilen zeilen;
     zeilen.Build(punkte, GetAbzugSchichten(auswertung.m_Bauleistung), GetAbzugSpalten(auswertung),

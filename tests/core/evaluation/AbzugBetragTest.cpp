@@ -1,75 +1,75 @@
 #include "core/evaluation/AbzugBetrag.h"
 #include "core/evaluation/AbzugSumme.h"
 
+#include "support/DezimalLiteral.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(AbzugBetrag, ShortfallOverTargetTimesFactorPriceAndArea)
+// shortfall / SD x 3.75 x EP x area, exact, rounded half up once: every half
+// cent rounds up, however large the amount.
+TEST(AbzugBetrag, AnExactHalfCentRoundsUpAtEverySize)
 {
-    // 0.40 cm short of SD 4.0 at 20.00 per m2 over 12.50 m2: 0.1 x 3.75 x 250.
-    const std::optional<double> betrag = AbzugBetrag(0.40, 4.0, 20.00, 12.50);
-    ASSERT_TRUE(betrag.has_value());
-    EXPECT_DOUBLE_EQ(*betrag, 93.75);
+    const struct
+    {
+        Dezimal unter, sd, ep, flaeche;
+        const char* betrag;
+    } cases[] = {
+        {0.10_dz, 4.0_dz, 6.00_dz, 10.00_dz, "5.63"},         // 5.625
+        {0.05_dz, 4.0_dz, 10.00_dz, 100.00_dz, "46.88"},      // 46.875
+        {0.10_dz, 9.0_dz, 25.90_dz, 150.00_dz, "161.88"},     // 161.875
+        {0.30_dz, 9.0_dz, 25.90_dz, 150.00_dz, "485.63"},     // 485.625
+        {0.70_dz, 9.0_dz, 25.90_dz, 150.00_dz, "1133.13"},    // 1133.125
+        {0.40_dz, 4.0_dz, 266.67_dz, 100.00_dz, "10000.13"},  // 10000.125
+        {0.40_dz, 4.0_dz, 20.00_dz, 12.50_dz, "93.75"},
+        {0.01_dz, 3.0_dz, 0.01_dz, 1.00_dz, ""},              // 0.0000125 reads 0
+    };
+    for (const auto& c : cases) {
+        const std::optional<Dezimal> betrag = AbzugBetrag(c.unter, c.sd, c.ep, c.flaeche);
+        ASSERT_TRUE(betrag.has_value());
+        EXPECT_EQ(BetragText(betrag), QString::fromLatin1(c.betrag)) << c.ep.Text().toStdString();
+    }
 }
 
 TEST(AbzugBetrag, NoTargetThicknessGivesNoAmount)
 {
-    EXPECT_FALSE(AbzugBetrag(0.40, 0.0, 20.00, 12.50).has_value());
-    EXPECT_FALSE(AbzugBetrag(0.40, -1.0, 20.00, 12.50).has_value());
-    EXPECT_EQ(BetragText(AbzugBetrag(0.40, 0.0, 20.00, 12.50)), QString());
+    EXPECT_FALSE(AbzugBetrag(0.40_dz, 0_dz, 20.00_dz, 12.50_dz).has_value());
+    EXPECT_FALSE(AbzugBetrag(0.40_dz, -1.0_dz, 20.00_dz, 12.50_dz).has_value());
+    EXPECT_EQ(BetragText(AbzugBetrag(0.40_dz, 0_dz, 20.00_dz, 12.50_dz)), QString());
 }
 
 TEST(BetragText, ZeroIsAnEmptyField)
 {
-    EXPECT_EQ(BetragText(0.0), QString());
-    EXPECT_EQ(BetragText(0.004), QString());
-    EXPECT_EQ(BetragText(-0.001), QString());
-    EXPECT_EQ(BetragText(0.005), QStringLiteral("0.01"));
-    EXPECT_EQ(BetragText(12.345), QStringLiteral("12.35"));
+    EXPECT_EQ(BetragText(0_dz), QString());
+    EXPECT_EQ(BetragText(0.004_dz), QString());
+    EXPECT_EQ(BetragText(-0.001_dz), QString());
+    EXPECT_EQ(BetragText(0.005_dz), QStringLiteral("0.01"));
+    EXPECT_EQ(BetragText(12.345_dz), QStringLiteral("12.35"));
 }
 
-TEST(BetragText, AnAmountOnAHalfCentRoundsUpAsTheDecimalProductDoes)
+// The sum adds the amounts as printed: a checker adding the printed rows
+// gets the printed sum.
+TEST(AbzugSumme, AddsThePrintedAmounts)
 {
-    // 0.05 cm short of 4.0 at 10.00 over 100 m2 is 46.875; 4.00 - 3.95 puts it
-    // a hair below the half cent in binary. Added up, it counts the same.
-    const double betrag = *AbzugBetrag(4.00 - 3.95, 4.0, 10.00, 100.0);
-    EXPECT_EQ(BetragText(betrag), QStringLiteral("46.88"));
     AbzugSumme summe;
-    summe.Add(betrag);
-    summe.Add(betrag);
-    EXPECT_EQ(summe.Text(), QStringLiteral("93.76"));
-}
-
-TEST(RundeAufHundertstel, TruncatesAfterAddingHalf)
-{
-    EXPECT_FLOAT_EQ(RundeAufHundertstel(4.125f), 4.13f);
-    EXPECT_FLOAT_EQ(RundeAufHundertstel(3.2049f), 3.2f);
-    EXPECT_FLOAT_EQ(RundeAufHundertstel(3.6f), 3.6f);
-    EXPECT_DOUBLE_EQ(RundeAufHundertstel(2.675), 2.68);
-}
-
-TEST(AbzugSumme, AddsTheTwoDecimalTextsInSinglePrecision)
-{
-    // 123456.56 is 123456.5625 as a single; three of them carry the sum a cent
-    // above the exact 370369.68.
-    AbzugSumme summe;
+    for (const Dezimal& betrag : {161.875_dz, 485.625_dz, 1133.125_dz, 1780.625_dz, 809.375_dz})
+        summe.Add(betrag);
+    // 161.88 + 485.63 + 1133.13 + 1780.63 + 809.38, not 4370.625 rounded.
+    EXPECT_EQ(summe.Text(), QStringLiteral("4370.65"));
+    AbzugSumme gross;
     for (int i = 0; i < 3; ++i)
-        summe.Add(123456.5612);
-    EXPECT_EQ(summe.Text(), QStringLiteral("370369.69"));
-    double exakt = 0.0;
-    for (int i = 0; i < 3; ++i)
-        exakt += 123456.56;
-    EXPECT_EQ(BetragText(exakt), QStringLiteral("370369.68"));
+        gross.Add(123456.09_dz);
+    EXPECT_EQ(gross.Text(), QStringLiteral("370368.27"));
 }
 
 TEST(AbzugSumme, EmptySumIsAnEmptyField)
 {
     AbzugSumme summe;
     EXPECT_EQ(summe.Text(), QString());
-    summe.Add(0.001);
+    summe.Add(0.001_dz);
     EXPECT_EQ(summe.Text(), QString());
-    summe.Add(12.344);
+    summe.Add(12.344_dz);
     EXPECT_EQ(summe.Text(), QStringLiteral("12.34"));
 }
 

@@ -2,6 +2,7 @@
 #include "core/evaluation/AbzugSpalten.h"
 #include "core/evaluation/AbzugZeilen.h"
 #include "core/model/CAbzugsberechnung.h"
+#include "support/DezimalLiteral.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,15 @@ namespace {
 
 using Werte = std::array<float, kAbzugSlots>;
 using Flaechen = std::map<float, Werte>;
+
+// A point with its values in slot order, as the evaluation shows them.
+AbzugPunkt P(const char* lfdNr, const char* station, const Werte& werte)
+{
+    AbzugPunkt punkt{QString::fromLatin1(lfdNr), QString::fromLatin1(station), {}};
+    for (int slot = 0; slot < kAbzugSlots; ++slot)
+        punkt.m_Wert[slot] = Dezimal::AusWert(werte[slot]);
+    return punkt;
+}
 
 // A work item with binder and surface course, both 4.0 cm target.
 AbzugSpalten Spalten()
@@ -55,9 +65,9 @@ CAbzugsberechnung Abzug()
 // Surface 3.2 and 3.5 below 3.60 at points 1 and 2; binder 3.8 below 4.00 at
 // point 3 with no surface excess to make it good.
 const std::vector<AbzugPunkt> kPunkte = {
-    {"1", "0,100", {0.0f, 4.0f, 3.2f, 7.2f, 0.0f, 0.0f}},
-    {"2", "0,125", {0.0f, 4.0f, 3.5f, 7.5f, 0.0f, 0.0f}},
-    {"3", "0,150", {0.0f, 3.8f, 4.0f, 7.8f, 0.0f, 0.0f}},
+    P("1", "0,100", {0.0f, 4.0f, 3.2f, 7.2f, 0.0f, 0.0f}),
+    P("2", "0,125", {0.0f, 4.0f, 3.5f, 7.5f, 0.0f, 0.0f}),
+    P("3", "0,150", {0.0f, 3.8f, 4.0f, 7.8f, 0.0f, 0.0f}),
 };
 const Flaechen kFlaechen = {
     {1.0f, {0, 0, 25.0f, 0, 0, 0}},
@@ -78,10 +88,10 @@ TEST(AbzugRechner, SingleAndMeanDeductionsWithMaximaAndTotal)
     EXPECT_EQ(erster.m_strSD, QStringLiteral("4.0"));
     EXPECT_EQ(erster.m_strEP, QStringLiteral("8.58"));
     EXPECT_EQ(erster.m_strFlaeche, QStringLiteral("25.00"));
-    // 0.4 / 4.0 x 3.75 x 8.58 x 25 = 80.4375 (80.43749 with the single 3.2).
+    // 0.4 / 4.0 x 3.75 x 8.58 x 25 = 80.4375.
     EXPECT_EQ(erster.m_strAbzug, QStringLiteral("80.44"));
     EXPECT_EQ(r.GetEinzelPosten(kSlotDS, 2).m_strAbzug, QStringLiteral("20.11"));
-    EXPECT_NEAR(r.GetEinzelPosten(kSlotDS, 2).m_dLaufendeSumme, 100.55, 1e-5);
+    EXPECT_EQ(r.GetEinzelPosten(kSlotDS, 2).m_LaufendeSumme, 100.55_dz);
     EXPECT_EQ(r.GetEinzelSumme(kSlotDS), QStringLiteral("100.55"));
 
     ASSERT_EQ(r.GetEinzelCount(kSlotBS), 1);
@@ -110,17 +120,16 @@ TEST(AbzugRechner, SingleAndMeanDeductionsWithMaximaAndTotal)
     EXPECT_EQ(gespeichert.m_strEinzelSumme, druck);
 }
 
-TEST(AbzugRechner, SingleValueSumIsAddedInSinglePrecision)
+TEST(AbzugRechner, SingleValueSumIsTheExactSumOfThePrintedRows)
 {
     // Three points 1.1 cm short of 3.60 at 100.00 per m2 over 1197.15 m2:
-    // each row is 123456.09, a single 123456.09375; the sum shows 370368.28
-    // where an all-double sum would show 370368.27.
+    // each row is 123456.09, the sum of the three printed rows 370368.27.
     AbzugSpalten spalten = Spalten();
     spalten.m_strAbrDicke[3] = "4.00";
     std::vector<AbzugPunkt> punkte;
     Flaechen flaechen;
     for (int i = 1; i <= 3; ++i) {
-        punkte.push_back({QString::number(i), "0,100", {0.0f, 4.0f, 2.5f, 6.5f, 0.0f, 0.0f}});
+        punkte.push_back(P(QByteArray::number(i).constData(), "0,100", {0.0f, 4.0f, 2.5f, 6.5f, 0.0f, 0.0f}));
         flaechen[static_cast<float>(i)] = {0, 0, 1197.15f, 0, 0, 0};
     }
     CAbzugsberechnung abzug;
@@ -130,9 +139,59 @@ TEST(AbzugRechner, SingleValueSumIsAddedInSinglePrecision)
     r.Compute(abzug, false, spalten, Zeilen(punkte, flaechen, spalten));
     ASSERT_EQ(r.GetEinzelCount(kSlotDS), 3);
     EXPECT_EQ(r.GetEinzelPosten(kSlotDS, 1).m_strAbzug, QStringLiteral("123456.09"));
-    EXPECT_EQ(r.GetEinzelSumme(kSlotDS), QStringLiteral("370368.28"));
-    EXPECT_EQ(r.GetMaximum(kSlotDS), QStringLiteral("370368.28"));
-    EXPECT_EQ(r.GetGesamtabzug(), QStringLiteral("370368.28"));
+    EXPECT_EQ(r.GetEinzelSumme(kSlotDS), QStringLiteral("370368.27"));
+    EXPECT_EQ(r.GetMaximum(kSlotDS), QStringLiteral("370368.27"));
+    EXPECT_EQ(r.GetGesamtabzug(), QStringLiteral("370368.27"));
+}
+
+// A block of surface-course rows with SD 9.0, EP 25.90 and partial areas
+// 150.00: each amount is the shortfall x 1618.75, an exact half cent for
+// these shortfalls. Every row prints rounded up, and the sum is the sum of
+// the printed rows (4370.65, not 4370.625 rounded).
+TEST(AbzugRechner, HalfCentRowsPrintRoundedUpAndSumAsPrinted)
+{
+    AbzugSpalten spalten;
+    spalten.m_strSD = {"", "", "", "9.0", "", "", "", ""};
+    spalten.m_strGrenzEinzel = {"", "", "", "8.10", "", "", "", ""};
+    spalten.m_strAbrDicke = {"", "", "", "9.00", "", "", "", ""};
+    const struct
+    {
+        float wert;
+        const char* unter;
+        const char* betrag;
+    } rows[] = {
+        {8.0f, "0.10", "161.88"}, {7.8f, "0.30", "485.63"}, {7.4f, "0.70", "1133.13"},
+        {7.0f, "1.10", "1780.63"}, {7.6f, "0.50", "809.38"},
+    };
+    std::vector<AbzugPunkt> punkte;
+    Flaechen flaechen;
+    for (int i = 0; i < 5; ++i) {
+        punkte.push_back(P(QByteArray::number(i + 1).constData(), "0,100", {0, 0, rows[i].wert, 0, 0, 0}));
+        flaechen[static_cast<float>(i + 1)] = {0, 0, 150.0f, 0, 0, 0};
+    }
+    CAbzugsberechnung abzug;
+    abzug.AEP_DS = 25.90f;
+    abzug.m_bEinzel[kSlotDS] = true;
+    AbzugZeilen zeilen;
+    zeilen.Build(punkte, {false, false, false, true, false}, spalten, [flaechen](float lfdNr) {
+        return flaechen.at(lfdNr);
+    });
+    AbzugRechner r;
+    r.Compute(abzug, false, spalten, zeilen);
+    ASSERT_EQ(r.GetEinzelCount(kSlotDS), 5);
+    Dezimal gedruckt;
+    for (int i = 0; i < 5; ++i) {
+        const AbzugEinzelPosten& p = r.GetEinzelPosten(kSlotDS, i + 1);
+        EXPECT_EQ(p.m_strUnterschreitung, QString::fromLatin1(rows[i].unter));
+        EXPECT_EQ(p.m_strSD, QStringLiteral("9.0"));
+        EXPECT_EQ(p.m_strEP, QStringLiteral("25.90"));
+        EXPECT_EQ(p.m_strFlaeche, QStringLiteral("150.00"));
+        EXPECT_EQ(p.m_strAbzug, QString::fromLatin1(rows[i].betrag));
+        gedruckt += Dezimal::AusText(p.m_strAbzug);
+        EXPECT_EQ(p.m_LaufendeSumme, gedruckt);
+    }
+    EXPECT_EQ(r.GetEinzelSumme(kSlotDS), QStringLiteral("4370.65"));
+    EXPECT_EQ(r.GetEinzelSumme(kSlotDS), gedruckt.Text(2));
 }
 
 TEST(AbzugRechner, UnchosenSlotsGiveNothingAndATotalOfZeroIsEmpty)
@@ -161,7 +220,7 @@ TEST(AbzugRechner, NoTargetThicknessGivesNoAmountNeverInfOrNan)
     ASSERT_EQ(r.GetEinzelCount(kSlotDS), 2);
     for (int n = 1; n <= 2; ++n) {
         EXPECT_EQ(r.GetEinzelPosten(kSlotDS, n).m_strAbzug, QString());
-        EXPECT_EQ(r.GetEinzelPosten(kSlotDS, n).m_dAbzug, 0.0);
+        EXPECT_EQ(r.GetEinzelPosten(kSlotDS, n).m_Abzug, Dezimal());
     }
     EXPECT_EQ(r.GetEinzelSumme(kSlotDS), QString());
     EXPECT_EQ(r.GetMittel(kSlotDS).m_strAbzug, QString());
@@ -188,7 +247,7 @@ TEST(AbzugRechner, BinderDeductionIncludesTheSecondBinderLayer)
     spalten.m_strSD[2] = "2.0";
     spalten.m_strGrenzEinzel[2] = "2.00";
     spalten.m_strAbrDicke[2] = "2.00";
-    const std::vector<AbzugPunkt> punkte = {{"1", "0,100", {0.0f, 5.5f, 4.0f, 9.5f, 0.0f, 0.0f}}};
+    const std::vector<AbzugPunkt> punkte = {P("1", "0,100", {0.0f, 5.5f, 4.0f, 9.5f, 0.0f, 0.0f})};
     AbzugRechner r;
     r.Compute(Abzug(), false, spalten,
               Zeilen(punkte, {{1.0f, {0, 40.0f, 0, 0, 0, 0}}}, spalten));

@@ -1,5 +1,7 @@
 #include "core/evaluation/AbzugZeilen.h"
 
+#include "support/DezimalLiteral.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,10 +23,24 @@ AbzugSchichten AlleSchichten(bool nurEine = false)
     return {true, true, true, true, nurEine};
 }
 
+Dezimal Dz(float wert)
+{
+    return Dezimal::AusWert(wert);
+}
+
+// Values in slot order as exact decimals.
+std::array<Dezimal, kAbzugSlots> Exakt(const std::array<float, kAbzugSlots>& werte)
+{
+    std::array<Dezimal, kAbzugSlots> exakt;
+    for (int slot = 0; slot < kAbzugSlots; ++slot)
+        exakt[slot] = Dz(werte[slot]);
+    return exakt;
+}
+
 // Values in slot order: base course 1, binder, surface, "Decke", total, base course 2.
 AbzugPunkt Punkt(int lfdNr, const char* station, std::array<float, kAbzugSlots> werte)
 {
-    return {QString::number(lfdNr), QString::fromLatin1(station), werte};
+    return {QString::number(lfdNr), QString::fromLatin1(station), Exakt(werte)};
 }
 
 // Values well above every limit.
@@ -91,7 +107,7 @@ TEST(AbzugZeilen, ValueEqualToItsLimitIsNotBelow)
     };
     for (const Fall& f : faelle) {
         CAbrechnungszeile zeile;
-        zeile.m_fWert = Mit(f.slot, f.wert);
+        zeile.m_Wert = Exakt(Mit(f.slot, f.wert));
         int erster = -2;
         EXPECT_EQ(zeilen.CheckBelowLimit(zeile, Spalten(), erster), f.unter) << f.slot << " " << f.wert;
         EXPECT_EQ(zeile.m_bUnterschritten[f.slot], f.unter);
@@ -107,7 +123,7 @@ TEST(AbzugZeilen, BinderLimitIncludesTheSecondBinderLayer)
     AbzugZeilen zeilen;
     zeilen.Build({}, AlleSchichten(), spalten, Flaechen({}));
     CAbrechnungszeile zeile;
-    zeile.m_fWert = Mit(kSlotBS, 5.9f);
+    zeile.m_Wert = Exakt(Mit(kSlotBS, 5.9f));
     int erster = -1;
     EXPECT_TRUE(zeilen.CheckBelowLimit(zeile, spalten, erster));
     EXPECT_EQ(erster, kSlotBS);
@@ -117,7 +133,7 @@ TEST(AbzugZeilen, InactiveSlotKeepsItsMark)
 {
     AbzugZeilen zeilen = Gebaut({}, {true, false, false, false, false});
     CAbrechnungszeile zeile;
-    zeile.m_fWert = Mit(kSlotDS, 1.0f);
+    zeile.m_Wert = Exakt(Mit(kSlotDS, 1.0f));
     zeile.m_bUnterschritten[kSlotBS] = true;
     int erster = -1;
     EXPECT_FALSE(zeilen.CheckBelowLimit(zeile, Spalten(), erster));
@@ -147,9 +163,9 @@ TEST(AbzugZeilen, SurfaceExcessMakesGoodTheBinderShortfall)
             {Punkt(1, "0,100", {10.0f, f.binder, f.deckschicht, 8.3f, 30.0f, 8.0f})});
         ASSERT_EQ(zeilen.GetAusgleichCount(), 1);
         const CAbrechnungszeile& zeile = zeilen.GetAusgleichZeile(0);
-        EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotBS], f.binderNachher);
-        EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotDS], f.deckschichtNachher);
-        EXPECT_FLOAT_EQ(zeile.m_fWertVorAusgleich[kSlotBS], f.binder);
+        EXPECT_EQ(zeile.m_Wert[kSlotBS], Dz(f.binderNachher));
+        EXPECT_EQ(zeile.m_Wert[kSlotDS], Dz(f.deckschichtNachher));
+        EXPECT_EQ(zeile.m_WertVorAusgleich[kSlotBS], Dz(f.binder));
         EXPECT_TRUE(zeile.m_bAusgeglichen[kSlotBS]);
         EXPECT_EQ(zeile.m_bUnterschritten[kSlotBS], f.abzugszeilen > 0);
         EXPECT_EQ(zeilen.GetDeductionCount(), f.abzugszeilen);
@@ -170,8 +186,8 @@ TEST(AbzugZeilen, OneLayerRuleTriesOnlyTheFirstThreePairs)
     const AbzugZeilen alle = Gebaut(punkte, ohneZwischen);
     ASSERT_EQ(alle.GetAusgleichCount(), 1);
     EXPECT_EQ(alle.GetDeductionCount(), 0);
-    EXPECT_FLOAT_EQ(alle.GetAusgleichZeile(0).m_fWert[kSlotTS], 8.5f);
-    EXPECT_FLOAT_EQ(alle.GetAusgleichZeile(0).m_fAusgleich[4], 0.5f);
+    EXPECT_EQ(alle.GetAusgleichZeile(0).m_Wert[kSlotTS], Dz(8.5f));
+    EXPECT_EQ(alle.GetAusgleichZeile(0).m_Ausgleich[4], Dz(0.5f));
     const std::array<QString, 7> erwartet = {"1", "8.0", "", "", "0.5", "8.5", ""};
     EXPECT_EQ(alle.FormatAusgleichRow(kSlotTS, 1, Spalten()), erwartet);
 
@@ -181,7 +197,7 @@ TEST(AbzugZeilen, OneLayerRuleTriesOnlyTheFirstThreePairs)
     ASSERT_EQ(eine.GetAusgleichCount(), 1);
     EXPECT_EQ(eine.CountAusgleich(kSlotTS), 0);
     ASSERT_EQ(eine.GetDeductionCount(), 1);
-    EXPECT_FLOAT_EQ(eine.GetDeductionZeile(0).m_fWert[kSlotTS], 8.0f);
+    EXPECT_EQ(eine.GetDeductionZeile(0).m_Wert[kSlotTS], Dz(8.0f));
 }
 
 TEST(AbzugZeilen, CompensationChainsDownToBaseCourse1)
@@ -205,8 +221,8 @@ TEST(AbzugZeilen, NonPositiveValuesNeitherGiveNorReceive)
     ASSERT_EQ(zeilen.GetAusgleichCount(), 1);
     const CAbrechnungszeile& zeile = zeilen.GetAusgleichZeile(0);
     EXPECT_EQ(zeile.m_bAusgeglichen, (std::array<bool, kAbzugSlots>{}));
-    EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotBS], -1.0f);
-    EXPECT_FLOAT_EQ(zeile.m_fWert[kSlotDS], 5.0f);
+    EXPECT_EQ(zeile.m_Wert[kSlotBS], Dz(-1.0f));
+    EXPECT_EQ(zeile.m_Wert[kSlotDS], Dz(5.0f));
     ASSERT_EQ(zeilen.GetDeductionCount(), 1);
     EXPECT_FALSE(zeilen.GetDeductionZeile(0).m_bUnterschritten[kSlotBS]);
 }
@@ -219,8 +235,8 @@ TEST(AbzugZeilen, GiverWithoutTargetThicknessGivesNothing)
     zeilen.Build({Punkt(1, "0,100", {10.0f, 3.7f, 4.6f, 8.3f, 30.0f, 8.0f})}, AlleSchichten(),
                  spalten, Flaechen({}));
     ASSERT_EQ(zeilen.GetDeductionCount(), 1);
-    EXPECT_FLOAT_EQ(zeilen.GetDeductionZeile(0).m_fWert[kSlotBS], 3.7f);
-    EXPECT_FLOAT_EQ(zeilen.GetDeductionZeile(0).m_fWert[kSlotDS], 4.6f);
+    EXPECT_EQ(zeilen.GetDeductionZeile(0).m_Wert[kSlotBS], Dz(3.7f));
+    EXPECT_EQ(zeilen.GetDeductionZeile(0).m_Wert[kSlotDS], Dz(4.6f));
 }
 
 TEST(AbzugZeilen, DittoStationStaysOnlyUnderThePreviousPoint)
@@ -272,15 +288,15 @@ TEST(AbzugZeilen, NthRowOfASlotFollowsListOrder)
     EXPECT_EQ(zeilen.CountDeductions(kSlotDS), 2);
     EXPECT_EQ(zeilen.CountDeductions(kSlotTS2), 1);
     EXPECT_EQ(zeilen.CountDeductions(7), 0);
-    float wert = 0;
-    double flaeche = 0;
+    Dezimal wert;
+    Dezimal flaeche;
     QString lfdNr;
     ASSERT_TRUE(zeilen.GetDeductionRow(kSlotDS, 2, wert, flaeche, lfdNr));
-    EXPECT_FLOAT_EQ(wert, 3.46f);
-    EXPECT_DOUBLE_EQ(flaeche, 7.5);
+    EXPECT_EQ(wert, 3.46_dz);
+    EXPECT_EQ(flaeche, 7.5_dz);
     EXPECT_EQ(lfdNr, QStringLiteral("3"));
     EXPECT_FALSE(zeilen.GetDeductionRow(kSlotDS, 3, wert, flaeche, lfdNr));
-    EXPECT_EQ(wert, 0.0f);
+    EXPECT_EQ(wert, Dezimal());
     EXPECT_EQ(lfdNr, QString());
     EXPECT_EQ(zeilen.FindDeduction(kSlotTS2, 1)->m_strLfdNr, QStringLiteral("2"));
     EXPECT_EQ(zeilen.FindDeduction(kSlotTS2, 0), nullptr);

@@ -21,7 +21,7 @@ TEST(AuswertungLaufsummen, LookUpsEqualTheRowByRowSums)
                 z.SetValue(c, t / 10.0);
         }
         if (i % 11 == 0)
-            z.SetReplaced(kSpalteDeckschicht, 3.0);
+            z.SetReplaced(kSpalteDeckschicht, Dezimal(3, 0));
         a.m_Zeilen.push_back(z);
     }
     a.m_nErsteZeile = 23;

@@ -1,6 +1,7 @@
 #include "core/evaluation/CAusgleich.h"
 
 #include "core/model/CBauleistung.h"
+#include "support/DezimalLiteral.h"
 
 #include <array>
 
@@ -12,85 +13,98 @@ namespace {
 struct Layer
 {
     int slot;
-    double sd;
-    double mean;
+    Dezimal sd;
+    Dezimal mean;
 };
 
-CAusgleich Make(std::initializer_list<Layer> layers, double factor)
+CAusgleich Make(std::initializer_list<Layer> layers, const Dezimal& factor)
 {
     CAusgleich a;
     for (const Layer& l : layers) {
-        a.m_Schicht[l.slot].m_dSD = l.sd;
-        a.m_Schicht[l.slot].m_dIst = l.mean;
+        a.m_Schicht[l.slot].m_SD = l.sd;
+        a.m_Schicht[l.slot].m_Ist = l.mean;
         a.m_Schicht[l.slot].m_bVorhanden = 1;
     }
-    a.m_dFaktor = factor;
+    a.m_Faktor = factor;
     a.ComputeDifferences();
     return a;
 }
 
 TEST(CAusgleich, SurfaceExcessFillsBinderDeficit)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.6},
-                         {CAusgleich::kBinderschicht, 4.0, 3.7}},
-                        1.1);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0_dz, 4.6_dz},
+                         {CAusgleich::kBinderschicht, 4.0_dz, 3.7_dz}},
+                        1.1_dz);
     a.Compute(false);
     EXPECT_EQ(a.m_strText,
               QStringList({"Ausgleich: 0.30 cm von 'Deckschicht' 4.60 nach 'Binderschicht' 3.70",
                            "Deckschicht: 7.5 % vergüteter Mehreinbau, entspricht 0.30 cm"}));
-    EXPECT_NEAR(a.m_Schicht[CAusgleich::kBinderschicht].m_dAD, 4.0, 1e-12);
-    EXPECT_NEAR(a.m_Schicht[CAusgleich::kDeckschicht].m_dAD, 4.3, 1e-12);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_AD, 4.0_dz);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kDeckschicht].m_AD, 4.3_dz);
     EXPECT_TRUE(a.m_Schicht[CAusgleich::kBinderschicht].m_bAusgeglichen);
     EXPECT_FALSE(a.m_Schicht[CAusgleich::kDeckschicht].m_bAusgeglichen);
 }
 
 TEST(CAusgleich, SurfaceExcessAboveThePaidShareIsCut)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.6}}, 1.1);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0_dz, 4.6_dz}}, 1.1_dz);
     a.Compute(false);
     EXPECT_EQ(a.m_strText,
               QStringList({"Deckschicht: 0.20 cm nicht vergüteter Mehreinbau",
                            "Deckschicht: 10.0 % vergüteter Mehreinbau, entspricht 0.40 cm"}));
-    EXPECT_NEAR(a.m_Schicht[CAusgleich::kDeckschicht].m_dAD, 4.4, 1e-12);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kDeckschicht].m_AD, 4.4_dz);
 }
 
 // 2.5 % of 3.0 cm is 0.075 cm, a half hundredth that binary arithmetic
 // holds a hair below: it is paid and shown as the decimal figure, 0.08.
 TEST(CAusgleich, APaidExcessOnAHalfHundredthRoundsUp)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 3.0, 3.2}}, 1.025);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 3.0_dz, 3.2_dz}}, 1.025_dz);
     a.Compute(false);
     EXPECT_EQ(a.m_strText,
               QStringList({"Deckschicht: 0.13 cm nicht vergüteter Mehreinbau",
                            "Deckschicht: 2.5 % vergüteter Mehreinbau, entspricht 0.08 cm"}));
 }
 
+// 4.5 x 1.05 = 4.725: the capped billing thickness stays exact and prints
+// rounded half up; the paid excess is exactly 5 %.
+TEST(CAusgleich, ACapOnAHalfHundredthIsKeptExactAndPrintedRoundedUp)
+{
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.5_dz, 4.9_dz}}, 1.05_dz);
+    a.Compute(false);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kDeckschicht].m_AD, 4.725_dz);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kDeckschicht].m_AD.Text(2), "4.73");
+    EXPECT_EQ(a.m_strText,
+              QStringList({"Deckschicht: 0.18 cm nicht vergüteter Mehreinbau",
+                           "Deckschicht: 5.0 % vergüteter Mehreinbau, entspricht 0.23 cm"}));
+}
+
 TEST(CAusgleich, NoPaidExcessCutsSurfaceToSd)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.6}}, 1.0);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0_dz, 4.6_dz}}, 1.0_dz);
     a.Compute(false);
     EXPECT_EQ(a.m_strText, QStringList({"Deckschicht: 0.60 cm nicht vergüteter Mehreinbau"}));
-    EXPECT_DOUBLE_EQ(a.m_Schicht[CAusgleich::kDeckschicht].m_dAD, 4.0);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kDeckschicht].m_AD, 4.0_dz);
 }
 
 TEST(CAusgleich, BinderExcessUnderASurfaceCourseIsCutToSd)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.0},
-                         {CAusgleich::kBinderschicht, 5.0, 5.5}},
-                        1.1);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0_dz, 4.0_dz},
+                         {CAusgleich::kBinderschicht, 5.0_dz, 5.5_dz}},
+                        1.1_dz);
     a.Compute(false);
     EXPECT_EQ(a.m_strText, QStringList({"Binderschicht: 0.50 cm nicht vergüteter Mehreinbau"}));
-    EXPECT_DOUBLE_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_dAD, 5.0);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_AD, 5.0_dz);
 }
 
 // Surface excess 1.0 over binder (exact), base course 2 short 0.4, base course 1 short 0.5.
 CAusgleich FourLayers()
 {
-    return Make({{CAusgleich::kDeckschicht, 4.0, 5.0},
-                 {CAusgleich::kBinderschicht, 4.0, 4.0},
-                 {CAusgleich::kTragschicht2, 8.0, 7.6},
-                 {CAusgleich::kTragschicht1, 10.0, 9.5}},
-                1.5);
+    return Make({{CAusgleich::kDeckschicht, 4.0_dz, 5.0_dz},
+                 {CAusgleich::kBinderschicht, 4.0_dz, 4.0_dz},
+                 {CAusgleich::kTragschicht2, 8.0_dz, 7.6_dz},
+                 {CAusgleich::kTragschicht1, 10.0_dz, 9.5_dz}},
+                1.5_dz);
 }
 
 TEST(CAusgleich, OverAllLayers)
@@ -101,9 +115,9 @@ TEST(CAusgleich, OverAllLayers)
               QStringList({"Ausgleich: 0.40 cm von 'Deckschicht' 5.00 nach 'Tragschicht 2' 7.60",
                            "Ausgleich: 0.50 cm von 'Deckschicht' 4.60 nach 'Tragschicht 1' 9.50",
                            "Deckschicht: 2.5 % vergüteter Mehreinbau, entspricht 0.10 cm"}));
-    EXPECT_NEAR(a.m_Schicht[CAusgleich::kTragschicht2].m_dAD, 8.0, 1e-12);
-    EXPECT_NEAR(a.m_Schicht[CAusgleich::kTragschicht1].m_dAD, 10.0, 1e-12);
-    EXPECT_NEAR(a.m_Schicht[CAusgleich::kDeckschicht].m_dAD, 4.1, 1e-12);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kTragschicht2].m_AD, 8.0_dz);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kTragschicht1].m_AD, 10.0_dz);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kDeckschicht].m_AD, 4.1_dz);
 }
 
 TEST(CAusgleich, OnlyOneLayerKeepsTheExcessInTheSurface)
@@ -112,15 +126,15 @@ TEST(CAusgleich, OnlyOneLayerKeepsTheExcessInTheSurface)
     a.Compute(true);
     EXPECT_EQ(a.m_strText,
               QStringList({"Deckschicht: 25.0 % vergüteter Mehreinbau, entspricht 1.00 cm"}));
-    EXPECT_DOUBLE_EQ(a.m_Schicht[CAusgleich::kTragschicht2].m_dAD, 7.6);
-    EXPECT_DOUBLE_EQ(a.m_Schicht[CAusgleich::kTragschicht1].m_dAD, 9.5);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kTragschicht2].m_AD, 7.6_dz);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kTragschicht1].m_AD, 9.5_dz);
 }
 
 TEST(CAusgleich, OnlyOneLayerReachesBaseCourse1WithoutLayersBetween)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 4.5},
-                         {CAusgleich::kTragschicht1, 10.0, 9.8}},
-                        1.0);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0_dz, 4.5_dz},
+                         {CAusgleich::kTragschicht1, 10.0_dz, 9.8_dz}},
+                        1.0_dz);
     a.Compute(true);
     EXPECT_EQ(a.m_strText.value(0),
               "Ausgleich: 0.20 cm von 'Deckschicht' 4.50 nach 'Tragschicht 1' 9.80");
@@ -128,18 +142,18 @@ TEST(CAusgleich, OnlyOneLayerReachesBaseCourse1WithoutLayersBetween)
 
 TEST(CAusgleich, MeanOfZeroHasNoDeficit)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0, 5.0},
-                         {CAusgleich::kBinderschicht, 4.0, 0.0}},
-                        1.0);
-    EXPECT_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_dMinder, 0.0);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 4.0_dz, 5.0_dz},
+                         {CAusgleich::kBinderschicht, 4.0_dz, 0.0_dz}},
+                        1.0_dz);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_Minder, Dezimal());
     a.Compute(false);
-    EXPECT_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_dAD, 0.0);
+    EXPECT_EQ(a.m_Schicht[CAusgleich::kBinderschicht].m_AD, Dezimal());
     EXPECT_EQ(a.m_strText, QStringList({"Deckschicht: 1.00 cm nicht vergüteter Mehreinbau"}));
 }
 
 TEST(CAusgleich, TargetOfZeroGivesNoPercentage)
 {
-    CAusgleich a = Make({{CAusgleich::kDeckschicht, 0.0, 4.0}}, 1.1);
+    CAusgleich a = Make({{CAusgleich::kDeckschicht, 0.0_dz, 4.0_dz}}, 1.1_dz);
     a.Compute(false);
     EXPECT_EQ(a.m_strText, QStringList({"Deckschicht: 4.00 cm nicht vergüteter Mehreinbau"}));
     for (const QString& t : a.m_strText)
@@ -160,29 +174,30 @@ TEST(CAusgleich, ResetRestoresTheFactor)
     CAusgleich a = FourLayers();
     a.m_strOrt = "Kiel";
     a.Reset();
-    EXPECT_EQ(a.m_dFaktor, 1.0);
+    EXPECT_EQ(a.m_Faktor, 1_dz);
     EXPECT_TRUE(a.m_strOrt.isEmpty());
-    EXPECT_EQ(a.m_Schicht[0].m_dSD, 0.0);
+    EXPECT_EQ(a.m_Schicht[0].m_SD, Dezimal());
 }
 
 struct ZusatzFall
 {
-    double soll;
-    double ist;
-    double mehr;
-    double minder;
+    Dezimal soll;
+    Dezimal ist;
+    Dezimal mehr;
+    Dezimal minder;
 };
 
 TEST(CAusgleich, AFurtherLayerHasExcessOrDeficitNeverBoth)
 {
-    const ZusatzFall faelle[] = {{4.0, 5.0, 1.0, 0.0}, {4.0, 3.0, 0.0, 1.0}, {4.0, 4.0, 0.0, 0.0},
-                                 {0.0, 3.0, 0.0, 0.0}, {4.0, 0.0, 0.0, 0.0}};
+    const ZusatzFall faelle[] = {{4.0_dz, 5.0_dz, 1.0_dz, 0_dz}, {4.0_dz, 3.0_dz, 0_dz, 1.0_dz},
+                                 {4.0_dz, 4.0_dz, 0_dz, 0_dz},   {0_dz, 3.0_dz, 0_dz, 0_dz},
+                                 {4.0_dz, 0_dz, 0_dz, 0_dz}};
     for (const ZusatzFall& f : faelle) {
         // Left over from an earlier target and actual.
-        AusgleichZusatz z{f.soll, f.ist, 7.0, 7.0, 0.0};
+        AusgleichZusatz z{f.soll, f.ist, 7_dz, 7_dz, Dezimal()};
         z.ComputeDifferences();
-        EXPECT_NEAR(z.m_dMehr, f.mehr, 1e-12) << f.soll << " / " << f.ist;
-        EXPECT_NEAR(z.m_dMinder, f.minder, 1e-12) << f.soll << " / " << f.ist;
+        EXPECT_EQ(z.m_Mehr, f.mehr) << f.soll.Text().toStdString() << " / " << f.ist.Text().toStdString();
+        EXPECT_EQ(z.m_Minder, f.minder) << f.soll.Text().toStdString() << " / " << f.ist.Text().toStdString();
     }
 }
 
@@ -192,7 +207,7 @@ struct MindestFall
     int16_t binderschicht;
     int16_t tragschicht2;
     int16_t tragschicht1;
-    std::array<double, 4> ad; // surface, binder, base course 2, base course 1
+    std::array<Dezimal, 4> ad; // surface, binder, base course 2, base course 1
     QStringList texte;
 };
 
@@ -200,16 +215,16 @@ TEST(CAusgleich, MinimumThicknessLines)
 {
     const MindestFall faelle[] = {
         // "SMA 11 S" needs 11 / 10 x 2.5 = 2.75 cm; two blanks after "Deckschicht".
-        {10, 0, 0, 0, {2.70, 0, 0, 0},
+        {10, 0, 0, 0, {2.70_dz, 0_dz, 0_dz, 0_dz},
          {"Die Mindestdicke der Deckschicht  \"SMA 11 S\" (2.75 cm) ist unterschritten"}},
-        {10, 0, 0, 0, {2.75, 0, 0, 0}, {}},
+        {10, 0, 0, 0, {2.75_dz, 0_dz, 0_dz, 0_dz}, {}},
         // "AC 16 B S" needs 4.00 cm; "AC 22 T S" (2) and "AC 32 T S" (1) 8 cm.
-        {0, 4, 4, 3, {0, 3.9, 7.9, 7.5},
+        {0, 4, 4, 3, {0_dz, 3.9_dz, 7.9_dz, 7.5_dz},
          {"Die Mindestdicke der Binderschicht \"AC 16 B S\" (4.00 cm) ist unterschritten",
           "Die Mindestdicke der Tragschicht 2 \"AC 22 T S\" (8 cm) ist unterschritten",
           "Die Mindestdicke der Tragschicht 1 \"AC 32 T S\" (8 cm) ist unterschritten"}},
         // No grain ("1-lagig") and no flag ("ATS"): nothing to test against.
-        {0, 1, 1, 1, {0, 1.0, 1.0, 1.0}, {}},
+        {0, 1, 1, 1, {0_dz, 1.0_dz, 1.0_dz, 1.0_dz}, {}},
     };
     for (const MindestFall& f : faelle) {
         CBauleistung b;

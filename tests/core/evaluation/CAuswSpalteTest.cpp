@@ -1,5 +1,7 @@
 #include "core/evaluation/CAuswertung.h"
 
+#include "support/DezimalLiteral.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,13 +73,53 @@ TEST(CAuswSpalte, TypeCodesOfTheReports)
     }
 }
 
-TEST(FormatMittel, RoundsAHalfHundredthUp)
+// A mean is the exact sum divided by the count, rounded half up once.
+TEST(FormatMittel, RoundsTheExactQuotientHalfUp)
 {
-    EXPECT_EQ(FormatMittel(4.1249995), "4.13");
-    EXPECT_EQ(FormatMittel(4.1249), "4.12");
-    EXPECT_EQ(FormatMittel(4.125), "4.13");
-    EXPECT_EQ(FormatMittel(12.5 / 3), "4.17");
-    EXPECT_EQ(FormatMittel(4.0), "4.00");
+    const struct
+    {
+        Dezimal summe;
+        int anzahl;
+        const char* mittel;
+    } cases[] = {
+        {5690.40_dz, 301, "18.90"}, // 18.9049834: 1.7e-5 below the half
+        {2056.60_dz, 501, "4.10"},  // 4.1049900: 1.0e-5 below the half
+        {16.50_dz, 4, "4.13"},      // exactly on the half
+        {12.50_dz, 3, "4.17"},
+        {4.0_dz, 1, "4.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatMittel(c.summe, c.anzahl), QString::fromLatin1(c.mittel)) << c.anzahl;
+}
+
+// Sums and means of the evaluated range: n - 1 values v and one value w.
+TEST(CAuswertung, SumsAndMeansOfTheRangeAreExact)
+{
+    const struct
+    {
+        int n;
+        Dezimal v;
+        Dezimal w;
+        const char* summe;
+        const char* mittel;
+    } cases[] = {
+        {301, 18.9_dz, 20.4_dz, "5690.40", "18.90"},
+        {501, 4.1_dz, 6.6_dz, "2056.60", "4.10"},
+        {4, 4.1_dz, 4.2_dz, "16.50", "4.13"},
+    };
+    for (const auto& c : cases) {
+        CAuswertung a;
+        a.m_strSD[kSpalteDeckschicht] = "19.0";
+        for (int i = 0; i < c.n; ++i) {
+            CAuswertungszeile z;
+            z.SetValue(kSpalteDeckschicht, i + 1 < c.n ? c.v : c.w);
+            a.m_Zeilen.push_back(z);
+        }
+        a.SelectRange(0, c.n - 1);
+        EXPECT_EQ(a.m_strSumme[kSpalteDeckschicht], QString::fromLatin1(c.summe)) << c.n;
+        EXPECT_EQ(a.m_strMittel[kSpalteDeckschicht], QString::fromLatin1(c.mittel)) << c.n;
+        EXPECT_EQ(a.m_nAnzahl[2], c.n);
+    }
 }
 
 TEST(CAuswertung, ResetEmptiesTextsAndRange)

@@ -1,5 +1,7 @@
 #include "core/evaluation/CAuswertungszeile.h"
 
+#include "support/DezimalLiteral.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,37 +20,64 @@ TEST(CAuswertungszeile, SetLfdNrMarksInsertedPoints)
 TEST(CAuswertungszeile, SetMeasuredSetsOneMark)
 {
     CAuswertungszeile z;
-    z.SetMeasured(kSpalteDeckschicht, true, 3.56, "3.60");
+    z.SetMeasured(kSpalteDeckschicht, true, 3.56_dz, "3.60");
     EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], "3.6"); // shown 3.6 is not below 3.60
     EXPECT_FALSE(z.m_bUnterGrenze[kSpalteDeckschicht]);
-    z.SetMeasured(kSpalteBinderschicht, true, 3.5, "3.60");
+    z.SetMeasured(kSpalteBinderschicht, true, 3.5_dz, "3.60");
     EXPECT_TRUE(z.m_bUnterGrenze[kSpalteBinderschicht]);
-    z.SetMeasured(kSpalteTragschicht1, true, -1.0, "8.50");
+    z.SetMeasured(kSpalteTragschicht1, true, -1.0_dz, "8.50");
     EXPECT_TRUE(z.m_bFehlt[kSpalteTragschicht1]);
     EXPECT_EQ(z.m_strWert[kSpalteTragschicht1], "");
-    z.SetMeasured(kSpalteTragschicht2, true, 0.0, "8.50");
+    z.SetMeasured(kSpalteTragschicht2, true, 0.0_dz, "8.50");
     EXPECT_TRUE(z.m_bNichtPositiv[kSpalteTragschicht2]);
-    z.SetMeasured(kSpalteFundationsschicht, false, 5.0, "");
+    z.SetMeasured(kSpalteFundationsschicht, false, 5.0_dz, "");
     EXPECT_TRUE(z.m_bKeineSchicht[kSpalteFundationsschicht]);
     EXPECT_FALSE(z.IsValid(kSpalteFundationsschicht));
     EXPECT_TRUE(z.IsValid(kSpalteDeckschicht));
 }
 
+// A value is shown with one digit, rounded half up from its exact decimal,
+// and compared with the limit exactly as shown: the red mark and the
+// deduction's test see the same figures.
+TEST(CAuswertungszeile, ValuesAreShownAndComparedAsExactDecimals)
+{
+    const struct
+    {
+        Dezimal wert;
+        const char* grenze;
+        const char* gezeigt;
+        bool unter;
+    } cases[] = {
+        {4.45_dz, "4.50", "4.5", false}, {4.449_dz, "4.50", "4.4", true}, {3.6_dz, "3.60", "3.6", false},
+        {3.55_dz, "3.60", "3.6", false}, {3.549_dz, "3.55", "3.5", true},  {4.0_dz, "4.01", "4.0", true},
+    };
+    for (const auto& c : cases) {
+        CAuswertungszeile z;
+        z.SetMeasured(kSpalteDeckschicht, true, c.wert, QString::fromLatin1(c.grenze));
+        EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], QString::fromLatin1(c.gezeigt)) << c.wert.Text().toStdString();
+        EXPECT_EQ(z.m_bUnterGrenze[kSpalteDeckschicht] != 0, c.unter) << c.wert.Text().toStdString();
+    }
+    // A stored single is read as the decimal it stands for.
+    CAuswertungszeile z;
+    z.SetValue(kSpalteDeckschicht, static_cast<double>(4.5f - 0.05f));
+    EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], "4.5");
+}
+
 TEST(CAuswertungszeile, GetValueSkipsTheStar)
 {
     CAuswertungszeile z;
-    z.SetReplaced(kSpalteDeckschicht, 4.5);
+    z.SetReplaced(kSpalteDeckschicht, 4.5_dz);
     EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], "* 4.5");
-    EXPECT_DOUBLE_EQ(z.GetValue(kSpalteDeckschicht), 4.5);
-    EXPECT_EQ(z.GetValue(8), 0.0);
-    EXPECT_EQ(z.GetValue(-1), 0.0);
+    EXPECT_EQ(z.GetValue(kSpalteDeckschicht), 4.5_dz);
+    EXPECT_EQ(z.GetValue(8), Dezimal());
+    EXPECT_EQ(z.GetValue(-1), Dezimal());
 }
 
 TEST(CAuswertungszeile, DeckeIsComparedAsShown)
 {
     CAuswertungszeile z;
-    z.SetMeasured(kSpalteBinderschicht, true, 4.1, "");
-    z.SetMeasured(kSpalteDeckschicht, true, 3.1, "");
+    z.SetMeasured(kSpalteBinderschicht, true, 4.1_dz, "");
+    z.SetMeasured(kSpalteDeckschicht, true, 3.1_dz, "");
     z.ComputeBinderDeck(true, "7.20");
     EXPECT_EQ(z.m_strWert[kSpalteDecke], "7.2");
     EXPECT_FALSE(z.m_bUnterGrenze[kSpalteDecke]);
@@ -59,10 +88,10 @@ TEST(CAuswertungszeile, DeckeIsComparedAsShown)
 TEST(CAuswertungszeile, DerivedColumnsTakeTheMarksOfTheirParts)
 {
     CAuswertungszeile z;
-    z.SetMeasured(kSpalteTragschicht1, true, 10.0, "");
-    z.SetMeasured(kSpalteTragschicht2, false, 0.0, "");
-    z.SetMeasured(kSpalteBinderschicht, false, 0.0, "");
-    z.SetMeasured(kSpalteDeckschicht, true, 4.0, "");
+    z.SetMeasured(kSpalteTragschicht1, true, 10.0_dz, "");
+    z.SetMeasured(kSpalteTragschicht2, false, 0.0_dz, "");
+    z.SetMeasured(kSpalteBinderschicht, false, 0.0_dz, "");
+    z.SetMeasured(kSpalteDeckschicht, true, 4.0_dz, "");
     z.ComputeBinderDeck(true, "");
     EXPECT_TRUE(z.m_bKeineSchicht[kSpalteDecke]);
     EXPECT_EQ(z.m_strWert[kSpalteDecke], "");
@@ -70,7 +99,7 @@ TEST(CAuswertungszeile, DerivedColumnsTakeTheMarksOfTheirParts)
     EXPECT_EQ(z.m_strWert[kSpalteGesamt], "14.0");
     EXPECT_TRUE(z.IsValid(kSpalteGesamt));
 
-    z.SetMeasured(kSpalteDeckschicht, true, -1.0, "");
+    z.SetMeasured(kSpalteDeckschicht, true, -1.0_dz, "");
     z.ComputeTotal();
     EXPECT_TRUE(z.m_bFehlt[kSpalteGesamt]);
     EXPECT_EQ(z.m_strWert[kSpalteGesamt], "");
@@ -79,8 +108,8 @@ TEST(CAuswertungszeile, DerivedColumnsTakeTheMarksOfTheirParts)
 TEST(CAuswertungszeile, WithoutSurfaceCourseDeckeIsNotPositive)
 {
     CAuswertungszeile z;
-    z.SetMeasured(kSpalteBinderschicht, true, 4.0, "");
-    z.SetMeasured(kSpalteDeckschicht, true, 4.0, "");
+    z.SetMeasured(kSpalteBinderschicht, true, 4.0_dz, "");
+    z.SetMeasured(kSpalteDeckschicht, true, 4.0_dz, "");
     z.ComputeBinderDeck(false, "");
     EXPECT_TRUE(z.m_bNichtPositiv[kSpalteDecke]);
     EXPECT_EQ(z.m_strWert[kSpalteDecke], "");
@@ -93,7 +122,7 @@ TEST(CAuswertungszeile, LayerTypeCodes)
         EXPECT_EQ(LayerTypeToColumn(type), expected[type]);
     EXPECT_EQ(LayerTypeToColumn(7), -1);
     CAuswertungszeile z;
-    z.SetMeasured(kSpalteTragschicht2, true, 0.0, "");
+    z.SetMeasured(kSpalteTragschicht2, true, 0.0_dz, "");
     EXPECT_TRUE(z.IsMissing(1));
     EXPECT_FALSE(z.IsInvalid(1));
     EXPECT_EQ(z.GetValueText(9), "");

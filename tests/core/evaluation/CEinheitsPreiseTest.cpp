@@ -2,6 +2,8 @@
 #include "core/evaluation/CEinheitsPreise.h"
 #include "core/model/CAbzugsberechnung.h"
 
+#include "support/DezimalLiteral.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +52,7 @@ TEST(CEinheitsPreise, PackageEPsAreSumsOfTheRoundedSingleEPs)
     EXPECT_EQ(p.GetEP(kSlotDS), QStringLiteral("8.58"));
     EXPECT_EQ(p.GetEP(kSlotDecke), QStringLiteral("18.55"));
     EXPECT_EQ(p.GetEP(kSlotGesamt), QStringLiteral("37.75"));
-    EXPECT_DOUBLE_EQ(p.GetEPWert(kSlotDecke), 18.55);
+    EXPECT_EQ(p.GetEPWert(kSlotDecke), 18.55_dz);
 }
 
 TEST(CEinheitsPreise, ComputedPackageEPsScaleTheSummedOfferedPrices)

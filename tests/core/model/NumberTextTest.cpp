@@ -79,25 +79,6 @@ TEST(FormatFixed, NonFiniteValuesPrintAsZero)
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 1), QStringLiteral("0.0"));
 }
 
-// Decimal ties that single precision or a binary sum moved a hair below the
-// half round as the tie; a value truly below it does not.
-TEST(FormatFixedDecimal, RoundsTiesLostToBinaryNoiseAsTies)
-{
-    const FixedCase cases[] = {
-        {4.5f - 0.05f, 1, "4.5"},  {4.6f - 0.05f, 1, "4.6"}, {4.35f, 1, "4.4"},   {4.45f, 1, "4.5"},
-        {99.95f, 1, "100.0"},      {4.4499, 1, "4.4"},       {4.44, 1, "4.4"},    {4.1249995, 2, "4.13"},
-        {4.1249, 2, "4.12"},       {4.0, 2, "4.00"},         {-4.45f, 1, "-4.5"}, {0.0, 1, "0.0"},
-        // A hair below the half, but scaling by 100 rounds it onto the half.
-        {3.89 / 4.0 * 10.0, 2, "9.73"},
-        // A large amount far from the half stays as it is.
-        {123456.5612, 2, "123456.56"}, {46.87499999999983, 2, "46.88"},
-    };
-    for (const FixedCase& c : cases)
-        EXPECT_EQ(FormatFixedDecimal(c.value, c.decimals), QString::fromLatin1(c.expected))
-            << c.value << " with " << c.decimals;
-    EXPECT_EQ(FormatFixedDecimal(std::numeric_limits<double>::quiet_NaN(), 1), QStringLiteral("0.0"));
-}
-
 TEST(ParseLeadingDouble, AcceptsCommaAndPointAndRejectsSpecialForms)
 {
     const struct

@@ -6,6 +6,7 @@
 #include "core/model/CZTVT.h"
 #include "core/model/Messsystematik.h"
 #include "core/model/SdFactor.h"
+#include "support/DezimalLiteral.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +69,13 @@ TEST(ValueRecords, DeviceReportTextAddsTheNameOnlyWhenThereIsOne)
 
 TEST(SdFactor, FactorTexts)
 {
-    EXPECT_DOUBLE_EQ(PercentFactor(10), 0.9);
-    EXPECT_EQ(FormatSdFactor(0.9), QStringLiteral("0.90 x SD"));
-    EXPECT_EQ(FormatSdFactor(0.85), QStringLiteral("0.85 x SD"));
-    EXPECT_EQ(FormatSdFactor(1.0), QString());
-    EXPECT_EQ(FormatSdFactor(1.05), QString());
+    EXPECT_EQ(PercentFactor(10), 0.9_dz);
+    EXPECT_EQ(PercentFactor(7.5f), 0.925_dz);
+    EXPECT_EQ(FormatSdFactor(0.9_dz), QStringLiteral("0.90 x SD"));
+    EXPECT_EQ(FormatSdFactor(0.85_dz), QStringLiteral("0.85 x SD"));
+    EXPECT_EQ(FormatSdFactor(0.925_dz), QStringLiteral("0.93 x SD"));
+    EXPECT_EQ(FormatSdFactor(1.0_dz), QString());
+    EXPECT_EQ(FormatSdFactor(1.05_dz), QString());
 
     CZTVT ztvt;
     EXPECT_EQ(ztvt.FactorText(), QStringLiteral("1.00 x SD"));
@@ -80,7 +83,7 @@ TEST(SdFactor, FactorTexts)
     ztvt.AD_ATS = 5;
     EXPECT_EQ(ztvt.SdText(), QStringLiteral("SD - 1.5"));
     EXPECT_EQ(ztvt.FactorText(), QStringLiteral("0.95 x SD"));
-    EXPECT_DOUBLE_EQ(ztvt.GetTolerance(), 1.5);
+    EXPECT_EQ(ztvt.GetTolerance(), 1.5_dz);
 }
 
 TEST(ZTVA, LimitChoiceBySizeAndPorousAsphalt)
@@ -95,7 +98,7 @@ TEST(ZTVA, LimitChoiceBySizeAndPorousAsphalt)
     EXPECT_EQ(z.TextED_DE(), QStringLiteral("0.90 x SD"));
     EXPECT_EQ(z.TextAD_DE(), QStringLiteral("0.92 x SD"));
     EXPECT_EQ(z.TextAD_TDS(), QStringLiteral("0.94 x SD"));
-    EXPECT_DOUBLE_EQ(z.FaktorVerguetet(), 1.1);
+    EXPECT_EQ(z.FaktorVerguetet(), 1.1_dz);
     EXPECT_EQ(z.TextED_DEBI(), QString()) << "a tolerance of 0 needs no text";
 
     z.m_bGrossesBaulos = true;

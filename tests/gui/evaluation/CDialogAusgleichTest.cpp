@@ -46,7 +46,7 @@ protected:
         return b;
     }
 
-    double AD(int slot) const { return m_f.m_ausgleich.m_Schicht[slot].m_dAD; }
+    Dezimal AD(int slot) const { return m_f.m_ausgleich.m_Schicht[slot].m_AD; }
 
     ScriptedMessages m_messages;
     FixedClock m_clock{1700000000};
@@ -86,7 +86,7 @@ TEST_F(CDialogAusgleichTest, HandValuesSurviveOpeningAndOk)
     EXPECT_EQ(b.AD_OB1, 3.5f);
     EXPECT_EQ(b.Name_OB1, "Schutzschicht");
     EXPECT_EQ(b.AD_Bemerk1, "von Hand");
-    EXPECT_NEAR(AD(CAusgleich::kDeckschicht), 4.25, 1e-6);
+    EXPECT_EQ(AD(CAusgleich::kDeckschicht), Dezimal(425, 2));
     EXPECT_EQ(d.GetBauleistung().AD_Deckschicht, 4.25f);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
@@ -105,7 +105,7 @@ TEST_F(CDialogAusgleichTest, AutomaticModeKeepsTheHandFieldsOutOfReach)
     EXPECT_EQ(ad->text(), computed);
     Type(ad, "4,25");
     EXPECT_EQ(ad->text(), "4.25");
-    EXPECT_NEAR(AD(CAusgleich::kDeckschicht), 4.25, 1e-12);
+    EXPECT_EQ(AD(CAusgleich::kDeckschicht), Dezimal(425, 2));
     Type(ad, "0");
     EXPECT_EQ(ad->text(), "");
 }
@@ -130,7 +130,7 @@ TEST_F(CDialogAusgleichTest, AutomaticOkClearsTheStoredHandValues)
     CAusgleich berechnet;
     m_f.m_a.ComputeAusgleich(berechnet);
     for (int slot = 0; slot < 5; ++slot)
-        EXPECT_EQ(AD(slot), berechnet.m_Schicht[slot].m_dAD) << slot;
+        EXPECT_EQ(AD(slot), berechnet.m_Schicht[slot].m_AD) << slot;
 }
 
 TEST_F(CDialogAusgleichTest, MinimumThicknessLineOfSma11S)
@@ -160,8 +160,8 @@ TEST_F(CDialogAusgleichTest, FurtherLayerSwitchesFromExcessToDeficit)
     Type(&d, "istOB1", "3,5");
     EXPECT_EQ(Text(&d, "mehrOB1"), "");
     EXPECT_EQ(Text(&d, "minderOB1"), "0.50");
-    EXPECT_EQ(m_f.m_ausgleich.m_OB1.m_dMehr, 0.0);
-    EXPECT_NEAR(m_f.m_ausgleich.m_OB1.m_dMinder, 0.5, 1e-12);
+    EXPECT_EQ(m_f.m_ausgleich.m_OB1.m_Mehr, Dezimal());
+    EXPECT_EQ(m_f.m_ausgleich.m_OB1.m_Minder, Dezimal(5, 1));
 }
 
 TEST_F(CDialogAusgleichTest, CancelGivesTheCompensationBack)
@@ -175,7 +175,7 @@ TEST_F(CDialogAusgleichTest, CancelGivesTheCompensationBack)
     Click(&d, "abbrechen");
     EXPECT_EQ(d.result(), QDialog::Rejected);
     for (int slot = 0; slot < 5; ++slot)
-        EXPECT_EQ(AD(slot), vorher.m_Schicht[slot].m_dAD) << slot;
+        EXPECT_EQ(AD(slot), vorher.m_Schicht[slot].m_AD) << slot;
     EXPECT_EQ(m_f.m_ausgleich.m_strText, vorher.m_strText);
     EXPECT_TRUE(Stored().autom_Berechnung);
 }

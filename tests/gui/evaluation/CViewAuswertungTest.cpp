@@ -273,8 +273,8 @@ TEST_F(CViewAuswertungTest, ABillingAreaThenTheWholeRange)
     // stands under them.
     ASSERT_NE(a.m_strMittel[3], mittelGanz);
     const AusgleichSchicht& deck = m_view.GetAusgleich().m_Schicht[CAusgleich::kDeckschicht];
-    EXPECT_EQ(FormatFixed(deck.m_dIst, 2), a.m_strMittel[3]);
-    EXPECT_EQ(a.m_strAbrDicke[3], FormatPositive(deck.m_dAD, 2));
+    EXPECT_EQ(deck.m_Ist.Text(2), a.m_strMittel[3]);
+    EXPECT_EQ(a.m_strAbrDicke[3], deck.m_AD.Text(2));
     Run(CommandId::Print);
     EXPECT_EQ(m_view.m_jobs.back(), (Job{"Auswertung", CDruckAuswertung::GetSheetCount(bereichZeilen), false}));
 
@@ -285,7 +285,7 @@ TEST_F(CViewAuswertungTest, ABillingAreaThenTheWholeRange)
     EXPECT_EQ(a.m_nLetzteZeile - a.m_nErsteZeile + 1, 63);
     EXPECT_EQ(m_view.GetAnzeige()->GetZeilen(), 63 + 35);
     EXPECT_EQ(V()->maximum(), ganz);
-    EXPECT_EQ(FormatFixed(m_view.GetAusgleich().m_Schicht[CAusgleich::kDeckschicht].m_dIst, 2), mittelGanz);
+    EXPECT_EQ(m_view.GetAusgleich().m_Schicht[CAusgleich::kDeckschicht].m_Ist.Text(2), mittelGanz);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
@@ -377,7 +377,7 @@ TEST_F(CViewAuswertungTest, TheCompensationSheetPrintsTheBillingThicknessTyped)
     EXPECT_EQ(m_pdfPages, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Ermittlung der Abrechnungsdicke")));
     EXPECT_TRUE(text.contains(QStringLiteral("3,55")));
-    EXPECT_FLOAT_EQ(static_cast<float>(m_view.GetAusgleich().m_Schicht[CAusgleich::kDeckschicht].m_dAD), 3.55f);
+    EXPECT_EQ(m_view.GetAusgleich().m_Schicht[CAusgleich::kDeckschicht].m_AD, Dezimal(355, 2));
     EXPECT_FALSE(m_view.GetBauleistung().autom_Berechnung);
     EXPECT_EQ(m_view.GetAuswertung().m_strAbrDicke[3], "3.55");
 }

@@ -1,0 +1,76 @@
+#pragma once
+// An exact decimal number: a whole count of units of 10^-n, n being its
+// digits after the point. The figures contracts are paid by (thicknesses,
+// sums and means, limits, billing thicknesses, prices, areas, amounts) are
+// computed with it instead of binary floating point, so that 4.5 - 0.05 is
+// 4.45 and 485.625 is a tie; a figure is rounded half away from zero once,
+// to the digits it is printed with.
+
+#include <QString>
+#include <QStringView>
+
+#include <compare>
+
+class Dezimal
+{
+public:
+    // The most digits after the point a number keeps; a product with more is
+    // rounded to them.
+    static constexpr int kMaxStellen = 18;
+
+    constexpr Dezimal() = default;
+    // einheiten units of 10^-stellen: Dezimal(1234, 2) is 12.34.
+    Dezimal(long long einheiten, int stellen);
+
+    // The number at the start of a text, digits exactly as written: leading
+    // blanks, a sign, digits, "." or "," and digits, an exponent ("1e3").
+    // Reading stops at the first character that does not fit; text without
+    // a number reads as 0.
+    static Dezimal AusText(QStringView text);
+    // The decimal with `stellen` digits nearest to a binary value (a tie
+    // away from zero): how a single-precision column is read as the decimal
+    // it stands for. NaN and infinities read as 0.
+    static Dezimal AusWert(double wert, int stellen = 2);
+    // zaehler / nenner rounded half away from zero to `stellen` digits;
+    // 0 when nenner is 0.
+    static Dezimal Quotient(const Dezimal& zaehler, const Dezimal& nenner, int stellen);
+
+    int Stellen() const { return m_nStellen; }
+    // The same number with exactly `stellen` digits: rounded half away from
+    // zero, or cut towards zero.
+    Dezimal Gerundet(int stellen) const;
+    Dezimal Abgeschnitten(int stellen) const;
+    // All its digits ("4.45"); Text(n) rounds to n digits first ("4.5").
+    QString Text() const;
+    QString Text(int stellen) const { return Gerundet(stellen).Text(); }
+    // The double nearest to the number, for single-precision columns and
+    // drawing; never for further arithmetic.
+    double Wert() const;
+
+    bool IsNull() const { return m_n == 0; }
+    bool IsPositiv() const { return m_n > 0; }
+
+    Dezimal operator-() const;
+    Dezimal& operator+=(const Dezimal& other);
+    friend Dezimal operator+(const Dezimal& a, const Dezimal& b);
+    friend Dezimal operator-(const Dezimal& a, const Dezimal& b);
+    friend Dezimal operator*(const Dezimal& a, const Dezimal& b);
+    // Compares values, whatever the digits: 4.5 equals 4.50.
+    friend bool operator==(const Dezimal& a, const Dezimal& b);
+    friend std::strong_ordering operator<=>(const Dezimal& a, const Dezimal& b);
+
+private:
+    // Beyond about 10^37 units every operation saturates instead of
+    // overflowing: no stored number, however absurd, makes it undefined.
+    using Einheiten = __int128;
+    Dezimal(Einheiten einheiten, int stellen, int);
+
+    Einheiten m_n = 0;
+    int m_nStellen = 0;
+};
+
+// How a number held in single or double precision is shown: read as the
+// decimal it stands for (the nearest hundredth, or the nearest unit of the
+// last digit shown when that is finer) and rounded half away from zero to
+// `stellen` digits. A stored 4.45 (4.4499998 as a single) shows "4.5".
+QString FormatStoredDecimal(double wert, int stellen);
