@@ -2,17 +2,22 @@
 
 #include "core/db/CDb.h"
 #include "core/evaluation/AbzugAuswertung.h"
+#include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
+#include "core/model/CAbrBereich.h"
+#include "core/workitem/AbrBereichZeilen.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "reports/ReportLogos.h"
 #include "support/RecordingDC.h"
 #include "support/ReportFixture.h"
+#include "support/ReportWorkItem.h"
 #include "support/ScriptedMessages.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -29,11 +34,46 @@ const char* const kNamen[kAbzugSlots] = {"Tragschicht 1", "Binderschicht", "Deck
 struct Gedruckt
 {
     std::map<QString, QStringList> zeilen;
+    std::map<QString, QStringList> werte; // the text after each running number
     std::map<QString, QStringList> uebertrag;
     std::map<QString, QStringList> zwischensumme;
     std::map<QString, QStringList> summe;
     int blaetterMitBloecken = 0;
 };
+
+// Draws sheets 1 to blaetter + 1 on dc and collects what the following
+// sheets printed; a running number is a text matching lfdNr.
+Gedruckt Sammle(RecordingDC& dc, int blaetter, const QString& lfdNr, const std::function<void(int)>& draw)
+{
+    Gedruckt g;
+    const QRegularExpression nummer(lfdNr);
+    for (int blatt = 1; blatt <= blaetter + 1; ++blatt) {
+        draw(blatt);
+        const QStringList texts = dc.Texts();
+        QString block;
+        bool hatBlock = false;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QString& t = texts[i];
+            const QString next = i + 1 < texts.size() ? texts[i + 1] : QString();
+            if (t.startsWith(QStringLiteral("Ausgleich Einzelwerte "))
+                || t.startsWith(QString::fromUtf8("Abzüge Einzelwerte "))) {
+                block = QString(t).remove(QStringLiteral(" (Fortsetzung)"));
+                hatBlock = true;
+            } else if (!block.isEmpty() && nummer.match(t).hasMatch()) {
+                g.zeilen[block] << t;
+                g.werte[block] << next;
+            } else if (t == QString::fromUtf8("Übertrag")) {
+                g.uebertrag[block] << next;
+            } else if (t == QStringLiteral("Zwischensumme")) {
+                g.zwischensumme[block] << next;
+            } else if (t == QStringLiteral("Summe")) {
+                g.summe[block] << next;
+            }
+        }
+        g.blaetterMitBloecken += hatBlock ? 1 : 0;
+    }
+    return g;
+}
 
 class DruckAbzugTest : public ::testing::Test
 {
@@ -85,8 +125,9 @@ protected:
     AbzugDruckDaten Daten(const AbzugSchichten& schichten = {true, true, true, true, false})
     {
         AbzugZeilen zeilen;
+        const float f = m_flaeche;
         zeilen.Build(m_punkte, schichten, GetAbzugSpalten(m_a),
-                     [](float) { return std::array<float, kAbzugSlots>{70, 70, 70, 70, 70, 70}; });
+                     [f](float) { return std::array<float, kAbzugSlots>{f, f, f, f, f, f}; });
         for (int slot = 0; slot < kAbzugSlots; ++slot)
             m_a.m_bSlotAktiv[static_cast<size_t>(slot)] = zeilen.IsSlotAktiv(slot) ? 1 : 0;
         return AbzugDruckDaten(m_a, std::move(zeilen), QStringLiteral("EUR"));
@@ -103,33 +144,8 @@ protected:
     // sheets printed.
     Gedruckt DrawAll(const AbzugDruckDaten& daten)
     {
-        Gedruckt g;
-        const QRegularExpression lfdNr(QStringLiteral("^L\\d+$"));
-        for (int blatt = 1; blatt <= daten.GetPlan().GetSheetCount() + 1; ++blatt) {
-            Draw(daten, blatt);
-            const QStringList texts = m_dc.Texts();
-            QString block;
-            bool hatBlock = false;
-            for (qsizetype i = 0; i < texts.size(); ++i) {
-                const QString& t = texts[i];
-                const QString next = i + 1 < texts.size() ? texts[i + 1] : QString();
-                if (t.startsWith(QStringLiteral("Ausgleich Einzelwerte "))
-                    || t.startsWith(QString::fromUtf8("Abzüge Einzelwerte "))) {
-                    block = QString(t).remove(QStringLiteral(" (Fortsetzung)"));
-                    hatBlock = true;
-                } else if (lfdNr.match(t).hasMatch()) {
-                    g.zeilen[block] << t;
-                } else if (t == QString::fromUtf8("Übertrag")) {
-                    g.uebertrag[block] << next;
-                } else if (t == QStringLiteral("Zwischensumme")) {
-                    g.zwischensumme[block] << next;
-                } else if (t == QStringLiteral("Summe")) {
-                    g.summe[block] << next;
-                }
-            }
-            g.blaetterMitBloecken += hatBlock ? 1 : 0;
-        }
-        return g;
+        return Sammle(m_dc, daten.GetPlan().GetSheetCount(), QStringLiteral("^L\\d+$"),
+                      [&](int blatt) { Draw(daten, blatt); });
     }
 
     // The report's promises for one set of rows.
@@ -172,6 +188,7 @@ protected:
     RecordingDC m_dc{MapMode::LoMetric};
     CAuswertung m_a;
     std::vector<AbzugPunkt> m_punkte;
+    float m_flaeche = 70.0f; // every point's partial area
 };
 
 } // namespace
@@ -318,4 +335,138 @@ TEST_F(DruckAbzugTest, ATargetThicknessOfZeroGivesNoPriceAndNoAmount)
     EXPECT_EQ(daten.GetRechner().GetEinzelPosten(kSlotBS, 1).m_strAbzug, QString());
     EXPECT_EQ(daten.GetRechner().GetPreise().GetEP(kSlotBS), QString());
     EXPECT_EQ(m_dc.CountText(QStringLiteral("Summe")), 1);
+}
+
+// Surface-course blocks whose amounts are exact half cents (shortfall / SD x
+// 3.75 x EP x area): each amount prints rounded up, from 5.625 to 10000.125,
+// and a block's sum is the sum of its printed rows.
+TEST_F(DruckAbzugTest, HalfCentAmountsPrintRoundedUpAndSumAsPrinted)
+{
+    const struct
+    {
+        const char* sd;
+        const char* grenze;
+        std::vector<float> werte;
+        float ep;
+        float flaeche;
+        QStringList betraege;
+        const char* summe;
+    } faelle[] = {
+        {"4.0", "3.60", {3.5f}, 6.00f, 10.0f, {"5,63"}, "5,63"},
+        {"4.0", "3.65", {3.6f}, 10.00f, 100.0f, {"46,88"}, "46,88"},
+        {"4.0", "3.60", {3.2f}, 266.67f, 100.0f, {"10000,13"}, "10000,13"},
+        // 161.875, 485.625, 1133.125, 1780.625, 809.375: 4370.65, not 4370.63.
+        {"9.0", "8.10", {8.0f, 7.8f, 7.4f, 7.0f, 7.6f}, 25.90f, 150.0f,
+         {"161,88", "485,63", "1133,13", "1780,63", "809,38"}, "4370,65"},
+    };
+    m_a.m_Abzug.m_bMittel.fill(false);
+    m_a.m_Abzug.m_bEinzel[kSlotDS] = true;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.summe);
+        m_punkte.clear();
+        for (const float wert : f.werte)
+            AddPoint(0, 0, wert, 0);
+        m_a.m_strSD[kSpalteDeckschicht] = QString::fromLatin1(f.sd);
+        m_a.m_strGrenzEinzel[kSpalteDeckschicht] = QString::fromLatin1(f.grenze);
+        m_a.m_strAbrDicke[kSpalteDeckschicht] = QString::fromLatin1(f.sd) + QLatin1Char('0');
+        m_a.m_Abzug.AEP_DS = f.ep;
+        m_flaeche = f.flaeche;
+        const AbzugDruckDaten daten = Daten({false, false, false, true, false});
+        const Gedruckt g = DrawAll(daten);
+        const QString block = QString::fromUtf8("Abzüge Einzelwerte Deckschicht");
+        ASSERT_EQ(g.zeilen.at(block).size(), f.betraege.size());
+        Draw(daten, 2);
+        const QStringList texte = m_dc.Texts();
+        Dezimal gedruckt;
+        for (qsizetype n = 0; n < f.betraege.size(); ++n) {
+            // LfdNr, shortfall, SD, EP, area, amount.
+            const qsizetype i = texte.indexOf(g.zeilen.at(block)[n]);
+            ASSERT_GE(i, 0);
+            EXPECT_EQ(texte[i + 3], ToLocaleDecimal(Dezimal::AusWert(f.ep).Text(2)));
+            EXPECT_EQ(texte[i + 5], f.betraege[n]);
+            gedruckt += Dezimal::AusText(texte[i + 5]);
+        }
+        EXPECT_EQ(g.summe.at(block), QStringList{QString::fromLatin1(f.summe)});
+        EXPECT_EQ(ToLocaleDecimal(gedruckt.Text(2)), QString::fromLatin1(f.summe));
+    }
+}
+
+// A work item of 60 points split into two billing areas (points 1 to 30 and
+// 31 to 60): each area's deduction report lists only its own points, and the
+// two areas' single-value rows together are exactly the work item's.
+class DruckAbzugBereichTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ReportWorkItem::Write(m_fixture);
+        CDb& db = m_fixture.Db();
+        m_bereiche[0].Bauleistung_ID = ReportFixture::kBauleistung;
+        m_bereiche[0].AbrBer_ID = ReportFixture::kAbrBer;
+        ASSERT_TRUE(db.GetAbrBereich(m_bereiche[0]));
+        m_bereiche[0].LfdNr_von = 1;
+        m_bereiche[0].LfdNr_bis = 30;
+        ASSERT_TRUE(db.UpdateAbrBer(m_bereiche[0]));
+        m_bereiche[1] = m_bereiche[0];
+        m_bereiche[1].AbrBer_ID = -1;
+        m_bereiche[1].LfdNr_von = 31;
+        m_bereiche[1].LfdNr_bis = 60;
+        ASSERT_TRUE(db.AddAbrBereich(m_bereiche[1]));
+    }
+
+    // The report of the whole work item (-1) or of area 0 or 1, evaluated as
+    // the view does it.
+    Gedruckt Report(int bereich)
+    {
+        CDb& db = m_fixture.Db();
+        CAuswertung a;
+        a.Calculate(db);
+        if (bereich >= 0)
+            RestrictToArea(a, m_bereiche[bereich]);
+        CAusgleich ausgleich;
+        a.ComputeAusgleich(ausgleich);
+        a.SetAbrDicken(ausgleich);
+        const ReportPages pages = CDruckAbzug::MakePages(db, a);
+        return Sammle(m_dc, pages.pageCount, QStringLiteral("^\\d+$"), [&](int blatt) {
+            m_dc.Clear();
+            if (blatt <= pages.pageCount)
+                pages.drawPage(m_dc, kPage, blatt, m_logos);
+        });
+    }
+
+    ReportFixture m_fixture;
+    ScriptedMessages m_messages;
+    ReportLogos m_logos;
+    RecordingDC m_dc{MapMode::LoMetric};
+    std::array<CAbrBereich, 2> m_bereiche;
+};
+
+TEST_F(DruckAbzugBereichTest, TwoAreasTogetherBillExactlyTheWorkItemsRows)
+{
+    const Gedruckt ganz = Report(-1);
+    const Gedruckt eins = Report(0);
+    const Gedruckt zwei = Report(1);
+    ASSERT_FALSE(ganz.zeilen.empty());
+    int zeilen = 0;
+    for (const auto& [block, nummern] : ganz.zeilen) {
+        SCOPED_TRACE(block.toStdString());
+        const QStringList ersteZeilen = eins.zeilen.count(block) ? eins.zeilen.at(block) : QStringList();
+        const QStringList zweiteZeilen = zwei.zeilen.count(block) ? zwei.zeilen.at(block) : QStringList();
+        for (const QString& nummer : ersteZeilen)
+            EXPECT_LE(nummer.toInt(), 30) << nummer.toStdString();
+        for (const QString& nummer : zweiteZeilen)
+            EXPECT_GE(nummer.toInt(), 31) << nummer.toStdString();
+        EXPECT_EQ(ersteZeilen + zweiteZeilen, nummern);
+        // The shortfall (or the value before compensation) of every row too.
+        const QStringList ersteWerte = eins.werte.count(block) ? eins.werte.at(block) : QStringList();
+        const QStringList zweiteWerte = zwei.werte.count(block) ? zwei.werte.at(block) : QStringList();
+        EXPECT_EQ(ersteWerte + zweiteWerte, ganz.werte.at(block));
+        zeilen += static_cast<int>(nummern.size());
+    }
+    EXPECT_GT(zeilen, 10);
+    for (const auto& [block, nummern] : eins.zeilen)
+        EXPECT_TRUE(ganz.zeilen.count(block)) << block.toStdString();
+    for (const auto& [block, nummern] : zwei.zeilen)
+        EXPECT_TRUE(ganz.zeilen.count(block)) << block.toStdString();
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }

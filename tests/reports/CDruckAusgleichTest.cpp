@@ -204,3 +204,40 @@ TEST_F(DruckAusgleichTest, RemarksAndSignatures)
     EXPECT_EQ(m_dc.CountText(QStringLiteral("Aufgestellt AN:")), 0);
     EXPECT_EQ(m_dc.CountText(QString::fromUtf8("Geprüft AG:")), 0);
 }
+
+// The sheet is signed with the evaluation's place and date, as the
+// evaluation sheet is, though the compensation's own place is the preset
+// "Ort"; "Ort" only where the evaluation has no place.
+TEST_F(DruckAusgleichTest, SignedWithTheEvaluationsPlaceAndDate)
+{
+    CDb& db = m_fixture.Db();
+    CBauleistung bl;
+    bl.Bauleistung_ID = ReportFixture::kBauleistung;
+    ASSERT_TRUE(db.GetBauleistung(bl));
+    bl.Auswertungsort = QString::fromUtf8("Tübingen");
+    bl.Auswertungsdatum = 1718445600; // 15.06.2024
+    bl.AD_Ort = QStringLiteral("Ort");
+    bl.AD_Datum = 0;
+    bl.autom_Berechnung = true;
+    ASSERT_TRUE(db.UpdateBauleistung(bl));
+    const auto druck = [&] {
+        CAuswertung auswertung;
+        auswertung.Calculate(db);
+        CAusgleich ausgleich;
+        auswertung.ComputeAusgleich(ausgleich);
+        const ReportPages pages = CDruckAusgleich::MakePages(db, auswertung, ausgleich);
+        m_dc.Clear();
+        pages.drawPage(m_dc, kPage, 1, m_logos);
+    };
+    druck();
+    EXPECT_EQ(m_dc.CountText(QString::fromUtf8("Tübingen, den 15.06.2024")), 1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Ort, den 15.06.2024")), 0);
+
+    bl.Auswertungsort.clear();
+    bl.Auswertungsdatum = 0;
+    bl.AD_Datum = 1718445600;
+    ASSERT_TRUE(db.UpdateBauleistung(bl));
+    druck();
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Ort, den 15.06.2024")), 1);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}

@@ -405,6 +405,38 @@ TEST_F(DruckAuswertungTest, SubtotalMeanRoundsAsTheEvaluation)
     EXPECT_EQ(TextAt(7, 55), QStringLiteral("4,13"));
 }
 
+// The totals print the exact column sum and the mean rounded half up from
+// it: 5690.40 / 301 = 18.9049834 is 18.90 (as the billing thickness under
+// it), 2056.60 / 501 = 4.1049900 is 4.10, 16.50 / 4 = 4.125 is 4.13.
+TEST_F(DruckAuswertungTest, TotalsPrintTheExactSumAndMean)
+{
+    const struct
+    {
+        int n;
+        double v;
+        double w;
+        const char* summe;
+        const char* mittel;
+    } faelle[] = {
+        {301, 18.9, 20.4, "5690,40", "18,90"},
+        {501, 4.1, 6.6, "2056,60", "4,10"},
+        {4, 4.1, 4.2, "16,50", "4,13"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.n);
+        m_a.m_Zeilen.clear();
+        for (int i = 0; i + 1 < f.n; ++i)
+            AddRow(f.v);
+        AddRow(f.w);
+        m_a.SelectRange(0, m_a.GetRowCount() - 1);
+        m_a.m_strAbrDicke[kSpalteDeckschicht] = m_a.m_strMittel[kSpalteDeckschicht];
+        Sheet(Sheets());
+        EXPECT_EQ(TextAt(7, 54), QString::fromLatin1(f.summe));
+        EXPECT_EQ(TextAt(7, 55), QString::fromLatin1(f.mittel));
+        EXPECT_EQ(TextAt(7, 56), QString::fromLatin1(f.mittel));
+    }
+}
+
 TEST_F(DruckAuswertungTest, CarriesAndSubtotalsAddUpToTheTotals)
 {
     // Values with gaps, objects between rows, over four sheets; the range

@@ -7,6 +7,8 @@
 #include "core/evaluation/AbzugRechner.h"
 #include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
+#include "core/model/CAbrBereich.h"
+#include "core/workitem/AbrBereichZeilen.h"
 #include "support/DezimalLiteral.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -126,6 +128,58 @@ TEST_F(AbzugAuswertungTest, AmountsFromTheEvaluationsRecordAndColumns)
     EXPECT_EQ(rechner.GetEinzelSumme(kSlotDS), QStringLiteral("75.00"));
     EXPECT_EQ(rechner.GetEinzelSumme(kSlotBS), QStringLiteral("94.42"));
     EXPECT_EQ(rechner.GetGesamtabzug(), QStringLiteral("169.42"));
+}
+
+// Areas 1 (points 1 and 2) and 2 (point 3) split the work item: each is
+// charged for its own points only, and together they have exactly the work
+// item's single-value rows, compensated alike.
+TEST_F(AbzugAuswertungTest, TwoBillingAreasSplitTheWorkItemsRows)
+{
+    const auto zeilenVon = [this](int von, int bis) {
+        if (von > 0) {
+            CAbrBereich bereich;
+            bereich.Bauleistung_ID = kBL;
+            bereich.AbrBer_ID = static_cast<int16_t>(von);
+            bereich.LfdNr_von = static_cast<float>(von);
+            bereich.LfdNr_bis = static_cast<float>(bis);
+            RestrictToArea(m_a, bereich);
+        } else {
+            m_a.m_nAbrBerID = -1;
+            m_a.SelectRange(0, m_a.GetRowCount() - 1);
+        }
+        AbzugZeilen zeilen;
+        BuildDeductionRows(m_db, m_a, zeilen);
+        return zeilen;
+    };
+    const auto kennung = [](const CAbrechnungszeile& z) {
+        QStringList teile{z.m_strLfdNr, z.m_strStation};
+        for (int slot = 0; slot < kAbzugSlots; ++slot)
+            teile << z.m_Wert[slot].Text() << QString::number(z.m_bUnterschritten[slot])
+                  << z.m_strTeilflaeche[slot];
+        return teile.join(QLatin1Char('|'));
+    };
+    const auto abzug = [&](const AbzugZeilen& zeilen) {
+        QStringList liste;
+        for (int i = 0; i < zeilen.GetDeductionCount(); ++i)
+            liste << kennung(zeilen.GetDeductionZeile(i));
+        return liste;
+    };
+    const auto ausgleich = [&](const AbzugZeilen& zeilen) {
+        QStringList liste;
+        for (int i = 0; i < zeilen.GetAusgleichCount(); ++i)
+            liste << kennung(zeilen.GetAusgleichZeile(i));
+        return liste;
+    };
+    const AbzugZeilen ganz = zeilenVon(0, 0);
+    const AbzugZeilen eins = zeilenVon(1, 2);
+    const AbzugZeilen zwei = zeilenVon(3, 3);
+    ASSERT_EQ(ganz.GetDeductionCount(), 2);
+    EXPECT_EQ(eins.GetDeductionCount(), 1);
+    EXPECT_EQ(eins.GetDeductionZeile(0).m_strLfdNr, QStringLiteral("1"));
+    EXPECT_EQ(zwei.GetDeductionZeile(0).m_strLfdNr, QStringLiteral("3"));
+    EXPECT_EQ(abzug(eins) + abzug(zwei), abzug(ganz));
+    EXPECT_EQ(ausgleich(eins) + ausgleich(zwei), ausgleich(ganz));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 CAuswertungszeile Messzeile(const char* lfdNr, const char* station, double deckschicht)

@@ -2,6 +2,8 @@
 
 #include "core/evaluation/AbzugZeilen.h"
 #include "core/evaluation/CMesspunkt.h"
+#include "core/model/CAbrBereich.h"
+#include "core/workitem/AbrBereichZeilen.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableDump.h"
 #include "AuswertungFixture.h"
@@ -260,4 +262,39 @@ TEST_F(AbzugTeilflaechenTest, ComputedCountIsTheRangeCountTheAreaIsDividedBy)
     t.SetErrechnet(true);
     EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "50.00");
     EXPECT_EQ(t.GetAnzahl(kSlotDS), "2");
+}
+
+// Computed areas divide the total by the points of the evaluated range. A
+// billing area opened after a run over the whole work item (which stored its
+// count and areas) shows its own count and areas, and the whole work item
+// afterwards its own again.
+TEST_F(AbzugTeilflaechenTest, ABillingAreaAfterAWholeRunTakesItsOwnCountAndAreas)
+{
+    m_f.m_a.m_Abzug.Teilflaeche_berechnen = true;
+    Store();
+    AbzugTeilflaechen& ganz = Open();
+    EXPECT_EQ(ganz.GetAnzahl(kSlotDS), "5");
+    EXPECT_EQ(ganz.GetZelle(0, kSlotDS), "20.00");
+    ASSERT_TRUE(ganz.Speichern());
+    ASSERT_EQ(m_f.m_a.m_Abzug.m_nAnzahl[kSlotDS], 5);
+
+    CAbrBereich bereich;
+    bereich.Bauleistung_ID = AuswertungFixture::kBL;
+    bereich.LfdNr_von = 1;
+    bereich.LfdNr_bis = 3;
+    ASSERT_TRUE(m_f.m_db.AddAbrBereich(bereich));
+    RestrictToArea(m_f.m_a, bereich);
+    AbzugZeilen zeilen;
+    AbzugTeilflaechen t(m_f.m_db, m_f.m_a, zeilen);
+    t.Open();
+    ASSERT_EQ(t.GetZeilenCount(), 2);
+    EXPECT_EQ(t.GetAnzahl(kSlotDS), "3");
+    EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "33.33");
+    EXPECT_EQ(t.GetZelle(0, kSlotDS), "33.33");
+    ASSERT_TRUE(t.Speichern());
+
+    m_f.m_a.m_nAbrBerID = -1;
+    m_f.m_a.SelectRange(0, m_f.m_a.GetRowCount() - 1);
+    EXPECT_EQ(Open().GetAnzahl(kSlotDS), "5");
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }

@@ -368,19 +368,37 @@ TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
     EXPECT_TRUE(m_a.m_Zeilen[3].m_bFehlt[kSpalteGesamt]);
 }
 
-// Half a millimetre of texture depth makes every surface value a decimal
-// tie; single precision holds 4.45 a hair below and 4.55 a hair above it,
-// and both must round up alike.
-TEST_F(AuswertungTest, TextureDepthTiesRoundAlike)
+// The texture depth is taken off exactly: 4.5 cm less 0.5 mm is 4.45 and
+// shows 4.5 (half up), as 4.6 less 0.5 mm shows 4.6; 4.5 less 0.55 mm is
+// 4.445 and shows 4.4. The total adds the value shown.
+struct TextureFall
 {
-    WithTextureDepth(0.5f);
-    AddMeasurements({{4.5f, 4.5f, 4.5f, 14.5f, 0}, {4.6f, 4.6f, 4.6f, 14.6f, 0}});
+    float mm;
+    float wert;
+    const char* gezeigt;
+    const char* gesamt;
+};
+
+class TextureDepthTest : public AuswertungTest, public ::testing::WithParamInterface<TextureFall>
+{
+};
+
+TEST_P(TextureDepthTest, IsTakenOffExactly)
+{
+    const TextureFall& f = GetParam();
+    WithTextureDepth(f.mm);
+    AddMeasurements({{f.wert, f.wert, f.wert, f.wert + 10.0f, 0}});
     Evaluate();
-    ASSERT_EQ(m_a.GetRowCount(), 2);
-    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteDeckschicht], "4.5");
-    EXPECT_EQ(m_a.m_Zeilen[1].m_strWert[kSpalteDeckschicht], "4.6");
-    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteGesamt], "14.5");
+    ASSERT_EQ(m_a.GetRowCount(), 1);
+    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteDeckschicht], f.gezeigt);
+    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteGesamt], f.gesamt);
 }
+
+INSTANTIATE_TEST_SUITE_P(AuswertungTest, TextureDepthTest,
+                         ::testing::Values(TextureFall{0.5f, 4.5f, "4.5", "14.5"},
+                                           TextureFall{0.5f, 4.6f, "4.6", "14.6"},
+                                           TextureFall{0.55f, 4.5f, "4.4", "14.4"},
+                                           TextureFall{0.5f, 4.0f, "4.0", "14.0"}));
 
 TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
 {

@@ -242,6 +242,32 @@ TEST_F(CDialogAusgleichTest, HandBaseCourse2ReachesTheDeduction)
     EXPECT_EQ(ep, "23.75");
 }
 
+// The dialog shows the evaluation's place, not the preset "Ort" of the
+// compensation, and what it stores signs both sheets.
+TEST_F(CDialogAusgleichTest, PlaceAndDateAreTheEvaluations)
+{
+    m_f.m_bl.Auswertungsort = QString::fromUtf8("Tübingen");
+    m_f.m_bl.Auswertungsdatum = 1700000000;
+    m_f.m_bl.AD_Ort = QStringLiteral("Ort");
+    m_f.Evaluate();
+    CBauleistung view = Stored();
+    QString gezeigt;
+    WhenModal([&gezeigt](QWidget* dialog) {
+        gezeigt = Text(dialog, "ort");
+        Type(dialog, "ort", "Kiel");
+        Click(dialog, "ok");
+    });
+    ASSERT_TRUE(RunAusgleich(nullptr, m_f.m_db, view, m_f.m_a, m_f.m_ausgleich).m_bOk);
+    EXPECT_EQ(gezeigt, QString::fromUtf8("Tübingen"));
+    const CBauleistung b = Stored();
+    EXPECT_EQ(b.AD_Ort, "Kiel");
+    EXPECT_EQ(b.Auswertungsort, "Kiel");
+    EXPECT_EQ(b.Auswertungsdatum, b.AD_Datum);
+    EXPECT_EQ(m_f.m_ausgleich.m_strOrt, "Kiel");
+    EXPECT_EQ(m_f.m_a.m_strOrt, "Kiel");
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
 TEST_F(CDialogAusgleichTest, CancelLeavesTheDeductionsBillingThicknesses)
 {
     m_f.Evaluate();
