@@ -218,3 +218,52 @@ TEST(AbzugAuswertung, DittoAfterAnObjectRowTakesTheLastMeasuredStation)
 }
 
 } // namespace
+
+// A value marked red in the evaluation is exactly a value the deduction
+// finds below its limit: both compare the shown value with the printed
+// limit as exact decimals (3.55 and 3.59 show 3.6 and meet 3.60, 3.549
+// shows 3.5).
+TEST(AbzugAuswertung, ARedMarkIsExactlyARowBelowTheLimit)
+{
+    CAuswertung auswertung;
+    auswertung.m_Bauleistung.Deckschicht_ID = 1;
+    auswertung.m_strSD[kSpalteDeckschicht] = "4.0";
+    auswertung.m_strGrenzEinzel[kSpalteDeckschicht] = "3.60";
+    const Dezimal werte[] = {3.55_dz, 3.549_dz, 3.6_dz, 3.59_dz, 3.65_dz, 2.0_dz};
+    int n = 0;
+    for (const Dezimal& wert : werte) {
+        CAuswertungszeile zeile;
+        zeile.SetLfdNr(static_cast<float>(++n));
+        zeile.m_strStation = QStringLiteral("1,000");
+        zeile.SetMeasured(kSpalteDeckschicht, true, wert, auswertung.m_strGrenzEinzel[kSpalteDeckschicht]);
+        auswertung.m_Zeilen.push_back(zeile);
+    }
+    auswertung.SelectRange(0, n - 1);
+    AbzugZeilen zeilen;
+    zeilen.Build(GetAbzugPunkte(auswertung), GetAbzugSchichten(auswertung.m_Bauleistung),
+                 GetAbzugSpalten(auswertung), [](float) { return std::array<float, kAbzugSlots>{}; });
+    QStringList rot;
+    for (const CAuswertungszeile& zeile : auswertung.m_Zeilen)
+        if (zeile.m_bUnterGrenze[kSpalteDeckschicht])
+            rot << zeile.m_strLfdNr;
+    QStringList abzug;
+    for (int k = 1; k <= zeilen.CountDeductions(kSlotDS); ++k)
+        abzug << zeilen.FindDeduction(kSlotDS, k)->m_strLfdNr;
+    EXPECT_EQ(rot, (QStringList{"2", "6"}));
+    EXPECT_EQ(abzug, rot);
+}
+
+// The Baulos area stands in for the total area of the whole work item only;
+// a billing area's total is its own and typed.
+TEST(AbzugAuswertung, TheBaulosAreaIsTheWholeWorkItemsTotal)
+{
+    CAuswertung auswertung;
+    auswertung.m_Bauleistung.Baulos.BaulosTyp = 3;
+    auswertung.m_Bauleistung.Baulos.BaulosM2 = 5000.0f;
+    EXPECT_TRUE(IsGesamtflaecheVorgegeben(auswertung));
+    auswertung.m_nAbrBerID = 0;
+    EXPECT_FALSE(IsGesamtflaecheVorgegeben(auswertung));
+    auswertung.m_nAbrBerID = -1;
+    auswertung.m_Bauleistung.Baulos.BaulosTyp = 1;
+    EXPECT_FALSE(IsGesamtflaecheVorgegeben(auswertung));
+}
