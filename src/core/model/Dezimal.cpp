@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -188,26 +187,31 @@ Dezimal Dezimal::Abgeschnitten(int stellen) const
 
 QString Dezimal::Text() const
 {
-    // Digits from the last one, at least one before the point.
-    std::string ziffern;
+    // Written from the last digit backwards: at least one digit before the
+    // point. 10^37 has 38 digits; with sign and point 40 characters do.
+    char puffer[48];
+    char* p = puffer + sizeof puffer;
     Int betrag = m_n < 0 ? -m_n : m_n;
+    int ziffern = 0;
     do {
-        ziffern.push_back(static_cast<char>('0' + static_cast<int>(betrag % 10)));
+        if (ziffern == m_nStellen && ziffern > 0)
+            *--p = '.';
+        *--p = static_cast<char>('0' + static_cast<int>(betrag % 10));
         betrag /= 10;
-    } while (betrag > 0 || static_cast<int>(ziffern.size()) <= m_nStellen);
-    std::string text;
+        ++ziffern;
+    } while (betrag > 0 || ziffern <= m_nStellen);
     if (m_n < 0)
-        text.push_back('-');
-    for (int k = static_cast<int>(ziffern.size()) - 1; k >= 0; --k) {
-        text.push_back(ziffern[static_cast<size_t>(k)]);
-        if (k == m_nStellen && k > 0)
-            text.push_back('.');
-    }
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        *--p = '-';
+    return QString::fromLatin1(p, static_cast<qsizetype>(puffer + sizeof puffer - p));
 }
 
 double Dezimal::Wert() const
 {
+    // Units and power below 2^53 are exact doubles, and a division of exact
+    // doubles is correctly rounded: the nearest double to the decimal.
+    const Int betrag = m_n < 0 ? -m_n : m_n;
+    if (betrag < (Int(1) << 53) && m_nStellen < static_cast<int>(std::size(kZehnerpotenzen)))
+        return static_cast<double>(static_cast<long long>(m_n)) / kZehnerpotenzen[m_nStellen];
     const QByteArray text = Text().toLatin1();
     double wert = 0.0;
     std::from_chars(text.constData(), text.constData() + text.size(), wert);
