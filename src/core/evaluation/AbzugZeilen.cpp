@@ -3,6 +3,7 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -80,7 +81,7 @@ void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchich
             teilflaechen(static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)));
         for (int slot = 0; slot < kAbzugSlots; ++slot)
             zeile.m_strTeilflaeche[slot] = FormatStoredDecimal(flaechen[slot], 2);
-        m_Abzugszeilen.push_back(zeile);
+        m_Abzugszeilen.push_back(std::move(zeile));
     }
     BuildIndex();
 }
