@@ -139,22 +139,11 @@ Dezimal Dezimal::AusWert(double wert, int stellen)
     if (!std::isfinite(wert))
         return {};
     stellen = std::clamp(stellen, 0, 15);
-    const double p = kZehnerpotenzen[stellen];
-    const double betrag = std::fabs(wert);
-    const double skaliert = betrag * p;
-    if (!(skaliert < 0x1p52))
+    unsigned long long einheiten = 0;
+    if (!RoundToUnits(std::fabs(wert), stellen, einheiten))
         return AusText(FormatFixed(wert, stellen));
-    // The rounding error of the product is itself a double (fma), so the
-    // exact scaled value is skaliert + fehler. Below 2^52 its fraction and
-    // one half are multiples of the last bit of skaliert, which the error
-    // never reaches: only an exact tie (fraction 0.5, no error) is decided
-    // by the sign of the error, and a tie goes away from zero.
-    const double fehler = std::fma(betrag, p, -skaliert);
-    const double ganz = std::floor(skaliert);
-    const double rest = skaliert - ganz;
-    const bool auf = rest > 0.5 || (rest == 0.5 && fehler >= 0.0);
-    const Int einheiten = static_cast<Int>(static_cast<long long>(ganz) + (auf ? 1 : 0));
-    return Dezimal(std::signbit(wert) ? -einheiten : einheiten, stellen, 0);
+    const Int n = static_cast<Int>(einheiten);
+    return Dezimal(std::signbit(wert) ? -n : n, stellen, 0);
 }
 
 Dezimal Dezimal::Quotient(const Dezimal& zaehler, const Dezimal& nenner, int stellen)

@@ -39,22 +39,15 @@ std::string IncrementLastDigit(std::string digits)
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// True when |value| lies exactly halfway between two texts with `decimals` digits.
+// True when |value| lies exactly halfway between two texts with `decimals`
+// digits, for values whose scaled product has lost its fraction (2^52 units
+// and more): the exact expansion decides, a tie being a dyadic fraction that
+// ends at digit decimals+1.
 bool IsExactTie(double magnitude, int decimals)
 {
     // From 2^52 on every double is a whole number, so no tie is possible.
     if (magnitude >= 0x1p52)
         return false;
-    const double power = kPowersOfTen[decimals];
-    const double scaled = magnitude * power;
-    if (scaled < 0x1p52) {
-        // The rounding error of the product is itself a double (fma): the
-        // exact scaled value ends in exactly .5 only when the rounded one
-        // does and there was no error.
-        return scaled - std::floor(scaled) == 0.5 && std::fma(magnitude, power, -scaled) == 0.0;
-    }
-    // Above 2^52 the product lost its fraction; the exact expansion of the
-    // value decides (a tie is a dyadic fraction ending at digit decimals+1).
     const std::string exact = FixedDigits(magnitude, 80);
     const auto point = exact.find('.');
     const std::string tail = exact.substr(point + 1 + decimals);
@@ -83,19 +76,11 @@ char* WriteUnits(char* out, unsigned long long units, int decimals)
 // `buffer` (400 characters); its end.
 char* WriteFixed(char* buffer, double magnitude, int decimals)
 {
-    // Below 1e9 units the product is off the exact one by less than 1e-7, so
-    // a fraction clear of one half rounds as the exact value does: the
-    // common case, written with integers, as it runs for every number of
+    // The common case, written with integers, as it runs for every number of
     // every export and report.
-    const double scaled = magnitude * kPowersOfTen[decimals];
-    if (scaled < 1e9) {
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5) > 1e-6) {
-            const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-            return WriteUnits(buffer, units, decimals);
-        }
-    }
+    unsigned long long units = 0;
+    if (RoundToUnits(magnitude, decimals, units))
+        return WriteUnits(buffer, units, decimals);
     if (IsExactTie(magnitude, decimals)) {
         std::string text = FixedDigits(magnitude, 80);
         text.resize(text.find('.') + (decimals > 0 ? decimals + 1 : 0));
@@ -106,6 +91,26 @@ char* WriteFixed(char* buffer, double magnitude, int decimals)
 }
 
 } // namespace
+
+bool RoundToUnits(double magnitude, int decimals, unsigned long long& units)
+{
+    decimals = std::clamp(decimals, 0, 15);
+    const double power = kPowersOfTen[decimals];
+    const double scaled = magnitude * power;
+    if (!(magnitude >= 0.0 && scaled < 0x1p52))
+        return false;
+    // The rounding error of the product is itself a double (fma), so the
+    // exact scaled value is scaled + error. Below 2^52 its fraction and one
+    // half are multiples of the last bit of scaled, which the error never
+    // reaches: only an exact tie (fraction 0.5, no error) is decided by the
+    // error's sign, and a tie goes away from zero.
+    const double error = std::fma(magnitude, power, -scaled);
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    const bool up = fraction > 0.5 || (fraction == 0.5 && error >= 0.0);
+    units = static_cast<unsigned long long>(whole) + (up ? 1 : 0);
+    return true;
+}
 
 void AppendFixed(QString& text, double value, int decimals)
 {

@@ -16,6 +16,11 @@ QString FormatFixed(double value, int decimals);
 // into one line.
 void AppendFixed(QString& text, double value, int decimals);
 
+// The count of units of 10^-decimals nearest to a non-negative value, an
+// exact tie rounding up: what FormatFixed writes. False (units unchanged)
+// for NaN, a negative value or 2^52 units and more.
+bool RoundToUnits(double magnitude, int decimals, unsigned long long& units);
+
 // Reads the number at the start of text the way atof does, but accepts ","
 // as well as "." as the decimal point. Leading blanks are skipped; reading
 // stops at the first character that does not fit. "nan", "inf", hexadecimal
