@@ -22,6 +22,7 @@ std::vector<AbzugPunkt> GetAbzugPunkte(const CAuswertung& auswertung)
     std::vector<AbzugPunkt> punkte;
     const int first = std::max(auswertung.m_nErsteZeile, 0);
     const int last = std::min(auswertung.m_nLetzteZeile, auswertung.GetRowCount() - 1);
+    punkte.reserve(static_cast<size_t>(std::max(last - first + 1, 0)));
     for (int i = first; i <= last; ++i) {
         const CAuswertungszeile& zeile = auswertung.m_Zeilen[static_cast<size_t>(i)];
         if (zeile.m_bKommentar)

@@ -49,3 +49,14 @@ Dezimal AbzugSpalten::AbrDickeMitAbi2(int slot) const
 {
     return Zahl(m_strAbrDicke, slot, true);
 }
+
+AbzugGrenzen AbzugSpalten::Grenzen() const
+{
+    AbzugGrenzen g;
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        g.sd[slot] = SD(slot);
+        g.grenze[slot] = GrenzEinzel(slot);
+        g.grenzeMitAbi2[slot] = GrenzEinzelMitAbi2(slot);
+    }
+    return g;
+}

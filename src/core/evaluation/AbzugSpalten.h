@@ -11,6 +11,15 @@
 
 #include <array>
 
+// The figures the single-value rows are compared with, read once for a
+// whole build of the rows.
+struct AbzugGrenzen
+{
+    std::array<Dezimal, kAbzugSlots> sd;            // SD
+    std::array<Dezimal, kAbzugSlots> grenze;        // GrenzEinzel
+    std::array<Dezimal, kAbzugSlots> grenzeMitAbi2; // GrenzEinzelMitAbi2
+};
+
 class AbzugSpalten
 {
 public:
@@ -35,6 +44,10 @@ public:
     Dezimal SDMitAbi2(int slot) const;
     Dezimal GrenzEinzelMitAbi2(int slot) const;
     Dezimal AbrDickeMitAbi2(int slot) const;
+
+    // SD, single-value limit and the limit with the second binder layer of
+    // every slot.
+    AbzugGrenzen Grenzen() const;
 
 private:
     static Dezimal Zahl(const Texte& texte, int slot, bool mitAbi2);

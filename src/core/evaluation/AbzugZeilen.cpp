@@ -56,7 +56,11 @@ void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchich
 {
     m_Abzugszeilen.clear();
     m_Ausgleichszeilen.clear();
+    // Capacity untouched costs nothing; growing would copy every row.
+    m_Abzugszeilen.reserve(punkte.size());
+    m_Ausgleichszeilen.reserve(punkte.size());
     SetSlotAktiv(schichten);
+    const AbzugGrenzen grenzen = spalten.Grenzen();
     QString letzteStation;
     for (const AbzugPunkt& punkt : punkte) {
         CAbrechnungszeile zeile;
@@ -67,12 +71,12 @@ void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchich
         zeile.m_Wert = punkt.m_Wert;
         zeile.ResetAusgleich();
         int erster = -1;
-        if (!CheckBelowLimit(zeile, spalten, erster))
+        if (!CheckBelowLimit(zeile, grenzen, erster))
             continue;
         if (zeile.m_bUnterschritten[kSlotTS] || zeile.m_bUnterschritten[kSlotTS2]
             || zeile.m_bUnterschritten[kSlotBS]) {
-            CompensateRow(zeile, spalten, schichten.m_bNurEineSchicht);
-            const bool nochUnter = CheckBelowLimit(zeile, spalten, erster);
+            CompensateRow(zeile, grenzen, schichten.m_bNurEineSchicht);
+            const bool nochUnter = CheckBelowLimit(zeile, grenzen, erster);
             m_Ausgleichszeilen.push_back(zeile);
             if (!nochUnter)
                 continue;
@@ -89,13 +93,19 @@ void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchich
 bool AbzugZeilen::CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
                                   int& ersterSlot) const
 {
+    return CheckBelowLimit(zeile, spalten.Grenzen(), ersterSlot);
+}
+
+bool AbzugZeilen::CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugGrenzen& grenzen,
+                                  int& ersterSlot) const
+{
     ersterSlot = -1;
     for (int slot = 0; slot < kAbzugSlots; ++slot) {
         if (!m_bSlotAktiv[slot])
             continue;
         // Exactly the test of the evaluation's below-limit mark: the limit as
         // printed against the value as shown.
-        const Dezimal grenze = spalten.GrenzEinzelMitAbi2(slot);
+        const Dezimal& grenze = grenzen.grenzeMitAbi2[slot];
         const Dezimal& wert = zeile.m_Wert[slot];
         zeile.m_bUnterschritten[slot] = wert.IsPositiv() && grenze > wert;
         if (zeile.m_bUnterschritten[slot] && ersterSlot < 0)
@@ -107,13 +117,25 @@ bool AbzugZeilen::CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugSpalten& 
 void AbzugZeilen::CompensateRow(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
                                 bool nurEineSchicht) const
 {
+    CompensateRow(zeile, spalten.Grenzen(), nurEineSchicht);
+}
+
+void AbzugZeilen::CompensateRow(CAbrechnungszeile& zeile, const AbzugGrenzen& grenzen,
+                                bool nurEineSchicht) const
+{
     zeile.ResetAusgleich();
     const int paare = nurEineSchicht ? kAusgleichPaareEineSchicht : kAusgleichPaare;
     for (int paar = 0; paar < paare; ++paar)
-        CompensatePair(zeile, spalten, paar);
+        CompensatePair(zeile, grenzen, paar);
 }
 
 void AbzugZeilen::CompensatePair(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
+                                 int paar) const
+{
+    CompensatePair(zeile, spalten.Grenzen(), paar);
+}
+
+void AbzugZeilen::CompensatePair(CAbrechnungszeile& zeile, const AbzugGrenzen& grenzen,
                                  int paar) const
 {
     const AusgleichPaar p = kAusgleichPaar.at(paar);
@@ -122,11 +144,11 @@ void AbzugZeilen::CompensatePair(CAbrechnungszeile& zeile, const AbzugSpalten& s
     if (!(geber.IsPositiv() && nehmer.IsPositiv() && m_bSlotAktiv[p.von] && m_bSlotAktiv[p.nach]))
         return;
     // A giver without target thickness has no measurable excess.
-    const Dezimal sd = spalten.SD(p.von);
+    const Dezimal& sd = grenzen.sd[p.von];
     if (!sd.IsPositiv())
         return;
     const Dezimal ueberschuss = geber - sd;
-    const Dezimal grenze = spalten.GrenzEinzel(p.nach);
+    const Dezimal& grenze = grenzen.grenze[p.nach];
     const Dezimal fehlbetrag = grenze - nehmer;
     if (!(nehmer < grenze && ueberschuss.IsPositiv()))
         return;

@@ -84,6 +84,10 @@ public:
     std::array<QString, 7> FormatAusgleichRow(int slot, int n, const AbzugSpalten& spalten) const;
 
 private:
+    // The same with the figures read once.
+    bool CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugGrenzen& grenzen, int& ersterSlot) const;
+    void CompensateRow(CAbrechnungszeile& zeile, const AbzugGrenzen& grenzen, bool nurEineSchicht) const;
+    void CompensatePair(CAbrechnungszeile& zeile, const AbzugGrenzen& grenzen, int paar) const;
     void SetSlotAktiv(const AbzugSchichten& schichten);
     QString StationText(const AbzugPunkt& punkt, const QString& letzteStation) const;
     void BuildIndex();

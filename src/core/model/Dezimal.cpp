@@ -34,6 +34,10 @@ Int Plus(Int a, Int b)
 
 Int Mal(Int a, Int b)
 {
+    // Factors of 64 bits cannot overflow 128 (the common case, and cheap).
+    constexpr Int kKlein = Int(1) << 62;
+    if (a > -kKlein && a < kKlein && b > -kKlein && b < kKlein)
+        return Begrenzt(a * b);
     Int produkt = 0;
     if (__builtin_mul_overflow(a, b, &produkt))
         return (a < 0) != (b < 0) ? -kGrenze : kGrenze;
@@ -66,6 +70,8 @@ struct Angeglichen
 
 Angeglichen Angleichen(Int a, int stellenA, Int b, int stellenB)
 {
+    if (stellenA == stellenB)
+        return {a, b};
     const int stellen = std::max(stellenA, stellenB);
     return {Mal(a, Pow10(stellen - stellenA)), Mal(b, Pow10(stellen - stellenB))};
 }
@@ -99,13 +105,18 @@ Dezimal Dezimal::AusText(QStringView text)
     Int einheiten = 0;
     int stellen = 0;
     bool gelesen = false;
+    // Held at the bound, ten times the units plus a digit stays far below
+    // the 128-bit limit.
+    const auto weiter = [&](qsizetype k) {
+        einheiten = std::min(einheiten * 10 + (text[k].unicode() - u'0'), kGrenze);
+    };
     for (; ziffer(i); ++i, gelesen = true)
-        einheiten = Plus(Mal(einheiten, 10), text[i].unicode() - u'0');
+        weiter(i);
     if (i < n && (text[i] == u'.' || text[i] == u',')) {
         // Digits finer than the finest kept are cut.
         for (++i; ziffer(i); ++i, gelesen = true) {
             if (stellen < kMaxStellen) {
-                einheiten = Plus(Mal(einheiten, 10), text[i].unicode() - u'0');
+                weiter(i);
                 ++stellen;
             }
         }
