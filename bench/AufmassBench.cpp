@@ -1,8 +1,11 @@
 // The measurement-sheet view on a work item whose one sheet holds the rows
-// (three positions, a station every 50 m, four values a row). Goals:
-// - loading 10,000 measurements (LoadAufmassblatt: the sheet, its rows, the
-//   grid filled) at most 3 x one SELECT of them with their points
-//   (BM_FloorSelect), and 20,000 at most 2.5 x 10,000;
+// (three positions, a station every 50 m, four values a row). Goals,
+// medians of five:
+// - opening a sheet of 20,000 measurements (LoadAufmassblatt: the sheet, its
+//   rows, the grid filled) at most 2 x its floor (BM_FloorCells: one
+//   prepared SELECT of them with their points and the texts of their cells,
+//   number, station, position, the series values, the layer thicknesses
+//   and the remark), and 20,000 at most 2.5 x 10,000;
 // - storing the unchanged sheet at most 3 x that SELECT;
 // - storing it with every value changed at most 3 x one prepared UPDATE of
 //   those rows in one transaction (BM_FloorUpdate);
@@ -25,7 +28,9 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -111,10 +116,16 @@ struct Sheet
     std::unique_ptr<CViewAufmass2> view;
 };
 
-Sheet& SheetOf(int rows)
+// Cleared before the application ends: the views are windows.
+std::map<int, std::unique_ptr<Sheet>>& Sheets()
 {
     static std::map<int, std::unique_ptr<Sheet>> sheets;
-    std::unique_ptr<Sheet>& sheet = sheets[rows];
+    return sheets;
+}
+
+Sheet& SheetOf(int rows)
+{
+    std::unique_ptr<Sheet>& sheet = Sheets()[rows];
     if (!sheet) {
         sheet = std::make_unique<Sheet>();
         sheet->file = MakeDatabase(rows);
@@ -123,6 +134,9 @@ Sheet& SheetOf(int rows)
         sheet->db.m_nAufmassblattID = 1;
         sheet->view = std::make_unique<CViewAufmass2>();
         sheet->view->InitialUpdate(sheet->db);
+        // On screen, as the user opens it: a load also lays out and paints.
+        sheet->view->resize(1366, 728);
+        sheet->view->show();
     }
     return *sheet;
 }
@@ -146,15 +160,58 @@ void BM_FloorSelect(benchmark::State& state)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK(BM_FloorSelect)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_FloorSelect)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b); });
+
+// A value cell's text: one decimal with the decimal comma, empty for none.
+QString ValueText(double value)
+{
+    return value > 0.0 ? QString::number(value, 'f', 1).replace(u'.', u',') : QString();
+}
+
+void BM_FloorCells(benchmark::State& state)
+{
+    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
+    DaoStatement select(sheet.db.m_db.Handle(), QString::fromLatin1(kSelect), "bench");
+    for (auto _ : state) {
+        std::vector<QString> cells;
+        cells.reserve(static_cast<size_t>(state.range(0)) * 13);
+        select.Bind(1, 1);
+        QString previous;
+        while (select.Step()) {
+            cells.push_back(QString::number(select.ColumnDouble(1)));
+            const double station = select.ColumnDouble(14);
+            const int metres = static_cast<int>(station * 1000.0 + 0.5);
+            QString text = QString::number(metres / 1000) + QStringLiteral(" + ")
+                           + QString::number(metres % 1000).rightJustified(3, u'0');
+            cells.push_back(text == previous ? QStringLiteral("\"") : text);
+            previous = text;
+            cells.push_back(select.ColumnText(15));
+            double below = 0.0;
+            for (int column = 3; column <= 7; ++column) {
+                // The stored value and the layer between it and the one above.
+                const double value = select.ColumnDouble(column);
+                cells.push_back(ValueText(value));
+                cells.push_back(ValueText(value - below));
+                below = std::max(below, value);
+            }
+            cells.push_back(select.ColumnText(2));
+        }
+        select.Reset();
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+BENCHMARK(BM_FloorCells)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_Load(benchmark::State& state)
 {
     Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
         sheet.view->LoadAufmassblatt();
+        sheet.view->repaint();
+        QCoreApplication::processEvents();
+    }
 }
-BENCHMARK(BM_Load)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_Load)->Arg(10000)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_StoreUnchanged(benchmark::State& state)
 {
@@ -166,7 +223,7 @@ void BM_StoreUnchanged(benchmark::State& state)
     if (sheet.db.m_bModified)
         state.SkipWithError("an unchanged store wrote");
 }
-BENCHMARK(BM_StoreUnchanged)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_StoreUnchanged)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_FloorUpdate(benchmark::State& state)
 {
@@ -247,7 +304,7 @@ void BM_Paint(benchmark::State& state)
         grid.render(&painter);
     }
 }
-BENCHMARK(BM_Paint)->Arg(300)->Arg(30000)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+BENCHMARK(BM_Paint)->Arg(300)->Arg(30000)->Apply([](auto* b) { MedianOfFive(b); });
 
 } // namespace
 
@@ -257,10 +314,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetUserDecimalSeparator(QLatin1Char(','));
-    return RunWithGoals(argc, argv,
-                        {{"BM_Load/10000", "BM_FloorSelect/10000", 3.0},
+    const int result = RunWithGoals(argc, argv,
+                        {{"BM_Load/20000", "BM_FloorCells/20000", 2.0},
                          {"BM_Load/20000", "BM_Load/10000", 2.5},
                          {"BM_StoreUnchanged/10000", "BM_FloorSelect/10000", 3.0},
                          {"BM_StoreChanged/10000/iterations:4", "BM_FloorUpdate/10000/iterations:4", 3.0},
                          {"BM_Paint/30000", "BM_Paint/300", 1.5}});
+    Sheets().clear();
+    return result;
 }

@@ -11,6 +11,7 @@
 #include "core/platform/DaoStatement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,10 +46,18 @@ void MesspunktList::RemoveAll()
     m_firstIndex.clear();
 }
 
-void MesspunktList::Append(const CMesspunkt& punkt)
+void MesspunktList::Append(CMesspunkt punkt)
 {
     m_firstIndex.emplace(punkt.LfdNr, GetCount());
-    m_points.push_back(punkt);
+    m_points.push_back(std::move(punkt));
+}
+
+void MesspunktList::IndexAll()
+{
+    m_firstIndex.clear();
+    m_firstIndex.reserve(m_points.size());
+    for (size_t i = 0; i < m_points.size(); ++i)
+        m_firstIndex.emplace(m_points[i].LfdNr, static_cast<int>(i));
 }
 
 int MesspunktList::IndexOfLfdNr(float lfdNr) const
@@ -67,12 +76,13 @@ void MesspunktList::LoadPoints(CDb& db, int32_t bauleistungID)
                                       "WHERE Bauleistung_ID = ?1 ORDER BY LfdNr, rowid"),
                        "MesspunktList::Load");
     query.Bind(1, bauleistungID);
+    // The index is made once the rows are in, in one piece.
     while (query.Step()) {
-        CMesspunkt punkt;
+        CMesspunkt& punkt = m_points.emplace_back();
         static_cast<Messpunkt_Data&>(punkt) = ReadMesspunktRow(query);
         punkt.m_nAufmassblattID = -1;
-        Append(punkt);
     }
+    IndexAll();
 }
 
 void MesspunktList::MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t skipSheet)
@@ -134,7 +144,7 @@ void MesspunktList::LoadForSheet(CDb& db, int32_t aufmassblattID)
         CMesspunkt punkt;
         it.BuildRow(punkt, sheet, bauleistung);
         punkt.Bemerkungen = it.GetPunkt().Bemerkungen;
-        Append(punkt);
+        Append(std::move(punkt));
     }
 }
 
@@ -145,15 +155,13 @@ void MesspunktList::LoadFromMeasurements(CDb& db, int32_t bauleistungID)
         const CBauleistung bauleistung = ReadBauleistung(db, bauleistungID);
         CMessungIterator it(db, bauleistungID);
         for (const CAufmassblatt& sheet : ReadSheets(db, bauleistungID)) {
-            for (it.Open(sheet.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext()) {
-                CMesspunkt punkt;
-                it.BuildRow(punkt, sheet, bauleistung);
-                Append(punkt);
-            }
+            for (it.Open(sheet.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext())
+                it.BuildRow(m_points.emplace_back(), sheet, bauleistung);
         }
     } catch (const DaoException& e) {
         ShowDaoError(e);
     }
+    IndexAll();
 }
 
 bool MesspunktList::FindByLfdNr(float lfdNr, CMesspunkt& punkt, bool acceptEmpty) const

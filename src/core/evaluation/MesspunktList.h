@@ -21,7 +21,7 @@ public:
     std::vector<CMesspunkt>::const_iterator begin() const { return m_points.begin(); }
     std::vector<CMesspunkt>::const_iterator end() const { return m_points.end(); }
     void RemoveAll();
-    void Append(const CMesspunkt& punkt);
+    void Append(CMesspunkt punkt);
 
     // Every point of the work item by running number, with the thicknesses
     // of the measurements of its sheets merged in (the points a sheet
@@ -56,6 +56,8 @@ public:
 
 private:
     int IndexOfLfdNr(float lfdNr) const;
+    // Makes the index of the running numbers anew from the list.
+    void IndexAll();
     const CMesspunkt* FindAtStation(int32_t bauleistungID, const CMesspunkt& punkt) const;
     // Loads the rows and reports a database failure; the list keeps what was read.
     void LoadPoints(CDb& db, int32_t bauleistungID);
