@@ -6,10 +6,12 @@
 //           first screen painted;
 //   floor:  the same rows read with one prepared SELECT into plain arrays
 //           and their layer thicknesses computed.
-// Goals, by the medians: the action within 2 times its floor; 100,000 points
-// within 10.5 times 10,000; the peak memory of the action's process at
-// 100,000 points within twice the database file's size plus what the process
-// held before the opening (its start: application, database opened).
+// Before the action the child shows and paints a window with a list, as the
+// program has when the user opens the view. Goals, by the medians: the
+// action within 2 times its floor; 100,000 points within 10.5 times 10,000;
+// the peak memory of the action's process at 100,000 points within twice the
+// database file's size plus what the process held before the opening (its
+// start: application, database opened, a window painted).
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_ZTVA.h"
 #include "core/db/tables/CTable_ZTVT.h"
@@ -24,6 +26,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QProcess>
 
 #include <algorithm>
@@ -171,12 +175,21 @@ double RunFloor(const QString& path)
     return deck.empty() || lfdNr.size() != trag.size() ? 0.0 : seconds.count();
 }
 
-// The action in this process: the view made, evaluated and painted.
+// The action in this process: the view made, evaluated and painted, after
+// a window with texts was painted as the program's start paints one.
 double RunAction(const QString& path, long& startKilobytes)
 {
     CDb db;
     db.Open(path);
     db.m_nBauleistungID = kBL;
+    QMainWindow started;
+    auto* list = new QListWidget;
+    list->addItems({QStringLiteral("Ortsumgehung"), QStringLiteral("Los 1")});
+    started.setCentralWidget(list);
+    started.resize(1366, 728);
+    started.show();
+    started.repaint();
+    QCoreApplication::processEvents();
     startKilobytes = ResidentKilobytes();
     const auto start = Clock::now();
     CViewAuswertung view;

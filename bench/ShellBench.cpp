@@ -1,30 +1,34 @@
-// Start-up and save of the application, each timed against its floor in the
-// same process and run, iteration by iteration:
-//  - start to the first shown window, against showing a bare Qt main window
-//    plus copying the database file and syncing it once (the working copy is
-//    part of every start); goal: at most 1.5 times the floor, with an empty
-//    database and with one of 200,000 measurements;
-//  - "Speichern" of that database, against copying its file and syncing it
-//    once; goal: at most 1.5 times the floor.
-// Each row prints the floor and the ratio as counters.
-#include "gui/app/CKorvanexApp.h"
-#include "gui/app/CMainFrame.h"
+// Start-up and save of the application, each against its floor:
+//  - start, as a user sees it: the whole process from its launch to its first
+//    painted main window, the program against a small Qt program showing a
+//    window of the same size with a menu bar, a tool bar and two lists
+//    (bench_start_floor); both run as child processes of this bench, with
+//    an empty database and with one of 200,000 measurements, alternately,
+//    ten times each; goal: the median at most 1.3 times the floor's. Each
+//    child loads the probe plugin (startprobe), which reports the time of
+//    its first painted main window and closes it;
+//  - "Speichern" of the 200,000-measurement database, against copying its
+//    file and syncing it once, in the same iteration; goal: at most 1.5
+//    times the floor (counters, medians of five).
+#include "gui/app/CKorvanexDoc.h"
 #include "core/db/upgrade/NewDatabase.h"
 #include "core/platform/Settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <clocale>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -51,15 +55,6 @@ void CopyAndSync(const QString& from, const QString& to)
     ::fsync(out);
     ::close(out);
     ::close(in);
-}
-
-// Shows the window and returns once it is on screen and painted.
-void ShowAndWait(QWidget& window)
-{
-    window.show();
-    while (!window.windowHandle() || !window.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
 }
 
 bool AddMeasurements(sqlite3* db, long count)
@@ -116,62 +111,6 @@ void Report(benchmark::State& state, double action, double floor)
     state.counters["ratio"] = benchmark::Counter(action / floor);
 }
 
-// The floor of a start: a bare window on screen and the database file copied.
-double StartFloor(const ProgramFolder& folder)
-{
-    const auto start = Clock::now();
-    {
-        QMainWindow bare;
-        ShowAndWait(bare);
-        CopyAndSync(folder.MainFile(), folder.FloorFile());
-    }
-    return Seconds(start, Clock::now());
-}
-
-// A start of the program to its first shown window; false when it was refused.
-bool Start(const ProgramFolder& folder, double& seconds)
-{
-    const auto start = Clock::now();
-    CKorvanexApp korvanex(CKorvanexDoc::Folders{folder.Program(), folder.dir.filePath(QStringLiteral("user"))},
-                          folder.dir.filePath(QStringLiteral("run")));
-    const bool started = korvanex.InitInstance();
-    if (started)
-        ShowAndWait(*korvanex.GetMainFrame());
-    seconds = Seconds(start, Clock::now());
-    if (started)
-        korvanex.GetMainFrame()->close();
-    return started;
-}
-
-void BM_StartToFirstWindow(benchmark::State& state)
-{
-    const ProgramFolder folder(state.range(0));
-    Settle(folder);
-    double action = 0;
-    double floor = 0;
-    bool floorFirst = true;
-    for (auto _ : state) {
-        // Alternately first, so neither profits from what the other left.
-        if (floorFirst) {
-            floor += StartFloor(folder);
-            Settle(folder);
-        }
-        double seconds = 0;
-        if (!Start(folder, seconds))
-            state.SkipWithError("start-up refused");
-        Settle(folder);
-        if (!floorFirst) {
-            floor += StartFloor(folder);
-            Settle(folder);
-        }
-        floorFirst = !floorFirst;
-        state.SetIterationTime(seconds);
-        action += seconds;
-    }
-    Report(state, action, floor);
-}
-BENCHMARK(BM_StartToFirstWindow)->Arg(0)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 void BM_Save(benchmark::State& state)
 {
     const ProgramFolder folder(state.range(0));
@@ -207,7 +146,126 @@ void BM_Save(benchmark::State& state)
     doc.OnCloseDocument();
     Report(state, action, floor);
 }
-BENCHMARK(BM_Save)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// ---- start as child processes ----
+
+constexpr int kStarts = 10;
+
+// A program folder with its own copy of the program beside its database
+// folder (the program finds "db" beside itself) and its own home, so the
+// settings and the single-instance socket of the runs stay apart.
+struct StartFolder
+{
+    ProgramFolder folder;
+    QString home;
+
+    explicit StartFolder(long measurements) : folder(measurements)
+    {
+        home = folder.dir.filePath(QStringLiteral("home"));
+        for (const char* sub : {"", "/config", "/data", "/run", "/cache"})
+            QDir().mkpath(home + QLatin1String(sub));
+        QFile::setPermissions(home + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                 | QFileDevice::ExeOwner);
+        QFile::copy(QStringLiteral(KORVANEX_PROGRAM), Program());
+    }
+    QString Program() const { return folder.Program() + QStringLiteral("/korvanex"); }
+    QProcessEnvironment Environment(const QString& probeOut) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(KORVANEX_PROBE_PLUGINS));
+        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("startprobe"));
+        env.insert(QStringLiteral("BENCH_PROBE_OUT"), probeOut);
+        if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+};
+
+// What a started child reported: seconds from its launch to its first
+// painted main window, and that window's size.
+struct Started
+{
+    double seconds = 0;
+    QSize size;
+};
+
+qint64 MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+Started StartChild(const StartFolder& start, const QString& program, const QStringList& arguments)
+{
+    const QString probeOut = start.folder.dir.filePath(QStringLiteral("probe.txt"));
+    QFile::remove(probeOut);
+    QProcess child;
+    child.setProcessEnvironment(start.Environment(probeOut));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ::sync();
+    const qint64 launched = MonotonicNanoseconds();
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000))
+        child.kill();
+    child.waitForFinished();
+    QFile report(probeOut);
+    Started started;
+    if (!report.open(QIODevice::ReadOnly))
+        return started;
+    const QList<QByteArray> fields = report.readAll().trimmed().split(' ');
+    if (fields.size() == 3) {
+        started.seconds = static_cast<double>(fields[0].toLongLong() - launched) / 1e9;
+        started.size = QSize(fields[1].toInt(), fields[2].toInt());
+    }
+    return started;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2.0;
+}
+
+// Ten starts of each, alternately first; prints floor, action and ratio.
+bool CompareStarts(long measurements)
+{
+    const StartFolder start(measurements);
+    // A first start of each, untimed: the program's window size for the
+    // floor, and both programs' files in the system's cache.
+    const Started first = StartChild(start, start.Program(), {});
+    const QStringList size = {QString::number(first.size.width()), QString::number(first.size.height())};
+    StartChild(start, QStringLiteral(KORVANEX_START_FLOOR), size);
+    std::vector<double> floors;
+    std::vector<double> actions;
+    for (int run = 0; run < kStarts; ++run) {
+        const auto floor = [&] { floors.push_back(StartChild(start, QStringLiteral(KORVANEX_START_FLOOR), size).seconds); };
+        if (run % 2 == 0)
+            floor();
+        actions.push_back(StartChild(start, start.Program(), {}).seconds);
+        if (run % 2 == 1)
+            floor();
+    }
+    const bool measured = std::count(floors.begin(), floors.end(), 0.0) == 0
+                          && std::count(actions.begin(), actions.end(), 0.0) == 0;
+    const double floor = Median(floors);
+    const double action = Median(actions);
+    const double ratio = floor > 0.0 ? action / floor : 0.0;
+    const bool met = measured && ratio <= 1.3;
+    std::printf("start with %ld measurements, window %dx%d, medians of %d:\n"
+                "floor small Qt program              %10.3f\naction program                      %10.3f\n"
+                "ratio %.2f (goal <= 1.3) %s\n\n",
+                measurements, first.size.width(), first.size.height(), kStarts, floor * 1000, action * 1000,
+                ratio, met ? "met" : measured ? "MISSED" : "not measured");
+    return met;
+}
 
 } // namespace
 
@@ -222,5 +280,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    std::printf("\n");
+    bool met = true;
+    for (const long measurements : {0L, 200000L})
+        met = CompareStarts(measurements) && met;
+    return met ? 0 : 1;
 }

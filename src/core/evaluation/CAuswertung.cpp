@@ -9,6 +9,8 @@
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 
+#include <utility>
+
 namespace {
 
 // Limits are printed, compared and used with two digits.
@@ -388,7 +390,7 @@ void CAuswertung::BuildRows()
             kommentar.SetLfdNr(punkt.LfdNr);
             kommentar.m_strObjekt = objekt.Name;
             kommentar.m_bKommentar = 1;
-            m_Zeilen.push_back(kommentar);
+            m_Zeilen.push_back(std::move(kommentar));
         }
         if (objekte.FindAt(punkt.Station, objekt) && !objekt.Messwerte_erfassen)
             continue;
@@ -419,7 +421,7 @@ void CAuswertung::BuildRows()
             z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
         z.m_strBemerkung = punkt.Bemerkungen;
         z.m_nAufmassblattID = punkt.m_nAufmassblattID;
-        m_Zeilen.push_back(z);
+        m_Zeilen.push_back(std::move(z));
     }
     ApplyFivePercentRule();
 }
