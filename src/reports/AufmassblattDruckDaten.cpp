@@ -46,6 +46,8 @@ void AufmassblattDruckDaten::LoadRows(CDb& db, const CAufmassblatt& gespeichert)
     db.ReloadObjekte(m_Bauleistung.Bauleistung_ID);
     const BLObjektList& objekte = db.m_Objekte;
     int objektPosition = -1; // one search position for the whole sheet
+    // The points come in the order of the grid, along the stationing.
+    const bool absteigend = m_Bauleistung.IsFlag16();
 
     // One query walks the sheet's measurements with their points.
     CMessungIterator it(db, m_Bauleistung.Bauleistung_ID);
@@ -53,7 +55,7 @@ void AufmassblattDruckDaten::LoadRows(CDb& db, const CAufmassblatt& gespeichert)
         if (!it.HasPunkt())
             continue;
         const Messpunkt_Data& punkt = it.GetPunkt();
-        for (const CBLObjekt& objekt : objekte.ObjekteVorPunkt(punkt.Station, m_Blatt, objektPosition)) {
+        for (const CBLObjekt& objekt : objekte.ObjekteVorPunkt(punkt.Station, m_Blatt, objektPosition, absteigend)) {
             AufmassblattDruckZeile zeile;
             zeile.art = AufmassblattDruckZeile::Art::Objekt;
             zeile.text = objekt.Name;

@@ -5,6 +5,7 @@
 #include "core/evaluation/MesspunktList.h"
 #include "core/model/BLObjektList.h"
 #include "core/model/CAufmassblatt.h"
+#include "core/model/CBauleistung.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
 
@@ -51,6 +52,9 @@ void CAbPageList::Build(CDb& db, int32_t bauleistungId)
     MesspunktList punkte;
     punkte.Load(db, bauleistungId, -1, true);
     const BLObjektList objekte = ReadObjekte(db, bauleistungId);
+    CBauleistung bauleistung;
+    bauleistung.Bauleistung_ID = bauleistungId;
+    const bool absteigend = db.GetBauleistung(bauleistung) && bauleistung.IsFlag16();
 
     std::unordered_map<int32_t, BlattStand> blaetter;
     for (const CMesspunkt& punkt : punkte) {
@@ -69,7 +73,7 @@ void CAbPageList::Build(CDb& db, int32_t bauleistungId)
         if (stand.entry < 0)
             continue;
         // The point's row and the object rows the printout puts before it.
-        const size_t objektZeilen = objekte.ObjekteVorPunkt(punkt.Station, stand.blatt, stand.objektPosition).size();
+        const size_t objektZeilen = objekte.ObjekteVorPunkt(punkt.Station, stand.blatt, stand.objektPosition, absteigend).size();
         m_items[static_cast<size_t>(stand.entry)].m_nZeilen += 1 + static_cast<int>(objektZeilen);
     }
 }

@@ -128,3 +128,31 @@ TEST_F(CAbPageListTest, PagesHoldExactlyThePrintedRows)
     }
     EXPECT_EQ(pages.GetPageCount(), printed);
 }
+
+// Descending stationing: the points run down the road, and each object row
+// stands between the points whose stations lie above and below its start,
+// in the printout and in the page list alike.
+TEST_F(CAbPageListTest, ADescendingWorkItemPrintsEachObjectBetweenThePointsAroundIt)
+{
+    constexpr int32_t kBlatt = 4;
+    Sql(QStringLiteral("UPDATE Bauleistung SET Flags = 16"));
+    AddSheet(kBlatt, 1, 5.0, 5.5);
+    const double stations[] = {5.4, 5.3, 5.1};
+    for (int lfd = 1; lfd <= 3; ++lfd)
+        AddPoints(kBlatt, lfd, lfd, stations[lfd - 1]);
+    AddObject(1, 5.05); // below the last point: not printed
+    AddObject(2, 5.2);
+    AddObject(3, 5.35);
+    AddObject(4, 5.45); // above the first point
+
+    const AufmassblattDruckDaten daten = AufmassblattDruckDaten::Load(m_fixture.Db(), kBlatt);
+    QStringList rows;
+    for (const AufmassblattDruckZeile& zeile : daten.m_Zeilen)
+        rows << (zeile.art == AufmassblattDruckZeile::Art::Objekt ? QStringLiteral("Objekt %1") : QStringLiteral("%1"))
+                    .arg(static_cast<double>(zeile.station), 0, 'f', 2);
+    EXPECT_EQ(rows, QStringList({"Objekt 5.45", "5.40", "Objekt 5.35", "5.30", "Objekt 5.20", "5.10"}));
+
+    CAbPageList pages;
+    pages.Build(m_fixture.Db(), ReportFixture::kBauleistung);
+    EXPECT_EQ(pages.Items(), (std::vector<CABItem>{{kBlatt, 0, 6}}));
+}

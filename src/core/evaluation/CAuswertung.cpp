@@ -385,7 +385,7 @@ void CAuswertung::BuildRows()
             deckschicht = std::max(deckschicht - rautiefe, Dezimal());
 
         CBLObjekt objekt;
-        for (int k = 0; k < 5 && objekte.FindNextFrom(punkt.Station, objektPosition, objekt); ++k) {
+        for (int k = 0; k < 5 && objekte.FindNextFrom(punkt.Station, objektPosition, objekt, b.IsFlag16()); ++k) {
             CAuswertungszeile kommentar;
             kommentar.SetLfdNr(punkt.LfdNr);
             kommentar.m_strObjekt = objekt.Name;

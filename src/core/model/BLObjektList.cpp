@@ -39,24 +39,29 @@ bool BLObjektList::FindAt(float station, CBLObjekt& objekt) const
     return false;
 }
 
-bool BLObjektList::FindNextFrom(float station, int& position, CBLObjekt& objekt) const
+bool BLObjektList::FindNextFrom(float station, int& position, CBLObjekt& objekt, bool absteigend) const
 {
     return FindNext(station, -std::numeric_limits<float>::infinity(),
-                    std::numeric_limits<float>::infinity(), position, objekt);
+                    std::numeric_limits<float>::infinity(), position, objekt, absteigend);
 }
 
 bool BLObjektList::FindNextInRange(float station, const Aufmassblatt_Data& sheet, int& position,
-                                   CBLObjekt& objekt) const
+                                   CBLObjekt& objekt, bool absteigend) const
 {
-    return FindNext(station, sheet.Station_Anfang, sheet.Station_Ende, position, objekt);
+    return FindNext(station, sheet.Station_Anfang, sheet.Station_Ende, position, objekt, absteigend);
 }
 
 bool BLObjektList::FindNext(float station, float from, float to, int& position,
-                            CBLObjekt& objekt) const
+                            CBLObjekt& objekt, bool absteigend) const
 {
-    for (int i = std::max(position + 1, 0); i < GetSize(); ++i) {
+    // The list is sorted by ascending start: a descending work item meets
+    // its objects from the last one back.
+    const int step = absteigend ? -1 : 1;
+    const int first = position >= 0 ? position + step : (absteigend ? GetSize() - 1 : 0);
+    for (int i = first; i >= 0 && i < GetSize(); i += step) {
         const CBLObjekt& o = GetAt(i);
-        if (o.Station_Anfang <= station && from <= o.Station_Anfang && o.Station_Anfang <= to) {
+        const bool reached = absteigend ? o.Station_Anfang >= station : o.Station_Anfang <= station;
+        if (reached && from <= o.Station_Anfang && o.Station_Anfang <= to) {
             position = i;
             objekt = o;
             return true;
@@ -66,11 +71,12 @@ bool BLObjektList::FindNext(float station, float from, float to, int& position,
 }
 
 std::vector<CBLObjekt> BLObjektList::ObjekteVorPunkt(float station, const Aufmassblatt_Data& sheet,
-                                                     int& position) const
+                                                     int& position, bool absteigend) const
 {
     std::vector<CBLObjekt> rows;
     CBLObjekt objekt;
-    while (static_cast<int>(rows.size()) < kObjekteJePunkt && FindNextInRange(station, sheet, position, objekt))
+    while (static_cast<int>(rows.size()) < kObjekteJePunkt
+           && FindNextInRange(station, sheet, position, objekt, absteigend))
         rows.push_back(objekt);
     return rows;
 }

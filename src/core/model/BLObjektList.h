@@ -32,20 +32,25 @@ public:
     bool FindContaining(float station, CBLObjekt& objekt) const;
     // First object with Station_Anfang <= station < Station_Ende.
     bool FindAt(float station, CBLObjekt& objekt) const;
-    // First object after `position` (-1: from the start) whose start is not
-    // above the station; `position` becomes its index.
-    bool FindNextFrom(float station, int& position, CBLObjekt& objekt) const;
+    // The next object in the direction of stationing whose start the
+    // station has reached: ascending, the first after `position` (-1: from
+    // the first object) whose start is not above the station; descending
+    // (`absteigend`), the list walked from its last object, the first before
+    // `position` (-1: from the last) whose start is not below it. `position`
+    // becomes its index.
+    bool FindNextFrom(float station, int& position, CBLObjekt& objekt, bool absteigend) const;
     // As FindNextFrom, and the object's start lies within the sheet's
     // station range, both ends included.
     bool FindNextInRange(float station, const Aufmassblatt_Data& sheet, int& position,
-                         CBLObjekt& objekt) const;
+                         CBLObjekt& objekt, bool absteigend) const;
     // The object rows a sheet printout writes before its point at `station`:
     // the next objects FindNextInRange finds, at most kObjekteJePunkt, up to
     // the first miss. `position` (-1 before the sheet's first point) carries
     // on to the sheet's next point, so an object shows at most once on a
     // sheet and one after the sheet's last point never shows. The printout
     // and its page count both go by this, so they agree row for row.
-    std::vector<CBLObjekt> ObjekteVorPunkt(float station, const Aufmassblatt_Data& sheet, int& position) const;
+    std::vector<CBLObjekt> ObjekteVorPunkt(float station, const Aufmassblatt_Data& sheet, int& position,
+                                           bool absteigend) const;
 
     // Copies the element with the argument's LfdNr into the argument.
     bool GetByLfdNr(CBLObjekt& objekt) const;
@@ -57,7 +62,8 @@ public:
 
 private:
     std::vector<CBLObjekt>::iterator FindLfdNr(int lfdNr);
-    bool FindNext(float station, float from, float to, int& position, CBLObjekt& objekt) const;
+    bool FindNext(float station, float from, float to, int& position, CBLObjekt& objekt,
+                  bool absteigend) const;
 
     std::vector<CBLObjekt> m_items;
 };

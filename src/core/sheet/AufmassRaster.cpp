@@ -215,7 +215,7 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
     bool stuck = false;
     const auto appendObjects = [&] {
         CBLObjekt objekt;
-        while (objekte.FindNextInRange(cursor.s, m_k.blatt, objektPos, objekt))
+        while (objekte.FindNextInRange(cursor.s, m_k.blatt, objektPos, objekt, descending))
             AppendObjectRow(grid, objekt, previous);
     };
 

@@ -6,6 +6,7 @@
 #include "core/db/tables/CTable_ZTVA.h"
 #include "core/db/tables/CTable_ZTVT.h"
 #include "core/evaluation/CAusgleich.h"
+#include "core/model/CBauleistung.h"
 #include "core/platform/DaoTransaction.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -414,6 +415,24 @@ TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
         shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.m_strLfdNr);
     EXPECT_EQ(shown, QStringList({"1", "# Brücke", "3", "# Ortsdurchfahrt", "4"}));
     EXPECT_EQ(m_a.m_nMesszeilen, 3);
+}
+
+// Descending stationing: the points run down the road, and a comment row
+// stands between the points above and below its object's start.
+TEST_F(AuswertungTest, DescendingStationingPutsObjectsBetweenThePointsAroundThem)
+{
+    UseZtvAsphalt07();
+    WithDeckschicht(0.0f);
+    m_bl.Flags = CBauleistung::kFlagAbsteigend;
+    AddObjekt(1.005f, 1.1f, true, "Brücke");
+    AddObjekt(1.025f, 1.1f, true, "Ortsdurchfahrt");
+    AddMeasurements({{4.0f, 0, 0, 0, 0}, {4.1f, 0, 0, 0, 0}, {4.2f, 0, 0, 0, 0}, {4.3f, 0, 0, 0, 0}},
+                    {1.03f, 1.02f, 1.01f, 1.0f});
+    Evaluate();
+    QStringList shown;
+    for (const CAuswertungszeile& z : m_a.m_Zeilen)
+        shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.m_strLfdNr);
+    EXPECT_EQ(shown, QStringList({"1", "# Ortsdurchfahrt", "2", "3", "# Brücke", "4"}));
 }
 
 TEST_F(AuswertungTest, StationOfADittoRowIsNeverTakenFromACommentRow)

@@ -68,7 +68,7 @@ TEST(BLObjektList, FindNextWalksForwardFromThePosition)
     CBLObjekt found;
     int position = -1;
     std::vector<QString> seen;
-    while (list.FindNextFrom(1.5f, position, found))
+    while (list.FindNextFrom(1.5f, position, found, false))
         seen.push_back(found.Name);
     EXPECT_EQ(seen, (std::vector<QString>{"A", "B"}));
     EXPECT_EQ(position, 1);
@@ -77,11 +77,41 @@ TEST(BLObjektList, FindNextWalksForwardFromThePosition)
     sheet.Station_Anfang = 1.0f;
     sheet.Station_Ende = 2.0f;
     position = -1;
-    ASSERT_TRUE(list.FindNextInRange(5.0f, sheet, position, found));
+    ASSERT_TRUE(list.FindNextInRange(5.0f, sheet, position, found, false));
     EXPECT_EQ(found.Name, QStringLiteral("B"));
-    ASSERT_TRUE(list.FindNextInRange(5.0f, sheet, position, found));
+    ASSERT_TRUE(list.FindNextInRange(5.0f, sheet, position, found, false));
     EXPECT_EQ(found.Name, QStringLiteral("C"));
-    EXPECT_FALSE(list.FindNextInRange(5.0f, sheet, position, found));
+    EXPECT_FALSE(list.FindNextInRange(5.0f, sheet, position, found, false));
+}
+
+// Descending stationing meets the objects from the last one back, each when
+// the station has come down to its start.
+TEST(BLObjektList, FindNextWalksBackwardInDescendingStationing)
+{
+    const BLObjektList list = ThreeObjects(); // A 0.5, B 1.0, C 2.0
+    struct Case
+    {
+        float station;
+        std::vector<QString> found;
+    };
+    const Case steps[] = {{2.5f, {}}, {2.0f, {"C"}}, {1.5f, {}}, {0.5f, {"B", "A"}}, {0.0f, {}}};
+    int position = -1;
+    for (const Case& step : steps) {
+        std::vector<QString> seen;
+        CBLObjekt found;
+        while (list.FindNextFrom(step.station, position, found, true))
+            seen.push_back(found.Name);
+        EXPECT_EQ(seen, step.found) << step.station;
+    }
+
+    Aufmassblatt_Data sheet;
+    sheet.Station_Anfang = 0.8f;
+    sheet.Station_Ende = 1.5f;
+    position = -1;
+    CBLObjekt found;
+    ASSERT_TRUE(list.FindNextInRange(0.0f, sheet, position, found, true));
+    EXPECT_EQ(found.Name, QStringLiteral("B"));
+    EXPECT_FALSE(list.FindNextInRange(0.0f, sheet, position, found, true));
 }
 
 // The object rows of a sheet printout: at most five before a point, the rest
@@ -116,7 +146,7 @@ TEST(BLObjektList, ObjectRowsBeforeEachPointOfASheet)
     int position = -1;
     for (const Case& point : points) {
         std::vector<QString> rows;
-        for (const CBLObjekt& o : list.ObjekteVorPunkt(point.station, sheet, position))
+        for (const CBLObjekt& o : list.ObjekteVorPunkt(point.station, sheet, position, false))
             rows.push_back(o.Name);
         EXPECT_EQ(rows, point.rows) << point.station;
     }

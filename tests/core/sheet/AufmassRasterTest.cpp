@@ -95,6 +95,24 @@ TEST_F(AufmassRasterTest, DescendingStationingFillsFromTheEnd)
     EXPECT_EQ(rows.size(), 15);
 }
 
+// Descending, an object stands where the stations come down to its start:
+// after the measurement above it, before the one below.
+TEST_F(AufmassRasterTest, DescendingStationingPutsAnObjectAtItsStation)
+{
+    m_sheet.bauleistung.SetFlag16(true);
+    CBLObjekt bruecke;
+    bruecke.Station_Anfang = 0.1f;
+    bruecke.Name = QString::fromUtf8("Brücke");
+    m_objekte.Add(bruecke);
+    const GridCells grid = Fill({MakeMessung(1, 0.15f, "li", {3, 0, 0, 0, 0}),
+                                 MakeMessung(2, 0.05f, "li", {4, 0, 0, 0, 0})});
+    const QStringList rows = RowTexts(grid);
+    ASSERT_GE(rows.size(), 11);
+    EXPECT_EQ(rows.mid(3, 8), QStringList({"1|0 + 150|li|3,0    |", "|\"\"|mi|    |", "|\"\"|re|    |",
+                                           QString::fromUtf8("-|0 + 100||    |Brücke"), "|0 + 100|li|    |",
+                                           "|\"\"|mi|    |", "|\"\"|re|    |", "2|0 + 050|li|4,0    |"}));
+}
+
 TEST_F(AufmassRasterTest, OneValuePerStationTakesTheMeasurementsPosition)
 {
     m_sheet.bauleistung.LZA_Typ = 1;
