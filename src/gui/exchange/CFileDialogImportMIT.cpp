@@ -3,11 +3,13 @@
 #include "gui/app/CWaitCursor.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -77,6 +79,10 @@ CFileDialogImportMIT::CFileDialogImportMIT(QWidget* parent)
     m_pDateien->setMinimumWidth(m_pDateien->fontMetrics().horizontalAdvance(QString(kDateienZeichen, u'x')));
 
     connect(m_pDateien, &QFileDialog::currentChanged, this, &CFileDialogImportMIT::OnFileNameChange);
+    // Qt's file dialog names its file name field so.
+    m_pName = m_pDateien->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (m_pName)
+        connect(m_pName, &QLineEdit::textEdited, this, &CFileDialogImportMIT::OnNameTyped);
     connect(m_pVorschauButton, &QPushButton::clicked, this, &CFileDialogImportMIT::OnVorschau);
     connect(m_pOrt, &QComboBox::activated, this, &CFileDialogImportMIT::OnSelchangeOrt);
     connect(m_pDateien, &QFileDialog::accepted, this, &CFileDialogImportMIT::OnDateiGewaehlt);
@@ -89,13 +95,43 @@ void CFileDialogImportMIT::OnFileNameChange(const QString& path)
         Vorschau(path);
 }
 
+void CFileDialogImportMIT::OnNameTyped()
+{
+    // A typed name is previewed as soon as it names a file, as a click in
+    // the list does: its completion list would take the first click on
+    // "Vorschau" only to close itself.
+    const QString path = TypedPath();
+    if (QFileInfo(path).isFile() && path != m_Datei.GetPath())
+        Vorschau(path);
+}
+
 void CFileDialogImportMIT::OnVorschau()
 {
     Vorschau(ChosenPath());
 }
 
+QString CFileDialogImportMIT::TypedPath() const
+{
+    QString name = m_pName ? m_pName->text().trimmed() : QString();
+    // Empty, or the pattern the dialog opens with: nothing typed.
+    if (name.isEmpty() || name.contains(u'*'))
+        return {};
+    if (name.startsWith(QStringLiteral("~/")))
+        name = QDir::homePath() + name.mid(1);
+    QString path = m_pDateien->directory().absoluteFilePath(name);
+    // As the dialog itself does: a name without a suffix is a device file.
+    if (!QFileInfo::exists(path) && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".mit");
+    return path;
+}
+
 QString CFileDialogImportMIT::ChosenPath() const
 {
+    // The name field holds the file clicked in the list or the name typed
+    // after it.
+    const QString typed = TypedPath();
+    if (!typed.isEmpty())
+        return typed;
     const QStringList files = m_pDateien->selectedFiles();
     return files.isEmpty() ? QString() : files.first();
 }

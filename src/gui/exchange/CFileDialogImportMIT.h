@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QFileDialog;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -40,16 +41,21 @@ public:
 
 private:
     void OnFileNameChange(const QString& path);
+    void OnNameTyped();
     void OnVorschau();
     void OnSelchangeOrt(int index);
     void OnDateiGewaehlt();
     void FillOrtCombo();
     // The place filter of the combo: empty for "alle Orte".
     QString Filter() const;
+    // The file the name field names, typed or clicked in the list; empty
+    // when it names none.
+    QString TypedPath() const;
     QString ChosenPath() const;
     void ShowVorschau();
 
     QFileDialog* m_pDateien;
+    QLineEdit* m_pName = nullptr; // the file dialog's file name field
     QPlainTextEdit* m_pVorschau;
     QPushButton* m_pVorschauButton;
     QComboBox* m_pOrt;

@@ -3,7 +3,11 @@
 #include "support/TempDir.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTreeView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,18 +22,21 @@ QString Data(const char* name)
     return TestDataPath(QStringLiteral("exchange/") + QString::fromLatin1(name));
 }
 
+QStringList OrteIn(const CFileDialogImportMIT& dialog)
+{
+    const auto* ort = dialog.findChild<QComboBox*>("ort");
+    QStringList entries;
+    for (int i = 0; i < ort->count(); ++i)
+        entries << ort->itemText(i);
+    return entries;
+}
+
 class CFileDialogImportMITTest : public ::testing::Test
 {
 protected:
     QString Preview() const { return m_dialog.findChild<QPlainTextEdit*>("vorschau")->toPlainText(); }
     QComboBox* Ort() const { return m_dialog.findChild<QComboBox*>("ort"); }
-    QStringList OrtEntries() const
-    {
-        QStringList entries;
-        for (int i = 0; i < Ort()->count(); ++i)
-            entries << Ort()->itemText(i);
-        return entries;
-    }
+    QStringList OrtEntries() const { return OrteIn(m_dialog); }
     void ChooseOrt(int index)
     {
         Ort()->setCurrentIndex(index);
@@ -100,6 +107,63 @@ TEST_F(CFileDialogImportMITTest, VorschauButtonPreviewsTheChosenFile)
     m_dialog.FileDialog()->selectFile(Data("mit_sonderfaelle.mit"));
     QTest::mouseClick(m_dialog.findChild<QPushButton*>("vorschauButton"), Qt::LeftButton);
     EXPECT_EQ(OrtEntries(), QStringList({"alle Orte", "Ost", "Ostseite", "West", QString::fromUtf8("Süd")}));
+}
+
+// A name typed into the file name field is previewed as a file chosen in
+// the list is, also after another file was chosen there: at once when it
+// names a file (a name in the folder shown, one in a folder below it, a full
+// path), and by "Vorschau", which also adds the suffix of device files or
+// gives the wrong-format text for a name of no device file.
+TEST_F(CFileDialogImportMITTest, ATypedNameIsPreviewed)
+{
+    TempDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.File(QStringLiteral("unten"))));
+    ASSERT_TRUE(QFile::copy(Data("mit_orte.mit"), folder.File(QStringLiteral("orte.mit"))));
+    ASSERT_TRUE(QFile::copy(Data("mit_sonderfaelle.mit"), folder.File(QStringLiteral("unten/sonder.mit"))));
+    ASSERT_TRUE(QFile::copy(Data("broken/mit_zu_wenige_felder.mit"), folder.File(QStringLiteral("fremd.mit"))));
+    const QString wrongFormat = QString::fromUtf8("F A L S C H E S   F O R M A T ! ! !\n\n"
+                                                  "Der ausgewählte Dateiname gehört zu\nkeiner MIT-Datendatei!");
+    const QString sonder = QStringLiteral("1;02.06.2023;09:00;Ost:1 km20 m");
+    struct Case
+    {
+        QString typed;
+        bool vorschau; // "Vorschau" pressed after typing
+        QString previewStart;
+    };
+    const Case cases[] = {
+        {QStringLiteral("unten/sonder.mit"), false, sonder},
+        {folder.File(QStringLiteral("unten/sonder.mit")), false, sonder},
+        {QStringLiteral("fremd.mit"), false, wrongFormat},
+        {QStringLiteral("unten/sonder.mit"), true, sonder},
+        {QStringLiteral("unten/sonder"), true, sonder},
+        {QStringLiteral("fehlt.mit"), true, wrongFormat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        CFileDialogImportMIT dialog;
+        dialog.FileDialog()->setDirectory(folder.Path());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // The file clicked in the list first, in its detail view.
+        auto* list = dialog.FileDialog()->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) >= 3);
+        const QModelIndexList orte = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                          Qt::DisplayRole, QStringLiteral("orte.mit"));
+        ASSERT_EQ(orte.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(orte.front()).center());
+        ASSERT_EQ(OrteIn(dialog), QStringList({"alle Orte", "A", "B"}));
+
+        auto* name = dialog.FileDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, c.typed);
+        if (c.vorschau)
+            QTest::mouseClick(dialog.findChild<QPushButton*>("vorschauButton"), Qt::LeftButton);
+        const QString preview = dialog.findChild<QPlainTextEdit*>("vorschau")->toPlainText();
+        EXPECT_TRUE(preview.startsWith(c.previewStart)) << preview.toStdString();
+    }
 }
 
 TEST_F(CFileDialogImportMITTest, ClosingReadsTheFileChosenThenWithItsPlace)
