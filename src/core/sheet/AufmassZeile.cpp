@@ -274,7 +274,13 @@ void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const
     const bool editable = !IsObjectRow(grid, row);
     grid.SetItemEditable(row, kStation, editable);
     grid.SetItemEditable(row, kBemerkungen, editable);
-    grid.SetItemEditable(row, kLage, false);
+    // The pattern gives the positions of the rows it wrote, whose station
+    // cell carries the station's hidden text. A row it did not write (a
+    // spare row at the end, a row a command left blank) and a row still
+    // without a position take one the user picks from the scheme.
+    const bool ohneMuster = grid.GetItemStoredText(row, kStation).isEmpty()
+                            || grid.GetItemText(row, kLage).isEmpty();
+    grid.SetItemEditable(row, kLage, editable && ohneMuster);
     for (int column = kFS; column <= kDS; ++column)
         grid.SetItemEditable(row, column, false);
     for (int i = 0; i < CAufmassblatt::kSeries; ++i)

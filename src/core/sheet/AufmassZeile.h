@@ -63,8 +63,8 @@ public:
     void RecalcRow(GridAccess& grid, int row) const;
 
     // Editable cells of a row: none in an object row; otherwise station and
-    // remark, and the value of each series that is shown (measured down to
-    // a layer of the work item).
+    // remark, the value of each series that is shown (measured down to a
+    // layer of the work item), and the position where the pattern gave none.
     void UpdateRowStates(GridAccess& grid, int row) const;
 
 private:

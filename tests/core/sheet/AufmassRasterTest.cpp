@@ -71,6 +71,9 @@ TEST_F(AufmassRasterTest, FillsMeasurementsEmptyRowsAndObjects)
     EXPECT_FALSE(grid.IsItemReadOnly(3, kWert1));
     EXPECT_TRUE(grid.IsItemReadOnly(3, kWert1 + 2));
     EXPECT_TRUE(grid.IsItemReadOnly(3, kLage));
+    // A spare row at the end takes a position the user picks.
+    EXPECT_FALSE(grid.IsItemReadOnly(3 + 16, kLage));
+    EXPECT_TRUE(grid.IsItemReadOnly(9, kLage)) << "the object row";
 }
 
 TEST_F(AufmassRasterTest, AMeasurementBetweenStationsMovesThePattern)

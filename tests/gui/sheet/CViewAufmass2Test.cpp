@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -207,6 +208,38 @@ TEST_F(CViewAufmass2Test, CtrlUFillsDownAndRecomputes)
     EXPECT_EQ(Text(7, kDS), QStringLiteral("3,2"));
     // Without a row menu the rows keep their numbers.
     EXPECT_EQ(Text(3, kNr), QStringLiteral("1"));
+}
+
+// A spare row at the end that the user makes a measurement takes a position
+// picked from the scheme; the pattern's rows keep theirs.
+TEST_F(CViewAufmass2Test, ASpareRowTakesAPositionFromTheScheme)
+{
+    Load();
+    Show();
+    int spare = 3;
+    while (!Text(spare, kStation).isEmpty() || !Text(spare, kLage).isEmpty())
+        ++spare;
+    EXPECT_TRUE(Grid().Model().IsItemReadOnly(spare - 1, kLage)) << "a row of the pattern";
+    EXPECT_TRUE(Grid().Model().IsItemReadOnly(9, kLage)) << "the object row";
+    Type(spare, kStation, QStringLiteral("0+190"));
+    Type(spare, kWert1, QStringLiteral("3"));
+    ASSERT_FALSE(Grid().Model().IsItemReadOnly(spare, kLage));
+
+    Grid().SetCurrentCell(spare, kLage);
+    QTest::keyClick(&Grid(), Qt::Key_F2);
+    auto* positions = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(positions, nullptr);
+    QStringList offered;
+    for (int i = 0; i < positions->count(); ++i)
+        offered << positions->itemText(i);
+    EXPECT_EQ(offered, QStringList({"li", "mi", "re"}));
+    positions->setCurrentIndex(1);
+    QTest::keyClick(positions, Qt::Key_Return);
+    EXPECT_EQ(Text(spare, kLage), QStringLiteral("mi"));
+
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_TRUE(MessungTexts().contains(QStringLiteral("4 0.19 mi 3 0 0 0 0|")))
+        << MessungTexts().join(QLatin1Char('/')).toStdString();
 }
 
 TEST_F(CViewAufmass2Test, TabReadsTheRowsBelowTheGridLeftToRight)
