@@ -1,5 +1,7 @@
 #include "core/db/DatabaseFileCheck.h"
 
+#include "core/platform/FailureCause.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +11,10 @@ namespace {
 
 // The fixed start of every SQLite database file, and the header's length.
 constexpr char kMagic[] = "SQLite format 3";
-constexpr qint64 kHeaderSize = 100;
+constexpr int kHeaderSize = 100;
+// A commit of another program holds the file for milliseconds; one that
+// holds it longer is in the middle of its work.
+constexpr int kBusyWaitMs = 500;
 
 quint32 BigEndian(const QByteArray& bytes, int offset, int count)
 {
@@ -19,19 +24,9 @@ quint32 BigEndian(const QByteArray& bytes, int offset, int count)
     return value;
 }
 
-} // namespace
-
-DatabaseFileCheck::DatabaseFileCheck(QString path)
-    : m_path(std::move(path))
+// The header of a whole SQLite file of this length.
+bool HeaderFits(const QByteArray& header, qint64 length)
 {
-}
-
-bool DatabaseFileCheck::HeaderMatchesLength() const
-{
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(kHeaderSize);
     if (header.size() != kHeaderSize || !header.startsWith(QByteArray(kMagic, sizeof kMagic)))
         return false;
     quint32 pageSize = BigEndian(header, 16, 2);
@@ -39,7 +34,6 @@ bool DatabaseFileCheck::HeaderMatchesLength() const
         pageSize = 65536;
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
         return false;
-    const qint64 length = file.size();
     if (length % pageSize != 0)
         return false;
     // The page count in the header is valid when written with the current
@@ -50,28 +44,134 @@ bool DatabaseFileCheck::HeaderMatchesLength() const
     return validFor != changeCounter || pages == 0 || length >= qint64{pages} * pageSize;
 }
 
-bool DatabaseFileCheck::Answers(const char* sql, const char* expected) const
+} // namespace
+
+DatabaseFileCheck::DatabaseFileCheck(QString path)
+    : m_path(std::move(path))
 {
-    sqlite3* db = nullptr;
+}
+
+DatabaseFileCheck::~DatabaseFileCheck()
+{
+    Close();
+}
+
+void DatabaseFileCheck::Close()
+{
+    // Ends the transaction, which wrote nothing, and frees the file.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+DatabaseFileCheck::State DatabaseFileCheck::Examine()
+{
+    if (!m_examined) {
+        m_examined = true;
+        m_state = Judge();
+        if (m_state != State::Sound)
+            Close();
+    }
+    return m_state;
+}
+
+DatabaseFileCheck::State DatabaseFileCheck::Judge()
+{
+    // For writing, as the program opens its database: only a handle that
+    // may write rolls a journal back. A file this process may not write
+    // opens for reading only.
+    int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK)
+        return Verdict(rc);
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
+    // The write lock, taken without writing anything, keeps other programs
+    // from changing the file while this object lives.
+    const bool readOnly = sqlite3_db_readonly(m_db, "main") == 1;
+    rc = sqlite3_exec(m_db, readOnly ? "BEGIN" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = ReadSchema();
+    if (rc == SQLITE_OK && !HeaderMatchesLength(rc) && rc == SQLITE_OK)
+        return State::Damaged;
+    return rc == SQLITE_OK ? State::Sound : Verdict(rc);
+}
+
+int DatabaseFileCheck::ReadSchema()
+{
     sqlite3_stmt* stmt = nullptr;
-    bool answered = false;
-    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        answered = text && qstrcmp(text, expected) == 0;
+    int rc = sqlite3_prepare_v2(m_db,
+                                "SELECT count(*), coalesce(sum(name = 'Version'), 0) FROM sqlite_schema "
+                                "WHERE type = 'table'",
+                                -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            m_tables = sqlite3_column_int(stmt, 0);
+            m_hasVersion = sqlite3_column_int(stmt, 1) > 0;
+            rc = SQLITE_OK;
+        }
     }
     sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return answered;
+    return rc;
 }
 
-bool DatabaseFileCheck::IsKorvanexDatabase() const
+bool DatabaseFileCheck::HeaderMatchesLength(int& rc) const
 {
-    return HeaderMatchesLength()
-           && Answers("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'Version'", "1");
+    sqlite3_file* file = nullptr;
+    rc = sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (rc == SQLITE_OK && (!file || !file->pMethods))
+        rc = SQLITE_MISUSE;
+    sqlite3_int64 length = 0;
+    if (rc == SQLITE_OK)
+        rc = file->pMethods->xFileSize(file, &length);
+    if (rc != SQLITE_OK)
+        return false;
+    QByteArray header(kHeaderSize, '\0');
+    const int read = file->pMethods->xRead(file, header.data(), kHeaderSize, 0);
+    // A file shorter than a header is no database, whatever its bytes.
+    if (read != SQLITE_OK) {
+        if (read != SQLITE_IOERR_SHORT_READ)
+            rc = read;
+        return false;
+    }
+    return HeaderFits(header, length);
 }
 
-bool DatabaseFileCheck::PassesQuickCheck() const
+DatabaseFileCheck::State DatabaseFileCheck::Verdict(int rc)
 {
-    return IsKorvanexDatabase() && Answers("PRAGMA quick_check", "ok");
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return State::InUse;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return State::Damaged;
+    default:
+        m_cause = EngineFailureCause(m_db, rc, QFileInfo(m_path).absolutePath());
+        return State::Unreadable;
+    }
+}
+
+bool DatabaseFileCheck::IsKorvanexDatabase()
+{
+    return Examine() == State::Sound && m_hasVersion;
+}
+
+bool DatabaseFileCheck::HoldsTables()
+{
+    return Examine() == State::Sound && m_tables > 0;
+}
+
+bool DatabaseFileCheck::PassesQuickCheck()
+{
+    if (!IsKorvanexDatabase())
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = false;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        ok = text && qstrcmp(text, "ok") == 0;
+    }
+    sqlite3_finalize(stmt);
+    return ok;
 }

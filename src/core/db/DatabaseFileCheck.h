@@ -1,29 +1,68 @@
 #pragma once
-// Tells a file that can serve as the program's database from one that cannot:
-// random bytes, a file cut short, an empty file, a database of another
-// program. Reads the file only; never changes it.
+// Tells a file that can serve as the program's database from one that cannot
+// (random bytes, a file cut short, an empty file, a database of another
+// program) and from one that another program holds. It opens the file as
+// the engine does to work on it, so that a change a process left unfinished
+// when it ended (its journal beside the file) is rolled back first; that
+// roll-back is the only change it makes to the file. While the object lives
+// after a sound verdict, it holds the file against writers, so a copy read
+// through Handle() is the file's committed state.
 
 #include <QString>
+
+struct sqlite3;
 
 class DatabaseFileCheck
 {
 public:
+    enum class State
+    {
+        Sound,      // the engine reads it, and its header and length agree
+        InUse,      // another program writes it or holds it for itself
+        Damaged,    // no database, or one that lost its end
+        Unreadable, // it cannot be read for another reason, see Cause()
+    };
+
     explicit DatabaseFileCheck(QString path);
+    ~DatabaseFileCheck();
+    DatabaseFileCheck(const DatabaseFileCheck&) = delete;
+    DatabaseFileCheck& operator=(const DatabaseFileCheck&) = delete;
 
-    // A whole SQLite file (its header and its length agree) with the table
-    // "Version". Reads the header and the schema only, so it costs the same
-    // for any size of file.
-    bool IsKorvanexDatabase() const;
+    // Examines the file on the first call; later calls give the same verdict.
+    // Reads the header and the schema only, so it costs the same for any
+    // size of file.
+    State Examine();
+    // Why the file is unreadable, one German line; empty for other verdicts.
+    const QString& Cause() const { return m_cause; }
 
+    // Sound and with the table "Version".
+    bool IsKorvanexDatabase();
+    // Sound and with at least one table.
+    bool HoldsTables();
     // IsKorvanexDatabase and the engine's quick check of every page; reads
     // the whole file.
-    bool PassesQuickCheck() const;
+    bool PassesQuickCheck();
+
+    // The engine's handle of the file after a sound verdict, else nullptr.
+    // Read the file through it: closing a second handle of this process on
+    // the file would free the lock.
+    sqlite3* Handle() const { return m_db; }
 
 private:
-    bool HeaderMatchesLength() const;
-    // Runs `sql` on the file opened read-only; true when its first row's
-    // first column is `expected`.
-    bool Answers(const char* sql, const char* expected) const;
+    State Judge();
+    // Reads the table count and whether "Version" is among them; the
+    // engine's result code.
+    int ReadSchema();
+    // The header read through the engine agrees with the file's length.
+    bool HeaderMatchesLength(int& rc) const;
+    State Verdict(int rc);
+    void Close();
 
     QString m_path;
+    sqlite3* m_db = nullptr;
+    bool m_examined = false;
+    State m_state = State::Unreadable;
+    QString m_cause;
+    int m_tables = 0;
+    bool m_hasVersion = false;
 };

@@ -1,6 +1,7 @@
 #include "core/platform/FailureCause.h"
 
 #include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 
 QString EngineFailureLine(int engineCode)
@@ -39,4 +40,20 @@ QString SystemFailureLine(int errorNumber, const QString& folder)
     default:
         return {};
     }
+}
+
+QString SystemFailureCause(int errorNumber, const QString& folder)
+{
+    const QString line = SystemFailureLine(errorNumber, folder);
+    return line.isEmpty() ? QString::fromLocal8Bit(std::strerror(errorNumber)) : line;
+}
+
+QString EngineFailureCause(sqlite3* db, int engineCode, const QString& folder)
+{
+    QString line = EngineFailureLine(engineCode);
+    if (line.isEmpty() && db)
+        line = SystemFailureLine(sqlite3_system_errno(db), folder);
+    if (line.isEmpty())
+        line = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(engineCode));
+    return line;
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+struct sqlite3;
+
 // The German line for a database-engine result code (basic or extended):
 // "Der Datenträger ist voll.", "Die Datei ist schreibgeschützt.", "Die
 // Datenbank wird von einem anderen Programm benutzt." or "Die Datenbankdatei
@@ -16,3 +18,12 @@ QString EngineFailureLine(int engineCode);
 // value): a full disk, a read-only folder, a file in use; empty for every
 // other error.
 QString SystemFailureLine(int errorNumber, const QString& folder);
+
+// Why a system call on a file in `folder` failed: its German line, else the
+// system's own words. Never empty.
+QString SystemFailureCause(int errorNumber, const QString& folder);
+
+// Why an engine call on a file in `folder` failed with `engineCode`: its
+// German line, else the German line of the system's reason beneath it, else
+// the engine's text (of `db` when given). Never empty.
+QString EngineFailureCause(sqlite3* db, int engineCode, const QString& folder);

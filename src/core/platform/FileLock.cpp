@@ -20,6 +20,7 @@ FileLock::~FileLock()
 
 FileLock::Result FileLock::TryLock()
 {
+    m_error = 0;
     if (IsLocked())
         return Result::Locked;
     const QByteArray path = QFile::encodeName(m_path);
@@ -27,8 +28,10 @@ FileLock::Result FileLock::TryLock()
     // locked the removed file tries again on the file now at the path.
     for (;;) {
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0)
+        if (fd < 0) {
+            m_error = errno;
             return Result::Failed;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK) {
                 ::close(fd);

@@ -24,10 +24,13 @@ public:
     };
     Result TryLock();
     bool IsLocked() const { return m_fd >= 0; }
+    // Why the last TryLock failed (errno value), 0 after any other result.
+    int Error() const { return m_error; }
     // Removes the lock file and frees the lock.
     void Unlock();
 
 private:
     QString m_path;
     int m_fd = -1;
+    int m_error = 0;
 };

@@ -6,6 +6,8 @@
 #include "core/db/upgrade/NewDatabase.h"
 #include "core/model/ExeDir.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FailureCause.h"
+#include "core/platform/FailureLog.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/Settings.h"
 
@@ -22,14 +24,18 @@ namespace {
 
 const QString kLastSelection = QStringLiteral("Last Selection");
 
-void ShowNoWorkingCopy(const QString& mainPath)
+// Names why the working copy could not be made; asks after the main file
+// only when it is missing.
+void ShowNoWorkingCopy(const QString& mainPath, const QString& cause)
 {
-    ShowMessage(QString::fromUtf8("Es konnte keine temporäre Datenbank angelegt werden!\n")
-                    + QStringLiteral("Die Anwendung wird geschlossen !!!\n") + QStringLiteral("Existiert ")
-                    + mainPath + QStringLiteral("?"),
-                MsgIcon::Stop);
+    QString text = QString::fromUtf8("Es konnte keine temporäre Datenbank angelegt werden!\n") + cause
+                   + QStringLiteral("\nDie Anwendung wird geschlossen !!!");
+    if (!QFileInfo::exists(mainPath))
+        text += QStringLiteral("\nExistiert ") + mainPath + QStringLiteral("?");
+    ShowMessage(text, MsgIcon::Stop);
 }
 
+// Another copy of the program, here or on another computer, has the folder.
 void ShowInUse(const QString& mainPath)
 {
     ShowMessage(QStringLiteral("Auf die Datenbank:\n") + mainPath
@@ -37,6 +43,12 @@ void ShowInUse(const QString& mainPath)
                                         "Die Anwendung kann deshalb nicht geöffnet werden !\n"
                                         "Versuchen Sie es bitte zu einem späteren Zeitpunkt erneut !\n"),
                 MsgIcon::Stop);
+}
+
+// Another program holds the file: it writes it, or keeps it for itself.
+void ShowHeldByAnotherProgram(const QString& path)
+{
+    ShowMessage(QStringLiteral("Die Datenbank %1 wird von einem anderen Programm benutzt.").arg(path), MsgIcon::Stop);
 }
 
 void ShowNotOpened()
@@ -80,6 +92,20 @@ bool AskToUseFound(const QString& mainPath, const QString& found)
            == MsgAnswer::Yes;
 }
 
+// Sets `found` to `path` when that file can serve as the main file (checked
+// page by page when `everyPage`); false, shown, when another program holds it.
+bool ConsiderFound(const QString& path, bool everyPage, QString& found)
+{
+    DatabaseFileCheck check(path);
+    if (check.Examine() == DatabaseFileCheck::State::InUse) {
+        ShowHeldByAnotherProgram(path);
+        return false;
+    }
+    if (everyPage ? check.PassesQuickCheck() : check.IsKorvanexDatabase())
+        found = path;
+    return true;
+}
+
 // Tries to create a file in the folder, as the database files will be.
 bool FolderAcceptsFiles(const QString& folder)
 {
@@ -109,6 +135,8 @@ CKorvanexDoc::~CKorvanexDoc()
     // An end other than through the main window keeps the working copy: the
     // next start takes it up with its unsaved changes.
     m_db.Close();
+    if (m_folderLock)
+        CloseFailureLog();
 }
 
 bool CKorvanexDoc::InitDbFolder()
@@ -157,6 +185,8 @@ bool CKorvanexDoc::LockFolder()
     switch (lock->TryLock()) {
     case FileLock::Result::Locked:
         m_folderLock = std::move(lock);
+        // The folder is this run's now: its log may be kept open.
+        OpenFailureLog(m_strDbFolder);
         return true;
     case FileLock::Result::HeldElsewhere:
         ShowInUse(files.MainPath());
@@ -164,7 +194,7 @@ bool CKorvanexDoc::LockFolder()
     case FileLock::Result::Failed:
         break;
     }
-    ShowNoWorkingCopy(files.MainPath());
+    ShowNoWorkingCopy(files.MainPath(), SystemFailureCause(lock->Error(), m_strDbFolder));
     return false;
 }
 
@@ -191,10 +221,26 @@ bool CKorvanexDoc::PrepareWorkingCopy(bool& reused)
 
 CKorvanexDoc::CopyResult CKorvanexDoc::MakeWorkingCopy(const CWorkingCopy& files)
 {
-    // A damaged main file is left as it is, for the user or support to look at.
-    if (!DatabaseFileCheck(files.MainPath()).IsKorvanexDatabase())
-        return CopyResult::Damaged;
-    return files.CreateFromMain() ? CopyResult::Made : CopyResult::Failed;
+    // Held while it is judged and copied, so no other program changes it
+    // half way. A damaged main file is left as it is, for the user or
+    // support to look at.
+    DatabaseFileCheck main(files.MainPath());
+    switch (main.Examine()) {
+    case DatabaseFileCheck::State::Sound:
+        break;
+    case DatabaseFileCheck::State::InUse:
+        return {CopyResult::InUse, {}};
+    case DatabaseFileCheck::State::Damaged:
+        return {CopyResult::Damaged, {}};
+    case DatabaseFileCheck::State::Unreadable:
+        return {CopyResult::Failed, main.Cause()};
+    }
+    if (!main.IsKorvanexDatabase())
+        return {CopyResult::Damaged, {}};
+    QString cause;
+    if (!files.CreateFromMain(main.Handle(), cause))
+        return {CopyResult::Failed, cause};
+    return {CopyResult::Made, {}};
 }
 
 bool CKorvanexDoc::AwaitWorkingCopy()
@@ -202,16 +248,20 @@ bool CKorvanexDoc::AwaitWorkingCopy()
     if (!m_copying.valid())
         return true;
     const CWorkingCopy files(m_strDbFolder);
-    switch (m_copying.get()) {
+    const CopyResult result = m_copying.get();
+    switch (result.outcome) {
     case CopyResult::Made:
         return true;
+    case CopyResult::InUse:
+        ShowHeldByAnotherProgram(files.MainPath());
+        return false;
     case CopyResult::Damaged:
         ShowDamaged(files.MainPath(), files);
         return false;
     case CopyResult::Failed:
         break;
     }
-    ShowNoWorkingCopy(files.MainPath());
+    ShowNoWorkingCopy(files.MainPath(), result.cause);
     return false;
 }
 
@@ -224,40 +274,69 @@ bool CKorvanexDoc::RestoreMainFile(const CWorkingCopy& files)
         return CreateNewDatabase(files.MainPath());
     // A complete "new.mdb" holds the last save; else "old.mdb" the one before.
     QString found;
-    if (newFile && DatabaseFileCheck(files.NewPath()).PassesQuickCheck())
-        found = files.NewPath();
-    else if (oldFile && DatabaseFileCheck(files.OldPath()).IsKorvanexDatabase())
-        found = files.OldPath();
+    if (newFile && !ConsiderFound(files.NewPath(), true, found))
+        return false;
+    if (found.isEmpty() && oldFile && !ConsiderFound(files.OldPath(), false, found))
+        return false;
     if (found.isEmpty()) {
         ShowDamaged(oldFile ? files.OldPath() : files.NewPath(), files);
         return false;
     }
     if (!AskToUseFound(files.MainPath(), found))
         return false;
-    if (files.PutInPlace(found))
+    QString cause;
+    if (files.PutInPlace(found, cause))
         return true;
-    ShowNoWorkingCopy(files.MainPath());
+    ShowNoWorkingCopy(files.MainPath(), cause);
     return false;
+}
+
+CKorvanexDoc::Leftover CKorvanexDoc::JudgeLeftover(const CWorkingCopy& files)
+{
+    DatabaseFileCheck temp(files.TempPath());
+    switch (temp.Examine()) {
+    case DatabaseFileCheck::State::InUse:
+        return Leftover::InUse;
+    case DatabaseFileCheck::State::Damaged:
+        return Leftover::NoDatabase;
+    case DatabaseFileCheck::State::Sound:
+        return temp.HoldsTables() ? Leftover::Usable : Leftover::NoDatabase;
+    case DatabaseFileCheck::State::Unreadable:
+        break;
+    }
+    // Opening it names why it cannot be read; it stays where it is.
+    return Leftover::Usable;
 }
 
 bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
 {
     const CWorkingCopy files(m_strDbFolder);
-    if (m_db.Open(files.TempPath()))
-        return true;
-    // A leftover working copy that does not open must not block every start:
-    // keep it for rescue and go on with a fresh copy of the main file. One
-    // that is a database but was refused (an upgrade declined or failed, a
-    // newer version) holds unsaved work and stays where it is.
-    if (reused && !files.TempHoldsTables()) {
-        const QString rescued = files.MoveAside(CurrentTime());
-        if (!rescued.isEmpty()) {
+    if (reused) {
+        switch (JudgeLeftover(files)) {
+        case Leftover::Usable:
+            break;
+        case Leftover::InUse:
+            // Its unsaved work stays where it is, for the next start.
+            ShowHeldByAnotherProgram(files.TempPath());
+            return false;
+        case Leftover::NoDatabase: {
+            // What a crash or a lost write leaves must not block every
+            // start: it is kept for rescue, and a fresh copy of the main
+            // file takes its place.
+            const QString rescued = files.MoveAside(CurrentTime());
+            if (rescued.isEmpty())
+                break;
             ShowMovedAside(files.TempPath(), rescued);
             return PrepareWorkingCopy(reused) && AwaitWorkingCopy() && OpenWorkingCopy(reused);
         }
+        }
     }
+    if (m_db.Open(files.TempPath()))
+        return true;
     // A copy this start made holds nothing of the user's: leaving it would
-    // make the next start take it up instead of a repaired main file.
+    // make the next start take it up instead of a repaired main file. One
+    // left by an earlier run that is a database but was refused (an upgrade
+    // declined or failed, a newer version) holds unsaved work and stays.
     if (!reused)
         files.DiscardWorkingCopy();
     ShowNotOpened();
@@ -326,5 +405,6 @@ void CKorvanexDoc::OnCloseDocument()
         m_copying.wait();
     m_db.Close();
     CWorkingCopy(m_strDbFolder).RemoveWorkingCopy();
+    CloseFailureLog();
     m_folderLock.reset();
 }

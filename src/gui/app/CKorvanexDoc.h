@@ -3,8 +3,9 @@
 // which file it works on. It finds and locks the database folder, makes or
 // reuses the working copy "temp.mdb" of "Korvanex.mdb", opens it and restores
 // the selection of the previous run. It never replaces the user's database
-// silently: a folder it cannot write, a damaged main file or a main file gone
-// missing end the start with a message or a question.
+// silently: a folder it cannot write, a main file that is damaged, gone
+// missing or held by another program end the start with a message or a
+// question, and a busy file is never taken for a damaged one.
 
 #include "core/db/CDb.h"
 #include "core/platform/FileLock.h"
@@ -74,11 +75,19 @@ private:
     // background; AwaitWorkingCopy waits for it and shows why it failed.
     bool PrepareWorkingCopy(bool& reused);
     bool AwaitWorkingCopy();
-    enum class CopyResult { Made, Damaged, Failed };
+    struct CopyResult
+    {
+        enum Outcome { Made, InUse, Damaged, Failed } outcome;
+        QString cause; // of a failure, in German
+    };
     static CopyResult MakeWorkingCopy(const CWorkingCopy& files);
     // The main file is missing: offers what a save cut short left, or makes
     // a new database when the folder holds none of the three files.
     bool RestoreMainFile(const CWorkingCopy& files);
+    // What a working copy left by an earlier run is good for: another
+    // program holds it, it is no database (set aside then), or it is opened.
+    enum class Leftover { Usable, InUse, NoDatabase };
+    static Leftover JudgeLeftover(const CWorkingCopy& files);
     // Opens the working copy; `reused` becomes false when a fresh copy had
     // to take the place of an unusable leftover.
     bool OpenWorkingCopy(bool& reused);

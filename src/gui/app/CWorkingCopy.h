@@ -19,21 +19,19 @@ public:
     QString OldPath() const;
     QString NewPath() const;
 
-    // Copies the main file to the working copy through a side file, synced
-    // and writable for the user whatever the main file's mode; false when the
-    // copy fails (nothing is left behind then) or the working copy exists.
-    bool CreateFromMain() const;
+    // Copies the main file, held by the engine handle `heldMain` (see
+    // DatabaseFileCheck), to the working copy through a side file, synced and
+    // writable for the user whatever the main file's mode. False, with the
+    // cause in German, when the copy fails (nothing is left behind then) or
+    // the working copy exists.
+    bool CreateFromMain(sqlite3* heldMain, QString& cause) const;
 
-    // Removes "old.mdb", writes the committed state of the open database into
-    // "new.mdb" (synced once), keeps the main file as "old.mdb" and renames
-    // "new.mdb" to the main file, which thus exists whole at every instant where hard links
-    // work. Shows what failed and why (also a closed database, nullptr, or an
-    // open transaction); false leaves the main file as it was.
+    // Writes the committed state of the open database into "new.mdb" (synced
+    // once), makes the main file "old.mdb" and renames "new.mdb" to the main
+    // file, which thus exists whole at every instant. Shows what failed and
+    // why (also a closed database, nullptr, or an open transaction); false
+    // leaves the main file and "old.mdb" as they were.
     bool Save(sqlite3* openDatabase) const;
-
-    // True when the working copy holds tables the engine can read; false for
-    // what a crash or a lost write leaves (no database, an empty one).
-    bool TempHoldsTables() const;
 
     // Renames an unusable working copy aside, with the date in its name, so it
     // can be rescued; the new path, or empty when the rename failed.
@@ -43,21 +41,27 @@ public:
     bool RemoveWorkingCopy() const;
     // Deletes a working copy that was never opened, with its journal, silently.
     void DiscardWorkingCopy() const;
-    // Deletes what a save cut short left: "new.mdb" and its journal.
+    // Deletes what a save cut short left: "new.mdb" with its journal and the
+    // side name of "old.mdb".
     void DiscardNewFile() const;
 
-    // Gives `found` ("old.mdb" or "new.mdb") the main file's name; false when
-    // the rename failed.
-    bool PutInPlace(const QString& found) const;
+    // Gives `found` ("old.mdb" or "new.mdb") the main file's name; false,
+    // with the cause, when the rename failed.
+    bool PutInPlace(const QString& found, QString& cause) const;
 
 private:
     QString Path(const QString& name) const;
-    // The copy of the open database as NewPath(), "old.mdb" dropped first when
-    // asked; false (with the cause) when it failed.
-    bool WriteNewFile(sqlite3* openDatabase, bool dropOld, QString& cause) const;
+    // Where the main file's second name is made before it becomes "old.mdb".
+    QString OldPartPath() const;
+    // The copy of the open database as NewPath(); false (with the cause)
+    // when it failed.
+    bool WriteNewFile(sqlite3* openDatabase, QString& cause) const;
+    // "old.mdb" takes the main file's state, the main file stays; false (both
+    // as they were, the cause set, the failed rename shown) when that failed.
+    bool KeepMainAsOld(QString& cause) const;
     // "old.mdb" and the main file take their new contents; false (the main
     // file as it was, the cause set) when that failed.
-    bool ReplaceMainFile(bool mainExists, QString& cause) const;
+    bool ReplaceMainFile(QString& cause) const;
 
     QString m_folder;
 };

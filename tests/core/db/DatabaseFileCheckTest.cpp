@@ -2,6 +2,7 @@
 
 #include "core/db/upgrade/NewDatabase.h"
 #include "support/DamagedFiles.h"
+#include "support/HeldDatabase.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -56,6 +57,77 @@ TEST(DatabaseFileCheck, TellsTheProgramsDatabaseFromWhatCannotServeAsIt)
     }
     EXPECT_FALSE(DatabaseFileCheck(dir.File(QStringLiteral("missing.mdb"))).IsKorvanexDatabase());
     EXPECT_FALSE(QFile::exists(dir.File(QStringLiteral("missing.mdb"))));
+}
+
+// A database of the program with rows in "Probe".
+void MakeDatabaseWithRows(const QString& path)
+{
+    ASSERT_TRUE(CreateNewDatabase(path));
+    ASSERT_TRUE(AddProbeRows(path));
+}
+
+TEST(DatabaseFileCheck, AFileAnotherProgramHoldsIsInUseAndNotDamaged)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("Korvanex.mdb"));
+    MakeDatabaseWithRows(path);
+    const QByteArray before = Bytes(path);
+    for (const auto how : {HeldDatabase::Hold::Writing, HeldDatabase::Hold::Exclusively}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        HeldDatabase other;
+        ASSERT_TRUE(other.Start(path, how));
+        const QByteArray held = Bytes(path);
+        if (how == HeldDatabase::Hold::Writing) {
+            // The pages of the change are in the file, its journal beside it.
+            EXPECT_NE(held, before);
+            EXPECT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+        }
+        DatabaseFileCheck check(path);
+        EXPECT_EQ(check.Examine(), DatabaseFileCheck::State::InUse);
+        EXPECT_FALSE(check.IsKorvanexDatabase());
+        EXPECT_EQ(check.Handle(), nullptr);
+        EXPECT_EQ(Bytes(path), held);
+    }
+}
+
+// A program killed in the middle of a change leaves its journal; the check
+// rolls it back, as the engine does when it opens the file for writing, and
+// the rows are as they were before the change.
+TEST(DatabaseFileCheck, AChangeLeftByAKilledProgramIsRolledBack)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("Korvanex.mdb"));
+    MakeDatabaseWithRows(path);
+    const QString rows = ProbeSummary(path);
+    {
+        HeldDatabase other;
+        ASSERT_TRUE(other.Start(path, HeldDatabase::Hold::Writing));
+        other.Kill();
+    }
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    {
+        DatabaseFileCheck check(path);
+        EXPECT_EQ(check.Examine(), DatabaseFileCheck::State::Sound);
+        EXPECT_TRUE(check.PassesQuickCheck());
+        EXPECT_NE(check.Handle(), nullptr);
+    }
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    EXPECT_EQ(ProbeSummary(path), rows);
+}
+
+// What is copied under the check is the committed state: no other program
+// writes the file meanwhile.
+TEST(DatabaseFileCheck, ASoundFileIsHeldAgainstWritersWhileTheCheckLives)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("Korvanex.mdb"));
+    MakeDatabaseWithRows(path);
+    const QByteArray before = Bytes(path);
+    DatabaseFileCheck check(path);
+    ASSERT_EQ(check.Examine(), DatabaseFileCheck::State::Sound);
+    HeldDatabase other;
+    EXPECT_FALSE(other.Start(path, HeldDatabase::Hold::Writing));
+    EXPECT_EQ(Bytes(path), before);
 }
 
 } // namespace

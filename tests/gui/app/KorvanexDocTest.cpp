@@ -1,6 +1,7 @@
 #include "DocFixture.h"
 
 #include "gui/app/CWorkingCopy.h"
+#include "core/db/DatabaseFileCheck.h"
 #include "core/db/upgrade/NewDatabase.h"
 #include "support/FixedClock.h"
 #include "support/OldDatabase.h"
@@ -153,7 +154,12 @@ TEST_F(KorvanexDocTest, FreshWorkingCopyDropsAJournalWithoutItsDatabase)
 {
     MakeMain();
     ASSERT_TRUE(WriteFile(File(QStringLiteral("temp.mdb-journal")), "journal of a file that is gone"));
-    ASSERT_TRUE(CWorkingCopy(Folder()).CreateFromMain());
+    {
+        DatabaseFileCheck main(File(QStringLiteral("Korvanex.mdb")));
+        ASSERT_TRUE(main.IsKorvanexDatabase());
+        QString cause;
+        ASSERT_TRUE(CWorkingCopy(Folder()).CreateFromMain(main.Handle(), cause)) << cause.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("temp.mdb-journal"))));
     EXPECT_EQ(Bytes(File(QStringLiteral("temp.mdb"))), Bytes(File(QStringLiteral("Korvanex.mdb"))));
 }
