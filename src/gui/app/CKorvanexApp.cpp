@@ -5,6 +5,7 @@
 #include "gui/app/CWaitCursor.h"
 #include "gui/controls/CAboutDlg.h"
 
+#include <QApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
 
@@ -107,5 +108,12 @@ void CKorvanexApp::OnActivationRequested()
     m_pMainFrame->setWindowState(m_pMainFrame->windowState() & ~Qt::WindowMinimized);
     m_pMainFrame->show();
     m_pMainFrame->raise();
-    m_pMainFrame->activateWindow();
+    // A dialog or message box the user is in stays the active window: the
+    // frame behind it takes no input, and taking the activation from the
+    // dialog would end the edit in its field as a click elsewhere does.
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = m_pMainFrame.get();
+    target->raise();
+    target->activateWindow();
 }

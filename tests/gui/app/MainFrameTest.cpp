@@ -5,6 +5,7 @@
 #include "gui/controls/FormScrollArea.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QApplication>
 #include <QGuiApplication>
@@ -282,6 +283,31 @@ TEST_F(MainFrameTest, SecondStartRestoresAMinimisedWindow)
     EXPECT_FALSE(second.Create(QStringLiteral("Korvanex")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Frame().isMinimized(); }, 5000));
     EXPECT_TRUE(Frame().isVisible());
+}
+
+// The user typing in a dialog keeps the keyboard: the frame comes to the
+// front, the dialog stays the active window, and its field is not left.
+TEST_F(MainFrameTest, SecondStartLeavesTheUserInTheOpenDialog)
+{
+    Frame().show();
+    QDialog dialog(&Frame());
+    auto* field = new QLineEdit(&dialog);
+    int left = 0;
+    QObject::connect(field, &QLineEdit::editingFinished, [&left] { ++left; });
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("1,5"));
+        CSingleInstance second(m_dir.File(QStringLiteral("run")));
+        EXPECT_FALSE(second.Create(QStringLiteral("Korvanex")));
+        QTest::qWait(300);
+        stayed = QApplication::activeWindow() == &dialog && field->hasFocus() && left == 0;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(stayed);
 }
 
 TEST_F(MainFrameTest, ThePrinterIsOneHighResolutionA4PortraitPrinter)
