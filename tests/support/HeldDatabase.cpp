@@ -30,6 +30,15 @@ void HeldDatabase::Kill()
     m_process.waitForFinished(10000);
 }
 
+bool LeaveUnfinishedChange(const QString& path)
+{
+    HeldDatabase other;
+    if (!other.Start(path, HeldDatabase::Hold::Writing))
+        return false;
+    other.Kill();
+    return QFile::exists(path + QStringLiteral("-journal"));
+}
+
 bool AddProbeRows(const QString& path, int rows)
 {
     sqlite3* db = nullptr;

@@ -30,6 +30,10 @@ private:
     QProcess m_process;
 };
 
+// What a program killed in the middle of rewriting "Probe" leaves: the file
+// with its journal beside it. False when the holder could not be started.
+bool LeaveUnfinishedChange(const QString& path);
+
 // Adds the table "Probe" to a database file with rows enough to outgrow the
 // holder's page cache; false when that failed.
 bool AddProbeRows(const QString& path, int rows = 5000);

@@ -99,12 +99,7 @@ TEST(DatabaseFileCheck, AChangeLeftByAKilledProgramIsRolledBack)
     const QString path = dir.File(QStringLiteral("Korvanex.mdb"));
     MakeDatabaseWithRows(path);
     const QString rows = ProbeSummary(path);
-    {
-        HeldDatabase other;
-        ASSERT_TRUE(other.Start(path, HeldDatabase::Hold::Writing));
-        other.Kill();
-    }
-    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    ASSERT_TRUE(LeaveUnfinishedChange(path));
     {
         DatabaseFileCheck check(path);
         EXPECT_EQ(check.Examine(), DatabaseFileCheck::State::Sound);

@@ -86,12 +86,7 @@ TEST_F(BusyFileAndFullDiskTest, AMainFileAnotherProgramWritesIsInUseAndUntouched
 TEST_F(BusyFileAndFullDiskTest, AChangeAKilledProgramLeftInTheMainFileIsRolledBack)
 {
     MakeMainWithRows();
-    {
-        HeldDatabase other;
-        ASSERT_TRUE(other.Start(Main(), HeldDatabase::Hold::Writing));
-        other.Kill();
-    }
-    ASSERT_TRUE(QFile::exists(Main() + QStringLiteral("-journal")));
+    ASSERT_TRUE(LeaveUnfinishedChange(Main()));
     ASSERT_TRUE(Doc().OnNewDocument());
     EXPECT_TRUE(m_messages.Shown().empty());
     EXPECT_FALSE(Doc().IsModified());
@@ -123,11 +118,7 @@ TEST_F(BusyFileAndFullDiskTest, AWorkingCopyAKilledProgramLeftIsTakenUpRolledBac
     ASSERT_TRUE(CreateNewDatabase(Temp()));
     ASSERT_TRUE(AddProbeRows(Temp()));
     const QString rows = ProbeSummary(Temp());
-    {
-        HeldDatabase other;
-        ASSERT_TRUE(other.Start(Temp(), HeldDatabase::Hold::Writing));
-        other.Kill();
-    }
+    ASSERT_TRUE(LeaveUnfinishedChange(Temp()));
     ASSERT_TRUE(Doc().OnNewDocument());
     EXPECT_TRUE(m_messages.Shown().empty());
     EXPECT_TRUE(Doc().IsModified());
