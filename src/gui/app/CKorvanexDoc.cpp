@@ -392,8 +392,12 @@ void CKorvanexDoc::WriteLastSelection() const
 
 bool CKorvanexDoc::SaveDatabase()
 {
-    if (!CWorkingCopy(m_strDbFolder).Save(m_db.m_db.Handle()))
+    if (m_dropping.valid())
+        m_dropping.wait();
+    const CWorkingCopy files(m_strDbFolder);
+    if (!files.Save(m_db.m_db.Handle()))
         return false;
+    m_dropping = std::async(std::launch::async | std::launch::deferred, [files] { files.DropPreviousBackup(); });
     WriteLastSelection();
     m_db.m_bModified = false;
     return true;
@@ -403,6 +407,8 @@ void CKorvanexDoc::OnCloseDocument()
 {
     if (m_copying.valid())
         m_copying.wait();
+    if (m_dropping.valid())
+        m_dropping.get();
     m_db.Close();
     CWorkingCopy(m_strDbFolder).RemoveWorkingCopy();
     CloseFailureLog();

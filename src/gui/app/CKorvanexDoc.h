@@ -100,4 +100,6 @@ private:
     bool m_bReused = false;
     // The copy of the main file under way while the window is built.
     std::future<CopyResult> m_copying;
+    // The backup the last save replaced, deleted beside the program's work.
+    std::future<void> m_dropping;
 };

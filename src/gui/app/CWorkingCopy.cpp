@@ -145,6 +145,11 @@ QString CWorkingCopy::OldPartPath() const
     return Path(QStringLiteral("old.mdb.part"));
 }
 
+QString CWorkingCopy::PreviousOldPath() const
+{
+    return Path(QStringLiteral("old.mdb.prev"));
+}
+
 bool CWorkingCopy::CreateFromMain(sqlite3* heldMain, QString& cause) const
 {
     if (QFile::exists(TempPath())) {
@@ -200,7 +205,8 @@ bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
     // What a save cut short left goes first: a journal would be rolled into
     // the new file. "old.mdb" is not touched before the new file is whole: a
     // save that fails, on a full disk say, leaves the backup as it was.
-    for (const QString& path : {NewPath() + QStringLiteral("-journal"), NewPath(), OldPartPath()}) {
+    for (const QString& path :
+         {NewPath() + QStringLiteral("-journal"), NewPath(), OldPartPath(), PreviousOldPath()}) {
         if (const int error = RemoveIfPresent(path)) {
             cause = SystemFailureCause(error, m_folder);
             return false;
@@ -218,6 +224,11 @@ bool CWorkingCopy::KeepMainAsOld(QString& cause) const
     int error = 0;
     if (::link(Native(MainPath()).constData(), Native(part).constData()) != 0)
         error = CopySynced(MainPath(), part);
+    // The backup it replaces keeps a name of its own, so the rename frees
+    // nothing: freeing a large file takes a while on some disks, and
+    // DropPreviousBackup does it beside the program's work.
+    if (!error)
+        ::link(Native(OldPath()).constData(), Native(PreviousOldPath()).constData());
     if (!error)
         error = RenameOver(part, OldPath());
     // Where "old.mdb" already was the main file (a save cut short between
@@ -272,6 +283,12 @@ void CWorkingCopy::DiscardNewFile() const
     RemoveIfPresent(NewPath() + QStringLiteral("-journal"));
     RemoveIfPresent(NewPath());
     RemoveIfPresent(OldPartPath());
+    DropPreviousBackup();
+}
+
+void CWorkingCopy::DropPreviousBackup() const
+{
+    RemoveIfPresent(PreviousOldPath());
 }
 
 bool CWorkingCopy::PutInPlace(const QString& found, QString& cause) const

@@ -42,8 +42,12 @@ public:
     // Deletes a working copy that was never opened, with its journal, silently.
     void DiscardWorkingCopy() const;
     // Deletes what a save cut short left: "new.mdb" with its journal and the
-    // side name of "old.mdb".
+    // side names of "old.mdb".
     void DiscardNewFile() const;
+    // Deletes the backup a save replaced, which it keeps under a name of its
+    // own ("old.mdb.prev"): freeing a large file takes a while on some
+    // disks, so a caller may run this beside its work.
+    void DropPreviousBackup() const;
 
     // Gives `found` ("old.mdb" or "new.mdb") the main file's name; false,
     // with the cause, when the rename failed.
@@ -53,6 +57,8 @@ private:
     QString Path(const QString& name) const;
     // Where the main file's second name is made before it becomes "old.mdb".
     QString OldPartPath() const;
+    // Where the backup a save replaces stays until DropPreviousBackup.
+    QString PreviousOldPath() const;
     // The copy of the open database as NewPath(); false (with the cause)
     // when it failed.
     bool WriteNewFile(sqlite3* openDatabase, QString& cause) const;

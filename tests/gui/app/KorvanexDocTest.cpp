@@ -200,6 +200,10 @@ TEST_F(KorvanexDocTest, SavingTwiceKeepsTheFirstSavedStateAsOld)
     EXPECT_EQ(settings->value(QStringLiteral("Last Selection/AB_ID")).toInt(), 2);
     EXPECT_TRUE(m_messages.Shown().empty());
     EXPECT_TRUE(Doc().GetDb()->IsOpen());
+    // The backup the second save replaced goes beside the program's work.
+    Doc().OnCloseDocument();
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.mdb*")}, QDir::Files),
+              QStringList({QStringLiteral("Korvanex.mdb"), QStringLiteral("old.mdb")}));
 }
 
 // A folder in the way of a file makes the file operation fail, even for root.

@@ -257,9 +257,13 @@ TEST_F(StartUpSafetyTest, ANewFileLeftByASaveCutShortIsRemovedAtTheNextStart)
     MakeMain();
     ASSERT_TRUE(WriteFile(New(), "half a database"));
     ASSERT_TRUE(WriteFile(New() + QStringLiteral("-journal"), "its journal"));
+    // The main file's second name and the backup being replaced.
+    ASSERT_TRUE(WriteFile(Old() + QStringLiteral(".part"), "a name of the main file"));
+    ASSERT_TRUE(WriteFile(Old() + QStringLiteral(".prev"), "the backup before"));
     ASSERT_TRUE(Doc().OnNewDocument());
-    EXPECT_FALSE(QFile::exists(New()));
-    EXPECT_FALSE(QFile::exists(New() + QStringLiteral("-journal")));
+    for (const QString& left : {New(), New() + QStringLiteral("-journal"), Old() + QStringLiteral(".part"),
+                                Old() + QStringLiteral(".prev")})
+        EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
