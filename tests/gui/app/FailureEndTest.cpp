@@ -83,7 +83,8 @@ TEST_F(FailureEndTest, AnEscapedExceptionIsShownLoggedAndTheWorkingCopyKept)
 TEST_F(FailureEndTest, AFatalSignalWritesItsLineBeforeTheEnd)
 {
     RunChild("signal");
-    EXPECT_EQ(m_exitStatus, QProcess::CrashExit);
+    // Ended by the signal, or by a sanitizer's report of it.
+    EXPECT_TRUE(m_exitStatus == QProcess::CrashExit || m_exitCode != 0);
     const QStringList lines = LogLines();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(StampedNow(lines[0])) << lines[0].toStdString();
