@@ -18,7 +18,8 @@
 namespace {
 
 // The signals whose default action ends the program. SIGPIPE is not among
-// them: the socket code ignores it, and a handler here would undo that.
+// them: the application ignores it, so a write to an output nobody reads
+// fails instead of ending the program.
 constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
                                       SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 

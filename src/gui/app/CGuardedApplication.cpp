@@ -7,6 +7,7 @@
 #include "core/platform/FailureLog.h"
 #include "core/platform/MessageBox.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -27,6 +28,11 @@ QString WorkingCopyPath()
 CGuardedApplication::CGuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Qt writes its warnings to the standard error output. When whatever
+    // read it is gone (the terminal closed, the script or pipe that started
+    // the program ended), such a write would end the program at once by
+    // SIGPIPE, without a message or a core file; ignored, it merely fails.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool CGuardedApplication::notify(QObject* receiver, QEvent* event)

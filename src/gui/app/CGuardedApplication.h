@@ -1,6 +1,7 @@
 #pragma once
 // The Qt application object of the program: no exception escapes an event
-// handler into the event loop. A database error is shown in the database
+// handler into the event loop, and no write to an output nobody reads ends
+// the program. A database error is shown in the database
 // error box and the program goes on; any other exception means the program's
 // state can no longer be trusted: it is shown in German and written to
 // "Korvanex.log", and the program ends at once, keeping the working copy

@@ -11,6 +11,8 @@
 
 #include "AppFixture.h"
 
+#include "support/TempDir.h"
+
 #include "gui/app/CCommandActions.h"
 #include "gui/app/CViewBase.h"
 #include "gui/evaluation/CAbzugAssistent.h"
@@ -31,6 +33,10 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,16 +86,35 @@ private:
 class SecondCopy
 {
 public:
-    void Start(const QString& runtime, const QString& home)
+    // The binary in `program` (the program's own when empty). With
+    // `outputGone`, its output goes into a pipe nobody reads.
+    void Start(const QString& runtime, const QString& home, const QString& program = {}, bool outputGone = false)
     {
+        int unread[2] = {-1, -1};
+        // Closed at the exec, so the program holds only the end it writes.
+        if (outputGone && ::pipe2(unread, O_CLOEXEC) == 0)
+            m_process.setChildProcessModifier([write = unread[1]] {
+                ::dup2(write, STDOUT_FILENO);
+                ::dup2(write, STDERR_FILENO);
+                // As a shell starts it: this test process ignores SIGPIPE,
+                // and a child would inherit that.
+                struct sigaction byDefault {};
+                byDefault.sa_handler = SIG_DFL;
+                ::sigaction(SIGPIPE, &byDefault, nullptr);
+            });
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(KORVANEX_PROGRAM), {});
+        m_process.start(program.isEmpty() ? QStringLiteral(KORVANEX_PROGRAM) : program, {});
+        for (const int end : unread)
+            if (end >= 0)
+                ::close(end);
     }
+
+    QProcess& Process() { return m_process; }
 
     // Waits for its end, the event loop running meanwhile; true when it
     // ended normally as a second start does.
@@ -331,6 +356,33 @@ TEST_F(DialogSessionTest, RoundsOfDialogsWithOtherCopiesStartingBesideThemEndWel
     EXPECT_EQ(QDir(DbFolder()).entryList(QDir::Files), files);
     EXPECT_TRUE(seen.contains(QStringLiteral("Sie müssen ein Schema \"Lage zur Achse\" auswählen!")));
     EXPECT_TRUE(seen.contains(QStringLiteral("Der Eintrag \"xx\"")));
+}
+
+// The running copy was started by something that read its output and is
+// gone (a terminal closed, a script ended): the warning Qt writes when a
+// second start asks for the window must not end it.
+TEST(SecondStart, ARunningCopyWhoseOutputIsGoneOutlivesASecondStart)
+{
+    TempDir dir;
+    const QString runtime = dir.File(QStringLiteral("run"));
+    const QString home = dir.File(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_TRUE(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // A copy of the binary of its own, so its database folder is the test's.
+    const QString program = dir.File(QStringLiteral("korvanex"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVANEX_PROGRAM), program));
+    SecondCopy running;
+    running.Start(runtime, home, program, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(runtime + QStringLiteral("/Korvanex Class.socket")); },
+                                30000));
+
+    SecondCopy second;
+    second.Start(runtime, home, program);
+    EXPECT_TRUE(second.Finish());
+    QTest::qWait(1000);
+    EXPECT_EQ(running.Process().state(), QProcess::Running);
+    running.Process().terminate();
+    running.Process().waitForFinished(10000);
 }
 
 } // namespace
