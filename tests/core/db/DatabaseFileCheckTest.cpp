@@ -59,70 +59,69 @@ TEST(DatabaseFileCheck, TellsTheProgramsDatabaseFromWhatCannotServeAsIt)
     EXPECT_FALSE(QFile::exists(dir.File(QStringLiteral("missing.mdb"))));
 }
 
-// A database of the program with rows in "Probe".
-void MakeDatabaseWithRows(const QString& path)
+// A database of the program with rows in "Probe", for another program to
+// hold.
+class HeldFileCheck : public ::testing::Test
 {
-    ASSERT_TRUE(CreateNewDatabase(path));
-    ASSERT_TRUE(AddProbeRows(path));
-}
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CreateNewDatabase(m_path));
+        ASSERT_TRUE(AddProbeRows(m_path));
+    }
 
-TEST(DatabaseFileCheck, AFileAnotherProgramHoldsIsInUseAndNotDamaged)
+    TempDir m_dir;
+    const QString m_path = m_dir.File(QStringLiteral("Korvanex.mdb"));
+};
+
+TEST_F(HeldFileCheck, AFileAnotherProgramHoldsIsInUseAndNotDamaged)
 {
-    TempDir dir;
-    const QString path = dir.File(QStringLiteral("Korvanex.mdb"));
-    MakeDatabaseWithRows(path);
-    const QByteArray before = Bytes(path);
+    const QByteArray before = Bytes(m_path);
     for (const auto how : {HeldDatabase::Hold::Writing, HeldDatabase::Hold::Exclusively}) {
         SCOPED_TRACE(static_cast<int>(how));
         HeldDatabase other;
-        ASSERT_TRUE(other.Start(path, how));
-        const QByteArray held = Bytes(path);
+        ASSERT_TRUE(other.Start(m_path, how));
+        const QByteArray held = Bytes(m_path);
         if (how == HeldDatabase::Hold::Writing) {
             // The pages of the change are in the file, its journal beside it.
             EXPECT_NE(held, before);
-            EXPECT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+            EXPECT_TRUE(QFile::exists(m_path + QStringLiteral("-journal")));
         }
-        DatabaseFileCheck check(path);
+        DatabaseFileCheck check(m_path);
         EXPECT_EQ(check.Examine(), DatabaseFileCheck::State::InUse);
         EXPECT_FALSE(check.IsKorvanexDatabase());
         EXPECT_EQ(check.Handle(), nullptr);
-        EXPECT_EQ(Bytes(path), held);
+        EXPECT_EQ(Bytes(m_path), held);
     }
 }
 
 // A program killed in the middle of a change leaves its journal; the check
 // rolls it back, as the engine does when it opens the file for writing, and
 // the rows are as they were before the change.
-TEST(DatabaseFileCheck, AChangeLeftByAKilledProgramIsRolledBack)
+TEST_F(HeldFileCheck, AChangeLeftByAKilledProgramIsRolledBack)
 {
-    TempDir dir;
-    const QString path = dir.File(QStringLiteral("Korvanex.mdb"));
-    MakeDatabaseWithRows(path);
-    const QString rows = ProbeSummary(path);
-    ASSERT_TRUE(LeaveUnfinishedChange(path));
+    const QString rows = ProbeSummary(m_path);
+    ASSERT_TRUE(LeaveUnfinishedChange(m_path));
     {
-        DatabaseFileCheck check(path);
+        DatabaseFileCheck check(m_path);
         EXPECT_EQ(check.Examine(), DatabaseFileCheck::State::Sound);
         EXPECT_TRUE(check.PassesQuickCheck());
         EXPECT_NE(check.Handle(), nullptr);
     }
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
-    EXPECT_EQ(ProbeSummary(path), rows);
+    EXPECT_FALSE(QFile::exists(m_path + QStringLiteral("-journal")));
+    EXPECT_EQ(ProbeSummary(m_path), rows);
 }
 
 // What is copied under the check is the committed state: no other program
 // writes the file meanwhile.
-TEST(DatabaseFileCheck, ASoundFileIsHeldAgainstWritersWhileTheCheckLives)
+TEST_F(HeldFileCheck, ASoundFileIsHeldAgainstWritersWhileTheCheckLives)
 {
-    TempDir dir;
-    const QString path = dir.File(QStringLiteral("Korvanex.mdb"));
-    MakeDatabaseWithRows(path);
-    const QByteArray before = Bytes(path);
-    DatabaseFileCheck check(path);
+    const QByteArray before = Bytes(m_path);
+    DatabaseFileCheck check(m_path);
     ASSERT_EQ(check.Examine(), DatabaseFileCheck::State::Sound);
     HeldDatabase other;
-    EXPECT_FALSE(other.Start(path, HeldDatabase::Hold::Writing));
-    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(other.Start(m_path, HeldDatabase::Hold::Writing));
+    EXPECT_EQ(Bytes(m_path), before);
 }
 
 } // namespace
