@@ -260,7 +260,7 @@ TEST_F(LetterheadTest, ALongLineIsSetSmallerToFitBetweenTheLogos)
         m_fixture.WriteLetterheads({QStringLiteral("LV;") + line + QStringLiteral(";Zeile 2;20;12;Arial")});
         m_dc.Clear();
         Draw(ReportLogos());
-        const RecordedCall& line1 = m_dc.OfKind(RecordedCall::Kind::Text).front();
+        const RecordedCall line1 = m_dc.OfKind(RecordedCall::Kind::Text).front();
         EXPECT_EQ(line1.font.height, c.height);
         EXPECT_EQ(line1.text.endsWith(QString::fromUtf8("…")), c.cut);
         EXPECT_EQ(line1.text == line, !c.cut);
