@@ -15,6 +15,7 @@
 #include "core/platform/DaoTransaction.h"
 #include "RatioReporter.h"
 #include "reports/CAbPageList.h"
+#include "BenchRows.h"
 #include "support/TestDatabase.h"
 #include "gui/selection/CViewAuswahl.h"
 
@@ -35,15 +36,6 @@ constexpr int kPunkte = 20000;
 constexpr int kPunktBlaetter = 200;
 constexpr int kObjekte = 100;
 
-void Run(DaoStatement& statement, std::initializer_list<DaoValue> values)
-{
-    int index = 1;
-    for (const DaoValue& value : values)
-        statement.Bind(index++, value);
-    statement.Step();
-    statement.Reset();
-}
-
 void AddSheets(CDb& db, int workItem, int count, int& nextId)
 {
     DaoStatement insert(db.m_db.Handle(),
@@ -54,7 +46,7 @@ void AddSheets(CDb& db, int workItem, int count, int& nextId)
                                        "1600000000, 1, 3, 11, 0, 0)"),
                         "bench");
     for (int i = 0; i < count; ++i)
-        Run(insert, {nextId++, workItem, i + 1, 1.0 + i * 0.1, 1.1 + i * 0.1});
+        RunPrepared(insert, {nextId++, workItem, i + 1, 1.0 + i * 0.1, 1.1 + i * 0.1});
 }
 
 void AddPoints(CDb& db, int workItem, int firstSheet)
@@ -70,15 +62,15 @@ void AddPoints(CDb& db, int workItem, int firstSheet)
                          "bench");
     const int perSheet = kPunkte / kPunktBlaetter;
     for (int lfd = 1; lfd <= kPunkte; ++lfd) {
-        Run(punkt, {workItem, static_cast<float>(lfd), 1.0 + lfd * 0.001});
-        Run(messung, {firstSheet + (lfd - 1) / perSheet, static_cast<float>(lfd)});
+        RunPrepared(punkt, {workItem, static_cast<float>(lfd), 1.0 + lfd * 0.001});
+        RunPrepared(messung, {firstSheet + (lfd - 1) / perSheet, static_cast<float>(lfd)});
     }
     DaoStatement objekt(db.m_db.Handle(),
                         QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Station_Anfang, Station_Ende, LZA, "
                                        "Messwerte_erfassen, Name) VALUES (?, ?, ?, ?, 'li', 1, 'Brücke')"),
                         "bench");
     for (int i = 0; i < kObjekte; ++i)
-        Run(objekt, {workItem, i + 1, 1.0 + i * 0.2, 1.05 + i * 0.2});
+        RunPrepared(objekt, {workItem, i + 1, 1.0 + i * 0.2, 1.05 + i * 0.2});
 }
 
 // The database file, made once for the run.

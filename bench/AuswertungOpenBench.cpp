@@ -13,14 +13,13 @@
 // database file's size plus what the process held before the opening (its
 // start: application, database opened, a window painted).
 #include "core/db/CDb.h"
-#include "core/db/tables/CTable_ZTVA.h"
-#include "core/db/tables/CTable_ZTVT.h"
 #include "core/platform/DaoDatabase.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
 #include "core/evaluation/EvaluationRows.h"
 #include "gui/evaluation/CViewAuswertung.h"
 #include "support/TempDir.h"
+#include "BenchRows.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -45,15 +44,6 @@ constexpr int kRuns = 5;
 
 using Clock = std::chrono::steady_clock;
 
-void Exec(DaoStatement& statement, std::initializer_list<DaoValue> values)
-{
-    DaoStatementRun run(statement);
-    int index = 1;
-    for (const DaoValue& value : values)
-        statement.Bind(index++, value);
-    statement.Step();
-}
-
 // The work item of `points` points written into the database at `path`.
 void FillDatabase(const QString& path, int points)
 {
@@ -73,27 +63,14 @@ void FillDatabase(const QString& path, int points)
     bl.Soll_Tragschicht = 10.0f;
     bl.Station_Ende = static_cast<float>(points) / 100.0f;
     InsertBauleistung(d, bl);
-    InsertRow<CTable_ZTVA>(d, [](CTable_ZTVA& t) {
-        t.ZTV_Asphalt_ID = 1;
-        t.Vorschrift = QStringLiteral("ZTV Asphalt - StB 07");
-        t.Fassung = QStringLiteral("07");
-        t.ED_DE = 10;
-        t.ED_DEBI = 10;
-        t.ED_DEBIATS = 10;
-    });
-    InsertRow<CTable_ZTVT>(d, [](CTable_ZTVT& t) {
-        t.ZTVT_ID = 1;
-        t.Vorschrift = QStringLiteral("ZTVT - StB 95");
-        t.ED_ATS = 1.5f;
-        t.AD_ATS = 5;
-    });
+    InsertBenchRegulations(d);
     DaoStatement objekt(d.Handle(),
                         QStringLiteral("INSERT INTO Objekt (Bauleistung_ID, LfdNr, Station_Anfang, Station_Ende, "
                                        "LZA, Messwerte_erfassen, Name) VALUES (?, ?, ?, ?, '', 1, ?)"),
                         "bench");
     for (int o = 0; o < 5; ++o) {
         const float start = static_cast<float>(o * points) / 500.0f;
-        Exec(objekt, {kBL, o + 1, start, start + 0.5f, QStringLiteral("Brücke %1").arg(o + 1)});
+        RunPrepared(objekt, {kBL, o + 1, start, start + 0.5f, QStringLiteral("Brücke %1").arg(o + 1)});
     }
     for (int s = 0; s < points / kPerSheet; ++s)
         InsertAufmassblatt(d, MakeSheet(s + 1, kBL, {1, 3, 7, 0, 0}));
@@ -111,11 +88,11 @@ void FillDatabase(const QString& path, int points)
     const QString positions[] = {QStringLiteral("li"), QStringLiteral("mi"), QStringLiteral("re")};
     for (int i = 0; i < points; ++i) {
         const auto lfdNr = static_cast<float>(i + 1);
-        Exec(punkt, {kBL, lfdNr, static_cast<float>(i / 3) / 100.0f, positions[i % 3],
+        RunPrepared(punkt, {kBL, lfdNr, static_cast<float>(i / 3) / 100.0f, positions[i % 3],
                      i % 40 == 0 ? QStringLiteral("Riss") : QString()});
         const float ds = 3.5f + static_cast<float>(i % 15) / 10.0f;
         const float bs = i % 97 == 0 ? -1.0f : ds + 4.0f + static_cast<float>(i % 7) / 10.0f;
-        Exec(messung, {i / kPerSheet + 1, lfdNr, ds, bs, ds + 14.0f + static_cast<float>(i % 11) / 10.0f});
+        RunPrepared(messung, {i / kPerSheet + 1, lfdNr, ds, bs, ds + 14.0f + static_cast<float>(i % 11) / 10.0f});
     }
     transaction.Commit();
 }

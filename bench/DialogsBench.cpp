@@ -24,6 +24,7 @@
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
 #include "RatioReporter.h"
+#include "BenchRows.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -119,15 +120,6 @@ BigWorkItem& Big()
     return big;
 }
 
-void Run(DaoStatement& statement, std::initializer_list<DaoValue> values)
-{
-    DaoStatementRun run(statement);
-    int index = 1;
-    for (const DaoValue& value : values)
-        statement.Bind(index++, value);
-    statement.Step();
-}
-
 // The least a confirmed work item costs: the station range of its points
 // read, its objects written again in one transaction.
 void BM_StoreFloor(benchmark::State& state)
@@ -152,9 +144,9 @@ void BM_StoreFloor(benchmark::State& state)
         }
         ++round;
         DaoTransaction transaction(d);
-        Run(remove, {kBauleistung});
+        RunPrepared(remove, {kBauleistung});
         for (int i = 0; i < kObjekte; ++i)
-            Run(insert, {kBauleistung, i + 1, QStringLiteral("Objekt %1 %2").arg(i).arg(round),
+            RunPrepared(insert, {kBauleistung, i + 1, QStringLiteral("Objekt %1 %2").arg(i).arg(round),
                          static_cast<float>(i) * 0.1f, static_cast<float>(i + 1) * 0.1f});
         transaction.Commit();
     }

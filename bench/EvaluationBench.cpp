@@ -3,8 +3,6 @@
 // SELECT of those measurements and points, and growing linearly.
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_Objekt.h"
-#include "core/db/tables/CTable_ZTVA.h"
-#include "core/db/tables/CTable_ZTVT.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/evaluation/MesspunktList.h"
 #include "core/platform/DaoStatement.h"
@@ -49,20 +47,7 @@ struct Fixture
         bl.SpAuswertung = 2;
         bl.Deckschicht_ID = 10;
         InsertBauleistung(d, bl);
-        InsertRow<CTable_ZTVA>(d, [](CTable_ZTVA& t) {
-            t.ZTV_Asphalt_ID = 1;
-            t.Vorschrift = QStringLiteral("ZTV Asphalt - StB 07");
-            t.Fassung = QStringLiteral("07");
-            t.ED_DE = 10;
-            t.ED_DEBI = 10;
-            t.ED_DEBIATS = 10;
-        });
-        InsertRow<CTable_ZTVT>(d, [](CTable_ZTVT& t) {
-            t.ZTVT_ID = 1;
-            t.Vorschrift = QStringLiteral("ZTVT - StB 95");
-            t.ED_ATS = 1.5f;
-            t.AD_ATS = 5;
-        });
+        InsertBenchRegulations(d);
         for (int o = 0; o < 5; ++o) {
             InsertRow<CTable_Objekt>(d, [&](CTable_Objekt& t) {
                 t.Bauleistung_ID = kBL;

@@ -6,6 +6,8 @@
 #include "core/db/tables/CTable_Bauleistung.h"
 #include "core/db/tables/CTable_Messpunkt.h"
 #include "core/db/tables/CTable_Messung.h"
+#include "core/db/tables/CTable_ZTVA.h"
+#include "core/db/tables/CTable_ZTVT.h"
 #include "core/platform/DaoDatabase.h"
 
 #include <array>
@@ -71,4 +73,24 @@ inline Aufmassblatt_Data MakeSheet(int32_t id, int32_t bauleistungID,
     sheet.MessType4 = masks[3];
     sheet.MessType5 = masks[4];
     return sheet;
+}
+
+// Regulation rows 1 of a work item the benchmarks evaluate: ZTV Asphalt 07
+// with 10 % single-value tolerances, ZTVT 95 with a base-course tolerance.
+inline void InsertBenchRegulations(DaoDatabase& db)
+{
+    InsertRow<CTable_ZTVA>(db, [](CTable_ZTVA& t) {
+        t.ZTV_Asphalt_ID = 1;
+        t.Vorschrift = QStringLiteral("ZTV Asphalt - StB 07");
+        t.Fassung = QStringLiteral("07");
+        t.ED_DE = 10;
+        t.ED_DEBI = 10;
+        t.ED_DEBIATS = 10;
+    });
+    InsertRow<CTable_ZTVT>(db, [](CTable_ZTVT& t) {
+        t.ZTVT_ID = 1;
+        t.Vorschrift = QStringLiteral("ZTVT - StB 95");
+        t.ED_ATS = 1.5f;
+        t.AD_ATS = 5;
+    });
 }
