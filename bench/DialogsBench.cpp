@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +111,9 @@ struct BigWorkItem
         // The objects are stored under the current work item.
         db.m_nBauleistungID = kBauleistung;
         db.SaveObjekte();
+        // What the set-up wrote reaches the disk now, not in the first
+        // timed sync.
+        ::sync();
     }
 
 };

@@ -170,8 +170,8 @@ void CDialogAbrBereichBearbeiten::ShowFields()
 {
     const QSignalBlocker quietVon(m_pVon);
     const QSignalBlocker quietBis(m_pBis);
-    SelectById(m_pVon, m_nVon);
-    SelectById(m_pBis, m_nBis);
+    m_pVon->setCurrentIndex(m_pVonModel->RowOf(m_nVon));
+    m_pBis->setCurrentIndex(m_pBisModel->RowOf(m_nBis));
     ShowAG();
 }
 

@@ -1,10 +1,18 @@
 #include "gui/workitem/LfdNrListModel.h"
 
+#include <algorithm>
+
 void LfdNrListModel::SetNumbers(std::vector<int> numbers)
 {
     beginResetModel();
     m_numbers = std::move(numbers);
     endResetModel();
+}
+
+int LfdNrListModel::RowOf(int number) const
+{
+    const auto found = std::find(m_numbers.begin(), m_numbers.end(), number);
+    return found == m_numbers.end() ? -1 : static_cast<int>(found - m_numbers.begin());
 }
 
 int LfdNrListModel::rowCount(const QModelIndex& parent) const

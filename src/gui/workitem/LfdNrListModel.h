@@ -15,6 +15,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     void SetNumbers(std::vector<int> numbers);
+    // The row of the number, -1 when the list lacks it: what QComboBox::findData
+    // finds, without a text and a variant for every row.
+    int RowOf(int number) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

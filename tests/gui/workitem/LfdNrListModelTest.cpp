@@ -17,6 +17,9 @@ TEST(LfdNrListModel, RowsShowAndCarryTheirNumbers)
     EXPECT_EQ(model.data(model.index(2, 0), Qt::UserRole).toInt(), 12);
     EXPECT_FALSE(model.data(model.index(0, 0), Qt::DecorationRole).isValid());
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+    for (const int number : {3, 7, 12, 5})
+        EXPECT_EQ(model.RowOf(number), model.match(model.index(0, 0), Qt::UserRole, number).value(0).row())
+            << number;
     model.SetNumbers({});
     EXPECT_EQ(model.rowCount(), 0);
 }
