@@ -169,9 +169,11 @@ void BM_ImportFloor(benchmark::State& state)
     Source& s = SourceFor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
+        // Opened as the import's database is.
         auto target = std::make_unique<TestDatabase>();
-        DaoDatabase db;
-        db.Open(target->Path());
+        auto cdb = std::make_unique<CDb>();
+        cdb->Open(target->Path());
+        DaoDatabase& db = cdb->m_db;
         state.ResumeTiming();
         QFile in(s.archive);
         in.open(QIODevice::ReadOnly);
@@ -182,7 +184,7 @@ void BM_ImportFloor(benchmark::State& state)
         InsertRows(db, static_cast<int>(state.range(0)));
         transaction.Commit();
         state.PauseTiming();
-        db.Close();
+        cdb.reset();
         target.reset();
         state.ResumeTiming();
     }

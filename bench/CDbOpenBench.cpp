@@ -11,6 +11,8 @@
 #include "core/platform/DaoTransaction.h"
 
 #include <QTemporaryDir>
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -89,7 +91,7 @@ void BM_CDbOpen(benchmark::State& state)
         db.Close();
     }
 }
-BENCHMARK(BM_CDbOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CDbOpen)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMicrosecond); });
 
 void BM_SqliteOpenAndPrepare(benchmark::State& state)
 {
@@ -109,8 +111,12 @@ void BM_SqliteOpenAndPrepare(benchmark::State& state)
         sqlite3_close(db);
     }
 }
-BENCHMARK(BM_SqliteOpenAndPrepare)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqliteOpenAndPrepare)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMicrosecond); });
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWithGoals(argc, argv, {
+        {"BM_CDbOpen", "BM_SqliteOpenAndPrepare", 1.5}});
+}

@@ -10,6 +10,8 @@
 #include "support/TestDatabase.h"
 #include "core/evaluation/EvaluationRows.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -106,7 +108,7 @@ void BM_SelectMeasurementsAndPoints(benchmark::State& state)
         benchmark::DoNotOptimize(rows);
     }
 }
-BENCHMARK(BM_SelectMeasurementsAndPoints)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectMeasurementsAndPoints)->Arg(10000)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMillisecond); });
 
 void BM_Calculate(benchmark::State& state)
 {
@@ -117,7 +119,7 @@ void BM_Calculate(benchmark::State& state)
         benchmark::DoNotOptimize(auswertung.GetRowCount());
     }
 }
-BENCHMARK(BM_Calculate)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calculate)->Arg(10000)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMillisecond); });
 
 // The point list matches each measurement to its point through an index, so
 // loading grows linearly with the points.
@@ -130,8 +132,14 @@ void BM_LoadMesspunkte(benchmark::State& state)
         benchmark::DoNotOptimize(list.GetCount());
     }
 }
-BENCHMARK(BM_LoadMesspunkte)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMesspunkte)->Arg(10000)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMillisecond); });
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWithGoals(argc, argv, {
+        {"BM_Calculate/10000", "BM_SelectMeasurementsAndPoints/10000", 3.0},
+        {"BM_Calculate/20000", "BM_Calculate/10000", 2.5},
+        {"BM_LoadMesspunkte/20000", "BM_LoadMesspunkte/10000", 2.5}});
+}

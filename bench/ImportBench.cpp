@@ -180,14 +180,12 @@ void TimeFloor(benchmark::State& state, const QString& path, int rows)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto file = std::make_unique<TestDatabase>();
-        auto db = std::make_unique<DaoDatabase>();
-        db->Open(file->Path());
+        // Opened as the import's database is, with its work item written.
+        auto data = std::make_unique<Database>();
         state.ResumeTiming();
-        Floor(*db, path, rows);
+        Floor(data->db.m_db, path, rows);
         state.PauseTiming();
-        db.reset();
-        file.reset();
+        data.reset();
         state.ResumeTiming();
     }
 }

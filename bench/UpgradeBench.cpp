@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -89,7 +91,7 @@ void BM_UpgradeFrom17(benchmark::State& state)
             state.SkipWithError("upgrade failed");
     }
 }
-BENCHMARK(BM_UpgradeFrom17)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpgradeFrom17)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMillisecond); });
 
 // The statement that made "Messung", so the copy has its key as well.
 QString MessungDefinition(DaoDatabase& db)
@@ -116,8 +118,12 @@ void BM_CopyMessungOnce(benchmark::State& state)
         db.Execute(QStringLiteral("INSERT INTO Kopie SELECT * FROM Messung"));
     }
 }
-BENCHMARK(BM_CopyMessungOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyMessungOnce)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMillisecond); });
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWithGoals(argc, argv, {
+        {"BM_UpgradeFrom17", "BM_CopyMessungOnce", 10.0}});
+}

@@ -13,7 +13,10 @@
 #include "core/platform/DaoDatabase.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
+#include "BenchRows.h"
 #include "support/TestDatabase.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,9 +55,12 @@ void BM_PlainInsert(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
+        // Opened as the actions open theirs, so that both find the file in
+        // the same state (the first write of a connection makes its journal).
         auto file = std::make_unique<TestDatabase>();
-        DaoDatabase db;
-        db.Open(file->Path());
+        auto cdb = std::make_unique<CDb>();
+        cdb->Open(file->Path());
+        DaoDatabase& db = cdb->m_db;
         state.ResumeTiming();
         {
             DaoTransaction transaction(db);
@@ -72,35 +78,23 @@ void BM_PlainInsert(benchmark::State& state)
                                "bench");
             for (int i = 0; i < n; ++i) {
                 const CMessung m = Measurement(i);
-                const std::vector<DaoValue> mv{m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1,
-                                               m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5,
-                                               m.HoeheDecke, m.HoeheDeckbuch, m.Hoehe3, m.Hoehe4,
-                                               m.Hoehe5, m.LageZurAchse};
-                DaoStatementRun runM(messung);
-                for (size_t c = 0; c < mv.size(); ++c)
-                    messung.Bind(static_cast<int>(c) + 1, mv[c]);
-                messung.Step();
-
+                RunPrepared(messung, {m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2,
+                                      m.Schicht3, m.Schicht4, m.Schicht5, m.HoeheDecke, m.HoeheDeckbuch,
+                                      m.Hoehe3, m.Hoehe4, m.Hoehe5, m.LageZurAchse});
                 const CMesspunkt p = Point(i);
-                const std::vector<DaoValue> pv{p.Bauleistung_ID, p.LfdNr, p.Station, p.LZA,
-                                               p.Flaeche_BS, p.Flaeche_Decke, p.Flaeche_DS,
-                                               p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2,
-                                               p.Bemerkungen};
-                DaoStatementRun runP(punkt);
-                for (size_t c = 0; c < pv.size(); ++c)
-                    punkt.Bind(static_cast<int>(c) + 1, pv[c]);
-                punkt.Step();
+                RunPrepared(punkt, {p.Bauleistung_ID, p.LfdNr, p.Station, p.LZA, p.Flaeche_BS, p.Flaeche_Decke,
+                                    p.Flaeche_DS, p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2, p.Bemerkungen});
             }
             transaction.Commit();
         }
         state.PauseTiming();
-        db.Close();
+        cdb.reset();
         file.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PlainInsert)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainInsert)->Arg(1000)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b, 5); });
 
 // Times one store per iteration on a fresh database; `setup` builds the input
 // untimed and returns the store to time.
@@ -141,7 +135,7 @@ void BM_StoreThroughCDb(benchmark::State& state)
         };
     });
 }
-BENCHMARK(BM_StoreThroughCDb)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreThroughCDb)->Arg(1000)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b, 5); });
 
 // The sheet view's way: each row is first offered as an update, which finds
 // nothing for a new sheet, and then added with its point.
@@ -169,8 +163,15 @@ void BM_StoreThroughIterator(benchmark::State& state)
         };
     });
 }
-BENCHMARK(BM_StoreThroughIterator)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreThroughIterator)->Arg(1000)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b, 5); });
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunWithGoals(argc, argv, {
+        {"BM_StoreThroughCDb/1000/iterations:5", "BM_PlainInsert/1000/iterations:5", 3.0},
+        {"BM_StoreThroughIterator/1000/iterations:5", "BM_PlainInsert/1000/iterations:5", 3.0},
+        {"BM_StoreThroughCDb/10000/iterations:5", "BM_StoreThroughCDb/1000/iterations:5", 12.0},
+        {"BM_StoreThroughIterator/10000/iterations:5", "BM_StoreThroughIterator/1000/iterations:5", 12.0}});
+}
