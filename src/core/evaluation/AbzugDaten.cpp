@@ -6,6 +6,7 @@
 #include "core/evaluation/AbzugSlots.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CAbzugsberechnung.h"
+#include "core/model/Eingabezahl.h"
 
 #include <algorithm>
 
@@ -47,4 +48,30 @@ bool StoreAbzugTogether(CDb& db, const std::function<bool()>& writes)
     std::copy(std::begin(mittel), std::end(mittel), db.m_bMittel);
     std::copy(std::begin(einzel), std::end(einzel), db.m_bEinzel);
     return false;
+}
+
+int TakeAbzugPreise(CAbzugsberechnung& abzug, const std::array<QString, 4>& preise)
+{
+    const char* const namen[] = {"Einheitspreis Tragschicht 1", "Einheitspreis Tragschicht 2",
+                                 "Einheitspreis Binderschicht", "Einheitspreis Deckschicht"};
+    float* const spalten[] = {&abzug.AEP_TS, &abzug.AEP_TS2, &abzug.AEP_BS, &abzug.AEP_DS};
+    std::vector<Zahlfeld> felder;
+    for (size_t i = 0; i < preise.size(); ++i)
+        felder.push_back({QString::fromUtf8(namen[i]), preise[i], kNichtNegativ, spalten[i]});
+    return TakeZahlfelder(felder);
+}
+
+int TakeAbzugFlaechen(CAbzugsberechnung& abzug, const QString& gesamt,
+                      const std::array<QString, 5>& flaechen)
+{
+    const char* const namen[] = {"Gesamtfläche Tragschicht 1", "Gesamtfläche Tragschicht 2",
+                                 "Gesamtfläche Binderschicht", "Gesamtfläche Deckschicht",
+                                 "Gesamtfläche Decke"};
+    float* const spalten[] = {&abzug.Flaeche_TS, &abzug.Flaeche_TS2, &abzug.Flaeche_BS,
+                              &abzug.Flaeche_DS, &abzug.Flaeche_Decke};
+    std::vector<Zahlfeld> felder{
+        {QString::fromUtf8("Gesamtfläche"), gesamt, kNichtNegativ, &abzug.Flaeche_GesamtesLos}};
+    for (size_t i = 0; i < flaechen.size(); ++i)
+        felder.push_back({QString::fromUtf8(namen[i]), flaechen[i], kNichtNegativ, spalten[i]});
+    return TakeZahlfelder(felder);
 }

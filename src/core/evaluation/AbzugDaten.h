@@ -5,6 +5,9 @@
 
 #include "core/model/CWaehrung.h"
 
+#include <QString>
+
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -26,3 +29,17 @@ void ApplyAbzugDefaults(const CDb& db, const CAuswertung& auswertung, CAbzugsber
 // transaction. On failure nothing of them stays in the file, and the defaults
 // the database object caches are set back to those of the file.
 bool StoreAbzugTogether(CDb& db, const std::function<bool()>& writes);
+
+// The typed offered prices of base course 1, base course 2, binder and
+// surface course (blank = none), read exactly with two digits into the
+// record. The first price that is no figure of 0 or more is refused through
+// the message seam and its index returned, the record left as it was; -1
+// once all are taken.
+int TakeAbzugPreise(CAbzugsberechnung& abzug, const std::array<QString, 4>& preise);
+
+// The typed total area and the total areas of base course 1, base course 2,
+// binder course, surface course and "Decke" (blank = none), taken like the
+// prices: -1, or the index of the refused text (0 the total, 1 to 5 the
+// layers), the record left as it was.
+int TakeAbzugFlaechen(CAbzugsberechnung& abzug, const QString& gesamt,
+                      const std::array<QString, 5>& flaechen);

@@ -7,8 +7,10 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CAbzugsberechnung.h"
 #include "core/model/Dezimal.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
+#include "core/platform/MessageBox.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,6 +28,22 @@ QString Flaeche(float wert)
 {
     return wert > 0.0f ? FormatStoredDecimal(wert, 2) : QString();
 }
+
+// A typed area, read exactly with two digits.
+Eingabezahl LeseFlaeche(const QString& text)
+{
+    return LeseDezimal(text, QString(), kNichtNegativ, 2);
+}
+
+// How a stored text is written into a single-precision column.
+float Spalte(const QString& text)
+{
+    return static_cast<float>(Dezimal::AusText(text).Wert());
+}
+
+// The layers in slot order, as the page's columns name them.
+constexpr const char* kSlotNamen[kAbzugSlots] = {"Tragschicht 1", "Binderschicht", "Deckschicht",
+                                                 "Decke",         "Decke + TS",    "Tragschicht 2"};
 
 } // namespace
 
@@ -253,15 +271,19 @@ void AbzugTeilflaechen::SetErrechnet(bool errechnet)
 
 void AbzugTeilflaechen::SetFlaeche(const QString& text)
 {
-    const QString vorher = m_strFlaeche;
-    QString neu = text;
-    const double wert = TextToDouble(neu, 2);
-    if (neu.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         m_strFlaeche.clear();
         return;
     }
-    if (!(wert > 0.0))
+    const Eingabezahl gelesen = LeseFlaeche(text);
+    if (!gelesen.Gelesen()) {
+        m_strFlaeche = text;
         return;
+    }
+    if (!gelesen.genau.IsPositiv())
+        return;
+    const QString vorher = m_strFlaeche;
+    const QString neu = gelesen.genau.Text();
     m_strFlaeche = neu;
     for (int slot = 0; slot < kAbzugSlots; ++slot) {
         if (!m_bGewaehlt[slot])
@@ -279,10 +301,13 @@ void AbzugTeilflaechen::SetSlotFlaeche(int slot, const QString& text)
 {
     if (!IsAbzugSlot(slot) || !m_bGewaehlt[slot])
         return;
+    const Eingabezahl gelesen = LeseFlaeche(text);
+    if (!text.trimmed().isEmpty() && !gelesen.Gelesen()) {
+        m_strSlot[slot] = text;
+        return;
+    }
     const QString vorher = m_strSlot[slot];
-    QString neu = text;
-    if (!(TextToDouble(neu, 2) > 0.0))
-        neu.clear();
+    const QString neu = gelesen.genau.IsPositiv() ? gelesen.genau.Text() : QString();
     m_strSlot[slot] = neu;
     for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {
         if (HasZelle(zeile, slot) && GetZelle(zeile, slot) == vorher)
@@ -292,12 +317,47 @@ void AbzugTeilflaechen::SetSlotFlaeche(int slot, const QString& text)
 
 bool AbzugTeilflaechen::SetZelle(int zeile, int slot, const QString& text)
 {
-    if (!IsZelleEditierbar(zeile, slot))
+    if (!IsZelleEditierbar(zeile, slot) || text.trimmed().isEmpty())
         return false;
-    QString neu = text;
-    if (!(TextToDouble(neu, 2) > 0.0))
+    const Eingabezahl gelesen = LeseFlaeche(text);
+    if (gelesen.Gelesen() && !gelesen.genau.IsPositiv())
         return false;
-    SetZeilenText(zeile, slot, neu);
+    SetZeilenText(zeile, slot, gelesen.Gelesen() ? gelesen.genau.Text() : text);
+    return true;
+}
+
+QString AbzugTeilflaechen::FeldName(const Feld& feld) const
+{
+    if (feld.slot < 0)
+        return QString::fromUtf8("zug. Teilfläche");
+    const QString schicht = QString::fromUtf8(kSlotNamen[feld.slot]);
+    if (feld.zeile < 0)
+        return QString::fromUtf8("zug. Teilfläche ") + schicht;
+    return QString::fromUtf8("Teilfläche %1, LfdNr %2").arg(schicht, GetLfdNr(feld.zeile));
+}
+
+bool AbzugTeilflaechen::PruefeZahlen(Feld& feld) const
+{
+    // The name is only made for the text refused.
+    const auto abgelehnt = [&](const Feld& f, const QString& text) {
+        if (text.trimmed().isEmpty() || LeseFlaeche(text).Gelesen())
+            return false;
+        ShowMessage(LeseDezimal(text, FeldName(f), kNichtNegativ, 2).meldung, MsgIcon::Exclamation);
+        feld = f;
+        return true;
+    };
+    if (abgelehnt(Feld{}, m_strFlaeche))
+        return false;
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (abgelehnt({-1, slot}, m_strSlot[slot]))
+            return false;
+    }
+    for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {
+        for (int slot = 0; slot < kAbzugSlots; ++slot) {
+            if (m_bGewaehlt[slot] && HasZelle(zeile, slot) && abgelehnt({zeile, slot}, GetZelle(zeile, slot)))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -321,15 +381,17 @@ AbzugTeilflaechen::Pruefung AbzugTeilflaechen::Pruefe(int& zeile, int& slot) con
 
 bool AbzugTeilflaechen::Speichern()
 {
+    Feld abgelehnt;
+    if (!PruefeZahlen(abgelehnt))
+        return false;
     CAbzugsberechnung& abzug = m_a.m_Abzug;
-    auto zahl = [](const QString& text) { return static_cast<float>(ParseLeadingDouble(text)); };
-    abzug.Teilflaeche_GesamtesLos = zahl(m_strFlaeche);
-    abzug.Teilflaeche_TS = zahl(m_strSlot[kSlotTS]);
-    abzug.Teilflaeche_BS = zahl(m_strSlot[kSlotBS]);
-    abzug.Teilflaeche_DS = zahl(m_strSlot[kSlotDS]);
-    abzug.Teilflaeche_Decke = zahl(m_strSlot[kSlotDecke]);
-    abzug.Teilflaeche_DeckePlusTS = zahl(m_strSlot[kSlotGesamt]);
-    abzug.Teilflaeche_TS2 = zahl(m_strSlot[kSlotTS2]);
+    abzug.Teilflaeche_GesamtesLos = Spalte(m_strFlaeche);
+    abzug.Teilflaeche_TS = Spalte(m_strSlot[kSlotTS]);
+    abzug.Teilflaeche_BS = Spalte(m_strSlot[kSlotBS]);
+    abzug.Teilflaeche_DS = Spalte(m_strSlot[kSlotDS]);
+    abzug.Teilflaeche_Decke = Spalte(m_strSlot[kSlotDecke]);
+    abzug.Teilflaeche_DeckePlusTS = Spalte(m_strSlot[kSlotGesamt]);
+    abzug.Teilflaeche_TS2 = Spalte(m_strSlot[kSlotTS2]);
     for (int slot = 0; slot < kAbzugSlots; ++slot) {
         abzug.m_bEinzel[slot] = m_bGewaehlt[slot];
         abzug.m_nAnzahl[slot] = static_cast<int16_t>(
@@ -354,7 +416,7 @@ bool AbzugTeilflaechen::Speichern()
             const CAbrechnungszeile& zeile = m_zeilen.GetDeductionZeile(z);
             CDb::PunktFlaechen punkt{static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)), {}};
             for (int slot = 0; slot < kAbzugSlots; ++slot)
-                punkt.flaechen[slot] = zahl(zeile.m_strTeilflaeche[slot]);
+                punkt.flaechen[slot] = Spalte(zeile.m_strTeilflaeche[slot]);
             punkte.push_back(punkt);
         }
         if (!m_db.UpdateMesspunktFlaechen(bauleistungId, punkte))

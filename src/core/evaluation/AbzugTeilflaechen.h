@@ -44,14 +44,19 @@ public:
     // Chooses or drops a possible slot and sets up its areas and counts.
     void SetGewaehlt(int slot, bool gewaehlt);
 
+    // Typed areas are kept with two digits, read exactly as typed. A text
+    // that is no area of 0 or more (letters, a negative, beyond what the
+    // field holds) is kept as typed and followed by nothing, for
+    // PruefeZahlen to refuse by name.
+
     // The partial area for every slot ("%.2f" or empty).
     const QString& GetFlaeche() const { return m_strFlaeche; }
-    // A typed area: empty stays empty; a value not above 0 keeps the previous
-    // text; otherwise the slots and rows that showed the previous area follow.
+    // A typed area: empty stays empty; 0 keeps the previous text; otherwise
+    // the slots and rows that showed the previous area follow.
     void SetFlaeche(const QString& text);
     const QString& GetSlotFlaeche(int slot) const { return m_strSlot.at(slot); }
-    // A value not above 0 empties the text; the slot's rows that showed the
-    // previous area follow.
+    // 0 empties the text; the slot's rows that showed the previous area
+    // follow.
     void SetSlotFlaeche(int slot, const QString& text);
     // Number of points of the slot ("%d", empty in typed mode).
     const QString& GetAnzahl(int slot) const { return m_strAnzahl.at(slot); }
@@ -63,9 +68,22 @@ public:
     bool HasZelle(int zeile, int slot) const;
     bool IsZelleEditierbar(int zeile, int slot) const { return HasZelle(zeile, slot) && IsGewaehlt(slot); }
     QString GetZelle(int zeile, int slot) const;
-    // A value above 0 becomes the cell's "%.2f"; anything else (also a cell
-    // that cannot be edited) keeps the previous text and gives false.
+    // An area above 0 becomes the cell's "%.2f", a text that is no area is
+    // kept as typed; 0, a blank text and a cell that cannot be edited keep
+    // the previous text and give false.
     bool SetZelle(int zeile, int slot, const QString& text);
+
+    // A field of the page: the general area (row and slot -1), a slot's area
+    // (row -1) or a row's cell.
+    struct Feld
+    {
+        int zeile = -1;
+        int slot = -1;
+    };
+    // Every area the page holds is a figure of 0 or more (blank: none). The
+    // first that is not is refused through the message seam with its
+    // field's name, and given in `feld`; false then.
+    bool PruefeZahlen(Feld& feld) const;
 
     enum class Pruefung { Ok, KeineSchicht, FlaecheFehlt };
     // The check before going on: some slot must be chosen (unless the surface
@@ -76,7 +94,8 @@ public:
 
     // Writes the record (areas, chosen slots, counts, mode), the chosen slots
     // as the defaults when any is chosen, and every row's six areas into its
-    // measuring point, all in one transaction. False: nothing written (shown).
+    // measuring point, all in one transaction. False: nothing written (shown),
+    // also when an area is refused (PruefeZahlen).
     bool Speichern();
 
 private:
@@ -89,6 +108,7 @@ private:
     float GespeicherteSlotFlaeche(int slot) const;
     QString Quotient(int slot, int anzahl) const;
     void SetZeilenText(int zeile, int slot, const QString& text);
+    QString FeldName(const Feld& feld) const;
 
     CDb& m_db;
     CAuswertung& m_a;

@@ -19,7 +19,7 @@ constexpr Int Pow10(int n)
 }
 
 // Every magnitude is held below this bound; operations saturate at it.
-constexpr Int kGrenze = Pow10(37);
+constexpr Int kGrenze = Pow10(Dezimal::kMaxZiffern);
 
 Int Begrenzt(Int n)
 {

@@ -17,6 +17,9 @@ public:
     // The most digits after the point a number keeps; a product with more is
     // rounded to them.
     static constexpr int kMaxStellen = 18;
+    // Every magnitude is held below 10^kMaxZiffern units of its last digit;
+    // beyond, operations saturate.
+    static constexpr int kMaxZiffern = 37;
 
     constexpr Dezimal() = default;
     // einheiten units of 10^-stellen: Dezimal(1234, 2) is 12.34.

@@ -2,7 +2,9 @@
 
 #include "core/model/CKonvert.h"
 #include "core/model/NumberText.h"
+#include "core/platform/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,6 +26,18 @@ Eingabezahl Abgelehnt(Eingabezahl::Fehler fehler, const QString& meldung)
     return zahl;
 }
 
+QString BereichMeldung(const QString& feld, const Zahlbereich& bereich)
+{
+    return QString::fromUtf8("Der Wert im Eingabefeld \"%1\" muss %2 sein!\n")
+        .arg(feld, QString::fromUtf8(bereich.text));
+}
+
+// A decimal holds magnitudes below 10^kMaxZiffern units of its last digit.
+bool HaeltDezimal(double wert, int stellen)
+{
+    return std::fabs(wert) < std::pow(10.0, Dezimal::kMaxZiffern - stellen);
+}
+
 } // namespace
 
 QString KeineZahlMeldung(const QString& feld)
@@ -38,9 +52,7 @@ Eingabezahl LeseZahl(const QString& text, const QString& feld, const Zahlbereich
     if (!wert || std::fabs(*wert) > static_cast<double>(std::numeric_limits<float>::max()))
         return Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineZahlMeldung(feld));
     if (!bereich.Enthaelt(*wert))
-        return Abgelehnt(Eingabezahl::Fehler::Bereich,
-                         QString::fromUtf8("Der Wert im Eingabefeld \"%1\" muss %2 sein!\n")
-                             .arg(feld, QString::fromUtf8(bereich.text)));
+        return Abgelehnt(Eingabezahl::Fehler::Bereich, BereichMeldung(feld, bereich));
     return Gelesen(*wert);
 }
 
@@ -57,4 +69,52 @@ Eingabezahl LeseStation(const QString& text, const QString& feld)
         return Abgelehnt(Eingabezahl::Fehler::Bereich,
                          QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"));
     return Gelesen(*wert);
+}
+
+Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbereich& bereich,
+                        int stellen)
+{
+    stellen = std::clamp(stellen, 0, Dezimal::kMaxStellen);
+    const Eingabezahl zahl = LeseZahl(text, feld);
+    if (!zahl.Gelesen())
+        return zahl;
+    if (!HaeltDezimal(zahl.wert, stellen))
+        return Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineZahlMeldung(feld));
+    // "999,999" is 1000.00 as the field keeps it: the range sees that.
+    const Dezimal genau = Dezimal::AusText(text).Gerundet(stellen);
+    if (!bereich.Enthaelt(genau.Wert()))
+        return Abgelehnt(Eingabezahl::Fehler::Bereich, BereichMeldung(feld, bereich));
+    Eingabezahl gelesen = Gelesen(genau.Wert());
+    gelesen.genau = genau;
+    return gelesen;
+}
+
+QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    const Eingabezahl zahl = LeseDezimal(text, QString(), bereich, stellen);
+    return zahl.Gelesen() ? zahl.genau.Text() : text;
+}
+
+int TakeZahlfelder(const std::vector<Zahlfeld>& felder)
+{
+    std::vector<Dezimal> werte;
+    werte.reserve(felder.size());
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const Zahlfeld& feld = felder[i];
+        if (feld.text.trimmed().isEmpty()) {
+            werte.emplace_back();
+            continue;
+        }
+        const Eingabezahl zahl = LeseDezimal(feld.text, feld.name, feld.bereich, 2);
+        if (!zahl.Gelesen()) {
+            ShowMessage(zahl.meldung, MsgIcon::Exclamation);
+            return static_cast<int>(i);
+        }
+        werte.push_back(zahl.genau);
+    }
+    for (size_t i = 0; i < felder.size(); ++i)
+        *felder[i].spalte = static_cast<float>(werte[i].Wert());
+    return -1;
 }

@@ -4,9 +4,12 @@
 // point) that its field can hold. Anything else is refused with a message
 // that names the field; nothing typed is read as 0 or cut to a limit.
 
+#include "core/model/Dezimal.h"
+
 #include <QString>
 
 #include <limits>
+#include <vector>
 
 // Stations (km) and profile numbers lie below this in magnitude.
 inline constexpr double kStationGrenze = 10000.0;
@@ -33,6 +36,12 @@ inline constexpr Zahlbereich kProzent{0.0, 100.0, true, "zwischen 0 und 100 %"};
 // A layer thickness as a target: below 1,000 cm (0 or less means none).
 inline constexpr Zahlbereich kSolldicke{-static_cast<double>(std::numeric_limits<float>::max()),
                                         kDickeGrenze, false, "kleiner als 1.000 cm"};
+// A layer thickness that is none when 0: 0 to below 1,000 cm.
+inline constexpr Zahlbereich kSchichtdicke{0.0, kDickeGrenze, false,
+                                           "mindestens 0 und kleiner als 1.000 cm"};
+// A price or an area: 0 (none) or more.
+inline constexpr Zahlbereich kNichtNegativ{0.0, static_cast<double>(std::numeric_limits<float>::max()),
+                                           true, "mindestens 0"};
 
 struct Eingabezahl
 {
@@ -40,6 +49,7 @@ struct Eingabezahl
 
     Fehler fehler = Fehler::KeineZahl;
     double wert = 0;
+    Dezimal genau; // the figure exactly as typed (LeseDezimal only)
     QString meldung; // the refusal naming the field; empty when read
 
     bool Gelesen() const { return fehler == Fehler::Keiner; }
@@ -57,3 +67,32 @@ Eingabezahl LeseZahl(const QString& text, const QString& feld, const Zahlbereich
 // lies 10,000 km or more from 0
 // ("Stationswerte müssen kleiner als 10.000 km sein!").
 Eingabezahl LeseStation(const QString& text, const QString& feld);
+
+// A figure shown with `stellen` digits (a price, an area, a thickness), read
+// exactly as typed: the decimal of the text rounded half away from zero to
+// its digits ("12,345" is 12.35), never through its nearest binary value.
+// Refused like LeseZahl; the range is tested on the rounded figure, and a
+// figure too large to keep its digits exactly is no number.
+Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbereich& bereich,
+                        int stellen);
+
+// How a figure field shows what was typed once it is left: a figure the
+// field holds with its `stellen` digits, a blank text empty, and anything
+// else as typed, for the store to refuse by name.
+QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen);
+
+// A typed figure of a form and the single-precision column it goes to, for
+// TakeZahlfelder.
+struct Zahlfeld
+{
+    QString name; // as the refusal names the field
+    QString text;
+    Zahlbereich bereich;
+    float* spalte;
+};
+
+// Reads figures with two digits in order (LeseDezimal; a blank text reads
+// as 0) and writes them into their columns, all or none. The first refusal
+// is shown through the message seam and that field's index returned,
+// nothing written; -1 when every field was taken.
+int TakeZahlfelder(const std::vector<Zahlfeld>& felder);

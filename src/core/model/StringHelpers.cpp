@@ -49,13 +49,6 @@ QString ReplaceDecimalPoints(QString text, bool wholeText)
     return text;
 }
 
-double ReadTrimmed(const QString& text)
-{
-    QString copy = text;
-    copy.replace(u';', u'.');
-    return ParseLeadingDouble(copy);
-}
-
 } // namespace
 
 double LocaleAtof(QStringView text)
@@ -97,32 +90,6 @@ QString FormatPositive(double value, int precision)
     if (!(value > 0.0))
         return {};
     return FormatStoredDecimal(value, precision);
-}
-
-double TextToDouble(QString& text, int precision)
-{
-    text = text.trimmed();
-    if (text.isEmpty())
-        return 0.0;
-    const double value = ReadTrimmed(text);
-    text = FormatFixed(value, precision);
-    return value;
-}
-
-double TextToDoubleMin(QString& text, int precision, bool keep, double minimum)
-{
-    text = text.trimmed();
-    if (text.isEmpty())
-        return 0.0;
-    if (!keep)
-        text.clear();
-    const double value = ReadTrimmed(text);
-    if (minimum > value) {
-        text.clear();
-        return minimum;
-    }
-    text = FormatFixed(value, precision);
-    return value;
 }
 
 namespace {

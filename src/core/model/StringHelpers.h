@@ -38,15 +38,6 @@ QString ToLocaleDecimalAll(QString text);
 // (FormatStoredDecimal); the empty text when it is not above 0.
 QString FormatPositive(double value, int precision);
 
-// Trims the text, reads it ("," ";" and "." as decimal point) and rewrites it
-// with `precision` decimals; returns the value read. A blank text becomes
-// empty and gives 0.
-double TextToDouble(QString& text, int precision);
-
-// Like TextToDouble, but a value below `minimum` empties the text and gives
-// the minimum. Without `keep` the text is read as 0.
-double TextToDoubleMin(QString& text, int precision, bool keep, double minimum);
-
 // Shows "DAO error <code>, SOURCE = <source>, DESCR = <description>" in a
 // message box with an OK button and no icon. A full disk, a read-only or
 // locked file and a damaged file put their German line (EngineFailureLine)

@@ -5,7 +5,7 @@
 #include "core/evaluation/AbzugDaten.h"
 #include "core/evaluation/CAuswertung.h"
 #include "gui/evaluation/EditState.h"
-#include "core/model/NumberText.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/StringHelpers.h"
 
 #include <QGridLayout>
@@ -102,8 +102,7 @@ void CDialogAbzug1::OnWaehrung()
 void CDialogAbzug1::NormalisierePreise()
 {
     for (QLineEdit* preis : m_pPreis) {
-        QString text = preis->text();
-        TextToDouble(text, 2);
+        const QString text = ZahlFeldText(preis->text(), kNichtNegativ, 2);
         if (text != preis->text())
             preis->setText(text);
     }
@@ -124,9 +123,12 @@ bool CDialogAbzug1::Verlassen()
     CDb& db = m_daten.m_db;
     CAuswertung& a = m_daten.m_a;
     CAbzugsberechnung& abzug = a.m_Abzug;
-    float* const preise[kSpalten] = {&abzug.AEP_TS, &abzug.AEP_TS2, &abzug.AEP_BS, &abzug.AEP_DS};
-    for (int c = 0; c < kSpalten; ++c)
-        *preise[c] = static_cast<float>(LocaleAtof(m_pPreis[c]->text()));
+    const int abgelehnt = TakeAbzugPreise(abzug, {m_pPreis[0]->text(), m_pPreis[1]->text(),
+                                                  m_pPreis[2]->text(), m_pPreis[3]->text()});
+    if (abgelehnt >= 0) {
+        m_pPreis[abgelehnt]->setFocus();
+        return false;
+    }
     const int waehrung = m_pWaehrung->GetCurSelData();
     if (waehrung >= 0)
         abzug.Waehrungs_ID = static_cast<uint8_t>(waehrung);

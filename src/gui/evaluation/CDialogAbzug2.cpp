@@ -7,7 +7,7 @@
 #include "gui/evaluation/CAbzugAssistent.h"
 #include "core/evaluation/CAuswertung.h"
 #include "gui/evaluation/EditState.h"
-#include "core/model/NumberText.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/StringHelpers.h"
 
 #include <QCheckBox>
@@ -114,14 +114,17 @@ void CDialogAbzug2::OnCheck(int spalte)
 
 void CDialogAbzug2::OnGesamtflaeche()
 {
-    QString text = m_pGesamt->text();
-    if (text.trimmed().isEmpty())
+    if (m_pGesamt->text().trimmed().isEmpty())
         return;
-    const double wert = TextToDouble(text, 2);
-    if (!(wert > 0.0)) {
+    // A text that is no area stays as typed, for "Weiter" to refuse by name.
+    const Eingabezahl gelesen = LeseDezimal(m_pGesamt->text(), QString(), kNichtNegativ, 2);
+    if (!gelesen.Gelesen())
+        return;
+    if (!gelesen.genau.IsPositiv()) {
         m_pGesamt->setText(m_strGesamt);
         return;
     }
+    const QString text = gelesen.genau.Text();
     for (int c = 0; c < kSpalten; ++c) {
         if (m_pCheck[c]->isChecked() && m_pFlaeche[c]->text() == m_strGesamt)
             m_pFlaeche[c]->setText(text);
@@ -132,11 +135,10 @@ void CDialogAbzug2::OnGesamtflaeche()
 
 void CDialogAbzug2::OnFlaeche()
 {
-    for (int c = 0; c < kSpalten; ++c) {
-        QString text = m_pFlaeche[c]->text();
-        TextToDoubleMin(text, 2, m_pCheck[c]->isChecked(), 0.0);
-        if (text != m_pFlaeche[c]->text())
-            m_pFlaeche[c]->setText(text);
+    for (QLineEdit* flaeche : m_pFlaeche) {
+        const QString text = ZahlFeldText(flaeche->text(), kNichtNegativ, 2);
+        if (text != flaeche->text())
+            flaeche->setText(text);
     }
 }
 
@@ -159,15 +161,19 @@ bool CDialogAbzug2::Verlassen()
     OnFlaeche();
     CDb& db = m_daten.m_db;
     CAbzugsberechnung& abzug = m_daten.m_a.m_Abzug;
-    float* const flaechen[kSpalten] = {&abzug.Flaeche_TS, &abzug.Flaeche_TS2, &abzug.Flaeche_BS,
-                                       &abzug.Flaeche_DS, &abzug.Flaeche_Decke};
+    const int abgelehnt =
+        TakeAbzugFlaechen(abzug, m_pGesamt->text(),
+                          {m_pFlaeche[0]->text(), m_pFlaeche[1]->text(), m_pFlaeche[2]->text(),
+                           m_pFlaeche[3]->text(), m_pFlaeche[4]->text()});
+    if (abgelehnt >= 0) {
+        (abgelehnt == 0 ? m_pGesamt : m_pFlaeche[abgelehnt - 1])->setFocus();
+        return false;
+    }
     bool einer = false;
     for (int c = 0; c < kSpalten; ++c) {
-        *flaechen[c] = static_cast<float>(LocaleAtof(m_pFlaeche[c]->text()));
         abzug.m_bMittel[kSlot[c]] = m_pCheck[c]->isChecked();
         einer = einer || m_pCheck[c]->isChecked();
     }
-    abzug.Flaeche_GesamtesLos = static_cast<float>(LocaleAtof(m_pGesamt->text()));
     return StoreAbzugTogether(db, [&] {
         if (!db.UpdateAbzugsberechnung(abzug))
             return false;

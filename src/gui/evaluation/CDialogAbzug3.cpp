@@ -160,8 +160,36 @@ void CDialogAbzug3::OnSlotFlaeche(int spalte)
     Aktualisiere();
 }
 
+void CDialogAbzug3::ZeigeZelle(int zeile, int slot)
+{
+    const QModelIndex zelle = m_daten.m_Model.index(zeile, CAbzugZeilenModel::ColumnOfSlot(slot));
+    m_pTabelle->scrollTo(zelle, QAbstractItemView::PositionAtTop);
+    m_pTabelle->setCurrentIndex(zelle);
+}
+
+bool CDialogAbzug3::PruefeZahlen()
+{
+    AbzugTeilflaechen::Feld feld;
+    if (m_daten.m_Teilflaechen.PruefeZahlen(feld))
+        return true;
+    if (feld.slot < 0) {
+        m_pFlaeche->setFocus();
+    } else if (feld.zeile < 0) {
+        for (int c = 0; c < kSpalten; ++c) {
+            if (kSlot[c] == feld.slot)
+                m_pSlotFlaeche[c]->setFocus();
+        }
+    } else {
+        ZeigeZelle(feld.zeile, feld.slot);
+        m_pTabelle->setFocus();
+    }
+    return false;
+}
+
 bool CDialogAbzug3::validatePage()
 {
+    if (!PruefeZahlen())
+        return false;
     int zeile = -1;
     int slot = -1;
     switch (m_daten.m_Teilflaechen.Pruefe(zeile, slot)) {
@@ -169,16 +197,12 @@ bool CDialogAbzug3::validatePage()
         ShowMessage(QStringLiteral("Es muss mindestens eine Schicht aktiviert sein!"),
                     MsgIcon::Exclamation);
         return false;
-    case AbzugTeilflaechen::Pruefung::FlaecheFehlt: {
+    case AbzugTeilflaechen::Pruefung::FlaecheFehlt:
         ShowMessage(QStringLiteral("Alle aktivierten Eingabefelder für die Teilflächen\n"
                                    "der Einzelwerte müssen gefüllt sein!\n"),
                     MsgIcon::Exclamation);
-        const QModelIndex zelle =
-            m_daten.m_Model.index(zeile, CAbzugZeilenModel::ColumnOfSlot(slot));
-        m_pTabelle->scrollTo(zelle, QAbstractItemView::PositionAtTop);
-        m_pTabelle->setCurrentIndex(zelle);
+        ZeigeZelle(zeile, slot);
         return false;
-    }
     case AbzugTeilflaechen::Pruefung::Ok:
         break;
     }
@@ -187,5 +211,5 @@ bool CDialogAbzug3::validatePage()
 
 bool CDialogAbzug3::Verlassen()
 {
-    return m_daten.m_Teilflaechen.Speichern();
+    return PruefeZahlen() && m_daten.m_Teilflaechen.Speichern();
 }

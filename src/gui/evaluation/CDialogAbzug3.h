@@ -21,10 +21,12 @@ public:
     explicit CDialogAbzug3(AbzugAssistentDaten& daten, QWidget* parent = nullptr);
 
     void initializePage() override;
-    // Checks the choice and the areas (a message and the table at the first
-    // row without area keep the page), then stores.
+    // Checks the areas typed, the choice and the missing areas (a message
+    // and the focus on the field, or the table at the first row without
+    // area, keep the page), then stores.
     bool validatePage() override;
-    // Stores record, defaults and the points' areas in one transaction.
+    // Stores record, defaults and the points' areas in one transaction; a
+    // refused area keeps the page with the focus on its field.
     bool Verlassen() override;
 
 private:
@@ -33,6 +35,9 @@ private:
     void Aktualisiere();
     void OnFlaeche();
     void OnSlotFlaeche(int spalte);
+    // False (refusal shown) when an area is no figure; its field has the focus.
+    bool PruefeZahlen();
+    void ZeigeZelle(int zeile, int slot);
 
     QLineEdit* m_pFlaeche;
     QRadioButton* m_pEingegeben;

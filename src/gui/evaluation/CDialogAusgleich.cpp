@@ -1,10 +1,10 @@
 #include "gui/evaluation/CDialogAusgleich.h"
 
 #include "core/db/CDb.h"
+#include "core/evaluation/AusgleichHandwerte.h"
+#include "core/model/Eingabezahl.h"
 #include "gui/controls/CDatumEdit.h"
 #include "gui/evaluation/EditState.h"
-#include "core/model/NumberText.h"
-#include "core/model/StringHelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -43,6 +43,18 @@ QString Cm(const Dezimal& value)
 Dezimal Number(const QLineEdit* edit)
 {
     return Dezimal::AusText(edit->text());
+}
+
+// The thickness a hand field holds (blank: none), exactly with two digits;
+// nothing for a text that OK refuses by name, which stays as typed.
+std::optional<Dezimal> Dicke(const QLineEdit* edit)
+{
+    if (edit->text().trimmed().isEmpty())
+        return Dezimal();
+    const Eingabezahl gelesen = LeseDezimal(edit->text(), QString(), kSchichtdicke, 2);
+    if (!gelesen.Gelesen())
+        return std::nullopt;
+    return gelesen.genau;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, int width)
@@ -297,18 +309,23 @@ void CDialogAusgleich::OnAdEdited(QLineEdit* edit, Dezimal& ad)
 {
     if (edit->isReadOnly())
         return;
-    // Used as shown: two digits.
-    const Dezimal wert = Number(edit).Gerundet(2);
-    ad = wert.IsPositiv() ? wert : Dezimal();
-    edit->setText(Cm(wert));
+    const std::optional<Dezimal> wert = Dicke(edit);
+    if (!wert)
+        return;
+    ad = *wert;
+    edit->setText(Cm(ad));
 }
 
 void CDialogAusgleich::OnZusatzEdited(const Zeile& zeile, AusgleichZusatz& zusatz)
 {
     if (zeile.soll->isReadOnly())
         return;
-    zusatz.m_Soll = std::max(Number(zeile.soll).Gerundet(2), Dezimal());
-    zusatz.m_Ist = std::max(Number(zeile.ist).Gerundet(2), Dezimal());
+    const std::optional<Dezimal> soll = Dicke(zeile.soll);
+    const std::optional<Dezimal> ist = Dicke(zeile.ist);
+    if (!soll || !ist)
+        return;
+    zusatz.m_Soll = *soll;
+    zusatz.m_Ist = *ist;
     zusatz.ComputeDifferences();
     zeile.soll->setText(Cm(zusatz.m_Soll));
     zeile.ist->setText(Cm(zusatz.m_Ist));
@@ -316,21 +333,22 @@ void CDialogAusgleich::OnZusatzEdited(const Zeile& zeile, AusgleichZusatz& zusat
     zeile.minder->setText(Cm(zusatz.m_Minder));
 }
 
-void CDialogAusgleich::StoreHandValues()
+bool CDialogAusgleich::TakeHandValues()
 {
     CBauleistung& b = m_Bauleistung;
-    auto zahl = [](const QLineEdit* edit) { return static_cast<float>(Number(edit).Wert()); };
-    b.AD_Deckschicht = zahl(m_Schichten[0].ad);
-    b.AD_Abi1 = zahl(m_Schichten[1].ad);
-    b.AD_Tragschicht2 = zahl(m_Schichten[2].ad);
-    b.AD_Tragschicht = zahl(m_Schichten[3].ad);
-    b.AD_Fundchicht = zahl(m_Schichten[4].ad);
-    b.AD_OB1 = zahl(m_OB1.ad);
-    b.AD_OB2 = zahl(m_OB2.ad);
-    b.Soll_OB1 = zahl(m_OB1.soll);
-    b.Soll_OB2 = zahl(m_OB2.soll);
-    b.Ist_OB1 = zahl(m_OB1.ist);
-    b.Ist_OB2 = zahl(m_OB2.ist);
+    // The layer rows from the top, then the further layers: AusgleichFeld's order.
+    QLineEdit* const felder[kAusgleichFelder] = {
+        m_Schichten[0].ad, m_Schichten[1].ad, m_Schichten[2].ad, m_Schichten[3].ad,
+        m_Schichten[4].ad, m_OB1.soll,        m_OB1.ist,         m_OB1.ad,
+        m_OB2.soll,        m_OB2.ist,         m_OB2.ad};
+    AusgleichTexte texte;
+    for (int i = 0; i < kAusgleichFelder; ++i)
+        texte[i] = felder[i]->text();
+    const int abgelehnt = TakeAusgleichHandwerte(texte, b);
+    if (abgelehnt >= 0) {
+        felder[abgelehnt]->setFocus();
+        return false;
+    }
     b.Name_OB1 = m_OB1.name->text();
     b.Name_OB2 = m_OB2.name->text();
     QString* bemerk[] = {&b.AD_Bemerk1, &b.AD_Bemerk2, &b.AD_Bemerk3,  &b.AD_Bemerk4,
@@ -338,6 +356,7 @@ void CDialogAusgleich::StoreHandValues()
                          &b.AD_Bemerk9, &b.AD_Bemerk10, &b.AD_Bemerk11, &b.AD_Bemerk12};
     for (int i = 0; i < CAusgleich::kMaxTexte; ++i)
         *bemerk[i] = m_Bemerkungen[i]->text();
+    return true;
 }
 
 void CDialogAusgleich::accept()
@@ -347,6 +366,10 @@ void CDialogAusgleich::accept()
         return;
     CBauleistung& b = m_Bauleistung;
     const bool automatisch = m_pAutomatisch->isChecked();
+    // Figures typed by hand are read before anything changes: a refused one
+    // keeps the dialog with the focus on its field.
+    if (!automatisch && !TakeHandValues())
+        return;
     b.Ausgleich_nur1Schicht = IsNurEineSchicht();
     b.autom_Berechnung = automatisch;
     if (automatisch) {
@@ -360,8 +383,6 @@ void CDialogAusgleich::accept()
                               &b.AD_Bemerk11, &b.AD_Bemerk12}) {
             text->clear();
         }
-    } else {
-        StoreHandValues();
     }
     // One place and date for the evaluation's sheets: the billing-thickness
     // sheet is signed where and when the evaluation sheet is.

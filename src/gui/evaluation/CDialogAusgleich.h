@@ -61,7 +61,9 @@ private:
     void OnAdEdited(QLineEdit* edit, Dezimal& ad);
     void OnZusatzEdited(const Zeile& zeile, AusgleichZusatz& zusatz);
     void ShowZusatz(const Zeile& zeile, const AusgleichZusatz& zusatz, const QString& name);
-    void StoreHandValues();
+    // The hand figures, names and remarks into the work-item copy; false
+    // (refusal shown, focus on the field) when a figure is refused.
+    bool TakeHandValues();
 
     CDb& m_db;
     CAusgleich& m_Ausgleich;

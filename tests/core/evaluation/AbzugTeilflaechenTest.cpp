@@ -154,23 +154,74 @@ TEST_F(AbzugTeilflaechenTest, TypedAreasFollowTheAreaTheyShowed)
     EXPECT_EQ(t.GetZelle(1, kSlotBS), "12.00"); // typed by hand
     t.SetFlaeche("0");
     EXPECT_EQ(t.GetFlaeche(), "40.50");
-    t.SetSlotFlaeche(kSlotDS, "-1");
+    t.SetSlotFlaeche(kSlotDS, "0");
     EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "");
     EXPECT_EQ(t.GetZelle(0, kSlotDS), "");
+    // Read exactly as typed: 12.345 is a tie of the typed decimal.
+    t.SetSlotFlaeche(kSlotDS, "12,345");
+    EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "12.35");
+    EXPECT_EQ(t.GetZelle(0, kSlotDS), "12.35");
 }
 
-TEST_F(AbzugTeilflaechenTest, ACellTakesOnlyAnAreaAboveZero)
+TEST_F(AbzugTeilflaechenTest, ACellTakesAnAreaAboveZeroAndKeepsWhatIsNoArea)
 {
     m_f.m_a.m_Abzug.Teilflaeche_DS = 15.0f;
     Store();
     AbzugTeilflaechen& t = Open();
-    for (const char* falsch : {"0", "-3", "", "abc"}) {
-        EXPECT_FALSE(t.SetZelle(0, kSlotDS, falsch)) << falsch;
-        EXPECT_EQ(t.GetZelle(0, kSlotDS), "15.00") << falsch;
+    for (const char* kein : {"0", ""}) {
+        EXPECT_FALSE(t.SetZelle(0, kSlotDS, kein)) << kein;
+        EXPECT_EQ(t.GetZelle(0, kSlotDS), "15.00") << kein;
+    }
+    // Kept as typed, for the check before leaving to refuse by name.
+    for (const char* falsch : {"-3", "abc", "1e39"}) {
+        EXPECT_TRUE(t.SetZelle(0, kSlotDS, falsch)) << falsch;
+        EXPECT_EQ(t.GetZelle(0, kSlotDS), falsch) << falsch;
     }
     EXPECT_TRUE(t.SetZelle(0, kSlotDS, "5,5"));
     EXPECT_EQ(t.GetZelle(0, kSlotDS), "5.50");
     EXPECT_FALSE(t.SetZelle(1, kSlotBS, "5")); // binder not chosen
+}
+
+TEST_F(AbzugTeilflaechenTest, AnAreaThatIsNoFigureIsRefusedByNameAndNothingIsWritten)
+{
+    m_f.m_a.m_Abzug.Teilflaeche_DS = 15.0f;
+    Store();
+    const QStringList vorher = DumpTable(m_f.m_db.m_db, QStringLiteral("Messpunkt"), QStringLiteral("LfdNr"));
+    const struct
+    {
+        const char* text;
+        int zeile; // -1: the slot's area
+        const char* meldung;
+    } cases[] = {
+        {"abc", 0, "Das Eingabefeld \"Teilfläche Deckschicht, LfdNr 2\" enthält keine gültige Zahl!\n"},
+        {"-3", 0, "Der Wert im Eingabefeld \"Teilfläche Deckschicht, LfdNr 2\" muss mindestens 0 sein!\n"},
+        {"1e39", -1, "Das Eingabefeld \"zug. Teilfläche Deckschicht\" enthält keine gültige Zahl!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_messages.Clear();
+        AbzugTeilflaechen& t = Open();
+        if (c.zeile < 0)
+            t.SetSlotFlaeche(kSlotDS, QString::fromLatin1(c.text));
+        else
+            ASSERT_TRUE(t.SetZelle(c.zeile, kSlotDS, QString::fromLatin1(c.text)));
+        AbzugTeilflaechen::Feld feld;
+        EXPECT_FALSE(t.PruefeZahlen(feld));
+        EXPECT_EQ(feld.zeile, c.zeile);
+        EXPECT_EQ(feld.slot, kSlotDS);
+        EXPECT_FALSE(t.Speichern());
+        EXPECT_EQ(m_messages.Texts(), QStringList(2, QString::fromUtf8(c.meldung)));
+        EXPECT_EQ(DumpTable(m_f.m_db.m_db, QStringLiteral("Messpunkt"), QStringLiteral("LfdNr")), vorher);
+    }
+    AbzugTeilflaechen& t = Open();
+    t.SetFlaeche(QStringLiteral("zehn"));
+    EXPECT_EQ(t.GetFlaeche(), "zehn");
+    AbzugTeilflaechen::Feld feld;
+    m_messages.Clear();
+    EXPECT_FALSE(t.PruefeZahlen(feld));
+    EXPECT_EQ(feld.slot, -1);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Das Eingabefeld \"zug. Teilfläche\" enthält keine gültige Zahl!\n")});
 }
 
 TEST_F(AbzugTeilflaechenTest, NoSlotChosenIsRefused)

@@ -5,6 +5,7 @@
 #include "core/db/tables/CTable_Waehrung.h"
 #include "core/db/tables/CTable_ZTVA.h"
 #include "core/db/tables/CTable_ZTVT.h"
+#include "core/evaluation/AbzugSlots.h"
 #include "core/model/CBauleistung.h"
 #include "core/platform/DaoTransaction.h"
 #include "EvaluationRows.h"
@@ -127,6 +128,21 @@ void AuswertungFixture::AddPunkt(float lfdNr, float station, const std::array<fl
         if (lage != 0)
             t.m_Row.LageZurAchse = lage;
     });
+}
+
+CAbzugsberechnung& AuswertungFixture::AbzugDurchSeite2()
+{
+    CAbzugsberechnung& abzug = m_a.m_Abzug;
+    abzug.Bauleistung_ID = kBL;
+    abzug.AEP_TS = 30.0f;
+    abzug.AEP_TS2 = 25.0f;
+    abzug.AEP_BS = 14.0f;
+    abzug.AEP_DS = 12.0f;
+    abzug.Waehrungs_ID = kEUR;
+    abzug.m_bMittel[kSlotDS] = true;
+    abzug.Flaeche_DS = 100.0f;
+    abzug.m_bEinzel[kSlotDS] = true;
+    return abzug;
 }
 
 void AuswertungFixture::Evaluate()

@@ -34,6 +34,11 @@ public:
     // Calculate, then the compensation into m_ausgleich.
     void Evaluate();
 
+    // The evaluation's deduction record as the wizard passes its first two
+    // pages with it: all four prices in EUR, the surface course deducted by
+    // its mean over 100 m² and by single values. Not stored.
+    CAbzugsberechnung& AbzugDurchSeite2();
+
     // Adds a point and its measurement: layer thicknesses from the top
     // (surface, binder, base course 2, base course 1, foundation) in cm.
     void AddPunkt(float lfdNr, float station, const std::array<float, 5>& dicken,

@@ -3,6 +3,8 @@
 
 #include "core/model/Eingabezahl.h"
 
+#include "support/ScriptedMessages.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +74,66 @@ TEST(Eingabezahl, AStationIsReadAsTypedStationsAreAndStaysBelow10000Km)
               QString::fromUtf8("Das Eingabefeld \"Anfang\" enthält keine gültige Station!\n"));
     EXPECT_EQ(LeseStation(QStringLiteral("10000"), QStringLiteral("Anfang")).meldung,
               QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"));
+}
+
+TEST(Eingabezahl, AFigureIsReadExactlyAsTypedWithItsDigits)
+{
+    const struct
+    {
+        const char* text;
+        Zahlbereich bereich;
+        Fehler fehler;
+        const char* genau; // the figure kept, or the refusal
+    } cases[] = {
+        // Ties of the typed decimal, which the nearest binary values miss.
+        {"12,345", kNichtNegativ, Fehler::Keiner, "12.35"},
+        {" 4.255 ", kSchichtdicke, Fehler::Keiner, "4.26"},
+        {"1e3", kNichtNegativ, Fehler::Keiner, "1000.00"},
+        {"0", kSchichtdicke, Fehler::Keiner, "0.00"},
+        {"-0,001", kNichtNegativ, Fehler::Keiner, "0.00"},
+        {"-1", kNichtNegativ, Fehler::Bereich,
+         "Der Wert im Eingabefeld \"Feld\" muss mindestens 0 sein!\n"},
+        // 999.999 is kept as 1000.00, which the field cannot hold.
+        {"999,999", kSchichtdicke, Fehler::Bereich,
+         "Der Wert im Eingabefeld \"Feld\" muss mindestens 0 und kleiner als 1.000 cm sein!\n"},
+        {"12;5", kNichtNegativ, Fehler::KeineZahl,
+         "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
+        // Beyond a single, and beyond what a decimal keeps to the cent.
+        {"1e39", kNichtNegativ, Fehler::KeineZahl,
+         "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
+        {"1e36", kNichtNegativ, Fehler::KeineZahl,
+         "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
+    };
+    for (const auto& c : cases) {
+        const Eingabezahl zahl = LeseDezimal(QString::fromUtf8(c.text), QStringLiteral("Feld"), c.bereich, 2);
+        EXPECT_EQ(zahl.fehler, c.fehler) << c.text;
+        EXPECT_EQ(zahl.Gelesen() ? zahl.genau.Text() : zahl.meldung, QString::fromUtf8(c.genau)) << c.text;
+    }
+    // A field left shows the figure it keeps, or what was typed.
+    EXPECT_EQ(ZahlFeldText(QStringLiteral("12,345"), kNichtNegativ, 2), "12.35");
+    EXPECT_EQ(ZahlFeldText(QStringLiteral("  "), kNichtNegativ, 2), "");
+    EXPECT_EQ(ZahlFeldText(QStringLiteral("-5"), kNichtNegativ, 2), "-5");
+}
+
+TEST(Eingabezahl, AFormTakesAllItsFiguresOrNone)
+{
+    ScriptedMessages messages;
+    float preis = 1.0f;
+    float flaeche = 2.0f;
+    const auto felder = [&](const char* preisText, const char* flaecheText) {
+        return std::vector<Zahlfeld>{
+            {QStringLiteral("Preis"), QString::fromUtf8(preisText), kNichtNegativ, &preis},
+            {QString::fromUtf8("Fläche"), QString::fromUtf8(flaecheText), kNichtNegativ, &flaeche}};
+    };
+    EXPECT_EQ(TakeZahlfelder(felder("12,5", "abc")), 1);
+    EXPECT_EQ(messages.Texts(),
+              QStringList{QString::fromUtf8("Das Eingabefeld \"Fläche\" enthält keine gültige Zahl!\n")});
+    EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(preis, 1.0f);
+    EXPECT_EQ(flaeche, 2.0f);
+    EXPECT_EQ(TakeZahlfelder(felder("12,345", "")), -1);
+    EXPECT_EQ(preis, 12.35f);
+    EXPECT_EQ(flaeche, 0.0f);
 }
 
 } // namespace

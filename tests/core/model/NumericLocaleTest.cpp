@@ -3,6 +3,7 @@
 
 #include "core/model/CCsvZeile.h"
 #include "core/model/CKonvert.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/StringHelpers.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,8 @@ TEST_F(GermanNumericLocale, ParsingDoesNotChange)
 {
     EXPECT_DOUBLE_EQ(LocaleAtof(u"3.75"), 3.75);
     EXPECT_DOUBLE_EQ(LocaleAtof(u"3,75"), 3.75);
-    QString typed = QStringLiteral("1.5");
-    EXPECT_DOUBLE_EQ(TextToDouble(typed, 2), 1.5);
-    EXPECT_EQ(typed, QStringLiteral("1.50"));
+    EXPECT_EQ(ZahlFeldText(QStringLiteral("1.5"), kNichtNegativ, 2), QStringLiteral("1.50"));
+    EXPECT_EQ(ZahlFeldText(QStringLiteral("1,5"), kNichtNegativ, 2), QStringLiteral("1.50"));
     EXPECT_DOUBLE_EQ(CCsvZeile(QStringLiteral("1;2.75")).GetDouble(1), 2.75);
 }
 

@@ -87,46 +87,6 @@ TEST(FormatPositive, EmptyForZeroAndBelow)
     EXPECT_EQ(FormatPositive(2.625, 2), QStringLiteral("2.63"));
 }
 
-TEST(TextToDouble, RewritesTheTextWithTheGivenPrecision)
-{
-    const struct
-    {
-        const char* text;
-        int precision;
-        const char* rewritten;
-        double value;
-    } cases[] = {
-        {"1,5", 2, "1.50", 1.5},     {"   ", 2, "", 0.0},       {" 2.345 ", 1, "2.3", 2.345},
-        {"1;5", 1, "1.5", 1.5},      {"abc", 2, "0.00", 0.0},   {"4,125", 2, "4.13", 4.125},
-    };
-    for (const auto& c : cases) {
-        QString text = QString::fromLatin1(c.text);
-        EXPECT_DOUBLE_EQ(TextToDouble(text, c.precision), c.value) << c.text;
-        EXPECT_EQ(text, QString::fromLatin1(c.rewritten)) << c.text;
-    }
-}
-
-TEST(TextToDoubleMin, BelowTheMinimumEmptiesTheText)
-{
-    const struct
-    {
-        const char* text;
-        bool keep;
-        double minimum;
-        const char* rewritten;
-        double value;
-    } cases[] = {
-        {"0,5", true, 1.0, "", 1.0},       {"1,5", true, 1.0, "1.50", 1.5},
-        {"7", false, 0.0, "0.00", 0.0},    {"7", false, 1.0, "", 1.0},
-        {"  ", true, 1.0, "", 0.0},        {"1", true, 1.0, "1.00", 1.0},
-    };
-    for (const auto& c : cases) {
-        QString text = QString::fromLatin1(c.text);
-        EXPECT_DOUBLE_EQ(TextToDoubleMin(text, 2, c.keep, c.minimum), c.value) << c.text;
-        EXPECT_EQ(text, QString::fromLatin1(c.rewritten)) << c.text;
-    }
-}
-
 TEST(ShowDaoError, ShowsCodeSourceAndDescriptionInAPlainBox)
 {
     ScriptedMessages messages;

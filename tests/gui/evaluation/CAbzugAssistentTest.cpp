@@ -26,22 +26,7 @@ class CAbzugAssistentTest : public ::testing::Test
 protected:
     void SetUp() override { m_f.Evaluate(); }
 
-    // A stored record that passes pages 1 and 2: all prices, the surface
-    // course deducted by its mean over 100 m² and by single values.
-    CAbzugsberechnung& Record()
-    {
-        CAbzugsberechnung& abzug = m_f.m_a.m_Abzug;
-        abzug.Bauleistung_ID = AuswertungFixture::kBL;
-        abzug.AEP_TS = 30.0f;
-        abzug.AEP_TS2 = 25.0f;
-        abzug.AEP_BS = 14.0f;
-        abzug.AEP_DS = 12.0f;
-        abzug.Waehrungs_ID = AuswertungFixture::kEUR;
-        abzug.m_bMittel[kSlotDS] = true;
-        abzug.Flaeche_DS = 100.0f;
-        abzug.m_bEinzel[kSlotDS] = true;
-        return abzug;
-    }
+    CAbzugsberechnung& Record() { return m_f.AbzugDurchSeite2(); }
 
     void Store() { ASSERT_TRUE(m_f.m_db.AddAbzugsberechnung(m_f.m_a.m_Abzug)); }
 
@@ -66,17 +51,7 @@ protected:
     void TypeCell(int row, int slot, const QString& text)
     {
         QTableView* tabelle = Tabelle();
-        const QModelIndex zelle = tabelle->model()->index(row, CAbzugZeilenModel::ColumnOfSlot(slot));
-        tabelle->setFocus();
-        tabelle->setCurrentIndex(zelle);
-        tabelle->edit(zelle);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The view commits the editor's text once the key has been handled.
-        QApplication::processEvents();
+        ::TypeCell(tabelle, tabelle->model()->index(row, CAbzugZeilenModel::ColumnOfSlot(slot)), text);
     }
 
     QString Cell(int row, int slot)

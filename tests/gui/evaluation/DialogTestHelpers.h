@@ -3,7 +3,9 @@
 // clicking named buttons, and acting on a dialog once exec() shows it.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -52,4 +54,19 @@ inline QString Text(QWidget* parent, const char* name)
 inline void Click(QWidget* parent, const char* name)
 {
     QTest::mouseClick(Find<QAbstractButton>(parent, name), Qt::LeftButton);
+}
+
+// Types into a cell of the table, replacing its text, and leaves it with Return.
+inline void TypeCell(QTableView* tabelle, const QModelIndex& zelle, const QString& text)
+{
+    tabelle->setFocus();
+    tabelle->setCurrentIndex(zelle);
+    tabelle->edit(zelle);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits the editor's text once the key has been handled.
+    QApplication::processEvents();
 }
