@@ -224,6 +224,12 @@ QStringList BuildCsvLines(const CAuswertung& auswertung)
     return zeilen;
 }
 
+int GetTabellenZeilen(const CAuswertung& auswertung)
+{
+    const auto [erste, letzte] = Bereich(auswertung);
+    return std::max(letzte - erste + 1, 0);
+}
+
 bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
 {
     CDatei datei;

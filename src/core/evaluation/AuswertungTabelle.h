@@ -41,6 +41,9 @@ std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung);
 // is put in double quotes with its quotes doubled, so it stays one field.
 QStringList BuildCsvLines(const CAuswertung& auswertung);
 
+// The rows of the evaluated range: the lines after the header.
+int GetTabellenZeilen(const CAuswertung& auswertung);
+
 // Writes the CSV lines as a Windows-1252 text file with CR LF. The file is
 // replaced only when the whole write succeeded; false leaves it as it was.
 bool WriteCsvFile(const CAuswertung& auswertung, const QString& path);

@@ -10,6 +10,7 @@
 #include "core/evaluation/CMessung.h"
 #include "core/exchange/ArchivFormat.h"
 #include "core/exchange/ArchivZeile.h"
+#include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/BusyIndicator.h"
 #include "core/exchange/CFileDialogExport.h"
 #include "core/model/CAbrBereich.h"
@@ -24,6 +25,7 @@
 #include "core/platform/DaoException.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/StatusText.h"
 
 using ArchivFormat::Abschnitt;
 
@@ -91,8 +93,14 @@ bool CArchivExport::Export(int32_t baumassnahmeId)
         BusyScope busy(m_pBusy);
         written = WriteFile(baumassnahmeId, path);
     }
-    if (!written)
+    if (!written) {
         ShowMessage(QStringLiteral("Fehler beim Speichern der DB"), MsgIcon::Exclamation);
+        return true;
+    }
+    ShowStatusText(AustauschMeldung({path},
+                                    ArchivMengen(static_cast<int>(m_arrBauleistungIDs.size()),
+                                                 static_cast<int>(m_arrAufmassblattIDs.size()), m_nMessungen),
+                                    "exportiert"));
     return true;
 }
 
@@ -354,6 +362,7 @@ void CArchivExport::WriteAufmassblaetterSection(ZeilenZiel& ziel)
 void CArchivExport::WriteMessungenSection(ZeilenZiel& ziel)
 {
     SectionFrame frame(ziel, Abschnitt::Messungen);
+    m_nMessungen = 0;
     // The measurement rows alone: a missing measuring point does not keep a
     // measurement out of the archive.
     DaoStatement query = Prepare(
@@ -371,6 +380,7 @@ void CArchivExport::WriteMessungenSection(ZeilenZiel& ziel)
             messung.Schicht4 = q.ColumnFloat(5);
             messung.Schicht5 = q.ColumnFloat(6);
             WriteMessungLine(ziel, messung);
+            ++m_nMessungen;
         });
     }
 }

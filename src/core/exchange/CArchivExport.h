@@ -83,6 +83,8 @@ private:
     std::vector<int32_t> m_arrBauleistungIDs;
     // The sheets written in section AUFMASSBLAETTER, for MESSUNGEN.
     std::vector<int32_t> m_arrAufmassblattIDs;
+    // The measurements written in section MESSUNGEN.
+    int m_nMessungen = 0;
 
     // The stored name of a counter-pole ("<leer>" stays as it is), empty
     // when there is none; read once per id.

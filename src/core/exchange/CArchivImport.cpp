@@ -8,6 +8,7 @@
 #include "core/db/CDbTransaction.h"
 #include "core/exchange/ArchivImportUi.h"
 #include "core/exchange/ArchivPruefung.h"
+#include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/ImportFileCheck.h"
 #include "core/model/CAG.h"
 #include "core/model/CAN.h"
@@ -18,6 +19,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/StatusText.h"
 
 #include <vector>
 
@@ -71,7 +73,13 @@ bool CArchivImport::Import()
         ShowMessage(kKeineExportdatei);
         return false;
     }
-    return ImportLines();
+    if (!ImportLines())
+        return false;
+    ShowStatusText(AustauschMeldung({path},
+                                    ArchivMengen(m_arrBauleistungen.GetSize(), m_arrAufmassblaetter.GetSize(),
+                                                 m_arrMessungen.GetSize()),
+                                    "importiert"));
+    return true;
 }
 
 QString CArchivImport::AskFileName()

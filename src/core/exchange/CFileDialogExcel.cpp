@@ -1,8 +1,11 @@
 #include "core/exchange/CFileDialogExcel.h"
 
+#include "core/platform/FileFolders.h"
+
 CFileDialogExcel::CFileDialogExcel(bool open, const QString& fileName) : m_bOpen(open)
 {
     m_request.title = open ? QStringLiteral("Öffnen") : QStringLiteral("Speichern unter");
+    m_request.folder = LastFolderFor(FileKind::Csv);
     m_request.fileName = fileName;
     m_request.filters = {QStringLiteral("Exceldatei (*.csv)"), QStringLiteral("Alle Dateien (*)")};
     m_request.defaultSuffix = QStringLiteral("csv");
@@ -11,5 +14,7 @@ CFileDialogExcel::CFileDialogExcel(bool open, const QString& fileName) : m_bOpen
 
 QString CFileDialogExcel::DoModal() const
 {
-    return m_bOpen ? ChooseOpenFile(m_request) : ChooseSaveFile(m_request);
+    const QString path = m_bOpen ? ChooseOpenFile(m_request) : ChooseSaveFile(m_request);
+    RememberFolderOf(FileKind::Csv, path);
+    return path;
 }

@@ -2,7 +2,8 @@
 // The file dialog of the evaluation's CSV output: ".csv" files ("Exceldatei")
 // to save under or, with the open flag, to open. The caller asks itself
 // before it overwrites a file, so the dialog does not. Asked through the
-// file-choice seam.
+// file-choice seam; it opens in the folder of the CSV file chosen last and
+// keeps the folder chosen now.
 
 #include "core/platform/FileChooser.h"
 

@@ -1,8 +1,11 @@
 #include "core/exchange/CFileDialogExport.h"
 
+#include "core/platform/FileFolders.h"
+
 CFileDialogExport::CFileDialogExport(const QString& fileName)
 {
     m_request.title = QStringLiteral("Baumaßnahme exportieren");
+    m_request.folder = LastFolderFor(FileKind::Archiv);
     m_request.fileName = fileName;
     m_request.filters = {QStringLiteral("Exportdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")};
     m_request.defaultSuffix = QStringLiteral("edx");
@@ -12,5 +15,7 @@ CFileDialogExport::CFileDialogExport(const QString& fileName)
 
 QString CFileDialogExport::DoModal() const
 {
-    return ChooseSaveFile(m_request);
+    const QString path = ChooseSaveFile(m_request);
+    RememberFolderOf(FileKind::Archiv, path);
+    return path;
 }

@@ -110,6 +110,7 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, CArrayMITPkt& punk
     const float ende = m_Bauleistung.Station_Ende;
     m_bStationGeaendert = false;
     m_nBlaetter = 0;
+    m_nMesswerte = 0;
     m_nOhneReihe = 0;
     m_db.LoadMesspunkte(m_Bauleistung.Bauleistung_ID, true);
     const bool stored = RunInTransaction(m_db, [&] {
@@ -139,7 +140,7 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, CArrayMITPkt& punk
                                    "wurden nicht importiert.")
                         .arg(m_nOhneReihe));
     }
-    return Ergebnis{m_nBlaetter, m_bStationGeaendert};
+    return Ergebnis{m_nBlaetter, m_bStationGeaendert, m_nMesswerte};
 }
 
 CMITDatenImport::Reihen CMITDatenImport::FindReihen(const Ort& ort) const
@@ -296,6 +297,7 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32
     }
     if (!CMessungIterator(m_db, bauleistungID).StoreAll(aufmassblattID, nummeriert))
         return false;
+    m_nMesswerte += messungen.GetSize();
     m_db.LoadMesspunkte(bauleistungID, true);
     return true;
 }

@@ -25,6 +25,7 @@ public:
     {
         int nBlaetter = 0;              // sheets stored
         bool bStationGeaendert = false; // the work item's range was widened and stored
+        int nMesswerte = 0;             // measurements stored
     };
 
     // `bauleistung` is the work item the dialog edits, already stored (its
@@ -62,5 +63,6 @@ private:
     CBauleistung& m_Bauleistung;
     bool m_bStationGeaendert = false;
     int m_nBlaetter = 0;
+    int m_nMesswerte = 0;
     int m_nOhneReihe = 0; // readings with a position but no series
 };

@@ -236,6 +236,7 @@ bool CNivellementImport::StoreBlatt(CAufmassblatt& blatt, const CBauleistung& ba
 
 bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit)
 {
+    m_nMesswerte = 0;
     CBauleistung bauleistung;
     bauleistung.Bauleistung_ID = bauleistungID;
     if (liste.IsEmpty() || !m_db.GetBauleistung(bauleistung))
@@ -276,7 +277,9 @@ bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint6
     m_db.ReloadObjekte(bauleistungID);
     const int32_t vorherigesBlatt = m_db.m_nAufmassblattID;
     const bool stored = RunInTransaction(m_db, [&] { return StoreBlatt(blatt, bauleistung, messungen); });
-    if (!stored)
+    if (stored)
+        m_nMesswerte = static_cast<int>(messungen.size());
+    else
         m_db.m_nAufmassblattID = vorherigesBlatt;
     m_db.LoadMesspunkte(bauleistungID, true);
     return stored;

@@ -31,6 +31,8 @@ public:
     // that another sheet occupies (the user is told of both), or a failed
     // write (shown by CDb).
     bool Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit);
+    // The measurements the last Run stored; 0 when it stored nothing.
+    int GetMesswerte() const { return m_nMesswerte; }
 
     // The series (0..3) whose layer lies between the upper and the lower
     // level; -1 for any other pair and for a level not in use (code 0).
@@ -70,4 +72,5 @@ private:
 
     CDb& m_db;
     CEbenenCodes m_Codes;
+    int m_nMesswerte = 0;
 };

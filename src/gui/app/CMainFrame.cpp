@@ -18,6 +18,7 @@
 #include "gui/dialogs/CDialogStandard.h"
 #include "gui/masterdata/DialogDbMessmethode.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/StatusText.h"
 #include "gui/sheet/AufmassFormular.h"
 
 #include <QAction>
@@ -53,7 +54,11 @@ CMainFrame::CMainFrame(CKorvanexDoc& doc)
     m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_pCommands->FillToolBar(*m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
-    statusBar()->addWidget(new QLabel(QStringLiteral("Bereit"), statusBar()));
+    // "Bereit", until an export or import says what it did.
+    auto* status = new QLabel(QStringLiteral("Bereit"), statusBar());
+    status->setObjectName(QStringLiteral("statusText"));
+    statusBar()->addWidget(status, 1);
+    SetStatusSink([status](const QString& text) { status->setText(text); });
     setCentralWidget(m_pViews);
 
     m_pViewAuswahl = CreateView(ViewType::Auswahl, m_pViews);
@@ -65,7 +70,10 @@ CMainFrame::CMainFrame(CKorvanexDoc& doc)
     UpdateCommandStates();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    SetStatusSink({});
+}
 
 QSize CMainFrame::sizeHint() const
 {

@@ -9,9 +9,11 @@
 #include "gui/evaluation/CDialogAusgleich.h"
 #include "gui/evaluation/CDialogAuswertung.h"
 #include "gui/evaluation/CDialogBemerkungen.h"
+#include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/CFileDialogExcel.h"
 #include "core/platform/Clipboard.h"
 #include "core/platform/MessageBox.h"
+#include "core/platform/StatusText.h"
 
 #include <QFileInfo>
 
@@ -83,8 +85,12 @@ void ExportCsv(const CAuswertung& auswertung)
         CWaitCursor warten;
         geschrieben = WriteCsvFile(auswertung, pfad);
     }
-    if (!geschrieben)
+    if (!geschrieben) {
         ShowMessage(QStringLiteral("Fehler beim Speichern der Datei"), MsgIcon::Exclamation);
+        return;
+    }
+    ShowStatusText(AustauschMeldung({pfad}, {Menge(GetTabellenZeilen(auswertung), "Zeile", "Zeilen")},
+                                    "exportiert"));
 }
 
 void CopyToClipboard(const CAuswertung& auswertung)

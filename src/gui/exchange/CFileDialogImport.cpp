@@ -1,6 +1,7 @@
 #include "gui/exchange/CFileDialogImport.h"
 
 #include "core/exchange/ImportFileCheck.h"
+#include "core/platform/FileFolders.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,6 +45,7 @@ CFileDialogImport::CFileDialogImport(Mode mode, QWidget* parent)
     m_files->setNameFilters({QString::fromUtf8(texts.filter), QStringLiteral("Alle Dateien (*)")});
     m_files->setDefaultSuffix(QString::fromLatin1(texts.suffix));
     m_files->setLabelText(QFileDialog::Accept, QStringLiteral("Importieren"));
+    m_files->setDirectory(LastFolderFor(Kind()));
 
     m_dateiInfo = new QPushButton(QStringLiteral("Datei-Info"), this);
     m_dateiInfo->setObjectName(QStringLiteral("dateiInfo"));
@@ -128,9 +130,15 @@ void CFileDialogImport::OnDateiInfo()
     m_vorschau->setPlainText(shown);
 }
 
+FileKind CFileDialogImport::Kind() const
+{
+    return m_bD66 ? FileKind::Nivellement : FileKind::Archiv;
+}
+
 void CFileDialogImport::Finish(const QStringList& paths)
 {
     m_paths = paths;
+    RememberFolderOf(Kind(), GetPathName());
     // Levelling files are read and judged by the level list itself.
     m_bDateiOK = m_bD66 ? true : CheckDatei(GetPathName());
 }

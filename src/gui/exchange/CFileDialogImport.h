@@ -1,9 +1,10 @@
 #pragma once
 // The open dialog of the archive import and of the levelling import: Qt's
 // own file dialog with the accept button "Importieren", a "Datei-Info"
-// button and a read-only preview of the chosen file below it. On accept the
-// chosen file is checked: an archive must carry a project line (m_bDateiOK);
-// levelling files are not checked.
+// button and a read-only preview of the chosen file below it. It opens in
+// the folder of the last file of its kind. On accept the chosen file is
+// checked: an archive must carry a project line (m_bDateiOK); levelling
+// files are not checked.
 //
 // Use:
 //     CFileDialogImport dialog(CFileDialogImport::Mode::Nivellement, parent);
@@ -13,6 +14,8 @@
 //
 // Tests install a CFileDialogImport::Script (see SetScript) that answers
 // DoModal without showing the dialog; the check runs all the same.
+
+#include "core/platform/FileFolders.h"
 
 #include <QDialog>
 #include <QString>
@@ -76,8 +79,10 @@ public:
     QString m_strVorschau;
 
 private:
-    // Takes the chosen paths and checks them, as the dialog closes with OK.
+    // Takes the chosen paths and checks them, as the dialog closes with OK;
+    // the next dialog of this kind opens in their folder.
     void Finish(const QStringList& paths);
+    FileKind Kind() const;
     // The file the dialog currently names, empty when none.
     QString CurrentFile() const;
 

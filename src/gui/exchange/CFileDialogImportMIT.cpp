@@ -1,5 +1,6 @@
 #include "gui/exchange/CFileDialogImportMIT.h"
 
+#include "core/platform/FileFolders.h"
 #include "gui/app/CWaitCursor.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ CFileDialogImportMIT::CFileDialogImportMIT(QWidget* parent)
     m_pDateien->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     m_pDateien->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
     m_pDateien->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    m_pDateien->setDirectory(LastFolderFor(FileKind::Geraet));
     m_pDateien->selectFile(QStringLiteral("*.mit"));
 
     m_pVorschau->setObjectName(QStringLiteral("vorschau"));
@@ -187,6 +189,8 @@ void CFileDialogImportMIT::OnDateiGewaehlt()
     // The file chosen now is read again: the preview may show another file,
     // or this one before it changed.
     const QString path = ChosenPath();
+    m_strPfad = path;
+    RememberFolderOf(FileKind::Geraet, path);
     CMITDatei gewaehlt;
     {
         const CWaitCursor wait;

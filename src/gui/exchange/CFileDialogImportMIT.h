@@ -1,9 +1,10 @@
 #pragma once
 // The open dialog of the device-file import ("MIT Daten importieren"): a
 // file list beside a preview of the chosen file's lines, and a place filter
-// that chooses which readings to import. When it closes with "Importieren"
-// it reads the file then chosen, so the import never takes the readings of
-// an earlier preview of another file.
+// that chooses which readings to import. It opens in the folder of the
+// device file chosen last. When it closes with "Importieren" it reads the
+// file then chosen, so the import never takes the readings of an earlier
+// preview of another file.
 
 #include "core/exchange/CMITDatei.h"
 
@@ -27,6 +28,8 @@ public:
     // in the filter when that file was previewed; none selected otherwise).
     bool m_bFormatOK = false;
     CArrayMITPkt m_arrPunkte;
+    // The file chosen then.
+    QString m_strPfad;
 
     // The preview text and the chosen place entry, as shown.
     QString m_strVorschau;

@@ -225,6 +225,7 @@ bool CImpIList::ReadFiles(const QStringList& files)
     bool zuGross = false;
     bool zeitGelesen = false;
     m_Liste.Reset();
+    m_Dateien = files;
     for (const QString& file : files) {
         const QFileInfo info(file);
         if (info.exists()) {

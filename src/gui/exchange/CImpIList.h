@@ -28,8 +28,10 @@ public:
     static QString EbenenName(int ebene);
 
     // After "&Importieren": the points read (evaluated) with the codes as
-    // typed, and the time of the last readable file (now when none was).
+    // typed, the files they were read from, and the time of the last
+    // readable file (now when none was).
     d66Liste m_Liste;
+    QStringList m_Dateien;
     qint64 m_nDateiZeit = 0;
 
     QString m_strLZA;

@@ -2,13 +2,22 @@
 
 #include "gui/app/CWaitCursor.h"
 #include "gui/exchange/CFileDialogImportMIT.h"
+#include "core/exchange/AustauschMeldung.h"
 #include "core/model/CBauleistung.h"
+#include "core/platform/StatusText.h"
 
 CMITDatenImport::Ergebnis ImportMITDaten(CDb& db, CBauleistung& bauleistung, QWidget* parent)
 {
     CFileDialogImportMIT dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const CWaitCursor wait;
-    return CMITDatenImport(db, bauleistung).Run(dialog.m_bFormatOK, dialog.m_arrPunkte);
+    CMITDatenImport::Ergebnis ergebnis;
+    {
+        const CWaitCursor wait;
+        ergebnis = CMITDatenImport(db, bauleistung).Run(dialog.m_bFormatOK, dialog.m_arrPunkte);
+    }
+    if (ergebnis.nBlaetter > 0)
+        ShowStatusText(AustauschMeldung({dialog.m_strPfad}, BlattMengen(ergebnis.nBlaetter, ergebnis.nMesswerte),
+                                        "importiert"));
+    return ergebnis;
 }

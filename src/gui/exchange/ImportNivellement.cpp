@@ -3,8 +3,10 @@
 #include "gui/app/CWaitCursor.h"
 #include "core/db/CDb.h"
 #include "gui/exchange/CImpIList.h"
+#include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/CNivellementImport.h"
 #include "core/model/CBauleistung.h"
+#include "core/platform/StatusText.h"
 
 bool ImportNivellement(CDb& db, int32_t bauleistungID, QWidget* parent)
 {
@@ -16,6 +18,13 @@ bool ImportNivellement(CDb& db, int32_t bauleistungID, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted || dialog.m_Liste.IsEmpty())
         return false;
     db.m_EbenenCodes = dialog.m_Liste.m_nEbenenCode;
-    const CWaitCursor wait;
-    return CNivellementImport(db, db.m_EbenenCodes).Run(bauleistungID, dialog.m_Liste, dialog.m_nDateiZeit);
+    CNivellementImport import(db, db.m_EbenenCodes);
+    bool stored = false;
+    {
+        const CWaitCursor wait;
+        stored = import.Run(bauleistungID, dialog.m_Liste, dialog.m_nDateiZeit);
+    }
+    if (stored)
+        ShowStatusText(AustauschMeldung(dialog.m_Dateien, BlattMengen(1, import.GetMesswerte()), "importiert"));
+    return stored;
 }

@@ -1,11 +1,15 @@
 #include "ExchangeFixture.h"
 
 #include "core/exchange/ArchivFormat.h"
+#include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/BusyIndicator.h"
 #include "core/exchange/CArchivExport.h"
 #include "core/exchange/CFileDialogExcel.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
+#include "core/platform/FileFolders.h"
+#include "core/platform/Settings.h"
+#include "support/RecordedStatus.h"
 #include "support/ScriptedFiles.h"
 
 #include <QFile>
@@ -109,6 +113,39 @@ TEST_F(ArchivExportTest, AsksWithTheExportDialogsTexts)
     CArchivExport missing(m_db);
     EXPECT_FALSE(missing.Export(42));
     EXPECT_EQ(files.Requests()[1].fileName, QStringLiteral(".edx")) << "a missing project has no name";
+}
+
+// The export asks in the folder of the archive file chosen last and says in
+// the status bar what it wrote; a cancelled one says nothing.
+TEST_F(ArchivExportTest, OpensInTheLastArchiveFolderAndReportsWhatItWrote)
+{
+    OpenSettings()->clear();
+    BuildFixtureProject();
+    ScriptedFiles files;
+    RecordedStatus status;
+    CArchivExport exporter(m_db);
+    EXPECT_FALSE(exporter.Export(0));
+    EXPECT_TRUE(status.texts.isEmpty());
+    const QString first = LastFolderFor(FileKind::Archiv);
+    EXPECT_EQ(files.Requests().back().folder, first);
+
+    // The fixture's two work items with a sheet each and four measurements.
+    files.Answer(m_dir.File(QStringLiteral("Sued.edx")));
+    EXPECT_TRUE(CArchivExport(m_db).Export(0));
+    EXPECT_EQ(status.texts, QStringList{QString::fromUtf8("Sued.edx: 2 Bauleistungen, 2 Aufmaßblätter, 4 Messwerte exportiert")});
+    EXPECT_FALSE(CArchivExport(m_db).Export(0));
+    EXPECT_EQ(files.Requests().back().folder, m_dir.Path());
+    OpenSettings()->clear();
+}
+
+TEST(AustauschMeldungTest, NamesTheFilesAndCountsInTheirNumber)
+{
+    EXPECT_EQ(AustauschMeldung({QStringLiteral("/home/bau/Sued.edx")}, ArchivMengen(1, 1, 1), "exportiert"),
+              QString::fromUtf8("Sued.edx: 1 Bauleistung, 1 Aufmaßblatt, 1 Messwert exportiert"));
+    EXPECT_EQ(AustauschMeldung({QStringLiteral("/a/n1.d66"), QStringLiteral("/a/n2.d66")}, BlattMengen(1, 0),
+                               "importiert"),
+              QString::fromUtf8("n1.d66, n2.d66: 1 Aufmaßblatt, 0 Messwerte importiert"));
+    EXPECT_EQ(Menge(30, "Zeile", "Zeilen"), QStringLiteral("30 Zeilen"));
 }
 
 TEST_F(ArchivExportTest, OverwriteQuestionNoWritesNothing)

@@ -9,6 +9,7 @@
 #include "core/platform/Clipboard.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixedClock.h"
+#include "support/RecordedStatus.h"
 #include "support/ScriptedFiles.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -217,6 +218,7 @@ TEST_F(AuswertungBefehleTest, CsvIsWrittenToTheChosenFile)
 {
     const QString path = m_dir.File(QStringLiteral("neu.csv"));
     m_files.Answer(path);
+    RecordedStatus status;
     ExportCsv(m_f.m_a);
     ASSERT_EQ(m_files.Requests().size(), 1u);
     const FileRequest& r = m_files.Requests()[0];
@@ -226,6 +228,12 @@ TEST_F(AuswertungBefehleTest, CsvIsWrittenToTheChosenFile)
     EXPECT_EQ(r.title, "Speichern unter");
     EXPECT_EQ(ReadBytes(path), ReadBytes(QStringLiteral(KORVANEX_TEST_DATA_DIR "/evaluation/auswertung.csv")));
     EXPECT_TRUE(m_messages.Texts().isEmpty());
+    // One line a row after the three header lines.
+    const auto zeilen = ReadBytes(path).count("\r\n") - 3;
+    EXPECT_EQ(status.texts, QStringList{QStringLiteral("neu.csv: %1 Zeilen exportiert").arg(zeilen)});
+    // The next CSV file is asked for in the folder of this one.
+    ExportCsv(m_f.m_a);
+    EXPECT_EQ(m_files.Requests().back().folder, m_dir.Path());
 }
 
 TEST_F(AuswertungBefehleTest, AnExistingFileIsOverwrittenOnlyAfterYes)
@@ -262,10 +270,12 @@ TEST_F(AuswertungBefehleTest, AFailedWriteIsShownAndKeepsTheOldFile)
     WriteBytes(path, "alt\r\n");
     m_files.Answer(path);
     m_messages.Answer(MsgAnswer::Yes);
+    RecordedStatus status;
     {
         FileSizeLimit voll(64);
         ExportCsv(m_f.m_a);
     }
+    EXPECT_TRUE(status.texts.isEmpty()) << "nothing was exported";
     ASSERT_EQ(m_messages.Shown().size(), 2u);
     EXPECT_EQ(m_messages.Shown()[1].text, "Fehler beim Speichern der Datei");
     EXPECT_EQ(m_messages.Shown()[1].icon, MsgIcon::Exclamation);

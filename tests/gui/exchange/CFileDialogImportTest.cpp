@@ -1,6 +1,10 @@
 #include "gui/exchange/CFileDialogImport.h"
 #include "ScriptedImportDialog.h"
 
+#include "core/platform/FileFolders.h"
+#include "core/platform/Settings.h"
+#include "gui/exchange/CFileDialogImportMIT.h"
+
 #include "support/TempDir.h"
 #include "support/TestFiles.h"
 
@@ -135,6 +139,43 @@ TEST_F(CFileDialogImportTest, ScriptAnswersWithTheCheckApplied)
     ASSERT_TRUE(dialog.DoModal());
     EXPECT_TRUE(dialog.m_bDateiOK);
     EXPECT_EQ(script.titles.size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Each import dialog opens in the folder of the last file of its kind, at
+// first in the user's documents folder.
+TEST(ImportFolderTest, EachImportDialogOpensInTheFolderOfItsKindUsedLast)
+{
+    OpenSettings()->clear();
+    const auto folderOf = [](CFileDialogImport::Mode mode) {
+        CFileDialogImport dialog(mode);
+        return dialog.findChild<QFileDialog*>("files")->directory().absolutePath();
+    };
+    const QString first = LastFolderFor(FileKind::Archiv);
+    EXPECT_EQ(folderOf(CFileDialogImport::Mode::Archiv), first);
+
+    TempDir archive;
+    ScriptedImportDialog script;
+    script.Answer(archive.File(QStringLiteral("Strassenbau.edx")));
+    CFileDialogImport(CFileDialogImport::Mode::Archiv).DoModal();
+    EXPECT_EQ(folderOf(CFileDialogImport::Mode::Archiv), archive.Path());
+    EXPECT_EQ(folderOf(CFileDialogImport::Mode::Nivellement), first) << "levelling files keep their own";
+    // Cancelled: the folder stays.
+    CFileDialogImport(CFileDialogImport::Mode::Archiv).DoModal();
+    EXPECT_EQ(folderOf(CFileDialogImport::Mode::Archiv), archive.Path());
+
+    TempDir device;
+    const QString mit = WriteLines(device, "messung.mit", {"1;01.06.2023;08:00;A:0 km100 m;41;;D;L;x"});
+    {
+        CFileDialogImportMIT dialog;
+        dialog.FileDialog()->selectFile(mit);
+        static_cast<QDialog*>(dialog.FileDialog())->accept(); // "Importieren"
+    }
+    EXPECT_EQ(CFileDialogImportMIT().FileDialog()->directory().absolutePath(), device.Path());
+    OpenSettings()->clear();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "gui/exchange/CFileDialogImportMIT.h"
 
 #include "core/exchange/ImportFixture.h"
+#include "support/RecordedStatus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,8 +47,10 @@ protected:
 TEST_F(ImportMITDatenTest, ChosenPlaceOfTheChosenFileIsImported)
 {
     WhenShown(TestDataPath(QStringLiteral("exchange/mit_orte.mit")), 2);
+    RecordedStatus status;
     const auto result = ImportMITDaten(m_db, m_bl, nullptr);
     EXPECT_EQ(result.nBlaetter, 1);
+    EXPECT_EQ(status.texts, QStringList{QString::fromUtf8("mit_orte.mit: 1 Aufmaßblatt, 1 Messwert importiert")});
     EXPECT_FALSE(result.bStationGeaendert);
     const auto blaetter = Blaetter(m_bl.Bauleistung_ID);
     ASSERT_EQ(blaetter.size(), 1u);
@@ -62,8 +65,10 @@ TEST_F(ImportMITDatenTest, AllPlacesWidenTheWorkItemTheDialogShows)
     m_bl.Station_Anfang = 0.12f;
     ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
     WhenShown(TestDataPath(QStringLiteral("exchange/mit_orte.mit")), 0);
+    RecordedStatus status;
     const auto result = ImportMITDaten(m_db, m_bl, nullptr);
     EXPECT_EQ(result.nBlaetter, 2);
+    EXPECT_EQ(status.texts, QStringList{QString::fromUtf8("mit_orte.mit: 2 Aufmaßblätter, 3 Messwerte importiert")});
     EXPECT_TRUE(result.bStationGeaendert);
     EXPECT_FLOAT_EQ(m_bl.Station_Anfang, 0.1f);
     EXPECT_EQ(m_messages.Texts(),
@@ -74,8 +79,10 @@ TEST_F(ImportMITDatenTest, CancelImportsNothing)
 {
     const QString before = Dump();
     WhenShown(QString(), 0);
+    RecordedStatus status;
     const auto result = ImportMITDaten(m_db, m_bl, nullptr);
     EXPECT_EQ(result.nBlaetter, 0);
+    EXPECT_TRUE(status.texts.isEmpty());
     EXPECT_EQ(Dump(), before);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "core/exchange/ImportFixture.h"
 #include "ScriptedImportDialog.h"
+#include "support/RecordedStatus.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,8 +45,10 @@ TEST_F(ImportNivellementTest, ChosenDataBecomeANewSheetAndTheCodesAreKept)
 {
     m_files.Answer(TestDataPath(QStringLiteral("exchange/d66_strecke.d66")));
     WhenShown("importieren", true, 98);
+    RecordedStatus status;
     // With 98 as target height the 99 lines are not read; the rest pairs as usual.
     EXPECT_TRUE(ImportNivellement(m_db, m_bl.Bauleistung_ID));
+    EXPECT_EQ(status.texts, QStringList{QString::fromUtf8("d66_strecke.d66: 1 Aufmaßblatt, 18 Messwerte importiert")});
     EXPECT_EQ(m_db.m_EbenenCodes.Get(CEbenenCodes::Zielhoehe), 98);
     const auto blaetter = Blaetter(m_bl.Bauleistung_ID);
     ASSERT_EQ(blaetter.size(), 1u);
@@ -61,12 +64,14 @@ TEST_F(ImportNivellementTest, ChosenDataBecomeANewSheetAndTheCodesAreKept)
 TEST_F(ImportNivellementTest, CancelOrNoDataChangesNothing)
 {
     const QString before = Dump();
+    RecordedStatus status;
     WhenShown("abbrechen", false, 97);
     EXPECT_FALSE(ImportNivellement(m_db, m_bl.Bauleistung_ID));
     WhenShown("importieren", false, 96);
     EXPECT_FALSE(ImportNivellement(m_db, m_bl.Bauleistung_ID));
     EXPECT_EQ(m_db.m_EbenenCodes.Get(CEbenenCodes::Zielhoehe), 99);
     EXPECT_EQ(Dump(), before);
+    EXPECT_TRUE(status.texts.isEmpty());
     EXPECT_FALSE(ImportNivellement(m_db, 77)) << "no such work item: no dialog";
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,6 +19,8 @@ class ViewAuswahlCommandsTest : public ViewAuswahlFixture
 {
 protected:
     QAction* Action(CommandId id) { return Frame().Commands().Action(id); }
+    // What the status bar says.
+    QString Status() { return Frame().findChild<QLabel*>(QStringLiteral("statusText"))->text(); }
 };
 
 // Answers the archive import's file dialog with one file.
@@ -64,8 +67,10 @@ TEST_F(ViewAuswahlCommandsTest, AnExportedProjectComesBackByImport)
     const QString file = out.File(QStringLiteral("Brueckenbau.edx"));
     ScriptedFiles files;
     files.Answer(file);
+    EXPECT_EQ(Status(), QStringLiteral("Bereit"));
     Action(CommandId::ExportBaumassnahme)->trigger();
     ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(Status(), QString::fromUtf8("Brueckenbau.edx: 1 Bauleistung, 1 Aufmaßblatt, 2 Messwerte exportiert"));
 
     m_messages.Answer(MsgAnswer::Yes);
     QTest::mouseClick(View().Form().m_pLoeschenBaumassnahme, Qt::LeftButton);
@@ -80,6 +85,7 @@ TEST_F(ViewAuswahlCommandsTest, AnExportedProjectComesBackByImport)
         names << list->model()->index(row, 1).data().toString();
     EXPECT_TRUE(names.contains(QString::fromUtf8("Brückenbau")));
     EXPECT_EQ(Count(QStringLiteral("Messung")), 10);
+    EXPECT_EQ(Status(), QString::fromUtf8("Brueckenbau.edx: 1 Bauleistung, 1 Aufmaßblatt, 2 Messwerte importiert"));
 }
 
 TEST_F(ViewAuswahlCommandsTest, AnImportedProjectBecomesTheCurrentOne)
@@ -108,6 +114,7 @@ TEST_F(ViewAuswahlCommandsTest, AFailedImportKeepsTheSelection)
     const ImportFile dialog(TestDataPath(QStringLiteral("exchange/broken/ProjektZeile21Felder.edx")));
     Action(CommandId::ImportBaumassnahme)->trigger();
     EXPECT_EQ(m_messages.Shown().size(), 1U);
+    EXPECT_EQ(Status(), QStringLiteral("Bereit")) << "nothing was imported";
     EXPECT_EQ(CurrentBM(), kProjekt2);
     EXPECT_EQ(CurrentBL(), kProfil);
     EXPECT_EQ(CurrentAB(), kBlattProfil);
