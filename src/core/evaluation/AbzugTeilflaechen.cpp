@@ -35,6 +35,26 @@ Eingabezahl LeseFlaeche(const QString& text)
     return LeseDezimal(text, QString(), kNichtNegativ, 2);
 }
 
+// A text refused as an area stays in its field for the check before leaving;
+// the area it replaced is kept, so that the next figure typed there still
+// reaches the cells that show that area.
+bool IstFlaeche(const QString& text)
+{
+    return text.trimmed().isEmpty() || LeseFlaeche(text).Gelesen();
+}
+
+void Verdecke(QString& feld, QString& gezeigt, const QString& abgelehnt)
+{
+    if (IstFlaeche(feld))
+        gezeigt = feld;
+    feld = abgelehnt;
+}
+
+QString Gezeigt(const QString& feld, const QString& gezeigt)
+{
+    return IstFlaeche(feld) ? feld : gezeigt;
+}
+
 // How a stored text is written into a single-precision column.
 float Spalte(const QString& text)
 {
@@ -58,6 +78,8 @@ void AbzugTeilflaechen::Open()
     m_bErrechnet = m_a.m_Abzug.Teilflaeche_berechnen;
     m_strFlaeche.clear();
     m_strSlot.fill(QString());
+    m_strFlaecheGezeigt.clear();
+    m_strSlotGezeigt.fill(QString());
     m_strAnzahl.fill(QString());
     InitSlots();
     m_bUebersprungen = m_zeilen.GetDeductionCount() == 0
@@ -277,12 +299,12 @@ void AbzugTeilflaechen::SetFlaeche(const QString& text)
     }
     const Eingabezahl gelesen = LeseFlaeche(text);
     if (!gelesen.Gelesen()) {
-        m_strFlaeche = text;
+        Verdecke(m_strFlaeche, m_strFlaecheGezeigt, text);
         return;
     }
     if (!gelesen.genau.IsPositiv())
         return;
-    const QString vorher = m_strFlaeche;
+    const QString vorher = Gezeigt(m_strFlaeche, m_strFlaecheGezeigt);
     const QString neu = gelesen.genau.Text();
     m_strFlaeche = neu;
     for (int slot = 0; slot < kAbzugSlots; ++slot) {
@@ -303,10 +325,10 @@ void AbzugTeilflaechen::SetSlotFlaeche(int slot, const QString& text)
         return;
     const Eingabezahl gelesen = LeseFlaeche(text);
     if (!text.trimmed().isEmpty() && !gelesen.Gelesen()) {
-        m_strSlot[slot] = text;
+        Verdecke(m_strSlot[slot], m_strSlotGezeigt[slot], text);
         return;
     }
-    const QString vorher = m_strSlot[slot];
+    const QString vorher = Gezeigt(m_strSlot[slot], m_strSlotGezeigt[slot]);
     const QString neu = gelesen.genau.IsPositiv() ? gelesen.genau.Text() : QString();
     m_strSlot[slot] = neu;
     for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {

@@ -119,5 +119,8 @@ private:
     std::array<bool, kAbzugSlots> m_bGewaehlt{};
     QString m_strFlaeche;
     std::array<QString, kAbzugSlots> m_strSlot;
+    // The last areas these fields held before a refused text was typed there.
+    QString m_strFlaecheGezeigt;
+    std::array<QString, kAbzugSlots> m_strSlotGezeigt;
     std::array<QString, kAbzugSlots> m_strAnzahl;
 };

@@ -163,6 +163,23 @@ TEST_F(AbzugTeilflaechenTest, TypedAreasFollowTheAreaTheyShowed)
     EXPECT_EQ(t.GetZelle(0, kSlotDS), "12.35");
 }
 
+TEST_F(AbzugTeilflaechenTest, AFigureTypedAfterARefusedTextReachesTheCellsOfTheAreaBefore)
+{
+    m_f.m_a.m_Abzug.Teilflaeche_GesamtesLos = 30.0f;
+    Store();
+    AbzugTeilflaechen& t = Open();
+    t.SetFlaeche("zehn");
+    t.SetFlaeche("1e39");
+    t.SetFlaeche("40");
+    EXPECT_EQ(t.GetFlaeche(), "40.00");
+    EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "40.00");
+    EXPECT_EQ(t.GetZelle(0, kSlotDS), "40.00");
+    t.SetSlotFlaeche(kSlotDS, "-");
+    t.SetSlotFlaeche(kSlotDS, "7");
+    EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "7.00");
+    EXPECT_EQ(t.GetZelle(0, kSlotDS), "7.00");
+}
+
 TEST_F(AbzugTeilflaechenTest, ACellTakesAnAreaAboveZeroAndKeepsWhatIsNoArea)
 {
     m_f.m_a.m_Abzug.Teilflaeche_DS = 15.0f;
