@@ -213,6 +213,11 @@ double ParseLeadingDouble(QStringView text)
     return ScanLeadingDouble(text).value.value_or(0.0);
 }
 
+std::optional<double> ParseLeadingFiniteDouble(QStringView text)
+{
+    return ScanLeadingDouble(text).value;
+}
+
 std::optional<double> ParseNumber(QStringView text)
 {
     const LeadingNumber number = ScanLeadingDouble(text);

@@ -34,6 +34,12 @@ double ParseLeadingDouble(QStringView text);
 // "1,2,3" and "1e999" do not.
 std::optional<double> ParseNumber(QStringView text);
 
+// The number ParseLeadingDouble reads, or nothing where it reads 0 for want
+// of a number: text that does not start with one (after blanks), "nan",
+// "inf" and values beyond the double range. Imports tell an absurd field
+// from a 0 by it, and read the rest of the field as the format allows.
+std::optional<double> ParseLeadingFiniteDouble(QStringView text);
+
 // The whole part of value (towards zero) as an int; values beyond the int
 // range saturate and NaN gives 0, so no stored or imported number, however
 // absurd, makes the conversion undefined.

@@ -110,6 +110,15 @@ TEST(ParseNumber, ReadsOnlyAWholeTextThatIsOneFiniteNumber)
         EXPECT_EQ(ParseNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
+TEST(ParseLeadingFiniteDouble, TellsNoNumberFromZero)
+{
+    EXPECT_EQ(ParseLeadingFiniteDouble(u"0"), 0.0);
+    EXPECT_EQ(ParseLeadingFiniteDouble(u" 2,5 cm"), 2.5);
+    EXPECT_EQ(ParseLeadingFiniteDouble(u"1e308"), 1e308);
+    for (const char16_t* text : {u"", u"  ", u"abc", u"nan", u"-inf", u"1e999", u"-", u"."})
+        EXPECT_FALSE(ParseLeadingFiniteDouble(text).has_value()) << QString::fromUtf16(text).toStdString();
+}
+
 TEST(ParseLeadingInt, SaturatesInsteadOfOverflowing)
 {
     EXPECT_EQ(ParseLeadingInt(u"42abc"), 42);
