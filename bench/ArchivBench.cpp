@@ -197,6 +197,7 @@ public:
     explicit FixedFile(QString path) : m_path(std::move(path)) {}
     ArchivImportDatei AskFile() override { return {m_path, true}; }
     NamenskonfliktAntwort AskNameConflict(QString&) override { return NamenskonfliktAntwort::Abbrechen; }
+    bool AskNewName(QString&) override { return false; }
     void SetBusy(bool) override {}
 
 private:

@@ -289,6 +289,8 @@ public:
     // modified flag; rows that already equal the list are left as they are.
     // False (nothing changed) when the engine fails (shown).
     bool SaveObjekte();
+    // The same for the objects of work item `bauleistungId`.
+    bool SaveObjekte(int32_t bauleistungId);
 
     // Splits the scheme's text at ";" into trimmed position names; a scheme
     // that no row has gives one empty name.

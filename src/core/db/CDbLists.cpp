@@ -137,20 +137,25 @@ bool StoredObjekteEqual(CDb& db, int32_t bauleistungId, const std::vector<CBLObj
 
 bool CDb::SaveObjekte()
 {
+    return SaveObjekte(m_nBauleistungID);
+}
+
+bool CDb::SaveObjekte(int32_t bauleistungId)
+{
     std::vector<CBLObjekt> numbered(m_Objekte.begin(), m_Objekte.end());
     for (size_t i = 0; i < numbered.size(); ++i) {
-        numbered[i].Bauleistung_ID = m_nBauleistungID;
+        numbered[i].Bauleistung_ID = bauleistungId;
         numbered[i].LfdNr = static_cast<int16_t>(i + 1);
     }
     // Confirming the work item without touching its objects must not mark
     // the database as changed.
     bool rewrote = false;
     const bool saved = RunInTransaction(*this, [&] {
-        if (StoredObjekteEqual(*this, m_nBauleistungID, numbered))
+        if (StoredObjekteEqual(*this, bauleistungId, numbered))
             return true;
         rewrote = true;
         m_db.Execute(QStringLiteral("DELETE FROM Objekt WHERE Bauleistung_ID = ?"),
-                     {m_nBauleistungID});
+                     {bauleistungId});
         for (CBLObjekt& objekt : numbered) {
             if (!AddObjekt(objekt))
                 return false;

@@ -1,7 +1,7 @@
 #pragma once
 // How the archive import asks the user: for the file (the import dialog
-// with its check) and what to do when the project's name is taken (the
-// conflict dialog); and the wait cursor. The application passes the
+// with its check), what to do when the project's name is taken (the
+// conflict dialog) and for a name when it has none; and the wait cursor. The application passes the
 // dialogs, tests a script.
 
 #include "core/exchange/BusyIndicator.h"
@@ -29,4 +29,7 @@ public:
     virtual ArchivImportDatei AskFile() = 0;
     // `name` is the project's name; after Umbenennen it holds the new one.
     virtual NamenskonfliktAntwort AskNameConflict(QString& name) = 0;
+    // The rename step alone, for a project without a name: `name` takes
+    // the name typed. False when the user cancelled.
+    virtual bool AskNewName(QString& name) = 0;
 };

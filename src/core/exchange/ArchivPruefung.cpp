@@ -1,5 +1,6 @@
 #include "core/exchange/ArchivPruefung.h"
 
+#include "core/exchange/ArchivFelder.h"
 #include "core/exchange/ArchivFormat.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/NumberText.h"
@@ -77,6 +78,17 @@ std::optional<ArchivSchaden> CheckKeys(const QStringList& lines, Abschnitt absch
     });
 }
 
+// Refuses a record line whose field count or number values its section
+// does not allow.
+std::optional<ArchivSchaden> CheckFields(const QStringList& lines, Abschnitt abschnitt)
+{
+    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
+        if (auto fehler = ArchivFelder::PruefeZeile(abschnitt, z))
+            return Schaden(i, *fehler);
+        return std::nullopt;
+    });
+}
+
 } // namespace
 
 QString ArchivSchaden::Meldung() const
@@ -92,6 +104,12 @@ std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines)
         const ArchivFormat::Lage lage = ArchivFormat::Find(lines, abschnitt);
         if (lage.Exists() && !lage.IsClosed())
             return Schaden(lage.begin, QStringLiteral("Abschnitt %1 ohne Ende").arg(ArchivFormat::Name(abschnitt)));
+    }
+    for (const Abschnitt abschnitt : ArchivFormat::kAlleAbschnitte) {
+        if (abschnitt == Abschnitt::Baumassnahme)
+            continue;
+        if (auto s = CheckFields(lines, abschnitt))
+            return s;
     }
     static const char kBauleistung[] = "Bauleistung";
     static const char kAufmassblatt[] = "Aufmaßblatt";

@@ -1,10 +1,11 @@
 #pragma once
-// The check of an archive's structure before anything of it is stored: every
-// section that begins also ends (a cut file does not), the work items and
-// sheets are each given once, every record names a work item or sheet that
-// the file holds, and no object, measuring point or measurement repeats the
-// running number of another of its work item or sheet. A section that is
-// absent counts as empty.
+// The check of an archive before anything of it is stored: every section
+// that begins also ends (a cut file does not), every record line has the
+// fields of its section with values their columns can hold (ArchivFelder),
+// the work items and sheets are each given once, every record names a work
+// item or sheet that the file holds, and no object, measuring point or
+// measurement repeats the running number of another of its work item or
+// sheet. A section that is absent counts as empty.
 
 #include <QString>
 #include <QStringList>

@@ -155,8 +155,24 @@ bool CArchivImport::ReadBaumassnahme()
     return ResolveBaumassnahmeName();
 }
 
+bool CArchivImport::NameIfEmpty()
+{
+    // A project without a name could not be told from others in the lists,
+    // and the project dialog would not store it.
+    while (m_Baumassnahme.Name.isEmpty()) {
+        ShowMessage(QStringLiteral("Sie müssen der Baumaßnahme einen Namen geben!"), MsgIcon::Exclamation);
+        QString name;
+        if (!m_ui.AskNewName(name))
+            return false;
+        m_Baumassnahme.Name = name;
+    }
+    return true;
+}
+
 bool CArchivImport::ResolveBaumassnahmeName()
 {
+    if (!NameIfEmpty())
+        return false;
     const std::vector<ProjektZeile> rows = ReadProjects(*m_pDb);
     int32_t candidate = 0;
     size_t i = 0;
@@ -167,6 +183,8 @@ bool CArchivImport::ResolveBaumassnahmeName()
             if (antwort == NamenskonfliktAntwort::Umbenennen) {
                 // The new name may clash with another project: scan again.
                 m_Baumassnahme.Name = name;
+                if (!NameIfEmpty())
+                    return false;
                 i = 0;
                 continue;
             }

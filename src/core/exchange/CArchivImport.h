@@ -50,6 +50,7 @@ public:
     bool ReadBaumassnahme();
     // Gives the project its final name and the smallest free id; false on
     // cancel (or when the conflict dialog was closed without an answer).
+    // A project without a name is told so and renamed first.
     bool ResolveBaumassnahmeName();
 
     // Section loops and line readers; false when a lookup failed (shown).
@@ -100,6 +101,8 @@ private:
     // Asks whether the work item's scheme shall become the positions its
     // points use; false when a write failed.
     bool CheckLZA(int index, BusyScope& busy);
+    // Asks for a name while the project has none; false on cancel.
+    bool NameIfEmpty();
     // Source ids to array positions, and positions to the new ids.
     void TranslateToPositions();
     int32_t NewBauleistungID(int32_t position) const;

@@ -3,14 +3,22 @@
 #include "core/model/CDatei.h"
 #include "core/model/CKonvert.h"
 #include "core/model/CStringEx.h"
-#include "core/model/StringHelpers.h"
+#include "core/model/NumberText.h"
+#include "core/model/Wertebereiche.h"
 
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <optional>
+
 namespace {
 
 enum Field { kStation = 3, kTiefe = 4, kText = 5, kSchicht = 6, kLZA = 7, kUsedFields = 8 };
+
+const QString kNichtImportierbar = QStringLiteral("\nDie Messwerte können nicht importiert werden!");
 
 // An empty line holds no reading: it would add an empty place and pull the
 // work item's start to km 0.
@@ -30,6 +38,44 @@ QString Unescaped(QStringView text)
     if (HasEscapes(text))
         CKonvert::Unescape(result);
     return result;
+}
+
+// The fields the import uses, as views into the line; missing ones empty.
+std::array<QStringView, kUsedFields> SplitFields(const QString& line)
+{
+    std::array<QStringView, kUsedFields> fields;
+    size_t count = 0;
+    for (QStringView part : QStringView(line).tokenize(u';')) {
+        if (count == fields.size())
+            break;
+        fields[count++] = part;
+    }
+    return fields;
+}
+
+// The depth (the unescaped field, mm) in cm; nothing when it holds no number.
+std::optional<double> TiefeCm(QStringView tiefe)
+{
+    const std::optional<double> mm = ParseLeadingFiniteDouble(tiefe);
+    if (!mm)
+        return std::nullopt;
+    return *mm / 10.0;
+}
+
+// A depth the sheet can hold as it is stored, in single precision.
+bool IsTiefe(double cm)
+{
+    return cm >= 0.0 && cm < kDickeGrenzeCm && static_cast<float>(cm) < kDickeGrenzeCm;
+}
+
+// No text file of the device holds a NUL character; a UTF-16 copy of one
+// holds one in every character it shares with ASCII.
+bool IsText(const QStringList& lines)
+{
+    if (!lines.isEmpty()
+        && (lines.front().startsWith(u"\u00FF\u00FE") || lines.front().startsWith(u"\u00FE\u00FF")))
+        return false;
+    return std::none_of(lines.begin(), lines.end(), [](const QString& line) { return line.contains(QChar(0)); });
 }
 
 } // namespace
@@ -52,14 +98,7 @@ int CMITDatei::FindFirstRecordLine(const QStringList& lines)
 
 CMITPunkt CMITDatei::ParseLine(const QString& line)
 {
-    QStringView fields[kUsedFields];
-    int count = 0;
-    for (QStringView part : QStringView(line).tokenize(u';')) {
-        if (count == kUsedFields)
-            break;
-        fields[count++] = part;
-    }
-
+    const std::array<QStringView, kUsedFields> fields = SplitFields(line);
     CMITPunkt punkt;
     // Place and station are separated by ":"; an escaped ";" inside the
     // field separates them as well, and each part is unescaped once more.
@@ -78,24 +117,50 @@ CMITPunkt CMITDatei::ParseLine(const QString& line)
             punkt.m_strStation = (next < 0 ? rest : rest.left(next)).toString();
         }
     }
-    punkt.m_fTiefe = static_cast<float>(LocaleAtof(Unescaped(fields[kTiefe])) / 10.0);
+    // Kept within single precision; PruefeZeile refuses what lies beyond
+    // the range of a depth.
+    punkt.m_fTiefe = static_cast<float>(
+        std::clamp(TiefeCm(Unescaped(fields[kTiefe])).value_or(0.0), -double(FLT_MAX), double(FLT_MAX)));
     punkt.m_strText = Unescaped(fields[kText]);
     punkt.m_strSchicht = Unescaped(fields[kSchicht]);
     punkt.m_strLZA = Unescaped(fields[kLZA]).trimmed();
     return punkt;
 }
 
+QString CMITDatei::PruefeZeile(const QString& line, int zeile)
+{
+    const QString tiefe = Unescaped(SplitFields(line)[kTiefe]).trimmed();
+    if (!tiefe.isEmpty()) {
+        const std::optional<double> cm = TiefeCm(tiefe);
+        if (!cm || !IsTiefe(*cm))
+            return QStringLiteral("Zeile %1: Die Tiefe \"%2\" ist keine Zahl von 0 bis unter 10.000 mm.")
+                       .arg(zeile)
+                       .arg(tiefe)
+                   + kNichtImportierbar;
+    }
+    const CMITPunkt punkt = ParseLine(line);
+    if (punkt.GetStationKm() >= kStationGrenzeKm)
+        return QStringLiteral("Zeile %1: Die Station \"%2\" liegt nicht unter 10.000 km.")
+                   .arg(zeile)
+                   .arg(punkt.m_strStation)
+               + kNichtImportierbar;
+    return QString();
+}
+
 bool CMITDatei::Read(const QString& path)
 {
+    m_strFehler.clear();
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxBytes)
         return false;
     CDatei datei;
-    if (!datei.LoadFile(path))
+    if (!datei.LoadFile(path) || !IsText(datei.Lines()))
         return false;
     const QStringList& lines = datei.Lines();
     const int first = FindFirstRecordLine(lines);
     if (first < 0)
+        return false;
+    if (!PruefeZeilen(lines, first))
         return false;
 
     m_strPath = path;
@@ -124,6 +189,21 @@ bool CMITDatei::Read(const QString& path)
             m_listOrte.append(punkt.m_strOrt);
         }
         m_arrPunkte.Add(punkt);
+    }
+    return true;
+}
+
+bool CMITDatei::PruefeZeilen(const QStringList& lines, int first)
+{
+    QString ohneTabs;
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        ohneTabs = lines.at(i);
+        ohneTabs.remove(u'\t');
+        if (IsEmptyLine(ohneTabs))
+            continue;
+        m_strFehler = PruefeZeile(ohneTabs, static_cast<int>(i) + 1);
+        if (!m_strFehler.isEmpty())
+            return false;
     }
     return true;
 }

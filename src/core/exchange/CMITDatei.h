@@ -1,7 +1,8 @@
 #pragma once
 // Reads a measuring-device file (.mit): recognises the format by the field
 // count of its first or second line, parses every following line into a
-// reading, collects the places, and selects the readings of one place.
+// reading, checks its depth and station, collects the places, and selects
+// the readings of one place.
 
 #include "core/exchange/CMITPunkt.h"
 #include "core/model/CArrayMITPkt.h"
@@ -27,13 +28,25 @@ public:
 
     // Parses one record line (tabs already removed): fields unescaped,
     // place and station split at ":", depth in mm read leniently and held
-    // in cm, position letter trimmed. Missing fields read empty.
+    // in cm (0 when it is no number), position letter trimmed. Missing
+    // fields read empty.
     static CMITPunkt ParseLine(const QString& line);
 
-    // Reads the file. True when it is a device file: its readings (all
-    // unselected), places and record lines replace the ones held. False
-    // (a missing, unreadable, oversized or foreign file) keeps them.
+    // What is wrong with record line `zeile` (counted from 1): a depth
+    // that is no number or not 0 to below 10,000 mm (1,000 cm), or a
+    // station of 10,000 km or more. Empty for a sound line.
+    static QString PruefeZeile(const QString& line, int zeile);
+
+    // Reads the file. True when it is a device file with sound readings:
+    // its readings (all unselected), places and record lines replace the
+    // ones held. False keeps them: a missing, unreadable, oversized or
+    // foreign file (NUL bytes, UTF-16 included), or a device file with an
+    // unusable reading, which Fehler() then names.
     bool Read(const QString& path);
+
+    // Why the last Read refused a device file, naming the line; empty when
+    // it read the file or the file is no device file at all.
+    const QString& Fehler() const { return m_strFehler; }
 
     // The file of the last successful Read.
     const QString& GetPath() const { return m_strPath; }
@@ -48,5 +61,10 @@ public:
     QString m_strZeilen;        // the record lines as read, each ended by CR LF
 
 private:
+    // Checks the record lines from `first` on; false at the first unsound
+    // one, which m_strFehler then names.
+    bool PruefeZeilen(const QStringList& lines, int first);
+
     QString m_strPath;
+    QString m_strFehler;
 };

@@ -5,9 +5,11 @@
 #include "core/evaluation/CMessungIterator.h"
 #include "core/model/CArrayME.h"
 #include "core/model/CAufmassblatt.h"
+#include "core/model/CBLObjekt.h"
 #include "core/model/CBauleistung.h"
 #include "core/model/LZAList.h"
 #include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 
@@ -84,8 +86,12 @@ std::vector<CMITDatenImport::Ort> CMITDatenImport::GroupByOrt(CArrayMITPkt& punk
     return orte;
 }
 
-CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, CArrayMITPkt& punkte)
+CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, const QString& fehler, CArrayMITPkt& punkte)
 {
+    if (!fehler.isEmpty()) {
+        ShowMessage(fehler);
+        return {};
+    }
     if (!formatOK) {
         ShowMessage(QStringLiteral("Die ausgewählte Datei hat nicht das richtige Format!\n"
                                    "Die Messwerte können nicht importiert werden!"));
@@ -112,13 +118,14 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, CArrayMITPkt& punk
     m_nBlaetter = 0;
     m_nMesswerte = 0;
     m_nOhneReihe = 0;
+    m_erweiterteObjekte.clear();
     m_db.LoadMesspunkte(m_Bauleistung.Bauleistung_ID, true);
     const bool stored = RunInTransaction(m_db, [&] {
         for (const Ort& ort : orte) {
             if (!ImportOrt(ort))
                 return false;
         }
-        return !m_bStationGeaendert || m_db.UpdateBauleistung(m_Bauleistung);
+        return !m_bStationGeaendert || (m_db.UpdateBauleistung(m_Bauleistung) && WidenObjekte());
     });
     for (const Ort& ort : orte)
         for (CMITPunkt* punkt : ort.m_Punkte)
@@ -128,19 +135,60 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, CArrayMITPkt& punk
         m_Bauleistung.Station_Anfang = anfang;
         m_Bauleistung.Station_Ende = ende;
         m_db.LoadMesspunkte(m_Bauleistung.Bauleistung_ID, true);
+        if (m_bStationGeaendert)
+            m_db.ReloadObjekte(m_Bauleistung.Bauleistung_ID);
         return {};
     }
-    if (m_bStationGeaendert) {
-        ShowMessage(QStringLiteral("Die Stationierung der Bauleistung wurde auf %1 - %2 angepasst\n")
-                        .arg(m_Bauleistung.FormatStation(m_Bauleistung.Station_Anfang),
-                             m_Bauleistung.FormatStation(m_Bauleistung.Station_Ende)));
-    }
+    if (m_bStationGeaendert)
+        ShowMessage(StationMeldung());
     if (m_nOhneReihe > 0) {
         ShowMessage(QStringLiteral("%1 Messwerte konnten keiner Messreihe zugeordnet werden und "
                                    "wurden nicht importiert.")
                         .arg(m_nOhneReihe));
     }
     return Ergebnis{m_nBlaetter, m_bStationGeaendert, m_nMesswerte};
+}
+
+bool CMITDatenImport::WidenObjekte()
+{
+    const int32_t id = m_Bauleistung.Bauleistung_ID;
+    const DaoErrorWatch watch;
+    m_db.ReloadObjekte(id);
+    if (watch.SawError())
+        return false;
+    const int letztes = m_db.GetObjektCount() - 1;
+    if (letztes < 0)
+        return true;
+    CBLObjekt objekt;
+    m_db.GetObjektAt(0, objekt);
+    if (m_Bauleistung.Station_Anfang < objekt.Station_Anfang) {
+        objekt.Station_Anfang = m_Bauleistung.Station_Anfang;
+        m_db.UpdateObjektInList(objekt);
+        m_erweiterteObjekte.push_back(0);
+    }
+    m_db.GetObjektAt(letztes, objekt);
+    if (m_Bauleistung.Station_Ende > objekt.Station_Ende) {
+        objekt.Station_Ende = m_Bauleistung.Station_Ende;
+        m_db.UpdateObjektInList(objekt);
+        if (m_erweiterteObjekte.empty() || m_erweiterteObjekte.back() != letztes)
+            m_erweiterteObjekte.push_back(letztes);
+    }
+    return m_erweiterteObjekte.empty() || m_db.SaveObjekte(id);
+}
+
+QString CMITDatenImport::StationMeldung() const
+{
+    QString text = QStringLiteral("Die Stationierung der Bauleistung wurde auf %1 - %2 angepasst\n")
+                       .arg(m_Bauleistung.FormatStation(m_Bauleistung.Station_Anfang),
+                            m_Bauleistung.FormatStation(m_Bauleistung.Station_Ende));
+    for (const int position : m_erweiterteObjekte) {
+        CBLObjekt objekt;
+        m_db.GetObjektAt(position, objekt);
+        text += QStringLiteral("Das Objekt \"%1\" wurde auf %2 - %3 erweitert.\n")
+                    .arg(objekt.Name, m_Bauleistung.FormatStation(objekt.Station_Anfang),
+                         m_Bauleistung.FormatStation(objekt.Station_Ende));
+    }
+    return text;
 }
 
 CMITDatenImport::Reihen CMITDatenImport::FindReihen(const Ort& ort) const

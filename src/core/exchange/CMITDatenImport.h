@@ -2,8 +2,9 @@
 // Imports the chosen readings of a device file into a stored work item: one
 // new measurement sheet per place, one measurement per station and position
 // with the depths in the series of their layer codes, and the work item's
-// station range widened to the readings. The whole import is one
-// transaction: a failed write leaves the database as it was.
+// station range widened to the readings, its first or last object with it.
+// The whole import is one transaction: a failed write leaves the database
+// as it was.
 
 #include "core/model/CArrayME.h"
 #include "core/model/CArrayMITPkt.h"
@@ -35,10 +36,13 @@ public:
 
     // Imports the selected readings (every reading when none is selected)
     // place by place in file order; handled readings end unselected.
-    // `formatOK` says whether the chosen file is a device file. Tells the
-    // user about a foreign file, an empty file, a widened range and readings
+    // `formatOK` says whether the chosen file is a device file with sound
+    // readings; `fehler` is the reader's refusal of it (CMITDatei::Fehler),
+    // empty for a file that is no device file at all. Tells the user about
+    // a refused or foreign file, an empty file, a widened range and readings
     // without a series; a failed write is shown by CDb and nothing is kept.
-    Ergebnis Run(bool formatOK, CArrayMITPkt& punkte);
+    // The objects of the work item are left in CDb's object list.
+    Ergebnis Run(bool formatOK, const QString& fehler, CArrayMITPkt& punkte);
 
 private:
     using Reihen = std::array<uint8_t, 5>; // layer mask of series 1..5, 0 = none
@@ -58,6 +62,11 @@ private:
     // series; counts the readings without a series.
     CArrayME CollectMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
     bool StoreMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
+    // Moves the first object's start and the last object's end out to a
+    // widened range, so that the objects cover it as the work-item dialog
+    // requires; notes the objects moved.
+    bool WidenObjekte();
+    QString StationMeldung() const;
 
     CDb& m_db;
     CBauleistung& m_Bauleistung;
@@ -65,4 +74,5 @@ private:
     int m_nBlaetter = 0;
     int m_nMesswerte = 0;
     int m_nOhneReihe = 0; // readings with a position but no series
+    std::vector<int> m_erweiterteObjekte; // positions in CDb's object list
 };

@@ -9,6 +9,7 @@
 #include "core/model/CBauleistung.h"
 #include "core/model/CStringEx.h"
 #include "core/model/NumberText.h"
+#include "core/model/Wertebereiche.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 
@@ -116,8 +117,19 @@ bool CNivellementImport::FinishNivMessung(CMessung& messung, const CAufmassblatt
            && messung.m_nLZAIndex != -1;
 }
 
-std::vector<CMessung> CNivellementImport::BuildMessungen(const d66Liste& liste, int n,
-                                                        const CAufmassblatt& blatt) const
+void CNivellementImport::LeaveMissingFrom(CMessung& messung, int reihe) const
+{
+    // Series 1 and 2 are always levelled, 3 and 4 with their base courses.
+    const bool gemessen[] = {true, true, Code(CEbenenCodes::OKTragschicht2) != 0,
+                             Code(CEbenenCodes::OKTragschicht1) != 0};
+    for (int r = reihe; r < 4; ++r) {
+        if (gemessen[r])
+            Schicht(messung, r) = static_cast<float>(kDickeFehlt);
+    }
+}
+
+std::vector<CMessung> CNivellementImport::BuildMessungen(const d66Liste& liste, int n, const CAufmassblatt& blatt,
+                                                        std::vector<size_t>* ohneDicke) const
 {
     using E = CEbenenCodes;
     std::vector<CMessung> messungen;
@@ -125,24 +137,42 @@ std::vector<CMessung> CNivellementImport::BuildMessungen(const d66Liste& liste, 
     messung.Aufmassblatt_ID = blatt.Aufmassblatt_ID;
     ResetNivMessung(messung);
     bool hatDaten = false;
+    int ohneDickeAb = -1; // the first series without a thickness
+    const auto finish = [&] {
+        if (!hatDaten || !FinishNivMessung(messung, blatt))
+            return;
+        if (ohneDickeAb >= 0) {
+            LeaveMissingFrom(messung, ohneDickeAb);
+            if (ohneDicke)
+                ohneDicke->push_back(messungen.size());
+        }
+        messungen.push_back(messung);
+    };
     const d66Element* vorher = nullptr;
     for (const d66Element& punkt : liste.Punkte()) {
         if (vorher == nullptr || !SameRun(*vorher, punkt)) {
             // Every run starts afresh, so a run without values hands none of
             // its heights or positions to the next measurement.
-            if (hatDaten && FinishNivMessung(messung, blatt))
-                messungen.push_back(messung);
+            finish();
             ResetNivMessung(messung);
             hatDaten = false;
+            ohneDickeAb = -1;
             vorher = &punkt;
             continue;
         }
         messung.m_fStation = StationKm(punkt.m_nStation);
         const int reihe = GetSchichtIndex(vorher->m_nCode, punkt.m_nCode);
         if (reihe >= 0) {
-            // Inverted levels give no negative thickness, as a typed value.
-            const double dickeMm = static_cast<double>(vorher->m_nHoehe) - punkt.m_nHoehe;
-            Schicht(messung, reihe) = static_cast<float>(std::max(dickeMm * 0.1, 0.0));
+            // A lower level above the upper one (or a layer of ten metres)
+            // is a fault of the survey: the value stays missing rather than
+            // being stored as a thickness the evaluation would deduct for.
+            const double dickeCm = (static_cast<double>(vorher->m_nHoehe) - punkt.m_nHoehe) * 0.1;
+            if (dickeCm >= 0.0 && dickeCm < kDickeGrenzeCm) {
+                Schicht(messung, reihe) = static_cast<float>(dickeCm);
+            } else {
+                Schicht(messung, reihe) = static_cast<float>(kDickeFehlt);
+                ohneDickeAb = ohneDickeAb < 0 ? reihe : std::min(ohneDickeAb, reihe);
+            }
             hatDaten = true;
         }
         const double hoehe = punkt.m_nHoehe / kMmProM;
@@ -170,9 +200,25 @@ std::vector<CMessung> CNivellementImport::BuildMessungen(const d66Liste& liste, 
         }
         vorher = &punkt;
     }
-    if (hatDaten && FinishNivMessung(messung, blatt))
-        messungen.push_back(messung);
+    finish();
     return messungen;
+}
+
+void CNivellementImport::MeldeOhneDicke(const CBauleistung& bauleistung, const std::vector<CMessung>& messungen,
+                                        const std::vector<size_t>& ohneDicke)
+{
+    // A long list is cut: the places can be found in the sheet.
+    constexpr size_t kZeilen = 20;
+    QString text = QStringLiteral("An folgenden Stellen liegt eine untere Ebene höher als die obere\n"
+                                  "oder 1.000 cm oder mehr unter ihr; die Schichtdicken dort\n"
+                                  "wurden als fehlend übernommen:\n");
+    for (size_t i = 0; i < ohneDicke.size() && i < kZeilen; ++i) {
+        const CMessung& messung = messungen.at(ohneDicke[i]);
+        text += QStringLiteral("%1  %2\n").arg(bauleistung.FormatStation(messung.m_fStation), messung.m_strLZA);
+    }
+    if (ohneDicke.size() > kZeilen)
+        text += QStringLiteral("und %1 weitere\n").arg(ohneDicke.size() - kZeilen);
+    ShowMessage(text, MsgIcon::Exclamation);
 }
 
 void CNivellementImport::PrepareBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung,
@@ -239,15 +285,22 @@ bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint6
     m_nMesswerte = 0;
     CBauleistung bauleistung;
     bauleistung.Bauleistung_ID = bauleistungID;
-    if (liste.IsEmpty() || !m_db.GetBauleistung(bauleistung))
+    if (!m_db.GetBauleistung(bauleistung))
         return false;
+    if (liste.IsEmpty()) {
+        ShowMessage(QStringLiteral("Es wurden keine Nivellementdaten gelesen.\n"
+                                   "Es wurde kein Aufmaßblatt angelegt."),
+                    MsgIcon::Exclamation);
+        return false;
+    }
     CAufmassblatt blatt;
     PrepareBlatt(blatt, bauleistung, liste, dateiZeit);
     // Data wholly outside the work item, at positions its scheme lacks or
     // without two neighbouring levels give no measurement: a sheet of them
     // would be empty, its range possibly reversed.
     const int n = CStringEx(bauleistung.GetLZAText(m_db)).CountChar(u';');
-    std::vector<CMessung> messungen = BuildMessungen(liste, n, blatt);
+    std::vector<size_t> ohneDicke;
+    std::vector<CMessung> messungen = BuildMessungen(liste, n, blatt, &ohneDicke);
     if (messungen.empty()) {
         ShowMessage(QStringLiteral("Die ausgewählten Daten ergeben im Stationsbereich der Bauleistung\n"
                                    "km %1 - %2 keine Messwerte.\n"
@@ -282,5 +335,7 @@ bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint6
     else
         m_db.m_nAufmassblattID = vorherigesBlatt;
     m_db.LoadMesspunkte(bauleistungID, true);
+    if (stored && !ohneDicke.empty())
+        MeldeOhneDicke(bauleistung, messungen, ohneDicke);
     return stored;
 }

@@ -26,10 +26,11 @@ public:
 
     // Stores the evaluated points of `liste` as a new sheet of the work item
     // (drawn up at `dateiZeit`, seconds since 1970), which becomes the
-    // current sheet. False when nothing was stored: an unknown work item,
-    // data that give no measurement within the work item's range or a range
-    // that another sheet occupies (the user is told of both), or a failed
-    // write (shown by CDb).
+    // current sheet; names the places whose levels gave no thickness. False
+    // when nothing was stored: an unknown work item, no points, data that
+    // give no measurement within the work item's range or a range that
+    // another sheet occupies (the user is told of the last three), or a
+    // failed write (shown by CDb).
     bool Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit);
     // The measurements the last Run stored; 0 when it stored nothing.
     int GetMesswerte() const { return m_nMesswerte; }
@@ -54,9 +55,12 @@ public:
 
     // The measurements the sorted points give, in point order, each only
     // once it qualifies (running numbers not yet set). `n` is the number of
-    // entries of the work item's scheme.
-    std::vector<CMessung> BuildMessungen(const d66Liste& liste, int n,
-                                         const CAufmassblatt& blatt) const;
+    // entries of the work item's scheme. A pair of levels whose lower level
+    // lies above the upper one, or 1,000 cm or more below it, gives no
+    // thickness: that series and those that build on it stay missing, and
+    // `ohneDicke` (when given) receives the measurement's index.
+    std::vector<CMessung> BuildMessungen(const d66Liste& liste, int n, const CAufmassblatt& blatt,
+                                         std::vector<size_t>* ohneDicke = nullptr) const;
 
 private:
     void PrepareBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, const d66Liste& liste,
@@ -67,6 +71,13 @@ private:
     // Stores the sheet and its measurements, numbered from the room made
     // for them among the work item's points.
     bool StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, std::vector<CMessung>& messungen);
+
+    // Series `reihe` and the series below it that are levelled, which add
+    // its layer to theirs, become missing.
+    void LeaveMissingFrom(CMessung& messung, int reihe) const;
+    // Names the places of `ohneDicke` to the user.
+    static void MeldeOhneDicke(const CBauleistung& bauleistung, const std::vector<CMessung>& messungen,
+                               const std::vector<size_t>& ohneDicke);
 
     int Code(CEbenenCodes::Ebene ebene) const { return m_Codes.Get(ebene); }
 

@@ -2,7 +2,10 @@
 
 #include "core/exchange/D66Felder.h"
 #include "core/model/CDatei.h"
+#include "core/platform/Clock.h"
+#include "core/platform/MessageBox.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -42,6 +45,47 @@ d66Liste::Gelesen d66Liste::ReadFile(const QString& path)
     for (const QString& line : datei.Lines())
         AddLine(line);
     return Gelesen::Ja;
+}
+
+d66Liste::Lesung d66Liste::ReadFiles(const QStringList& paths)
+{
+    Lesung lesung;
+    bool zeitGelesen = false;
+    Reset();
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.exists()) {
+            lesung.dateiZeit = info.lastModified().toSecsSinceEpoch();
+            zeitGelesen = true;
+        }
+        const size_t vorher = m_Punkte.size();
+        const Gelesen gelesen = ReadFile(path);
+        if (gelesen == Gelesen::ZuGross)
+            lesung.zuGross = true;
+        else if (m_Punkte.size() == vorher)
+            lesung.ohneDaten.append(info.fileName());
+    }
+    if (!zeitGelesen)
+        lesung.dateiZeit = CurrentTime();
+    Evaluate();
+    return lesung;
+}
+
+void d66Liste::Melde(const Lesung& lesung)
+{
+    if (lesung.zuGross) {
+        ShowMessage(QStringLiteral("Die ausgewählte Datei hat nicht das richtige Format!\n"
+                                   "Die Messwerte können nicht importiert werden!"));
+    }
+    if (lesung.ohneDaten.isEmpty())
+        return;
+    // A foreign file, one with shifted columns or one whose levels have
+    // other codes gives no point; the user may then correct the codes.
+    const QString text = lesung.ohneDaten.size() == 1
+                             ? QStringLiteral("Die Datei enthält keine Nivellementdaten\n")
+                             : QStringLiteral("Die Dateien enthalten keine Nivellementdaten\n");
+    ShowMessage(text + QStringLiteral("für die eingestellten Import Codes:\n") + lesung.ohneDaten.join(u'\n'),
+                MsgIcon::Exclamation);
 }
 
 void d66Liste::AddLine(QStringView line)

@@ -8,6 +8,7 @@
 #include "core/model/CEbenenCodes.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -36,6 +37,14 @@ public:
 
     enum class Gelesen { Ja, NichtLesbar, ZuGross };
 
+    // What reading the chosen files found.
+    struct Lesung
+    {
+        qint64 dateiZeit = 0;  // modification time of the last file that has one; now when none
+        bool zuGross = false;  // a file was too large to be a levelling file
+        QStringList ohneDaten; // names of the files that gave no point
+    };
+
     d66Liste() { Reset(); }
 
     // Empties the points, columns, statistics and station range; the level
@@ -45,6 +54,11 @@ public:
     // Appends the points of every used line of the file. A file that cannot
     // be read adds nothing; an oversized file is not read.
     Gelesen ReadFile(const QString& path);
+    // Empties the list, reads the files in turn and evaluates the points.
+    Lesung ReadFiles(const QStringList& paths);
+    // Tells the user of a file too large to be a levelling file and of the
+    // files that hold no levelling data for the level codes.
+    static void Melde(const Lesung& lesung);
     // Appends the points of one line when it is used: at least 6 fields,
     // record type 66 and a level code in use. Point 1 always, point k
     // (2..6) when the line reaches its height and its position is set.

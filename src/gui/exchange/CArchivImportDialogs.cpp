@@ -1,5 +1,6 @@
 #include "gui/exchange/CArchivImportDialogs.h"
 
+#include "gui/exchange/CDialogBMUmbenennen.h"
 #include "gui/exchange/CDialogBMVorhanden.h"
 #include "gui/exchange/CFileDialogImport.h"
 
@@ -29,4 +30,13 @@ NamenskonfliktAntwort CArchivImportDialogs::AskNameConflict(QString& name)
     default:
         return NamenskonfliktAntwort::Abgebrochen;
     }
+}
+
+bool CArchivImportDialogs::AskNewName(QString& name)
+{
+    CDialogBMUmbenennen dialog(m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    name = dialog.m_strNeu;
+    return true;
 }

@@ -15,6 +15,7 @@ public:
 
     ArchivImportDatei AskFile() override;
     NamenskonfliktAntwort AskNameConflict(QString& name) override;
+    bool AskNewName(QString& name) override;
     void SetBusy(bool busy) override { m_cursor.SetBusy(busy); }
 
 private:

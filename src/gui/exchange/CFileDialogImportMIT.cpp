@@ -146,7 +146,7 @@ void CFileDialogImportMIT::Vorschau(const QString& path)
         ok = m_Datei.Read(path);
     }
     if (!ok) {
-        m_strVorschau = CMITDatei::FalschesFormatText();
+        m_strVorschau = m_Datei.Fehler().isEmpty() ? CMITDatei::FalschesFormatText() : m_Datei.Fehler();
         ShowVorschau();
         return;
     }
@@ -196,6 +196,7 @@ void CFileDialogImportMIT::OnDateiGewaehlt()
         const CWaitCursor wait;
         m_bFormatOK = gewaehlt.Read(path);
     }
+    m_strFehler = gewaehlt.Fehler();
     m_arrPunkte.RemoveAll();
     if (m_bFormatOK) {
         if (path == m_Datei.GetPath() && m_pOrt->currentIndex() > 0)

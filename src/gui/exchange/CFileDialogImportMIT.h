@@ -25,8 +25,10 @@ public:
 
     // After the dialog closed with "Importieren": the chosen file passed the
     // format test, and its readings with their selection (the place chosen
-    // in the filter when that file was previewed; none selected otherwise).
+    // in the filter when that file was previewed; none selected otherwise);
+    // or why the reader refused it (CMITDatei::Fehler).
     bool m_bFormatOK = false;
+    QString m_strFehler;
     CArrayMITPkt m_arrPunkte;
     // The file chosen then.
     QString m_strPfad;
@@ -38,8 +40,9 @@ public:
     // The embedded file chooser (tests select files through it).
     QFileDialog* FileDialog() const { return m_pDateien; }
 
-    // Previews the file: its lines and places, or the wrong-format text
-    // (then the places and readings of the last preview stay).
+    // Previews the file: its lines and places, or the wrong-format text or
+    // the reader's refusal (then the places and readings of the last
+    // preview stay).
     void Vorschau(const QString& path);
 
 private:

@@ -1,12 +1,8 @@
 #include "gui/exchange/CImpIList.h"
 
 #include "gui/app/CWaitCursor.h"
-#include "core/platform/Clock.h"
 #include "gui/exchange/CFileDialogImport.h"
-#include "core/platform/MessageBox.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -219,41 +215,22 @@ void CImpIList::UpdateData(bool save)
     m_pDatenEnde->setText(m_strDatenEnde);
 }
 
-bool CImpIList::ReadFiles(const QStringList& files)
-{
-    const CWaitCursor wait;
-    bool zuGross = false;
-    bool zeitGelesen = false;
-    m_Liste.Reset();
-    m_Dateien = files;
-    for (const QString& file : files) {
-        const QFileInfo info(file);
-        if (info.exists()) {
-            m_nDateiZeit = info.lastModified().toSecsSinceEpoch();
-            zeitGelesen = true;
-        }
-        if (m_Liste.ReadFile(file) == d66Liste::Gelesen::ZuGross)
-            zuGross = true;
-    }
-    if (!zeitGelesen)
-        m_nDateiZeit = CurrentTime();
-    m_Liste.Evaluate();
-    return zuGross;
-}
-
 void CImpIList::OnDatenAuswaehlen()
 {
     UpdateData(true);
     const QStringList files = ChooseNivellementDateien(this);
     if (files.isEmpty())
         return;
-    const bool zuGross = ReadFiles(files);
+    d66Liste::Lesung lesung;
+    {
+        const CWaitCursor wait;
+        lesung = m_Liste.ReadFiles(files);
+    }
+    m_Dateien = files;
+    m_nDateiZeit = lesung.dateiZeit;
     ShowDaten();
     UpdateData(false);
-    if (zuGross) {
-        ShowMessage(QStringLiteral("Die ausgewählte Datei hat nicht das richtige Format!\n"
-                                   "Die Messwerte können nicht importiert werden!"));
-    }
+    d66Liste::Melde(lesung);
 }
 
 void CImpIList::ShowDaten()

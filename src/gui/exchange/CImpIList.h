@@ -48,9 +48,6 @@ private:
     QLayout* BuildGrid();
     void OnDatenAuswaehlen();
     void OnImportieren();
-    // Reads the files into a fresh list; true when one was too large to be
-    // a levelling file.
-    bool ReadFiles(const QStringList& files);
     void ShowDaten();
     // With save the codes typed go into the list; else every member is shown.
     void UpdateData(bool save);

@@ -14,7 +14,7 @@ CMITDatenImport::Ergebnis ImportMITDaten(CDb& db, CBauleistung& bauleistung, QWi
     CMITDatenImport::Ergebnis ergebnis;
     {
         const CWaitCursor wait;
-        ergebnis = CMITDatenImport(db, bauleistung).Run(dialog.m_bFormatOK, dialog.m_arrPunkte);
+        ergebnis = CMITDatenImport(db, bauleistung).Run(dialog.m_bFormatOK, dialog.m_strFehler, dialog.m_arrPunkte);
     }
     if (ergebnis.nBlaetter > 0)
         ShowStatusText(AustauschMeldung({dialog.m_strPfad}, BlattMengen(ergebnis.nBlaetter, ergebnis.nMesswerte),

@@ -12,7 +12,8 @@ class QWidget;
 
 // Lets the user choose a device file and imports its chosen readings into
 // the stored work item `bauleistung` (Bauleistung_ID valid): one new sheet
-// per place, the range widened in `bauleistung` and in the database. Cancel
+// per place, the range widened in `bauleistung` and in the database, its
+// first or last object with it in CDb's object list and the database. Cancel
 // imports nothing. Everything is written at once and stays whatever the
 // dialog does afterwards; a failure keeps nothing and is reported.
 CMITDatenImport::Ergebnis ImportMITDaten(CDb& db, CBauleistung& bauleistung, QWidget* parent);

@@ -15,9 +15,11 @@ bool ImportNivellement(CDb& db, int32_t bauleistungID, QWidget* parent)
     if (!db.GetBauleistung(bauleistung))
         return false;
     CImpIList dialog(parent, bauleistung, db, db.m_EbenenCodes);
-    if (dialog.exec() != QDialog::Accepted || dialog.m_Liste.IsEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    db.m_EbenenCodes = dialog.m_Liste.m_nEbenenCode;
+    // Without points the codes stay as they were; the import says so.
+    if (!dialog.m_Liste.IsEmpty())
+        db.m_EbenenCodes = dialog.m_Liste.m_nEbenenCode;
     CNivellementImport import(db, db.m_EbenenCodes);
     bool stored = false;
     {

@@ -481,6 +481,8 @@ void CDialogBauleistung::OnImportMIT()
         m_strEnde = m_Bauleistung.FormatStation(m_Bauleistung.Station_Ende);
         m_form.anfang->setText(m_strAnfang);
         m_form.ende->setText(m_strEnde);
+        // The first or last object was widened with the range.
+        RefillObjekte();
     }
     // Imported sheets lock the layers they measure and the scheme.
     m_gemessen = LeseGemesseneSchichten(m_db, m_id);

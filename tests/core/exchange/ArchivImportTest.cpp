@@ -396,6 +396,19 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
         {"DoppeltesObjekt.edx", damaged(11, "Objekt 1 von Bauleistung 0 doppelt")},
         {"DoppelterMesspunkt.edx", damaged(18, "Messpunkt 2.0 von Bauleistung 0 doppelt")},
         {"DoppelteMessung.edx", damaged(28, "Messung 1.0 von Aufmaßblatt 0 doppelt")},
+        // Record lines with a field count or a value their columns cannot hold.
+        {"BauleistungZeile10Felder.edx",
+         damaged(6, "Abschnitt BAULEISTUNGEN: 10 Felder statt 186 (oder 168 im früheren Aufbau)")},
+        {"BauleistungIdZuGross.edx",
+         damaged(6, "Feld 1 (Bauleistung_ID): \"99999999999\" ist keine ganze Zahl von -2147483648 bis 2147483647")},
+        {"ObjektStationKeineZahl.edx", damaged(10, "Feld 4 (Station_Anfang): \"abc\" ist keine Zahl")},
+        {"MesspunktStation99999997952km.edx",
+         damaged(17, "Feld 3 (Station): \"99999997952.000\" ist keine Station von 0 bis unter 10.000 km")},
+        {"AufmassblattNummer70000.edx", damaged(22, "Feld 3 (LfdNr): \"70000\" ist keine ganze Zahl von 0 bis 32767")},
+        {"MessungSchichtNaN.edx", damaged(26, "Feld 3 (Schicht1): \"nan\" ist keine Zahl")},
+        {"MessungSchicht1e30.edx",
+         damaged(27, "Feld 4 (Schicht2): \"1e30\" ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm")},
+        {"MessungSchicht1e308.edx", damaged(28, "Feld 7 (Schicht4): \"1e308\" ist zu groß, um gespeichert zu werden")},
         {"ProjektZeile19Felder.edx", kKeineExportdatei},
         {"ProjektZeile21Felder.edx", kKeineExportdatei},
         {"Binaerdaten.edx", kKeineExportdatei},
@@ -411,6 +424,35 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(Dump(), before) << c.file;
         EXPECT_FALSE(m_db.m_bModified);
     }
+}
+
+TEST_F(ArchivImportTest, ProjectWithoutANameIsToldAndRenamed)
+{
+    const QString path = TestDataPath(QStringLiteral("exchange/broken/ProjektOhneNamen.edx"));
+    const QString kKeinName = QStringLiteral("Sie müssen der Baumaßnahme einen Namen geben!");
+    const QString before = Dump();
+    EXPECT_FALSE(ImportFile(path)) << "the rename step cancelled";
+    EXPECT_EQ(m_messages.Texts(), QStringList({kKeinName}));
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m_ui.namenGefragt, 1);
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(m_db.m_bModified);
+
+    m_messages.Clear();
+    m_ui.neueNamen = {QString(), QStringLiteral("Neu")};
+    ASSERT_TRUE(ImportFile(path));
+    EXPECT_EQ(m_messages.Texts(), QStringList({kKeinName, kKeinName})) << "an empty new name is asked again";
+    EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name, '|') FROM Baumassnahme")), QStringLiteral("Neu"));
+    EXPECT_EQ(m_ui.busyBeiFrage, std::vector<bool>({false, false, false}));
+}
+
+TEST_F(ArchivImportTest, WorkItemLineOfTheEarlierLayoutPassesTheCheck)
+{
+    QStringList lines = GoldenLines();
+    lines[kBauleistung0] = ChangedLine(kBauleistung0, {}, 168);
+    ASSERT_TRUE(ImportLines(lines));
+    EXPECT_TRUE(m_messages.Shown().empty());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Tragschicht2_ID FROM Bauleistung WHERE Bauleistung_ID = 0")), 3);
 }
 
 TEST_F(ArchivImportTest, FileTheDialogRefusedIsNotRead)

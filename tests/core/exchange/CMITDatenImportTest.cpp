@@ -3,6 +3,8 @@
 #include "core/exchange/CMITDatei.h"
 #include "core/exchange/CMITDatenImport.h"
 #include "core/model/CBLObjekt.h"
+#include "core/platform/DaoStatement.h"
+#include "core/workitem/BauleistungPruefung.h"
 #include "support/TestFiles.h"
 
 #include "Mutations.h"
@@ -51,7 +53,7 @@ protected:
     CMITDatenImport::Ergebnis Import(const std::vector<Reading>& readings)
     {
         CMITDatei datei = Read(readings);
-        return CMITDatenImport(m_db, m_bl).Run(true, datei.m_arrPunkte);
+        return CMITDatenImport(m_db, m_bl).Run(true, QString(), datei.m_arrPunkte);
     }
 
     CBauleistung m_bl;
@@ -194,6 +196,94 @@ TEST_F(CMITDatenImportTest, ReadingsBeyondTheRangeWidenTheStoredWorkItem)
     EXPECT_EQ(m_messages.Shown().at(0).icon, MsgIcon::None);
 }
 
+TEST_F(CMITDatenImportTest, WideningTakesTheOuterObjectsAlongSoTheWorkItemPassesItsCheck)
+{
+    const auto objekt = [](float von, float bis, const char* name) {
+        CBLObjekt o;
+        o.Station_Anfang = von;
+        o.Station_Ende = bis;
+        o.Name = QString::fromUtf8(name);
+        return o;
+    };
+    struct Case
+    {
+        std::vector<CBLObjekt> objekte;
+        QString meldung;
+        QString gespeichert; // the stored objects' ranges
+    };
+    const QString kBereich = QStringLiteral("Die Stationierung der Bauleistung wurde auf 0 + 050 - 0 + 950 angepasst\n");
+    const Case cases[] = {
+        {{objekt(0.1f, 0.5f, "Nord"), objekt(0.5f, 0.9f, "Süd")},
+         kBereich + QString::fromUtf8("Das Objekt \"Nord\" wurde auf 0 + 050 - 0 + 500 erweitert.\n"
+                                      "Das Objekt \"Süd\" wurde auf 0 + 500 - 0 + 950 erweitert.\n"),
+         QStringLiteral("0.050-0.500,0.500-0.950")},
+        {{objekt(0.1f, 0.9f, "Ganz")},
+         kBereich + QStringLiteral("Das Objekt \"Ganz\" wurde auf 0 + 050 - 0 + 950 erweitert.\n"),
+         QStringLiteral("0.050-0.950")},
+    };
+    for (const Case& c : cases) {
+        m_messages.Clear();
+        m_bl.Station_Anfang = 0.1f;
+        m_bl.Station_Ende = 0.9f;
+        ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
+        m_db.ClearObjekte();
+        for (const CBLObjekt& o : c.objekte)
+            m_db.AppendObjekt(o);
+        ASSERT_TRUE(m_db.SaveObjekte(m_bl.Bauleistung_ID));
+        m_db.ClearObjekte();
+
+        Import({{"A", "0 km50 m", "40", "", "D", "L"}, {"B", "0 km950 m", "40", "", "D", "L"}});
+        EXPECT_EQ(m_messages.Texts(), QStringList({c.meldung}));
+        DaoStatement gespeichert(m_db.m_db.Handle(),
+                                 QStringLiteral("SELECT group_concat(printf('%.3f-%.3f', Station_Anfang, "
+                                                "Station_Ende), ',') FROM (SELECT * FROM Objekt "
+                                                "WHERE Bauleistung_ID = ? ORDER BY LfdNr)"),
+                                 "test");
+        gespeichert.Bind(1, m_bl.Bauleistung_ID);
+        ASSERT_TRUE(gespeichert.Step());
+        EXPECT_EQ(gespeichert.ColumnText(0), c.gespeichert);
+        // What the work-item dialog's OK checks of the range, with the
+        // stations as the dialog now shows them and the objects it holds.
+        BauleistungEingaben eingaben;
+        eingaben.anfang = m_bl.FormatStation(m_bl.Station_Anfang);
+        eingaben.ende = m_bl.FormatStation(m_bl.Station_Ende);
+        BauleistungPruefung pruefung(m_db);
+        EXPECT_TRUE(pruefung.CheckStationRange(eingaben, m_bl, false)) << pruefung.Meldung().toStdString();
+    }
+}
+
+TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothing)
+{
+    const QString kFormat = QStringLiteral("Die ausgewählte Datei hat nicht das richtige Format!\n"
+                                           "Die Messwerte können nicht importiert werden!");
+    const auto zeile = [](const char* text) {
+        return QString::fromUtf8(text) + QStringLiteral("\nDie Messwerte können nicht importiert werden!");
+    };
+    const std::pair<const char*, QString> cases[] = {
+        {"mit_utf16.mit", kFormat},
+        {"mit_nul_byte.mit", kFormat},
+        {"mit_tiefe_1e308.mit", zeile("Zeile 3: Die Tiefe \"1e308\" ist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_tiefe_nan.mit", zeile("Zeile 3: Die Tiefe \"nan\" ist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_tiefe_negativ.mit", zeile("Zeile 3: Die Tiefe \"-41\" ist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_tiefe_10000mm.mit", zeile("Zeile 3: Die Tiefe \"10000\" ist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_station_10000km.mit", zeile("Zeile 4: Die Station \"10000 km0 m\" liegt nicht unter 10.000 km.")},
+    };
+    const QString before = Dump();
+    for (const auto& [file, meldung] : cases) {
+        m_messages.Clear();
+        // As the file dialog hands the chosen file over.
+        CMITDatei datei;
+        const bool formatOK = datei.Read(TestDataPath(QStringLiteral("exchange/broken/") + QLatin1String(file)));
+        EXPECT_FALSE(formatOK) << file;
+        CArrayMITPkt keine;
+        const auto result = CMITDatenImport(m_db, m_bl).Run(formatOK, datei.Fehler(), keine);
+        EXPECT_EQ(result.nBlaetter, 0) << file;
+        EXPECT_EQ(m_messages.Texts(), QStringList({meldung})) << file;
+        EXPECT_EQ(Dump(), before) << file;
+        EXPECT_FALSE(m_db.m_bModified) << file;
+    }
+}
+
 TEST_F(CMITDatenImportTest, ReadingWithoutPositionCountsForTheSheetButMakesNoMeasurement)
 {
     Import({{"A", "0 km150 m", "40", "Anfang", "DB", ""}, {"A", "0 km200 m", "41", "", "D", "L"}});
@@ -236,8 +326,8 @@ TEST_F(CMITDatenImportTest, ForeignOrEmptyFileImportsNothing)
 {
     CArrayMITPkt keine;
     CMITDatenImport import(m_db, m_bl);
-    EXPECT_EQ(import.Run(false, keine).nBlaetter, 0);
-    EXPECT_EQ(import.Run(true, keine).nBlaetter, 0);
+    EXPECT_EQ(import.Run(false, QString(), keine).nBlaetter, 0);
+    EXPECT_EQ(import.Run(true, QString(), keine).nBlaetter, 0);
     EXPECT_EQ(m_messages.Texts(),
               QStringList({"Die ausgewählte Datei hat nicht das richtige Format!\n"
                            "Die Messwerte können nicht importiert werden!",
@@ -252,7 +342,7 @@ TEST_F(CMITDatenImportTest, OnlyTheChosenPlaceIsImported)
                             {"B", "0 km300 m", "41", "", "D", "L"},
                             {"B", "0 km950 m", "42", "", "D", "L"}});
     datei.SelectOrt(QStringLiteral("A"));
-    const auto result = CMITDatenImport(m_db, m_bl).Run(true, datei.m_arrPunkte);
+    const auto result = CMITDatenImport(m_db, m_bl).Run(true, QString(), datei.m_arrPunkte);
     EXPECT_EQ(result.nBlaetter, 1);
     EXPECT_FALSE(result.bStationGeaendert);
     EXPECT_EQ(Blaetter(m_bl.Bauleistung_ID).at(0).Ort, "A");
@@ -329,7 +419,7 @@ TEST_F(CMITDatenImportTest, DamagedFilesImportWithoutCrashOrOrphans)
         file.close();
         CMITDatei datei;
         const bool ok = datei.Read(path);
-        CMITDatenImport(m_db, m_bl).Run(ok, datei.m_arrPunkte);
+        CMITDatenImport(m_db, m_bl).Run(ok, datei.Fehler(), datei.m_arrPunkte);
     }
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messung m WHERE NOT EXISTS (SELECT 1 FROM "
                                    "Messpunkt p WHERE p.LfdNr = m.LfdNr)")),

@@ -177,10 +177,44 @@ TEST_F(CNivellementImportTest, WorkItemWithoutBinderCourseKeepsSeriesOneMissing)
     EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|-1.0|-1.0|20.0|0.0|0.0|"}));
 }
 
-TEST_F(CNivellementImportTest, InvertedLevelsGiveZeroNotANegativeThickness)
+TEST_F(CNivellementImportTest, LevelsGivingNoThicknessLeaveItMissingAndAreNamed)
 {
-    ASSERT_TRUE(Import({D66Zeile(90, 500000, {{0, 10200}}), D66Zeile(80, 500000, {{0, 10250}})}));
+    const QString kKopf = QStringLiteral("An folgenden Stellen liegt eine untere Ebene höher als die obere\n"
+                                         "oder 1.000 cm oder mehr unter ihr; die Schichtdicken dort\n"
+                                         "wurden als fehlend übernommen:\n");
+    struct Case
+    {
+        const char* what;
+        QStringList lines;
+        QStringList messungen;
+    };
+    const Case cases[] = {
+        {"surface level below the binder level: the series below build on it",
+         {D66Zeile(90, 500000, {{0, 10200}}), D66Zeile(80, 500000, {{0, 10250}}),
+          D66Zeile(70, 500000, {{0, 10100}})},
+         {"1|0.500|li|-1.0|-1.0|-1.0|0.0|0.0|"}},
+        {"base course level above the binder level",
+         {D66Zeile(90, 500000, {{0, 10260}}), D66Zeile(80, 500000, {{0, 10220}}),
+          D66Zeile(70, 500000, {{0, 10300}})},
+         {"1|0.500|li|4.0|-1.0|-1.0|0.0|0.0|"}},
+        {"ten metres of surface course",
+         {D66Zeile(90, 500000, {{0, 30000}}), D66Zeile(80, 500000, {{0, 20000}})},
+         {"1|0.500|li|-1.0|-1.0|-1.0|0.0|0.0|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        m_bl = Store(Bauleistung());
+        ASSERT_TRUE(Import(c.lines));
+        EXPECT_EQ(LastMessungen(), c.messungen);
+        EXPECT_EQ(m_messages.Texts(), QStringList({kKopf + QStringLiteral("0 + 500  li\n")}));
+    }
+    // Equal heights are a layer of 0 cm, not a fault.
+    m_messages.Clear();
+    m_bl = Store(Bauleistung());
+    ASSERT_TRUE(Import({D66Zeile(90, 500000, {{0, 10200}}), D66Zeile(80, 500000, {{0, 10200}})}));
     EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|0.0|-1.0|-1.0|0.0|0.0|"}));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 TEST_F(CNivellementImportTest, TwoEntrySchemeTakesTheOuterOfThreePositions)
@@ -281,9 +315,43 @@ TEST_F(CNivellementImportTest, FailedWriteKeepsNothing)
 TEST_F(CNivellementImportTest, NoPointsOrUnknownWorkItemStoreNothing)
 {
     EXPECT_FALSE(Import({}));
+    EXPECT_EQ(m_messages.Texts(), QStringList({"Es wurden keine Nivellementdaten gelesen.\n"
+                                               "Es wurde kein Aufmaßblatt angelegt."}));
     m_bl.Bauleistung_ID = 99;
     EXPECT_FALSE(Import(Beispiel(500000, {0})));
     EXPECT_EQ(Count(QStringLiteral("Aufmassblatt")), 0);
+}
+
+TEST_F(CNivellementImportTest, BrokenFilesAreNamedAndChangeNothing)
+{
+    const QString kKeineDaten = QStringLiteral("Die Datei enthält keine Nivellementdaten\n"
+                                               "für die eingestellten Import Codes:\n");
+    const QString kKeinBlatt = QStringLiteral("Es wurden keine Nivellementdaten gelesen.\n"
+                                              "Es wurde kein Aufmaßblatt angelegt.");
+    const QString before = Dump();
+    for (const char* file : {"d66_fremder_text.d66", "d66_feste_spalten_verrutscht.d66", "d66_leer.d66"}) {
+        m_messages.Clear();
+        // As the level list reads the chosen files and "Importieren" imports them.
+        d66Liste liste;
+        liste.m_nEbenenCode = m_codes;
+        d66Liste::Melde(liste.ReadFiles({TestDataPath(QStringLiteral("exchange/broken/") + QLatin1String(file))}));
+        EXPECT_FALSE(CNivellementImport(m_db, m_codes).Run(m_bl.Bauleistung_ID, liste, kDateiZeit)) << file;
+        EXPECT_EQ(m_messages.Texts(), QStringList({kKeineDaten + QLatin1String(file), kKeinBlatt})) << file;
+        EXPECT_EQ(Dump(), before) << file;
+        EXPECT_FALSE(m_db.m_bModified) << file;
+    }
+
+    m_messages.Clear();
+    d66Liste liste;
+    liste.m_nEbenenCode = m_codes;
+    const d66Liste::Lesung lesung =
+        liste.ReadFiles({TestDataPath(QStringLiteral("exchange/broken/d66_ebenen_vertauscht.d66"))});
+    EXPECT_TRUE(lesung.ohneDaten.isEmpty());
+    ASSERT_TRUE(CNivellementImport(m_db, m_codes).Run(m_bl.Bauleistung_ID, liste, kDateiZeit));
+    EXPECT_EQ(LastMessungen().at(0), "1|0.500|li|-1.0|-1.0|-1.0|0.0|0.0|");
+    EXPECT_EQ(LastMessungen().at(1), "2|0.500|mi|4.0|16.0|36.0|0.0|0.0|");
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_TRUE(m_messages.Texts().at(0).endsWith(QStringLiteral("übernommen:\n0 + 500  li\n")));
 }
 
 } // namespace

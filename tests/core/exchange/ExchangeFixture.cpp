@@ -37,6 +37,17 @@ NamenskonfliktAntwort ScriptedImportUi::AskNameConflict(QString& name)
     return antwort;
 }
 
+bool ScriptedImportUi::AskNewName(QString& name)
+{
+    ++namenGefragt;
+    busyBeiFrage.push_back(busy);
+    if (neueNamen.empty())
+        return false;
+    name = neueNamen.front();
+    neueNamen.pop_front();
+    return true;
+}
+
 void ExchangeFixture::SetUp()
 {
     WritesFixture::SetUp();

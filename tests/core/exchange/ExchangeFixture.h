@@ -22,12 +22,17 @@ public:
     // (for Umbenennen); beyond the script the import is cancelled.
     std::deque<std::pair<NamenskonfliktAntwort, QString>> konflikte;
     QStringList gefragteNamen;
+    // Names the rename step gives in turn to a project without one; beyond
+    // the script the user cancels it.
+    std::deque<QString> neueNamen;
+    int namenGefragt = 0;
     bool busy = false;
     // The busy state at every question (conflict dialog or message box).
     std::vector<bool> busyBeiFrage;
 
     ArchivImportDatei AskFile() override { return datei; }
     NamenskonfliktAntwort AskNameConflict(QString& name) override;
+    bool AskNewName(QString& name) override;
     void SetBusy(bool b) override { busy = b; }
 };
 

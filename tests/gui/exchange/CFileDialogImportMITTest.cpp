@@ -196,6 +196,20 @@ TEST_F(CFileDialogImportMITTest, ClosingOnAForeignFileReportsItsFormat)
     EXPECT_EQ(m_dialog.m_arrPunkte.GetSize(), 0);
 }
 
+TEST_F(CFileDialogImportMITTest, UnusableReadingIsPreviewedAndHandedToTheImport)
+{
+    const QString fehler = QStringLiteral("Zeile 3: Die Tiefe \"nan\" ist keine Zahl von 0 bis unter 10.000 mm.\n"
+                                          "Die Messwerte können nicht importiert werden!");
+    m_dialog.Vorschau(Data("mit_orte.mit"));
+    m_dialog.Vorschau(Data("broken/mit_tiefe_nan.mit"));
+    EXPECT_EQ(Preview(), fehler);
+    EXPECT_EQ(OrtEntries(), QStringList({"alle Orte", "A", "B"}));
+    Import(Data("broken/mit_tiefe_nan.mit"));
+    EXPECT_FALSE(m_dialog.m_bFormatOK);
+    EXPECT_EQ(m_dialog.m_strFehler, fehler);
+    EXPECT_EQ(m_dialog.m_arrPunkte.GetSize(), 0);
+}
+
 TEST_F(CFileDialogImportMITTest, EscapeCancels)
 {
     m_dialog.show();

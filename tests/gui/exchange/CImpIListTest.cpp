@@ -137,7 +137,11 @@ TEST_F(CImpIListTest, NewChoiceReplacesThePointsAndEmptyDataShowNoRange)
     m_files.Answer(Data("fehlt.d66"));
     DatenAuswaehlen(*dialog);
     EXPECT_EQ(dialog->m_nDateiZeit, 1234567) << "no file readable: now";
-    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList({"Die Dateien enthalten keine Nivellementdaten\nfür die eingestellten Import Codes:\n"
+                           "d66_fremder_text.d66\nfehlt.d66",
+                           "Die Datei enthält keine Nivellementdaten\nfür die eingestellten Import Codes:\n"
+                           "fehlt.d66"}));
 }
 
 TEST_F(CImpIListTest, OversizedFileIsRefusedWithTheFormatMessage)

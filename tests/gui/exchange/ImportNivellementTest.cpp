@@ -67,8 +67,11 @@ TEST_F(ImportNivellementTest, CancelOrNoDataChangesNothing)
     RecordedStatus status;
     WhenShown("abbrechen", false, 97);
     EXPECT_FALSE(ImportNivellement(m_db, m_bl.Bauleistung_ID));
+    EXPECT_TRUE(m_messages.Texts().isEmpty()) << "Cancel says nothing";
     WhenShown("importieren", false, 96);
     EXPECT_FALSE(ImportNivellement(m_db, m_bl.Bauleistung_ID));
+    EXPECT_EQ(m_messages.Texts(), QStringList({"Es wurden keine Nivellementdaten gelesen.\n"
+                                               "Es wurde kein Aufmaßblatt angelegt."}));
     EXPECT_EQ(m_db.m_EbenenCodes.Get(CEbenenCodes::Zielhoehe), 99);
     EXPECT_EQ(Dump(), before);
     EXPECT_TRUE(status.texts.isEmpty());

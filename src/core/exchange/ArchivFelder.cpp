@@ -1,0 +1,243 @@
+#include "core/exchange/ArchivFelder.h"
+
+#include "core/model/CCsvZeile.h"
+#include "core/model/NumberText.h"
+#include "core/model/Wertebereiche.h"
+
+#include <QStringList>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using ArchivFormat::Abschnitt;
+
+namespace ArchivFelder {
+
+namespace {
+
+// Fields of the earlier work-item layout with a single base course.
+constexpr int kFruehereBauleistungFelder = 168;
+
+// Running numbers of points and measurements lie below this: the sheet's
+// grid shows them with six digits.
+constexpr double kLaufendeNrGrenze = 1000000.0;
+
+// What a number field may hold; an empty field reads as 0 and is always
+// allowed.
+enum class Art {
+    Ganzzahl,     // a whole number of 32 bits: ids, switches, dates, flags
+    Ganzzahl16,   // a whole number of 16 bits
+    Nummer16,     // a sheet's or object's number, 0 to 32767
+    Schichtmaske, // a layer mask, 0 to 31
+    LaufendeNr,   // a point's running number, 0 to below a million
+    Zahl,         // a decimal within single precision
+    Station,      // km, 0 to below 10,000
+    Dicke,        // cm, -1 (not measured) or 0 to below 1,000
+};
+
+// Consecutive number fields from `first` on, one per name.
+struct Felder
+{
+    int first;
+    Art art;
+    const char* names; // separated by blanks
+};
+
+struct Feld
+{
+    int index;
+    Art art;
+    QString name;
+};
+
+constexpr Felder kBauleistung[] = {
+    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {12, Art::Ganzzahl, "ProfilNr PlusNotation GrossesBaulos AB_ohne_LfdNr Ausgleich_nur1Schicht autom_Berechnung"},
+    {18, Art::Station, "Station_Anfang Station_Ende"},
+    {20, Art::Nummer16, "Station_Abstand"},
+    {24, Art::Dicke, "Soll_Deckschicht Soll_Abi1 Soll_Abi2 Soll_Tragschicht AD_Deckschicht AD_Abi1 AD_Abi2 "
+                     "AD_Tragschicht"},
+    {35, Art::Ganzzahl, "Auswertungsdatum"},
+    {38, Art::Zahl, "Rautiefe"},
+    {39, Art::Ganzzahl, "RautiefeOK"},
+    {40, Art::Ganzzahl16, "BlOld"},
+    {43, Art::Ganzzahl16, "BaulosTyp"},
+    {44, Art::Zahl, "BaulosM2"},
+    {45, Art::Ganzzahl, "Flags"},
+    {49, Art::Dicke, "Soll_OB1 Soll_OB2 Ist_OB1 Ist_OB2 AD_OB1 AD_OB2"},
+    {56, Art::Ganzzahl, "AD_Datum"},
+    {81, Art::Ganzzahl, "eigene_Def"},
+    {82, Art::Zahl, "ED_ATS AD_ATS"},
+    {96, Art::Ganzzahl, "eigene_Def"},
+    {97, Art::Zahl, "vergueteter_ME ED_DEBIATS ED_DEATS ED_DEBI ED_DE ED_TDS AD_GR_DEBIATS AD_GR_DEATS "
+                    "AD_GR_DEBI AD_GR_DE AD_GR_TDS AD_KL_DEBIATS AD_KL_DEATS AD_KL_DEBI AD_KL_DE AD_KL_TDS"},
+    {113, Art::Ganzzahl16, "def_ZTVT_ID"},
+    {114, Art::Zahl, "AD_KL_DE3 AD_KL_DE4"},
+    {135, Art::Ganzzahl, "Ausgleich_nur1Schicht"},
+    {136, Art::Zahl, "AEP_TS AEP_BS AEP_DS Flaeche_GesamtesLos Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke "
+                     "Teilflaeche_GesamtesLos Teilflaeche_TS Teilflaeche_BS Teilflaeche_DS Teilflaeche_Decke "
+                     "Teilflaeche_DeckePlusTS"},
+    {151, Art::Ganzzahl, "Mittel_TS Mittel_BS Mittel_DS Mittel_Decke Mittel_Gesamt Einzel_TS Einzel_BS "
+                         "Einzel_DS Einzel_Decke Einzel_Gesamt Teilflaeche_berechnen"},
+    {162, Art::Ganzzahl16, "Anz_TS Anz_BS Anz_DS Anz_Decke Anz_Gesamt"},
+    {167, Art::Ganzzahl, "EP_berechnen"},
+    {168, Art::Zahl, "AEP_TS2 Flaeche_TS2 Teilflaeche_TS2"},
+    {173, Art::Dicke, "Soll_Tragschicht2 Soll_Fundschicht AD_Tragschicht2 AD_Fundchicht"},
+    {177, Art::Ganzzahl, "Mittel_TS2 Einzel_TS2 DeckSchicht48 SpAuswertung"},
+};
+
+constexpr Felder kObjekt[] = {
+    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {1, Art::Nummer16, "LfdNr"},
+    {3, Art::Station, "Station_Anfang Station_Ende"},
+    {6, Art::Ganzzahl, "Messwerte_erfassen"},
+};
+
+constexpr Felder kAbrBereich[] = {
+    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {5, Art::LaufendeNr, "LfdNr_von LfdNr_bis"},
+    {11, Art::Station, "Station_Anfang Station_Ende"},
+};
+
+constexpr Felder kMesspunkt[] = {
+    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {1, Art::LaufendeNr, "LfdNr"},
+    {2, Art::Station, "Station"},
+    {4, Art::Zahl, "Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke Flaeche_Gesamt"},
+    {10, Art::Zahl, "Flaeche_TS2"},
+};
+
+constexpr Felder kAufmassblatt[] = {
+    {0, Art::Ganzzahl, "Bauleistung_ID Aufmassblatt_ID"},
+    {2, Art::Nummer16, "LfdNr"},
+    {6, Art::Station, "Station_Anfang Station_Ende"},
+    {9, Art::Ganzzahl, "aufgestellt_am"},
+    {11, Art::Ganzzahl, "LastKalDate PruefOK"},
+    {13, Art::Schichtmaske, "MessType1 MessType2 MessType3 MessType4 MessType5"},
+};
+
+constexpr Felder kMessung[] = {
+    {0, Art::Ganzzahl, "Aufmassblatt_ID"},
+    {1, Art::LaufendeNr, "LfdNr"},
+    {2, Art::Dicke, "Schicht1 Schicht2 Schicht3"},
+    {6, Art::Dicke, "Schicht4 Schicht5"},
+};
+
+template <size_t N>
+std::vector<Feld> Expand(const Felder (&gruppen)[N])
+{
+    std::vector<Feld> felder;
+    for (const Felder& gruppe : gruppen) {
+        int index = gruppe.first;
+        for (const QString& name : QString::fromLatin1(gruppe.names).split(u' ', Qt::SkipEmptyParts))
+            felder.push_back({index++, gruppe.art, name});
+    }
+    return felder;
+}
+
+const std::vector<Feld>& FelderOf(Abschnitt abschnitt)
+{
+    static const std::vector<Feld> kNone;
+    static const std::vector<Feld> bauleistung = Expand(kBauleistung);
+    static const std::vector<Feld> objekt = Expand(kObjekt);
+    static const std::vector<Feld> abrBereich = Expand(kAbrBereich);
+    static const std::vector<Feld> messpunkt = Expand(kMesspunkt);
+    static const std::vector<Feld> aufmassblatt = Expand(kAufmassblatt);
+    static const std::vector<Feld> messung = Expand(kMessung);
+    switch (abschnitt) {
+    case Abschnitt::Bauleistungen: return bauleistung;
+    case Abschnitt::Objekte: return objekt;
+    case Abschnitt::AbrBereiche: return abrBereich;
+    case Abschnitt::Messpunkte: return messpunkt;
+    case Abschnitt::Aufmassblaetter: return aufmassblatt;
+    case Abschnitt::Messungen: return messung;
+    case Abschnitt::Baumassnahme: break;
+    }
+    return kNone;
+}
+
+std::optional<QString> Ganz(double value, double lowest, double highest)
+{
+    if (value == std::trunc(value) && value >= lowest && value <= highest)
+        return std::nullopt;
+    return QStringLiteral("ist keine ganze Zahl von %1 bis %2")
+        .arg(static_cast<qint64>(lowest))
+        .arg(static_cast<qint64>(highest));
+}
+
+// What is wrong with the value of a field of this kind; none when the
+// column can hold it as it stands.
+std::optional<QString> PruefeWert(double value, Art art)
+{
+    switch (art) {
+    case Art::Ganzzahl: return Ganz(value, INT32_MIN, INT32_MAX);
+    case Art::Ganzzahl16: return Ganz(value, INT16_MIN, INT16_MAX);
+    case Art::Nummer16: return Ganz(value, 0, INT16_MAX);
+    case Art::Schichtmaske: return Ganz(value, 0, 31);
+    default: break;
+    }
+    // Decimals are stored in single precision and checked as stored.
+    if (!(std::fabs(value) <= double(FLT_MAX)))
+        return QStringLiteral("ist zu groß, um gespeichert zu werden");
+    const double stored = static_cast<float>(value);
+    switch (art) {
+    case Art::Station:
+        if (!IsStationImBereich(stored))
+            return QStringLiteral("ist keine Station von 0 bis unter 10.000 km");
+        break;
+    case Art::Dicke:
+        if (!IsDickeImBereich(stored))
+            return QStringLiteral("ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm");
+        break;
+    case Art::LaufendeNr:
+        if (!(stored >= 0.0 && stored < kLaufendeNrGrenze))
+            return QStringLiteral("ist keine laufende Nummer von 0 bis unter 1.000.000");
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+// The field's text as the message quotes it: a long one cut short.
+QString Zitat(const QString& text)
+{
+    constexpr qsizetype kLaenge = 30;
+    return text.size() <= kLaenge ? text : text.left(kLaenge) + QStringLiteral("...");
+}
+
+} // namespace
+
+bool IsFieldCountAllowed(Abschnitt abschnitt, int count)
+{
+    return count == ArchivFormat::FieldCount(abschnitt)
+           || (abschnitt == Abschnitt::Bauleistungen && count == kFruehereBauleistungFelder);
+}
+
+std::optional<QString> PruefeZeile(Abschnitt abschnitt, const CCsvZeile& zeile)
+{
+    const int count = zeile.CountChar(u';');
+    if (!IsFieldCountAllowed(abschnitt, count)) {
+        QString erlaubt = QString::number(ArchivFormat::FieldCount(abschnitt));
+        if (abschnitt == Abschnitt::Bauleistungen)
+            erlaubt += QStringLiteral(" (oder %1 im früheren Aufbau)").arg(kFruehereBauleistungFelder);
+        return QStringLiteral("Abschnitt %1: %2 Felder statt %3")
+            .arg(ArchivFormat::Name(abschnitt))
+            .arg(count)
+            .arg(erlaubt);
+    }
+    for (const Feld& feld : FelderOf(abschnitt)) {
+        const QString text = zeile.GetField(feld.index).trimmed();
+        if (text.isEmpty())
+            continue;
+        const std::optional<double> value = ParseLeadingFiniteDouble(text);
+        const std::optional<QString> fehler = value ? PruefeWert(*value, feld.art)
+                                                    : QStringLiteral("ist keine Zahl");
+        if (fehler)
+            return QStringLiteral("Feld %1 (%2): \"%3\" %4").arg(feld.index + 1).arg(feld.name, Zitat(text), *fehler);
+    }
+    return std::nullopt;
+}
+
+} // namespace ArchivFelder

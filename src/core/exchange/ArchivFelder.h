@@ -1,0 +1,30 @@
+#pragma once
+// The number fields of the archive's record lines and the values each may
+// hold: whole numbers within what their column stores, decimals within
+// single precision, stations below 10,000 km, thicknesses -1 or below
+// 1,000 cm, running numbers within what the lists show. The import checks
+// every record line against them before it stores anything, so that no
+// value is stored as something else (0, a clamp, infinity).
+
+#include "core/exchange/ArchivFormat.h"
+
+#include <QString>
+
+#include <optional>
+
+class CCsvZeile;
+
+namespace ArchivFelder {
+
+// Whether a record line of the section may have `count` fields: its
+// current layout, or for a work item also the earlier layout of a single
+// base course, which ends after field 167.
+bool IsFieldCountAllowed(ArchivFormat::Abschnitt abschnitt, int count);
+
+// The first fault of a record line of the section: a field count its
+// section does not allow or a number field whose value its column cannot
+// hold, e.g. "Feld 3 (Schicht1): \"1e30\" ist weder -1 (nicht gemessen)
+// noch eine Dicke von 0 bis unter 1000 cm". None for a sound line.
+std::optional<QString> PruefeZeile(ArchivFormat::Abschnitt abschnitt, const CCsvZeile& zeile);
+
+} // namespace ArchivFelder
