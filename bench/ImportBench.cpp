@@ -204,7 +204,7 @@ void BM_MitImport(benchmark::State& state)
         CMITDatei datei;
         if (!datei.Read(path))
             return false;
-        return CMITDatenImport(d.db, d.bl).Run(true, datei.m_arrPunkte).nBlaetter == 1;
+        return CMITDatenImport(d.db, d.bl).Run(true, QString(), datei.m_arrPunkte).nBlaetter == 1;
     });
 }
 

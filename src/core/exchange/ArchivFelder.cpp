@@ -158,27 +158,20 @@ const std::vector<Feld>& FelderOf(Abschnitt abschnitt)
     return kNone;
 }
 
-std::optional<QString> Ganz(double value, double lowest, double highest)
+// A whole number within the range, read as the import reads it: the
+// number written must be the whole number read ("1e3" reads as 1).
+std::optional<QString> Ganz(double value, QStringView text, double lowest, double highest)
 {
-    if (value == std::trunc(value) && value >= lowest && value <= highest)
+    if (value == ParseLeadingInt(text) && value >= lowest && value <= highest)
         return std::nullopt;
     return QStringLiteral("ist keine ganze Zahl von %1 bis %2")
         .arg(static_cast<qint64>(lowest))
         .arg(static_cast<qint64>(highest));
 }
 
-// What is wrong with the value of a field of this kind; none when the
-// column can hold it as it stands.
-std::optional<QString> PruefeWert(double value, Art art)
+// A decimal as single precision stores it, checked for its kind.
+std::optional<QString> Dezimal(double value, Art art)
 {
-    switch (art) {
-    case Art::Ganzzahl: return Ganz(value, INT32_MIN, INT32_MAX);
-    case Art::Ganzzahl16: return Ganz(value, INT16_MIN, INT16_MAX);
-    case Art::Nummer16: return Ganz(value, 0, INT16_MAX);
-    case Art::Schichtmaske: return Ganz(value, 0, 31);
-    default: break;
-    }
-    // Decimals are stored in single precision and checked as stored.
     if (!(std::fabs(value) <= double(FLT_MAX)))
         return QStringLiteral("ist zu groß, um gespeichert zu werden");
     const double stored = static_cast<float>(value);
@@ -198,6 +191,27 @@ std::optional<QString> PruefeWert(double value, Art art)
     default: break;
     }
     return std::nullopt;
+}
+
+// What is wrong with the (not blank) number field; none when its column
+// can hold the value the import reads from it.
+std::optional<QString> PruefeFeld(const CCsvZeile& zeile, const Feld& feld)
+{
+    if (feld.art == Art::Schichtmaske) {
+        if (ArchivFormat::ReadLayerMask(zeile, feld.index))
+            return std::nullopt;
+        return QStringLiteral("ist keine Schichtmaske von 0 bis 31");
+    }
+    const QStringView text = zeile.GetRawField(feld.index);
+    const std::optional<double> value = ParseLeadingFiniteDouble(text);
+    if (!value)
+        return QStringLiteral("ist keine Zahl");
+    switch (feld.art) {
+    case Art::Ganzzahl: return Ganz(*value, text, INT32_MIN, INT32_MAX);
+    case Art::Ganzzahl16: return Ganz(*value, text, INT16_MIN, INT16_MAX);
+    case Art::Nummer16: return Ganz(*value, text, 0, INT16_MAX);
+    default: return Dezimal(*value, feld.art);
+    }
 }
 
 // The field's text as the message quotes it: a long one cut short.
@@ -228,14 +242,13 @@ std::optional<QString> PruefeZeile(Abschnitt abschnitt, const CCsvZeile& zeile)
             .arg(erlaubt);
     }
     for (const Feld& feld : FelderOf(abschnitt)) {
-        const QString text = zeile.GetField(feld.index).trimmed();
+        const QStringView text = zeile.GetRawField(feld.index).trimmed();
         if (text.isEmpty())
             continue;
-        const std::optional<double> value = ParseLeadingFiniteDouble(text);
-        const std::optional<QString> fehler = value ? PruefeWert(*value, feld.art)
-                                                    : QStringLiteral("ist keine Zahl");
-        if (fehler)
-            return QStringLiteral("Feld %1 (%2): \"%3\" %4").arg(feld.index + 1).arg(feld.name, Zitat(text), *fehler);
+        if (const std::optional<QString> fehler = PruefeFeld(zeile, feld))
+            return QStringLiteral("Feld %1 (%2): \"%3\" %4")
+                .arg(feld.index + 1)
+                .arg(feld.name, Zitat(text.toString()), *fehler);
     }
     return std::nullopt;
 }

@@ -24,7 +24,7 @@ bool IsFieldCountAllowed(ArchivFormat::Abschnitt abschnitt, int count);
 // The first fault of a record line of the section: a field count its
 // section does not allow or a number field whose value its column cannot
 // hold, e.g. "Feld 3 (Schicht1): \"1e30\" ist weder -1 (nicht gemessen)
-// noch eine Dicke von 0 bis unter 1000 cm". None for a sound line.
+// noch eine Dicke von 0 bis unter 1.000 cm". None for a sound line.
 std::optional<QString> PruefeZeile(ArchivFormat::Abschnitt abschnitt, const CCsvZeile& zeile);
 
 } // namespace ArchivFelder

@@ -93,4 +93,13 @@ int16_t ReadShort(const CCsvZeile& z, int i)
     return static_cast<int16_t>(std::clamp(z.GetLong(i), int(INT16_MIN), int(INT16_MAX)));
 }
 
+std::optional<uint8_t> ReadLayerMask(const CCsvZeile& z, int i)
+{
+    bool ok = false;
+    const int value = z.GetField(i).trimmed().toInt(&ok);
+    if (ok && value >= 0 && value <= 31)
+        return static_cast<uint8_t>(value);
+    return std::nullopt;
+}
+
 } // namespace ArchivFormat

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 class CCsvZeile;
 
@@ -63,6 +64,9 @@ Lage Find(const QStringList& lines, Abschnitt abschnitt);
 // single-precision range, whole numbers to 16 bits, so no value overflows.
 float ReadFloat(const CCsvZeile& z, int i);
 int16_t ReadShort(const CCsvZeile& z, int i);
+// A sheet's layer mask in field i, 0 to 31 as written; nothing for an empty
+// field or any other text, which leaves a sheet its default.
+std::optional<uint8_t> ReadLayerMask(const CCsvZeile& z, int i);
 
 // Index of the project line, the line after the first BEGIN BAUMASSNAHME
 // line, when it has exactly 20 fields; -1 otherwise.

@@ -32,14 +32,11 @@ using ArchivFormat::ReadShort;
 
 namespace {
 
-// A layer mask of 0 to 31 as written; an empty field or another number
-// keeps the default of a new sheet.
+// An empty field keeps the default of a new sheet.
 void ReadMessType(const CCsvZeile& z, int i, uint8_t& mask)
 {
-    bool ok = false;
-    const int value = z.GetField(i).trimmed().toInt(&ok);
-    if (ok && value >= 0 && value <= 31)
-        mask = static_cast<uint8_t>(value);
+    if (const std::optional<uint8_t> read = ArchivFormat::ReadLayerMask(z, i))
+        mask = *read;
 }
 
 int16_t FundschichtId(const QString& text)

@@ -133,14 +133,14 @@ QString CMITDatei::PruefeZeile(const QString& line, int zeile)
     if (!tiefe.isEmpty()) {
         const std::optional<double> cm = TiefeCm(tiefe);
         if (!cm || !IsTiefe(*cm))
-            return QStringLiteral("Zeile %1: Die Tiefe \"%2\" ist keine Zahl von 0 bis unter 10.000 mm.")
+            return QStringLiteral("Zeile %1: Die Tiefe \"%2\"\nist keine Zahl von 0 bis unter 10.000 mm.")
                        .arg(zeile)
                        .arg(tiefe)
                    + kNichtImportierbar;
     }
     const CMITPunkt punkt = ParseLine(line);
     if (punkt.GetStationKm() >= kStationGrenzeKm)
-        return QStringLiteral("Zeile %1: Die Station \"%2\" liegt nicht unter 10.000 km.")
+        return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht unter 10.000 km.")
                    .arg(zeile)
                    .arg(punkt.m_strStation)
                + kNichtImportierbar;

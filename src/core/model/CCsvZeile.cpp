@@ -13,39 +13,39 @@ CCsvZeile::CCsvZeile(const QString& line) : CStringEx(line), m_line(line)
     }
 }
 
-QString CCsvZeile::RawField(int i) const
+QStringView CCsvZeile::GetRawField(int i) const
 {
     const auto count = static_cast<qsizetype>(m_separators.size());
     if (i < 0 || i > count)
         return {};
     const qsizetype start = i == 0 ? 0 : m_separators[static_cast<size_t>(i) - 1] + 1;
     const qsizetype end = i < count ? m_separators[static_cast<size_t>(i)] : m_line.size();
-    return m_line.mid(start, end - start);
+    return QStringView(m_line).mid(start, end - start);
 }
 
 QString CCsvZeile::GetField(int i) const
 {
-    QString field = RawField(i);
+    QString field = GetRawField(i).toString();
     CKonvert::Unescape(field);
     return field;
 }
 
 int CCsvZeile::GetInt(int i) const
 {
-    return ParseLeadingInt(RawField(i));
+    return ParseLeadingInt(GetRawField(i));
 }
 
 int CCsvZeile::GetLong(int i) const
 {
-    return LocaleAtoi(RawField(i));
+    return LocaleAtoi(GetRawField(i));
 }
 
 double CCsvZeile::GetDouble(int i) const
 {
-    return LocaleAtof(RawField(i));
+    return LocaleAtof(GetRawField(i));
 }
 
 bool CCsvZeile::GetBool(int i) const
 {
-    return LocaleAtoi(RawField(i)) != 0;
+    return LocaleAtoi(GetRawField(i)) != 0;
 }

@@ -16,6 +16,8 @@ public:
 
     // Field i with the escape tokens turned back.
     QString GetField(int i) const;
+    // Field i as it stands in the line, as the number readers below read it.
+    QStringView GetRawField(int i) const;
     int GetInt(int i) const;
     int GetLong(int i) const;
     // "," and "." both read as decimal point.
@@ -23,8 +25,6 @@ public:
     bool GetBool(int i) const;
 
 private:
-    QString RawField(int i) const;
-
     QString m_line;
     std::vector<qsizetype> m_separators; // positions of the ";"
 };

@@ -60,6 +60,12 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Aufmassblaetter, 9, "2147483647", true},
         {Abschnitt::Aufmassblaetter, 9, "2147483648", false},
         {Abschnitt::Objekte, 1, "x1", false},
+        {Abschnitt::Objekte, 1, "1e3", false}, // the import reads 1
+        {Abschnitt::Objekte, 1, " 12", true},
+        // Numbers are read as they stand: an escaped tab before one reads as 0.
+        {Abschnitt::Objekte, 3, "{#TAB#}5", false},
+        {Abschnitt::Aufmassblaetter, 13, " 7", true},
+        {Abschnitt::Aufmassblaetter, 13, "7abc", false},
         // Text fields are not numbers.
         {Abschnitt::Objekte, 2, "abc", true},
     };

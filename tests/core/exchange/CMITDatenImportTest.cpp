@@ -262,11 +262,11 @@ TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothin
     const std::pair<const char*, QString> cases[] = {
         {"mit_utf16.mit", kFormat},
         {"mit_nul_byte.mit", kFormat},
-        {"mit_tiefe_1e308.mit", zeile("Zeile 3: Die Tiefe \"1e308\" ist keine Zahl von 0 bis unter 10.000 mm.")},
-        {"mit_tiefe_nan.mit", zeile("Zeile 3: Die Tiefe \"nan\" ist keine Zahl von 0 bis unter 10.000 mm.")},
-        {"mit_tiefe_negativ.mit", zeile("Zeile 3: Die Tiefe \"-41\" ist keine Zahl von 0 bis unter 10.000 mm.")},
-        {"mit_tiefe_10000mm.mit", zeile("Zeile 3: Die Tiefe \"10000\" ist keine Zahl von 0 bis unter 10.000 mm.")},
-        {"mit_station_10000km.mit", zeile("Zeile 4: Die Station \"10000 km0 m\" liegt nicht unter 10.000 km.")},
+        {"mit_tiefe_1e308.mit", zeile("Zeile 3: Die Tiefe \"1e308\"\nist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_tiefe_nan.mit", zeile("Zeile 3: Die Tiefe \"nan\"\nist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_tiefe_negativ.mit", zeile("Zeile 3: Die Tiefe \"-41\"\nist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_tiefe_10000mm.mit", zeile("Zeile 3: Die Tiefe \"10000\"\nist keine Zahl von 0 bis unter 10.000 mm.")},
+        {"mit_station_10000km.mit", zeile("Zeile 4: Die Station \"10000 km0 m\"\nliegt nicht unter 10.000 km.")},
     };
     const QString before = Dump();
     for (const auto& [file, meldung] : cases) {

@@ -1,3 +1,4 @@
+#include "gui/exchange/CArchivImportDialogs.h"
 #include "gui/exchange/CDialogBMUmbenennen.h"
 #include "gui/exchange/CDialogBMVorhanden.h"
 
@@ -170,6 +171,24 @@ TEST(CDialogBMUmbenennenTest, AnEmptyNameIsRefusedAsTheProjectDialogRefusesIt)
     EXPECT_TRUE(rename.isVisible());
     EXPECT_EQ(messages.Texts(), QStringList({"Sie müssen der Baumaßnahme einen Namen geben!"}));
     EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Exclamation);
+}
+
+TEST(CArchivImportDialogsTest, AProjectWithoutANameGetsOneInTheRenameStep)
+{
+    ScriptedMessages messages;
+    CArchivImportDialogs dialogs(nullptr);
+    WhenRenameShown([](CDialogBMUmbenennen& rename) {
+        EXPECT_EQ(rename.findChild<QLineEdit*>("alt")->text(), QString());
+        EXPECT_EQ(rename.findChild<QLineEdit*>("neu")->text(), QString());
+        TypeNewName(rename, QStringLiteral("Neu"));
+    });
+    QString name;
+    EXPECT_TRUE(dialogs.AskNewName(name));
+    EXPECT_EQ(name, QStringLiteral("Neu"));
+    WhenRenameShown([](CDialogBMUmbenennen& rename) { QTest::keyClick(&rename, Qt::Key_Escape); });
+    QString cancelled;
+    EXPECT_FALSE(dialogs.AskNewName(cancelled));
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(CFileDialogImportMITTest, ClosingOnAForeignFileReportsItsFormat)
 
 TEST_F(CFileDialogImportMITTest, UnusableReadingIsPreviewedAndHandedToTheImport)
 {
-    const QString fehler = QStringLiteral("Zeile 3: Die Tiefe \"nan\" ist keine Zahl von 0 bis unter 10.000 mm.\n"
+    const QString fehler = QStringLiteral("Zeile 3: Die Tiefe \"nan\"\nist keine Zahl von 0 bis unter 10.000 mm.\n"
                                           "Die Messwerte können nicht importiert werden!");
     m_dialog.Vorschau(Data("mit_orte.mit"));
     m_dialog.Vorschau(Data("broken/mit_tiefe_nan.mit"));
