@@ -2,6 +2,7 @@
 
 #include "core/model/CCsvZeile.h"
 #include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "core/model/Wertebereiche.h"
 
 #include <QStringList>
@@ -214,13 +215,6 @@ std::optional<QString> PruefeFeld(const CCsvZeile& zeile, const Feld& feld)
     }
 }
 
-// The field's text as the message quotes it: a long one cut short.
-QString Zitat(const QString& text)
-{
-    constexpr qsizetype kLaenge = 30;
-    return text.size() <= kLaenge ? text : text.left(kLaenge) + QStringLiteral("...");
-}
-
 } // namespace
 
 bool IsFieldCountAllowed(Abschnitt abschnitt, int count)
@@ -248,7 +242,7 @@ std::optional<QString> PruefeZeile(Abschnitt abschnitt, const CCsvZeile& zeile)
         if (const std::optional<QString> fehler = PruefeFeld(zeile, feld))
             return QStringLiteral("Feld %1 (%2): \"%3\" %4")
                 .arg(feld.index + 1)
-                .arg(feld.name, Zitat(text.toString()), *fehler);
+                .arg(feld.name, QuoteShort(text.toString()), *fehler);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "core/model/CKonvert.h"
 #include "core/model/CStringEx.h"
 #include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
 #include "core/model/Wertebereiche.h"
 
 #include <QFileInfo>
@@ -135,14 +136,14 @@ QString CMITDatei::PruefeZeile(const QString& line, int zeile)
         if (!cm || !IsTiefe(*cm))
             return QStringLiteral("Zeile %1: Die Tiefe \"%2\"\nist keine Zahl von 0 bis unter 10.000 mm.")
                        .arg(zeile)
-                       .arg(tiefe)
+                       .arg(QuoteShort(tiefe))
                    + kNichtImportierbar;
     }
     const CMITPunkt punkt = ParseLine(line);
     if (punkt.GetStationKm() >= kStationGrenzeKm)
         return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht unter 10.000 km.")
                    .arg(zeile)
-                   .arg(punkt.m_strStation)
+                   .arg(QuoteShort(punkt.m_strStation))
                + kNichtImportierbar;
     return QString();
 }

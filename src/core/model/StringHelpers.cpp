@@ -85,6 +85,11 @@ QString ToLocaleDecimalAll(QString text)
     return ReplaceDecimalPoints(std::move(text), true);
 }
 
+QString QuoteShort(const QString& text, qsizetype length)
+{
+    return text.size() <= length ? text : text.left(length) + QStringLiteral("...");
+}
+
 QString FormatPositive(double value, int precision)
 {
     if (!(value > 0.0))

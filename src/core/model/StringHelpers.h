@@ -34,6 +34,11 @@ QString ToLocaleDecimal(QString text);
 // The same over the whole text.
 QString ToLocaleDecimalAll(QString text);
 
+// The text as a message quotes it: cut to `length` characters followed by
+// "..." when it is longer, so that a field of a damaged file cannot flood
+// the message.
+QString QuoteShort(const QString& text, qsizetype length = 30);
+
 // A stored value as the decimal it stands for, with `precision` decimals
 // (FormatStoredDecimal); the empty text when it is not above 0.
 QString FormatPositive(double value, int precision);
