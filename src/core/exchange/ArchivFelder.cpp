@@ -3,7 +3,7 @@
 #include "core/model/CCsvZeile.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
-#include "core/model/Wertebereiche.h"
+#include "core/model/Eingabezahl.h"
 
 #include <QStringList>
 
@@ -20,6 +20,9 @@ namespace {
 
 // Fields of the earlier work-item layout with a single base course.
 constexpr int kFruehereBauleistungFelder = 168;
+
+// A thickness or series value not measured.
+constexpr double kFehlt = -1.0;
 
 // Running numbers of points and measurements lie below this: the sheet's
 // grid shows them with six digits.
@@ -178,11 +181,11 @@ std::optional<QString> Dezimal(double value, Art art)
     const double stored = static_cast<float>(value);
     switch (art) {
     case Art::Station:
-        if (!IsStationImBereich(stored))
+        if (!(stored >= 0.0 && stored < kStationGrenze))
             return QStringLiteral("ist keine Station von 0 bis unter 10.000 km");
         break;
     case Art::Dicke:
-        if (!IsDickeImBereich(stored))
+        if (!(stored == kFehlt || (stored >= 0.0 && stored < kDickeGrenze)))
             return QStringLiteral("ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm");
         break;
     case Art::LaufendeNr:

@@ -5,7 +5,7 @@
 #include "core/model/CStringEx.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
-#include "core/model/Wertebereiche.h"
+#include "core/model/Eingabezahl.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -66,7 +66,7 @@ std::optional<double> TiefeCm(QStringView tiefe)
 // A depth the sheet can hold as it is stored, in single precision.
 bool IsTiefe(double cm)
 {
-    return cm >= 0.0 && cm < kDickeGrenzeCm && static_cast<float>(cm) < kDickeGrenzeCm;
+    return cm >= 0.0 && cm < kDickeGrenze && static_cast<float>(cm) < kDickeGrenze;
 }
 
 // No text file of the device holds a NUL character; a UTF-16 copy of one
@@ -140,7 +140,7 @@ QString CMITDatei::PruefeZeile(const QString& line, int zeile)
                    + kNichtImportierbar;
     }
     const CMITPunkt punkt = ParseLine(line);
-    if (punkt.GetStationKm() >= kStationGrenzeKm)
+    if (punkt.GetStationKm() >= kStationGrenze)
         return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht unter 10.000 km.")
                    .arg(zeile)
                    .arg(QuoteShort(punkt.m_strStation))

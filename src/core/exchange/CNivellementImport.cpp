@@ -9,7 +9,7 @@
 #include "core/model/CBauleistung.h"
 #include "core/model/CStringEx.h"
 #include "core/model/NumberText.h"
-#include "core/model/Wertebereiche.h"
+#include "core/model/Eingabezahl.h"
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 
@@ -124,7 +124,7 @@ void CNivellementImport::LeaveMissingFrom(CMessung& messung, int reihe) const
                              Code(CEbenenCodes::OKTragschicht1) != 0};
     for (int r = reihe; r < 4; ++r) {
         if (gemessen[r])
-            Schicht(messung, r) = static_cast<float>(kDickeFehlt);
+            Schicht(messung, r) = -1.0f;
     }
 }
 
@@ -167,10 +167,10 @@ std::vector<CMessung> CNivellementImport::BuildMessungen(const d66Liste& liste, 
             // is a fault of the survey: the value stays missing rather than
             // being stored as a thickness the evaluation would deduct for.
             const double dickeCm = (static_cast<double>(vorher->m_nHoehe) - punkt.m_nHoehe) * 0.1;
-            if (dickeCm >= 0.0 && dickeCm < kDickeGrenzeCm) {
+            if (dickeCm >= 0.0 && dickeCm < kDickeGrenze) {
                 Schicht(messung, reihe) = static_cast<float>(dickeCm);
             } else {
-                Schicht(messung, reihe) = static_cast<float>(kDickeFehlt);
+                Schicht(messung, reihe) = -1.0f;
                 ohneDickeAb = ohneDickeAb < 0 ? reihe : std::min(ohneDickeAb, reihe);
             }
             hatDaten = true;
