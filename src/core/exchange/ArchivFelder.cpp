@@ -37,7 +37,7 @@ enum class Art {
     Schichtmaske, // a layer mask, 0 to 31
     LaufendeNr,   // a point's running number, 0 to below a million
     Zahl,         // a decimal within single precision
-    Station,      // km, 0 to below 10,000
+    Station,      // km, below 10,000 in magnitude
     Dicke,        // cm, -1 (not measured) or 0 to below 1,000
 };
 
@@ -181,8 +181,9 @@ std::optional<QString> Dezimal(double value, Art art)
     const double stored = static_cast<float>(value);
     switch (art) {
     case Art::Station:
-        if (!(stored >= 0.0 && stored < kStationGrenze))
-            return QStringLiteral("ist keine Station von 0 bis unter 10.000 km");
+        // Stations before km 0 are typed and exported like any other.
+        if (!(std::fabs(stored) < kStationGrenze))
+            return QStringLiteral("ist keine Station zwischen -10.000 und 10.000 km");
         break;
     case Art::Dicke:
         if (!(stored == kFehlt || (stored >= 0.0 && stored < kDickeGrenze)))

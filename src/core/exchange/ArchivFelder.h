@@ -1,8 +1,8 @@
 #pragma once
 // The number fields of the archive's record lines and the values each may
 // hold: whole numbers within what their column stores, decimals within
-// single precision, stations below 10,000 km, thicknesses -1 or below
-// 1,000 cm, running numbers within what the lists show. The import checks
+// single precision, stations below 10,000 km in magnitude, thicknesses -1
+// or below 1,000 cm, running numbers within what the lists show. The import checks
 // every record line against them before it stores anything, so that no
 // value is stored as something else (0, a clamp, infinity).
 

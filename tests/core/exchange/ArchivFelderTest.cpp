@@ -44,10 +44,13 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Messungen, 1, "999999.5", true},
         {Abschnitt::Messungen, 1, "1000000", false},
         {Abschnitt::Messungen, 1, "-1", false},
-        // Stations.
+        // Stations, before km 0 as well.
         {Abschnitt::Messpunkte, 2, "9999.999", true},
         {Abschnitt::Messpunkte, 2, "10000", false},
-        {Abschnitt::Messpunkte, 2, "-0.001", false},
+        {Abschnitt::Messpunkte, 2, "-0.001", true},
+        {Abschnitt::Messpunkte, 2, "-9999.999", true},
+        {Abschnitt::Messpunkte, 2, "-10000", false},
+        {Abschnitt::Messpunkte, 2, "-9999.9999", false}, // -10,000 in single precision
         // Decimals within single precision.
         {Abschnitt::Messpunkte, 4, "3.4e38", true},
         {Abschnitt::Messpunkte, 4, "-3.5e38", false},

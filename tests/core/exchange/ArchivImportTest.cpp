@@ -403,7 +403,7 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
          damaged(6, "Feld 1 (Bauleistung_ID): \"99999999999\" ist keine ganze Zahl von -2147483648 bis 2147483647")},
         {"ObjektStationKeineZahl.edx", damaged(10, "Feld 4 (Station_Anfang): \"abc\" ist keine Zahl")},
         {"MesspunktStation99999997952km.edx",
-         damaged(17, "Feld 3 (Station): \"99999997952.000\" ist keine Station von 0 bis unter 10.000 km")},
+         damaged(17, "Feld 3 (Station): \"99999997952.000\" ist keine Station zwischen -10.000 und 10.000 km")},
         {"AufmassblattNummer70000.edx", damaged(22, "Feld 3 (LfdNr): \"70000\" ist keine ganze Zahl von 0 bis 32767")},
         {"MessungSchichtNaN.edx", damaged(26, "Feld 3 (Schicht1): \"nan\" ist keine Zahl")},
         {"MessungSchicht1e30.edx",

@@ -3,6 +3,7 @@
 #include "core/exchange/ArchivFormat.h"
 #include "core/exchange/CArchivExport.h"
 #include "core/exchange/CArchivImport.h"
+#include "core/model/CBauleistung.h"
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
@@ -63,6 +64,41 @@ TEST_F(ArchivRoundTripTest, ExportImportExportGivesTheGoldenFileTwice)
     EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
     if (ReadBytes(second) != ReadBytes(first))
         QFile::copy(second, TestDataPath(QStringLiteral("exchange/Fixture.edx.second")));
+}
+
+TEST_F(ArchivRoundTripTest, StationsBeforeKmZeroComeBackAsExported)
+{
+    BuildFixtureProject();
+    // The dialogs and the sheet take stations before km 0; move every
+    // station of the project there.
+    for (const char* table : {"Bauleistung", "Objekt", "Abrechnungsbereich", "Aufmassblatt"})
+        Sql(QStringLiteral("UPDATE %1 SET Station_Anfang = Station_Anfang - 20, Station_Ende = Station_Ende - 20")
+                .arg(QLatin1String(table)));
+    Sql(QStringLiteral("UPDATE Messpunkt SET Station = Station - 20"));
+    const QString first = m_dir.File(QStringLiteral("negativ.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    ASSERT_TRUE(ReadBytes(first).contains(";-7.500;-6.250;")) << "the work item's range";
+
+    TestDatabase freshFile;
+    CDb fresh;
+    ASSERT_TRUE(fresh.Open(freshFile.Path()));
+    AddCurrencies(fresh);
+    ScriptedImportUi ui;
+    ui.datei = {first, true};
+    {
+        CArchivImport import(fresh, ui);
+        ASSERT_TRUE(import.Import());
+    }
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    CBauleistung bl;
+    bl.Bauleistung_ID = 0;
+    ASSERT_TRUE(fresh.GetBauleistung(bl));
+    EXPECT_EQ(bl.Station_Anfang, -7.5f);
+    EXPECT_EQ(bl.Station_Ende, -6.25f);
+
+    const QString second = m_dir.File(QStringLiteral("negativ2.edx"));
+    ASSERT_TRUE(ExportTo(fresh, 0, second));
+    EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
 }
 
 TEST_F(ArchivRoundTripTest, EverySectionHasItsFieldCount)
