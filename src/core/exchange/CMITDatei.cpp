@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -139,9 +140,11 @@ QString CMITDatei::PruefeZeile(const QString& line, int zeile)
                        .arg(QuoteShort(tiefe))
                    + kNichtImportierbar;
     }
+    // "%d km%d m" may read a station before km 0, which the work item
+    // takes as its dialog does; beyond 10,000 km either way it takes none.
     const CMITPunkt punkt = ParseLine(line);
-    if (punkt.GetStationKm() >= kStationGrenze)
-        return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht unter 10.000 km.")
+    if (!(std::fabs(punkt.GetStationKm()) < kStationGrenze))
+        return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht zwischen -10.000 und 10.000 km.")
                    .arg(zeile)
                    .arg(QuoteShort(punkt.m_strStation))
                + kNichtImportierbar;

@@ -34,7 +34,8 @@ public:
 
     // What is wrong with record line `zeile` (counted from 1): a depth
     // that is no number or not 0 to below 10,000 mm (1,000 cm), or a
-    // station of 10,000 km or more. Empty for a sound line.
+    // station 10,000 km or more before or after km 0. Empty for a sound
+    // line.
     static QString PruefeZeile(const QString& line, int zeile);
 
     // Reads the file. True when it is a device file with sound readings:

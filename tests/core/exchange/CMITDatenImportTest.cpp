@@ -196,6 +196,20 @@ TEST_F(CMITDatenImportTest, ReadingsBeyondTheRangeWidenTheStoredWorkItem)
     EXPECT_EQ(m_messages.Shown().at(0).icon, MsgIcon::None);
 }
 
+TEST_F(CMITDatenImportTest, ReadingsBeforeKmZeroMoveTheStartBelowZero)
+{
+    // "%d km%d m": the metres carry the sign below one kilometre.
+    const auto result = Import({{"A", "0 km-50 m", "40", "", "D", "L"}, {"A", "-1 km-200 m", "41", "", "D", "M"}});
+    EXPECT_TRUE(result.bStationGeaendert);
+    CBauleistung stored;
+    stored.Bauleistung_ID = m_bl.Bauleistung_ID;
+    ASSERT_TRUE(m_db.GetBauleistung(stored));
+    EXPECT_FLOAT_EQ(stored.Station_Anfang, -1.2f);
+    const CAufmassblatt blatt = Blaetter(m_bl.Bauleistung_ID).at(0);
+    EXPECT_FLOAT_EQ(blatt.Station_Anfang, -1.2f);
+    EXPECT_FLOAT_EQ(blatt.Station_Ende, -0.05f);
+}
+
 TEST_F(CMITDatenImportTest, WideningTakesTheOuterObjectsAlongSoTheWorkItemPassesItsCheck)
 {
     const auto objekt = [](float von, float bis, const char* name) {
@@ -266,7 +280,10 @@ TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothin
         {"mit_tiefe_nan.mit", zeile("Zeile 3: Die Tiefe \"nan\"\nist keine Zahl von 0 bis unter 10.000 mm.")},
         {"mit_tiefe_negativ.mit", zeile("Zeile 3: Die Tiefe \"-41\"\nist keine Zahl von 0 bis unter 10.000 mm.")},
         {"mit_tiefe_10000mm.mit", zeile("Zeile 3: Die Tiefe \"10000\"\nist keine Zahl von 0 bis unter 10.000 mm.")},
-        {"mit_station_10000km.mit", zeile("Zeile 4: Die Station \"10000 km0 m\"\nliegt nicht unter 10.000 km.")},
+        {"mit_station_10000km.mit",
+         zeile("Zeile 4: Die Station \"10000 km0 m\"\nliegt nicht zwischen -10.000 und 10.000 km.")},
+        {"mit_station_minus_10000km.mit",
+         zeile("Zeile 5: Die Station \"-9999 km-1000 m\"\nliegt nicht zwischen -10.000 und 10.000 km.")},
     };
     const QString before = Dump();
     for (const auto& [file, meldung] : cases) {
