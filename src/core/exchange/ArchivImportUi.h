@@ -1,8 +1,8 @@
 #pragma once
 // How the archive import asks the user: for the file (the import dialog
 // with its check), what to do when the project's name is taken (the
-// conflict dialog) and for a name when it has none; and the wait cursor. The application passes the
-// dialogs, tests a script.
+// conflict dialog) and for a name when it has none; and the wait cursor.
+// The application passes the dialogs, tests a script.
 
 #include "core/exchange/BusyIndicator.h"
 
