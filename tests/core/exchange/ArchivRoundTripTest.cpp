@@ -12,8 +12,26 @@
 
 namespace {
 
-using ArchivRoundTripTest = ExchangeFixture;
 using ArchivFormat::Abschnitt;
+
+class ArchivRoundTripTest : public ExchangeFixture
+{
+protected:
+    // Opens m_fresh, an empty database with the currencies only, and
+    // imports the archive into it.
+    void ImportIntoFresh(const QString& path)
+    {
+        ASSERT_TRUE(m_fresh.Open(m_freshFile.Path()));
+        AddCurrencies(m_fresh);
+        ScriptedImportUi ui;
+        ui.datei = {path, true};
+        CArchivImport import(m_fresh, ui);
+        ASSERT_TRUE(import.Import());
+    }
+
+    TestDatabase m_freshFile;
+    CDb m_fresh;
+};
 
 // Writes the actual bytes beside the expected file when they differ, so a
 // deliberate change of the format can be checked and taken over.
@@ -41,26 +59,17 @@ TEST_F(ArchivRoundTripTest, ExportImportExportGivesTheGoldenFileTwice)
     EXPECT_TRUE(m_messages.Shown().empty());
     ExpectSameAsGolden(ReadBytes(first), TestDataPath(QStringLiteral("exchange/Fixture.edx")));
 
-    TestDatabase freshFile;
-    CDb fresh;
-    ASSERT_TRUE(fresh.Open(freshFile.Path()));
-    AddCurrencies(fresh);
-    ScriptedImportUi ui;
-    ui.datei = {first, true};
-    {
-        CArchivImport import(fresh, ui);
-        ASSERT_TRUE(import.Import());
-    }
-    EXPECT_TRUE(fresh.m_bModified);
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
+    EXPECT_TRUE(m_fresh.m_bModified);
     CBaumassnahme imported;
     imported.Baumassnahme_ID = 0;
-    ASSERT_TRUE(fresh.GetBaumassnahme(imported));
+    ASSERT_TRUE(m_fresh.GetBaumassnahme(imported));
     EXPECT_EQ(imported.Bemerkungen, QStringLiteral("Zeile 1\r\nZeile 2\tmit Tab; und € sowie ;"))
         << "a literal escape token reads back as its character";
     EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
 
     const QString second = m_dir.File(QStringLiteral("second.edx"));
-    ASSERT_TRUE(ExportTo(fresh, 0, second));
+    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
     EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
     if (ReadBytes(second) != ReadBytes(first))
         QFile::copy(second, TestDataPath(QStringLiteral("exchange/Fixture.edx.second")));
@@ -79,25 +88,16 @@ TEST_F(ArchivRoundTripTest, StationsBeforeKmZeroComeBackAsExported)
     ASSERT_TRUE(ExportTo(m_db, 0, first));
     ASSERT_TRUE(ReadBytes(first).contains(";-7.500;-6.250;")) << "the work item's range";
 
-    TestDatabase freshFile;
-    CDb fresh;
-    ASSERT_TRUE(fresh.Open(freshFile.Path()));
-    AddCurrencies(fresh);
-    ScriptedImportUi ui;
-    ui.datei = {first, true};
-    {
-        CArchivImport import(fresh, ui);
-        ASSERT_TRUE(import.Import());
-    }
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
     EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
     CBauleistung bl;
     bl.Bauleistung_ID = 0;
-    ASSERT_TRUE(fresh.GetBauleistung(bl));
+    ASSERT_TRUE(m_fresh.GetBauleistung(bl));
     EXPECT_EQ(bl.Station_Anfang, -7.5f);
     EXPECT_EQ(bl.Station_Ende, -6.25f);
 
     const QString second = m_dir.File(QStringLiteral("negativ2.edx"));
-    ASSERT_TRUE(ExportTo(fresh, 0, second));
+    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
     EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
 }
 
