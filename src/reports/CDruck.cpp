@@ -91,7 +91,7 @@ void CDruck::SetupColumns11()
 
 void CDruck::SetupAuswertungColumns()
 {
-    const int w = (m_nRechts - m_nLinks) / 10;
+    const int w = (m_nRechts - m_nBemerkungZusatz - m_nLinks) / 10;
     m_nSpaltenBreite = w;
     m_Spalten.RemoveAll();
     for (int i = 0; i < 10; ++i) {
@@ -100,7 +100,8 @@ void CDruck::SetupAuswertungColumns()
         m_Spalten.Add(m_nLinks + i * w - k);
     }
     // The last line is the frame's: the remarks take what the division
-    // left over, so the rows meet the right frame line.
+    // left over and the screen's extra width, so the rows meet the right
+    // frame line.
     m_Spalten.Add(m_nRechts);
     SetupRows(m_nZeilenAnzahl, true);
 }

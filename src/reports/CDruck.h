@@ -68,8 +68,9 @@ public:
     // The letterhead grid: 11 equal columns, row lines 0 to m_nZeilenRaster
     // (row line 5 and those below it 2 units lower). Text distances w / 10.
     void SetupColumns11();
-    // The evaluation grid: 10 columns (2 to 8 narrower, 9 for the remarks),
-    // row lines 0 to m_nZeilenAnzahl with the step at line 5.
+    // The evaluation grid: 10 columns (2 to 8 narrower, 9 for the remarks,
+    // wider by m_nBemerkungZusatz), row lines 0 to m_nZeilenAnzahl with the
+    // step at line 5.
     void SetupAuswertungColumns();
     // The measurement-sheet grid: 30 narrow units grouped into 14 columns,
     // row lines 0 to m_nZeilenAnzahl - 1 without a step.
@@ -167,6 +168,9 @@ public:
     // Point size of the report's ordinary texts, set by each report entry
     // before it draws the letterhead.
     int m_nSchriftGroesse = 9;
+    // What the evaluation's remark column has beyond its share of the page:
+    // the screen page is wider by it, so its remarks show whole; 0 on paper.
+    int m_nBemerkungZusatz = 0;
 
 private:
     // Row lines 0 to last, from m_nOben down by the row height, with the

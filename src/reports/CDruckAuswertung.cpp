@@ -6,7 +6,11 @@
 #include "core/model/StringHelpers.h"
 #include "core/model/NumberText.h"
 #include "reports/CFormatText.h"
+#include "reports/PainterDC.h"
 #include "reports/ReportDC.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +24,9 @@ constexpr int kColumnCodes[] = {4, 0, 1, 2, 3, 5, 6};
 constexpr int kScreenWidth = 2000;
 constexpr int kScreenRowHeight = 44;
 constexpr int kScreenMargins = 160; // the page setup's 8 mm at top and bottom
+// The most the screen's remark column widens the page: 130 mm, so the page
+// stays within a laptop's window.
+constexpr int kScreenBemerkungZusatzMax = 1300;
 
 // Band of the last header line: the body starts below row line 24.
 constexpr int kKopfBand = 24;
@@ -53,9 +60,32 @@ int CDruckAuswertung::GetScreenRowCount(const CAuswertung& auswertung)
     return GetRangeRows(auswertung) + 35;
 }
 
-ReportRect CDruckAuswertung::GetScreenPageRect(const CAuswertung& auswertung)
+ReportRect CDruckAuswertung::GetScreenPageRect(const CAuswertung& auswertung, int bemerkungZusatz)
 {
-    return {0, 0, kScreenWidth, -(GetScreenRowCount(auswertung) * kScreenRowHeight + kScreenMargins)};
+    return {0, 0, kScreenWidth + bemerkungZusatz,
+            -(GetScreenRowCount(auswertung) * kScreenRowHeight + kScreenMargins)};
+}
+
+int CDruckAuswertung::GetScreenBemerkungZusatz(CDb& db, const ReportLogos& logos, const CAuswertung& auswertung)
+{
+    // Measured on an image: widths in 0.1 mm are the same on any device.
+    QImage bild(1, 1, QImage::Format_RGB32);
+    QPainter painter(&bild);
+    PainterDC dc(painter, MapMode::LoMetric);
+    const int widest = WidestRemark(dc, auswertung);
+    // A wider page also widens the letterhead grid and with it the text
+    // distance before the remark, so the column grows until the remark fits.
+    int zusatz = 0;
+    while (zusatz < kScreenBemerkungZusatzMax) {
+        CDruckAuswertung druck(db, logos, dc, GetScreenPageRect(auswertung, zusatz),
+                               GetScreenRowCount(auswertung), false);
+        druck.m_nBemerkungZusatz = zusatz;
+        const int fehlt = widest - druck.ScreenRemarkRoom();
+        if (fehlt <= 0)
+            break;
+        zusatz = std::min(zusatz + fehlt, kScreenBemerkungZusatzMax);
+    }
+    return zusatz;
 }
 
 ReportPages CDruckAuswertung::MakePages(CDb& db, const CAuswertung& auswertung)
@@ -96,7 +126,7 @@ int CDruckAuswertung::ValueCenter(int c) const
 void CDruckAuswertung::DrawAuswertungScreen(ReportDC& dc, const CAuswertung& auswertung)
 {
     Attach(auswertung);
-    m_nSchriftGroesse = 9;
+    m_nSchriftGroesse = kScreenSchriftGroesse;
     const int n = GetRangeRows(auswertung);
     // Laid as the header lays them, so that a repaint without the header
     // puts every line and text where the whole page has it: the letterhead

@@ -32,6 +32,8 @@ public:
     // Body rows of the first sheet; every later sheet has one less, its
     // first band holding the carry-over.
     static constexpr int kZeilenBlatt1 = 29;
+    // Point size of the screen page's texts.
+    static constexpr int kScreenSchriftGroesse = 9;
 
     // The layer code of the evaluation (0 base course 1, 1 base course 2,
     // 2 binder, 3 surface course, 4 foundation, 5 binder plus surface
@@ -49,9 +51,15 @@ public:
     // Rows of the screen page: the range and 35 for header and totals.
     static int GetScreenRowCount(const CAuswertung& auswertung);
     // The screen page as a rectangle in 0.1 mm (MapMode::LoMetric): 200 mm
-    // wide, and high enough that set up with GetScreenRowCount rows (no
-    // 63-row grid) its rows are as high as on a printed sheet.
-    static ReportRect GetScreenPageRect(const CAuswertung& auswertung);
+    // wide plus what the remark column has beyond its share, and high
+    // enough that set up with GetScreenRowCount rows (no 63-row grid) its
+    // rows are as high as on a printed sheet.
+    static ReportRect GetScreenPageRect(const CAuswertung& auswertung, int bemerkungZusatz = 0);
+    // What the screen's remark column needs beyond its share of a 200 mm
+    // page for the longest remark of the range to show whole, at most 130
+    // mm: the window has room where a sheet has none. Set it as
+    // m_nBemerkungZusatz of the object that draws the screen page.
+    static int GetScreenBemerkungZusatz(CDb& db, const ReportLogos& logos, const CAuswertung& auswertung);
 
     // The print job "Auswertung": every sheet of the evaluation's range,
     // with the running sums of the rows computed once now. db and
@@ -113,6 +121,13 @@ private:
     // The remark cut with "…" where it would come within 25 units of the
     // right frame line.
     QString CutRemark(const CFormatText& text, const QString& remark) const;
+    // Width for a remark: from the remark column's text start to 25 units
+    // left of the right frame line.
+    int RemarkRoom() const;
+    // RemarkRoom of the page laid out as the screen page is drawn.
+    int ScreenRemarkRoom();
+    // The widest remark of the evaluated range in the screen's font.
+    static int WidestRemark(ReportDC& dc, const CAuswertung& auswertung);
     void DrawSignatures(ReportDC& dc, CFormatText& text, int r);
 
     // The y of a text in band i (its top, d below the band's upper line).

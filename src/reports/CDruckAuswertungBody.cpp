@@ -109,7 +109,36 @@ void CDruckAuswertung::DrawMarks(ReportDC& dc, int c, int r, int code, int i)
 
 QString CDruckAuswertung::CutRemark(const CFormatText& text, const QString& remark) const
 {
-    return text.Fitted(remark, m_nRechts - m_Spalten.GetLeft(9) - kBemerkungAbstand);
+    return text.Fitted(remark, RemarkRoom());
+}
+
+int CDruckAuswertung::RemarkRoom() const
+{
+    return m_nRechts - m_Spalten.GetLeft(9) - kBemerkungAbstand;
+}
+
+int CDruckAuswertung::ScreenRemarkRoom()
+{
+    // Laid out as DrawAuswertungScreen lays it: the text distances are the
+    // letterhead grid's.
+    SetupColumns11();
+    SetupAuswertungColumns();
+    return RemarkRoom();
+}
+
+int CDruckAuswertung::WidestRemark(ReportDC& dc, const CAuswertung& auswertung)
+{
+    CFormatText text(dc);
+    text.SetWeightAndSize(400, kScreenSchriftGroesse);
+    int widest = 0;
+    const int first = std::max(auswertung.m_nErsteZeile, 0);
+    const int last = std::min(auswertung.m_nLetzteZeile, auswertung.GetRowCount() - 1);
+    for (int i = first; i <= last; ++i) {
+        const CAuswertungszeile& z = auswertung.m_Zeilen[static_cast<size_t>(i)];
+        if (!z.m_bKommentar && !z.m_strBemerkung.isEmpty())
+            widest = std::max(widest, text.GetTextExtent(z.m_strBemerkung).width());
+    }
+    return widest;
 }
 
 bool CDruckAuswertung::IsMeanAboveLimit(const QString& mean, const CAuswSpalte& spalte) const

@@ -361,6 +361,53 @@ TEST_F(DruckAuswertungTest, ALongRemarkIsCutToItsColumn)
     EXPECT_GT(m_dc.GetTextExtent(longer + QString::fromUtf8("…")).width(), room);
 }
 
+TEST_F(DruckAuswertungTest, TheScreenPageWidensItsRemarkColumnForTheLongestRemark)
+{
+    AddRows(3);
+    const auto screenRemark = [&](int zusatz) {
+        m_dc.Clear();
+        CDruckAuswertung druck(m_fixture.Db(), m_logos, m_dc, CDruckAuswertung::GetScreenPageRect(m_a, zusatz),
+                               CDruckAuswertung::GetScreenRowCount(m_a), false);
+        druck.m_nBemerkungZusatz = zusatz;
+        druck.DrawAuswertungScreen(m_dc, m_a);
+        Keep(druck);
+        for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Text))
+            if (call.y == Band(26) && call.x == m_x.GetLeft(9))
+                return call.text;
+        return QString();
+    };
+    const auto zusatz = [&] { return CDruckAuswertung::GetScreenBemerkungZusatz(m_fixture.Db(), m_logos, m_a); };
+
+    // Without remarks, or with short ones, the page is 200 mm wide.
+    EXPECT_EQ(zusatz(), 0);
+    m_a.m_Zeilen[1].m_strBemerkung = QStringLiteral("Kurz");
+    EXPECT_EQ(zusatz(), 0);
+
+    // A remark a sheet cuts shows whole on the screen, the columns left of
+    // it as wide as before.
+    const QString lang = QStringLiteral("Schachtdeckel in der Rollspur, Messung einen halben Meter versetzt");
+    m_a.m_Zeilen[1].m_strBemerkung = lang;
+    const int breiter = zusatz();
+    EXPECT_GT(breiter, 0);
+    const QString schmal = screenRemark(0);
+    EXPECT_TRUE(schmal.endsWith(QString::fromUtf8("…"))) << schmal.toStdString();
+    const CTabulatorArray spalten = m_x;
+    EXPECT_EQ(screenRemark(breiter), lang);
+    for (int i = 0; i <= 9; ++i)
+        EXPECT_EQ(m_x[i], spalten[i]) << i;
+    // Exactly as wide as it needs.
+    EXPECT_TRUE(screenRemark(breiter - 1).endsWith(QString::fromUtf8("…")));
+
+    // A remark longer than 130 mm more stays cut.
+    m_a.m_Zeilen[1].m_strBemerkung = lang.repeated(4);
+    EXPECT_EQ(zusatz(), 1300);
+    EXPECT_TRUE(screenRemark(1300).endsWith(QString::fromUtf8("…")));
+
+    // A remark outside the shown range does not count.
+    m_a.SelectRange(2, 2);
+    EXPECT_EQ(zusatz(), 0);
+}
+
 TEST_F(DruckAuswertungTest, SignatureSwitchesLeaveOutTheirFields)
 {
     AddRows(2);

@@ -38,12 +38,28 @@ void CAuswertungAnzeige::Zeige(CDb& db, const CAuswertung& auswertung, const Rep
     m_pDb = &db;
     m_pAuswertung = &auswertung;
     m_pLogos = &logos;
-    m_seite = CDruckAuswertung::GetScreenPageRect(auswertung);
-    m_nZeilen = CDruckAuswertung::GetScreenRowCount(auswertung);
-    SetScrollSizes();
+    MeasurePage();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     viewport()->update();
+}
+
+void CAuswertungAnzeige::TexteGeaendert()
+{
+    if (!m_pAuswertung)
+        return;
+    MeasurePage();
+    viewport()->update();
+}
+
+void CAuswertungAnzeige::MeasurePage()
+{
+    // The remark column as wide as the longest remark needs: the window
+    // has the room a printed sheet lacks.
+    m_nBemerkungZusatz = CDruckAuswertung::GetScreenBemerkungZusatz(*m_pDb, *m_pLogos, *m_pAuswertung);
+    m_seite = CDruckAuswertung::GetScreenPageRect(*m_pAuswertung, m_nBemerkungZusatz);
+    m_nZeilen = CDruckAuswertung::GetScreenRowCount(*m_pAuswertung);
+    SetScrollSizes();
 }
 
 void CAuswertungAnzeige::Leeren()
@@ -53,6 +69,7 @@ void CAuswertungAnzeige::Leeren()
     m_pLogos = nullptr;
     m_seite = ReportRect();
     m_nZeilen = 0;
+    m_nBemerkungZusatz = 0;
     SetScrollSizes();
     viewport()->update();
 }
@@ -127,5 +144,6 @@ void CAuswertungAnzeige::paintEvent(QPaintEvent* event)
     painter.setClipRect(event->rect().translated(versatz));
     PainterDC dc(painter, MapMode::LoMetric);
     CDruckAuswertung druck(*m_pDb, *m_pLogos, dc, m_seite, m_nZeilen, false);
+    druck.m_nBemerkungZusatz = m_nBemerkungZusatz;
     druck.DrawAuswertungScreen(dc, *m_pAuswertung);
 }

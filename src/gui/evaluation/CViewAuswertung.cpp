@@ -92,7 +92,7 @@ void CViewAuswertung::Leeren()
 
 void CViewAuswertung::Aktualisieren()
 {
-    m_pAnzeige->viewport()->update();
+    m_pAnzeige->TexteGeaendert();
 }
 
 bool CViewAuswertung::UpdateCommand(CommandId id, CommandState& state)

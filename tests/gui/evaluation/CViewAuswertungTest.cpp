@@ -12,6 +12,7 @@
 #include "core/model/StringHelpers.h"
 #include "reports/CDruckAbzug.h"
 #include "reports/CDruckAuswertung.h"
+#include "reports/ReportLogos.h"
 #include "support/PdfTools.h"
 #include "support/ReportFixture.h"
 #include "support/ReportWorkItem.h"
@@ -20,6 +21,8 @@
 #include "DialogTestHelpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QPrinter>
 #include <QScrollBar>
@@ -128,7 +131,11 @@ TEST_F(CViewAuswertungTest, ShowsTheWholeWorkItemAsOnePage)
     EXPECT_EQ(a.m_nErsteZeile, 0);
     EXPECT_EQ(a.m_nLetzteZeile, a.GetRowCount() - 1);
     EXPECT_EQ(m_view.GetAnzeige()->GetZeilen(), a.GetRowCount() + 35);
-    EXPECT_EQ(m_view.GetAnzeige()->GetSeite(), CDruckAuswertung::GetScreenPageRect(a));
+    // The remark column is as wide as the longest remark needs.
+    const ReportLogos logos;
+    const int zusatz = CDruckAuswertung::GetScreenBemerkungZusatz(Db(), logos, a);
+    EXPECT_GT(zusatz, 0);
+    EXPECT_EQ(m_view.GetAnzeige()->GetSeite(), CDruckAuswertung::GetScreenPageRect(a, zusatz));
     EXPECT_EQ(m_view.GetBauleistung().Auswertungsort, QString::fromUtf8("Brühl"));
     EXPECT_FLOAT_EQ(m_view.GetAuswertung().m_Abzug.AEP_DS, 9.8f);
     EXPECT_TRUE(State(CommandId::BereichGesamt).checked.value());
@@ -172,6 +179,28 @@ TEST_F(CViewAuswertungTest, KeysAndWheelScrollThePage)
     ASSERT_GT(H()->maximum(), 0);
     QTest::keyClick(anzeige, Qt::Key_Right);
     EXPECT_EQ(H()->value(), H()->singleStep());
+}
+
+TEST_F(CViewAuswertungTest, ALongerRemarkTypedWidensThePageAtOnce)
+{
+    const CAuswertung& a = m_view.GetAuswertung();
+    const int vorher = m_view.GetAnzeige()->GetSeite().right;
+    const int breite = H()->maximum();
+    // Fifty letters, the most the field takes.
+    const QString lang = QStringLiteral("Schachtdeckel in der Rollspur, Kern 2,5 m versetzt");
+    ASSERT_EQ(lang.size(), 50);
+    WhenShown<QDialog>([&](QDialog& dialog) {
+        Find<QComboBox>(&dialog, "punkt")->setCurrentIndex(1);
+        Type(&dialog, "bemerkung", lang);
+        Click(&dialog, "ok");
+    });
+    Run(CommandId::InsertBemerkungen);
+    ASSERT_EQ(a.m_Zeilen[1].m_strBemerkung, lang);
+    const ReportLogos logos;
+    const int zusatz = CDruckAuswertung::GetScreenBemerkungZusatz(Db(), logos, a);
+    EXPECT_EQ(m_view.GetAnzeige()->GetSeite(), CDruckAuswertung::GetScreenPageRect(a, zusatz));
+    EXPECT_GT(m_view.GetAnzeige()->GetSeite().right, vorher);
+    EXPECT_GT(H()->maximum(), breite);
 }
 
 TEST_F(CViewAuswertungTest, AnUnreadableWorkItemClearsTheView)
@@ -250,6 +279,8 @@ TEST_F(CViewAuswertungTest, ABillingAreaThenTheWholeRange)
     bereich.LfdNr_von = 11;
     bereich.LfdNr_bis = 30;
     ASSERT_TRUE(Db().UpdateAbrBer(bereich));
+    // The scroll bars the wide page needs are laid out once events run.
+    QCoreApplication::processEvents();
     const int ganz = V()->maximum();
     const QString mittelGanz = m_view.GetAuswertung().m_strMittel[3];
     V()->setValue(200);
