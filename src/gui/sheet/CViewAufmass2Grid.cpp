@@ -4,7 +4,6 @@
 #include "gui/sheet/CViewAufmass2.h"
 
 #include "gui/controls/JComboBox.h"
-#include "core/model/Messsystematik.h"
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassZeile.h"
 #include "gui/sheet/CJGridCtrl.h"
@@ -27,12 +26,6 @@ void CViewAufmass2::SetupGrid()
     grid.MergeHeaderCells(0, kWert1, kWert1 + CAufmassblatt::kSeries - 1);
     grid.MergeHeaderCells(0, kFS, kDS);
     grid.SetColumnWidths({30, 70, 70, 100, 100, 100, 100, 100, 70, 70, 70, 70, 70, 200});
-    // Header row 2 names the series' systematics: any of them fits.
-    QStringList namen;
-    for (const Messsystematik& systematik : GetMesssystematiken())
-        namen.append(QString::fromUtf8(systematik.name));
-    for (int column = kWert1; column < kWert1 + CAufmassblatt::kSeries; ++column)
-        grid.FitColumnToTexts(column, namen);
     CJGridModel& model = grid.Model();
     model.SetColumnAlignment(kStation, Qt::AlignRight);
     model.SetColumnAlignment(kLage, Qt::AlignHCenter);
@@ -98,10 +91,14 @@ void CViewAufmass2::RecalcRows(int first, int count)
 
 void CViewAufmass2::WriteSystematikHeader()
 {
-    CJGridModel& model = Grid().Model();
-    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
-        model.SetItemTextMarked(kKopfzeilen - 1, kWert1 + i,
-                                m_form.m_pMesssystematik[static_cast<size_t>(i)]->currentText());
+    CJGridCtrl& grid = Grid();
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const QString name = m_form.m_pMesssystematik[static_cast<size_t>(i)]->currentText();
+        grid.Model().SetItemTextMarked(kKopfzeilen - 1, kWert1 + i, name);
+        // A column grows to the name it shows and keeps its width, so the
+        // remarks stay in sight on a laptop with the names a sheet shows.
+        grid.FitColumnToTexts(kWert1 + i, {name});
+    }
 }
 
 void CViewAufmass2::RenumberRows()

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -448,6 +450,27 @@ TEST_F(CViewAufmass2Test, SystematicsChoiceUpdatesListsAndRows)
     EXPECT_TRUE(m_view->IsModified());
     ASSERT_TRUE(m_view->SaveAufmassblatt());
     EXPECT_EQ(ReadSheet().MessType1, 2);
+}
+
+TEST_F(CViewAufmass2Test, SeriesColumnsAreAsWideAsTheNamesTheyShow)
+{
+    Load();
+    Show();
+    JComboBox* first = m_view->Form().m_pMesssystematik[0];
+    first->setCurrentIndex(first->findData(0));
+    ASSERT_EQ(Text(2, kWert1), QStringLiteral("nicht gemessen"));
+    // The header draws a name within 3 pixels of each edge, cut with "…"
+    // where it does not fit.
+    const QFontMetrics metrics = Grid().horizontalHeader()->fontMetrics();
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const int column = kWert1 + i;
+        const QString name = Text(2, column);
+        EXPECT_EQ(metrics.elidedText(name, Qt::ElideRight, Grid().columnWidth(column - 1) - 6), name) << i;
+    }
+    // A series without a name keeps its narrow width, so the remarks stay
+    // in sight on a laptop.
+    ASSERT_TRUE(Text(2, kWert1 + 2).isEmpty());
+    EXPECT_EQ(Grid().columnWidth(kWert1 + 1), 100);
 }
 
 // A series layout as an archive may bring it, which the view would not make:
