@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,89 @@ bool IsText(const QStringList& lines)
     return std::none_of(lines.begin(), lines.end(), [](const QString& line) { return line.contains(QChar(0)); });
 }
 
+// The field unescaped, or the same text of the previous reading shared
+// rather than made anew: places, codes and positions repeat from line to
+// line. `trim` drops the blanks around it.
+QString FieldText(QStringView field, const QString* vorher, bool trim = false)
+{
+    if (HasEscapes(field)) {
+        const QString text = Unescaped(field);
+        return trim ? text.trimmed() : text;
+    }
+    const QStringView text = trim ? field.trimmed() : field;
+    if (vorher && text == *vorher)
+        return *vorher;
+    return text.toString();
+}
+
+// The reading of a record line's fields; `tiefe` is the depth field
+// unescaped, `vorher` the reading of the line before (none for the first).
+CMITPunkt ParseFields(const std::array<QStringView, kUsedFields>& fields, QStringView tiefe,
+                      const CMITPunkt* vorher)
+{
+    CMITPunkt punkt;
+    // Place and station are separated by ":"; an escaped ";" inside the
+    // field separates them as well, and each part is unescaped once more.
+    const QStringView ortStation = fields[kStation];
+    if (HasEscapes(ortStation)) {
+        CStringEx text(Unescaped(ortStation));
+        text.replace(u':', u';');
+        punkt.m_strOrt = Unescaped(text.GetFieldByChar(u';', 0));
+        punkt.m_strStation = Unescaped(text.GetFieldByChar(u';', 1));
+    } else {
+        const qsizetype colon = ortStation.indexOf(u':');
+        punkt.m_strOrt = FieldText(ortStation.left(colon < 0 ? ortStation.size() : colon),
+                                   vorher ? &vorher->m_strOrt : nullptr);
+        if (colon >= 0) {
+            const QStringView rest = ortStation.mid(colon + 1);
+            const qsizetype next = rest.indexOf(u':');
+            punkt.m_strStation = (next < 0 ? rest : rest.left(next)).toString();
+        }
+    }
+    // Kept within single precision; ReadLine refuses what lies beyond the
+    // range of a depth.
+    punkt.m_fTiefe =
+        static_cast<float>(std::clamp(TiefeCm(tiefe).value_or(0.0), -double(FLT_MAX), double(FLT_MAX)));
+    punkt.m_strText = FieldText(fields[kText], vorher ? &vorher->m_strText : nullptr);
+    punkt.m_strSchicht = FieldText(fields[kSchicht], vorher ? &vorher->m_strSchicht : nullptr);
+    punkt.m_strLZA = FieldText(fields[kLZA], vorher ? &vorher->m_strLZA : nullptr, true);
+    return punkt;
+}
+
+// Parses record line `zeile` (counted from 1, tabs removed) into `punkt`;
+// `vorher` is the reading of the line before (none for the first). The
+// refusal naming the line: a depth that is no number or not 0 to below
+// 10,000 mm (1,000 cm), or a station 10,000 km or more before or after
+// km 0. Empty for a sound line.
+QString ReadLine(const QString& line, int zeile, const CMITPunkt* vorher, CMITPunkt& punkt)
+{
+    const std::array<QStringView, kUsedFields> fields = SplitFields(line);
+    QString unescaped;
+    QStringView tiefe = fields[kTiefe];
+    if (HasEscapes(tiefe)) {
+        unescaped = Unescaped(tiefe);
+        tiefe = unescaped;
+    }
+    const QStringView tiefeText = tiefe.trimmed();
+    if (!tiefeText.isEmpty()) {
+        const std::optional<double> cm = TiefeCm(tiefeText);
+        if (!cm || !IsTiefe(*cm))
+            return QStringLiteral("Zeile %1: Die Tiefe \"%2\"\nist keine Zahl von 0 bis unter 10.000 mm.")
+                       .arg(zeile)
+                       .arg(QuoteShort(tiefeText.toString()))
+                   + kNichtImportierbar;
+    }
+    // "%d km%d m" may read a station before km 0, which the work item
+    // takes as its dialog does; beyond 10,000 km either way it takes none.
+    punkt = ParseFields(fields, tiefe, vorher);
+    if (!(std::fabs(punkt.GetStationKm()) < kStationGrenze))
+        return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht zwischen -10.000 und 10.000 km.")
+                   .arg(zeile)
+                   .arg(QuoteShort(punkt.m_strStation))
+               + kNichtImportierbar;
+    return QString();
+}
+
 } // namespace
 
 QString CMITDatei::FalschesFormatText()
@@ -101,54 +185,7 @@ int CMITDatei::FindFirstRecordLine(const QStringList& lines)
 CMITPunkt CMITDatei::ParseLine(const QString& line)
 {
     const std::array<QStringView, kUsedFields> fields = SplitFields(line);
-    CMITPunkt punkt;
-    // Place and station are separated by ":"; an escaped ";" inside the
-    // field separates them as well, and each part is unescaped once more.
-    const QStringView ortStation = fields[kStation];
-    if (HasEscapes(ortStation)) {
-        CStringEx text(Unescaped(ortStation));
-        text.replace(u':', u';');
-        punkt.m_strOrt = Unescaped(text.GetFieldByChar(u';', 0));
-        punkt.m_strStation = Unescaped(text.GetFieldByChar(u';', 1));
-    } else {
-        const qsizetype colon = ortStation.indexOf(u':');
-        punkt.m_strOrt = ortStation.left(colon < 0 ? ortStation.size() : colon).toString();
-        if (colon >= 0) {
-            const QStringView rest = ortStation.mid(colon + 1);
-            const qsizetype next = rest.indexOf(u':');
-            punkt.m_strStation = (next < 0 ? rest : rest.left(next)).toString();
-        }
-    }
-    // Kept within single precision; PruefeZeile refuses what lies beyond
-    // the range of a depth.
-    punkt.m_fTiefe = static_cast<float>(
-        std::clamp(TiefeCm(Unescaped(fields[kTiefe])).value_or(0.0), -double(FLT_MAX), double(FLT_MAX)));
-    punkt.m_strText = Unescaped(fields[kText]);
-    punkt.m_strSchicht = Unescaped(fields[kSchicht]);
-    punkt.m_strLZA = Unescaped(fields[kLZA]).trimmed();
-    return punkt;
-}
-
-QString CMITDatei::PruefeZeile(const QString& line, int zeile)
-{
-    const QString tiefe = Unescaped(SplitFields(line)[kTiefe]).trimmed();
-    if (!tiefe.isEmpty()) {
-        const std::optional<double> cm = TiefeCm(tiefe);
-        if (!cm || !IsTiefe(*cm))
-            return QStringLiteral("Zeile %1: Die Tiefe \"%2\"\nist keine Zahl von 0 bis unter 10.000 mm.")
-                       .arg(zeile)
-                       .arg(QuoteShort(tiefe))
-                   + kNichtImportierbar;
-    }
-    // "%d km%d m" may read a station before km 0, which the work item
-    // takes as its dialog does; beyond 10,000 km either way it takes none.
-    const CMITPunkt punkt = ParseLine(line);
-    if (!(std::fabs(punkt.GetStationKm()) < kStationGrenze))
-        return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht zwischen -10.000 und 10.000 km.")
-                   .arg(zeile)
-                   .arg(QuoteShort(punkt.m_strStation))
-               + kNichtImportierbar;
-    return QString();
+    return ParseFields(fields, Unescaped(fields[kTiefe]), nullptr);
 }
 
 bool CMITDatei::Read(const QString& path)
@@ -164,14 +201,16 @@ bool CMITDatei::Read(const QString& path)
     const int first = FindFirstRecordLine(lines);
     if (first < 0)
         return false;
-    if (!PruefeZeilen(lines, first))
-        return false;
 
-    m_strPath = path;
-    m_arrPunkte.RemoveAll();
-    m_listOrte.clear();
-    m_strZeilen.clear();
-    QSet<QString> orte;
+    // Read into new lists, each sized once; a refused file keeps the ones
+    // held.
+    CArrayMITPkt punkte;
+    punkte.Reserve(static_cast<int>(lines.size() - first));
+    // The lines are kept as read, shared with the file's text.
+    QStringList zeilen;
+    zeilen.reserve(lines.size() - first);
+    QStringList orte;
+    QSet<QString> bekannteOrte;
     QString ohneTabs;
     for (qsizetype i = first; i < lines.size(); ++i) {
         const QString* line = &lines.at(i);
@@ -182,34 +221,40 @@ bool CMITDatei::Read(const QString& path)
         }
         if (IsEmptyLine(*line))
             continue;
-        m_strZeilen += *line;
-        m_strZeilen += QLatin1String("\r\n");
-        const CMITPunkt punkt = ParseLine(*line);
+        const CMITPunkt* vorher = punkte.GetSize() > 0 ? punkte.GetAt(punkte.GetSize() - 1) : nullptr;
+        CMITPunkt punkt;
+        m_strFehler = ReadLine(*line, static_cast<int>(i) + 1, vorher, punkt);
+        if (!m_strFehler.isEmpty())
+            return false;
+        zeilen.append(*line);
         // Readings come in runs of one place; only a change needs the set.
-        const bool gleicherOrt = m_arrPunkte.GetSize() > 0
-                                 && m_arrPunkte.GetAt(m_arrPunkte.GetSize() - 1)->m_strOrt == punkt.m_strOrt;
-        if (!gleicherOrt && !orte.contains(punkt.m_strOrt)) {
-            orte.insert(punkt.m_strOrt);
-            m_listOrte.append(punkt.m_strOrt);
+        const bool gleicherOrt = vorher && vorher->m_strOrt == punkt.m_strOrt;
+        if (!gleicherOrt && !bekannteOrte.contains(punkt.m_strOrt)) {
+            bekannteOrte.insert(punkt.m_strOrt);
+            orte.append(punkt.m_strOrt);
         }
-        m_arrPunkte.Add(punkt);
+        punkte.Add(std::move(punkt));
     }
+
+    m_strPath = path;
+    m_arrPunkte = std::move(punkte);
+    m_listOrte = std::move(orte);
+    m_Zeilen = std::move(zeilen);
     return true;
 }
 
-bool CMITDatei::PruefeZeilen(const QStringList& lines, int first)
+QString CMITDatei::Zeilen() const
 {
-    QString ohneTabs;
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        ohneTabs = lines.at(i);
-        ohneTabs.remove(u'\t');
-        if (IsEmptyLine(ohneTabs))
-            continue;
-        m_strFehler = PruefeZeile(ohneTabs, static_cast<int>(i) + 1);
-        if (!m_strFehler.isEmpty())
-            return false;
+    QString text;
+    qsizetype laenge = 0;
+    for (const QString& zeile : m_Zeilen)
+        laenge += zeile.size() + 2;
+    text.reserve(laenge);
+    for (const QString& zeile : m_Zeilen) {
+        text += zeile;
+        text += QLatin1String("\r\n");
     }
-    return true;
+    return text;
 }
 
 QString CMITDatei::SelectOrt(const QString& filter)

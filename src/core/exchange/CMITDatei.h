@@ -32,17 +32,13 @@ public:
     // fields read empty.
     static CMITPunkt ParseLine(const QString& line);
 
-    // What is wrong with record line `zeile` (counted from 1): a depth
-    // that is no number or not 0 to below 10,000 mm (1,000 cm), or a
-    // station 10,000 km or more before or after km 0. Empty for a sound
-    // line.
-    static QString PruefeZeile(const QString& line, int zeile);
-
     // Reads the file. True when it is a device file with sound readings:
     // its readings (all unselected), places and record lines replace the
     // ones held. False keeps them: a missing, unreadable, oversized or
     // foreign file (NUL bytes, UTF-16 included), or a device file with an
-    // unusable reading, which Fehler() then names.
+    // unusable reading, which Fehler() then names: a depth that is no
+    // number or not 0 to below 10,000 mm (1,000 cm), or a station 10,000 km
+    // or more before or after km 0.
     bool Read(const QString& path);
 
     // Why the last Read refused a device file, naming the line; empty when
@@ -52,6 +48,10 @@ public:
     // The file of the last successful Read.
     const QString& GetPath() const { return m_strPath; }
 
+    // The record lines of the last successful Read, each ended by CR LF:
+    // the preview of the whole file.
+    QString Zeilen() const;
+
     // Selects the readings whose place equals the filter (every reading for
     // an empty filter) and unselects the others; returns the preview lines
     // of the selected readings, each ended by CR LF.
@@ -59,13 +59,9 @@ public:
 
     CArrayMITPkt m_arrPunkte;   // file order
     QStringList m_listOrte;     // distinct places, in order of first appearance
-    QString m_strZeilen;        // the record lines as read, each ended by CR LF
 
 private:
-    // Checks the record lines from `first` on; false at the first unsound
-    // one, which m_strFehler then names.
-    bool PruefeZeilen(const QStringList& lines, int first);
-
     QString m_strPath;
     QString m_strFehler;
+    QStringList m_Zeilen; // the record lines as read (tabs removed)
 };

@@ -5,19 +5,29 @@
 
 #include "core/exchange/CMITPunkt.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 template <class Point>
 class CArrayMITPktOf
 {
 public:
+    CArrayMITPktOf() = default;
+    // Moved whole: a file's readings change hands without a copy.
+    CArrayMITPktOf(const CArrayMITPktOf&) = default;
+    CArrayMITPktOf(CArrayMITPktOf&&) noexcept = default;
+    CArrayMITPktOf& operator=(const CArrayMITPktOf&) = default;
+    CArrayMITPktOf& operator=(CArrayMITPktOf&&) noexcept = default;
     virtual ~CArrayMITPktOf() = default;
 
-    bool Add(const Point& point)
+    bool Add(Point point)
     {
-        m_items.push_back(point);
+        m_items.push_back(std::move(point));
         return true;
     }
+    // Room for `count` elements, so that adding them moves none.
+    void Reserve(int count) { m_items.reserve(static_cast<size_t>(std::max(count, 0))); }
     // Element i, or nullptr outside the array.
     const Point* GetAt(int index) const
     {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kAlleOrte = QStringLiteral("alle Orte");
@@ -150,7 +152,7 @@ void CFileDialogImportMIT::Vorschau(const QString& path)
         ShowVorschau();
         return;
     }
-    m_strVorschau = m_Datei.m_strZeilen;
+    m_strVorschau = m_Datei.Zeilen();
     FillOrtCombo();
     ShowVorschau();
 }
@@ -201,7 +203,7 @@ void CFileDialogImportMIT::OnDateiGewaehlt()
     if (m_bFormatOK) {
         if (path == m_Datei.GetPath() && m_pOrt->currentIndex() > 0)
             gewaehlt.SelectOrt(Filter());
-        m_arrPunkte = gewaehlt.m_arrPunkte;
+        m_arrPunkte = std::move(gewaehlt.m_arrPunkte);
     }
     accept();
 }

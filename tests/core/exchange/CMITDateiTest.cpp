@@ -24,8 +24,8 @@ TEST(CMITDateiTest, HeaderLineIsSkippedAndEveryLaterLineIsARecord)
     ASSERT_TRUE(datei.Read(Data("mit_orte.mit")));
     ASSERT_EQ(datei.m_arrPunkte.GetSize(), 4);
     EXPECT_EQ(datei.m_listOrte, QStringList({"A", "B"}));
-    EXPECT_TRUE(datei.m_strZeilen.startsWith("1;01.06.2023;08:00:10;A:0 km100 m;41;Riss;D;L;MIT-SCAN\r\n"));
-    EXPECT_EQ(datei.m_strZeilen.count("\r\n"), 4);
+    EXPECT_TRUE(datei.Zeilen().startsWith("1;01.06.2023;08:00:10;A:0 km100 m;41;Riss;D;L;MIT-SCAN\r\n"));
+    EXPECT_EQ(datei.Zeilen().count("\r\n"), 4);
     const CMITPunkt& first = At(datei, 0);
     EXPECT_EQ(first.m_strOrt, "A");
     EXPECT_EQ(first.m_strStation, "0 km100 m");
