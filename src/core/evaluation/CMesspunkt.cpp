@@ -1,6 +1,8 @@
 #include "core/evaluation/CMesspunkt.h"
 
+#include "core/evaluation/CMessung.h"
 #include "core/model/CBauleistung.h"
+#include "core/model/AufmassblattData.h"
 #include "core/model/CKonvert.h"
 
 #include <cmath>
@@ -14,6 +16,25 @@ void CMesspunkt::Clear()
 {
     *this = CMesspunkt();
     Bauleistung_ID = 0;
+}
+
+void CMesspunkt::TakeMeasurement(const CMessung& messung, const Aufmassblatt_Data& sheet,
+                                 const CBauleistung& bauleistung)
+{
+    m_nAufmassblattID = sheet.Aufmassblatt_ID;
+    bool capped = false;
+    m_fDeckschicht = messung.GetCappedDeckschicht(sheet, bauleistung, capped);
+    m_bGekappt = capped ? 1 : 0;
+    m_fBinderschicht = messung.GetBinderschicht(sheet);
+    m_fTragschicht1 = messung.GetTragschicht1(sheet);
+    m_fTragschicht2 = messung.GetTragschicht2(sheet);
+    m_fFundationsschicht = messung.GetFundationsschicht(sheet);
+    Hoehe3 = messung.Hoehe3;
+    HoeheDeckbuch = messung.HoeheDeckbuch;
+    HoeheDecke = messung.HoeheDecke;
+    Hoehe4 = messung.Hoehe4;
+    Hoehe5 = messung.Hoehe5;
+    LageZurAchse = messung.LageZurAchse;
 }
 
 bool CMesspunkt::HasFraction() const

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+struct Aufmassblatt_Data;
 class CBauleistung;
+class CMessung;
 
 class CMesspunkt : public Messpunkt_Data
 {
@@ -36,6 +38,12 @@ public:
 
     // Everything 0 or empty, the position number unset.
     void Clear();
+    // Takes what the point shows of the sheet's measurement that measured
+    // it: the sheet, the layer thicknesses under the sheet's masks (the
+    // surface course capped by the work item's special evaluation), the
+    // levelling heights and the position.
+    void TakeMeasurement(const CMessung& messung, const Aufmassblatt_Data& sheet,
+                         const CBauleistung& bauleistung);
     // An inserted point: the running number has a fractional part.
     bool HasFraction() const;
     // True when all five thicknesses are 0 (no measurement merged in).

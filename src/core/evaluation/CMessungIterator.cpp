@@ -103,30 +103,17 @@ void CMessungIterator::BuildRow(CMesspunkt& punkt, const CAufmassblatt& sheet,
                                 const CBauleistung& bauleistung) const
 {
     punkt.Bauleistung_ID = sheet.Bauleistung_ID;
-    punkt.m_nAufmassblattID = sheet.Aufmassblatt_ID;
     punkt.LfdNr = LfdNr;
     punkt.Station = m_fStation;
     punkt.LZA = m_strLZA;
     punkt.Bemerkungen = Bemerkungen;
-    bool capped = false;
-    punkt.m_fDeckschicht = GetCappedDeckschicht(sheet, bauleistung, capped);
-    punkt.m_bGekappt = capped ? 1 : 0;
-    punkt.m_fBinderschicht = GetBinderschicht(sheet);
-    punkt.m_fTragschicht1 = GetTragschicht1(sheet);
-    punkt.m_fTragschicht2 = GetTragschicht2(sheet);
-    punkt.m_fFundationsschicht = GetFundationsschicht(sheet);
     punkt.Flaeche_TS = m_Punkt.Flaeche_TS;
     punkt.Flaeche_BS = m_Punkt.Flaeche_BS;
     punkt.Flaeche_DS = m_Punkt.Flaeche_DS;
     punkt.Flaeche_Decke = m_Punkt.Flaeche_Decke;
     punkt.Flaeche_Gesamt = m_Punkt.Flaeche_Gesamt;
     punkt.Flaeche_TS2 = m_Punkt.Flaeche_TS2;
-    punkt.Hoehe3 = Hoehe3;
-    punkt.HoeheDeckbuch = HoeheDeckbuch;
-    punkt.HoeheDecke = HoeheDecke;
-    punkt.Hoehe4 = Hoehe4;
-    punkt.Hoehe5 = Hoehe5;
-    punkt.LageZurAchse = LageZurAchse;
+    punkt.TakeMeasurement(*this, sheet, bauleistung);
 }
 
 bool CMessungIterator::Store(const CMessung& messung, bool& added)

@@ -44,6 +44,8 @@ void MesspunktList::RemoveAll()
 {
     m_points.clear();
     m_firstIndex.clear();
+    m_hoechsteGeleseneNr.reset();
+    m_bAlleMessungen = false;
 }
 
 void MesspunktList::Append(CMesspunkt punkt)
@@ -85,35 +87,23 @@ void MesspunktList::LoadPoints(CDb& db, int32_t bauleistungID)
     IndexAll();
 }
 
-void MesspunktList::MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t skipSheet)
+bool MesspunktList::MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t skipSheet)
 {
     const CBauleistung bauleistung = ReadBauleistung(db, bauleistungID);
     CMessungIterator it(db, bauleistungID);
+    bool vollstaendig = true;
     for (const CAufmassblatt& sheet : ReadSheets(db, bauleistungID)) {
         if (sheet.Aufmassblatt_ID == skipSheet)
             continue;
         for (it.Open(sheet.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext()) {
+            m_hoechsteGeleseneNr = std::max(m_hoechsteGeleseneNr.value_or(it.LfdNr), it.LfdNr);
             const int index = IndexOfLfdNr(it.LfdNr);
-            if (index < 0)
-                continue;
-            CMesspunkt& punkt = m_points[static_cast<size_t>(index)];
-            CMesspunkt measured;
-            it.BuildRow(measured, sheet, bauleistung);
-            punkt.m_nAufmassblattID = sheet.Aufmassblatt_ID;
-            punkt.m_fDeckschicht = measured.m_fDeckschicht;
-            punkt.m_bGekappt = measured.m_bGekappt;
-            punkt.m_fBinderschicht = measured.m_fBinderschicht;
-            punkt.m_fTragschicht1 = measured.m_fTragschicht1;
-            punkt.m_fTragschicht2 = measured.m_fTragschicht2;
-            punkt.m_fFundationsschicht = measured.m_fFundationsschicht;
-            punkt.Hoehe3 = measured.Hoehe3;
-            punkt.HoeheDeckbuch = measured.HoeheDeckbuch;
-            punkt.HoeheDecke = measured.HoeheDecke;
-            punkt.Hoehe4 = measured.Hoehe4;
-            punkt.Hoehe5 = measured.Hoehe5;
-            punkt.LageZurAchse = measured.LageZurAchse;
+            if (index >= 0)
+                m_points[static_cast<size_t>(index)].TakeMeasurement(it, sheet, bauleistung);
         }
+        vollstaendig = vollstaendig && !it.HasFailed();
     }
+    return vollstaendig;
 }
 
 bool MesspunktList::Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet)
@@ -121,12 +111,46 @@ bool MesspunktList::Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID,
     RemoveAll();
     try {
         LoadPoints(db, bauleistungID);
-        MergeMeasurements(db, bauleistungID, includeSheet ? -1 : aufmassblattID);
+        for (const CMesspunkt& punkt : m_points)
+            m_hoechsteGeleseneNr = std::max(m_hoechsteGeleseneNr.value_or(punkt.LfdNr), punkt.LfdNr);
+        const bool vollstaendig = MergeMeasurements(db, bauleistungID, includeSheet ? -1 : aufmassblattID);
+        m_bAlleMessungen = includeSheet && vollstaendig;
         return true;
     } catch (const DaoException& e) {
         ShowDaoError(e);
         return false;
     }
+}
+
+bool MesspunktList::AppendRun(const std::vector<CMessung>& messungen, const CAufmassblatt& sheet,
+                              const CBauleistung& bauleistung)
+{
+    if (messungen.empty())
+        return true;
+    // Only a run behind every number read goes to the end of the list
+    // untouched by others; anything else the caller loads anew.
+    const bool dahinter = !m_hoechsteGeleseneNr || messungen.front().LfdNr > *m_hoechsteGeleseneNr;
+    const bool aufsteigend = std::adjacent_find(messungen.begin(), messungen.end(),
+                                                [](const CMessung& a, const CMessung& b) {
+                                                    return !(a.LfdNr < b.LfdNr);
+                                                })
+                             == messungen.end();
+    if (!m_bAlleMessungen || !dahinter || !aufsteigend)
+        return false;
+    m_points.reserve(m_points.size() + messungen.size());
+    m_firstIndex.reserve(m_points.size() + messungen.size());
+    for (const CMessung& messung : messungen) {
+        // The point row as CMessungIterator::StoreAll adds it.
+        CMesspunkt punkt;
+        punkt.Bauleistung_ID = sheet.Bauleistung_ID;
+        punkt.LfdNr = messung.LfdNr;
+        punkt.Station = messung.m_fStation;
+        punkt.LZA = messung.m_strLZA;
+        punkt.TakeMeasurement(messung, sheet, bauleistung);
+        Append(std::move(punkt));
+    }
+    m_hoechsteGeleseneNr = messungen.back().LfdNr;
+    return true;
 }
 
 void MesspunktList::LoadForSheet(CDb& db, int32_t aufmassblattID)

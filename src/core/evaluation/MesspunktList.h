@@ -6,10 +6,14 @@
 #include "core/evaluation/CMesspunkt.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+class CAufmassblatt;
+class CBauleistung;
 class CDb;
+class CMessung;
 
 class MesspunktList
 {
@@ -29,6 +33,14 @@ public:
     // merged only with `includeSheet`. A measurement without a point is skipped.
     // False after showing a database failure; the list then holds what was read.
     bool Load(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, bool includeSheet);
+    // After a Load with every sheet merged: a sheet's new run of
+    // measurements, just stored with a new point each (numbers ascending),
+    // appended as a Load would now read it, without reading it back. False,
+    // the list unchanged, when the run does not lie behind every number the
+    // list has read (points, and measurements without a point) or the list
+    // was not loaded so; the caller then loads it anew.
+    bool AppendRun(const std::vector<CMessung>& messungen, const CAufmassblatt& sheet,
+                   const CBauleistung& bauleistung);
     // The points measured by one sheet, for its printout.
     void LoadForSheet(CDb& db, int32_t aufmassblattID);
     // One point per measurement of the work item, sheet by sheet in id
@@ -61,9 +73,15 @@ private:
     const CMesspunkt* FindAtStation(int32_t bauleistungID, const CMesspunkt& punkt) const;
     // Loads the rows and reports a database failure; the list keeps what was read.
     void LoadPoints(CDb& db, int32_t bauleistungID);
-    void MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t skipSheet);
+    // False when a sheet's walk ended on a database failure (shown).
+    bool MergeMeasurements(CDb& db, int32_t bauleistungID, int32_t skipSheet);
 
     std::vector<CMesspunkt> m_points;
     // First index of each running number, kept with the list.
     std::unordered_map<float, int> m_firstIndex;
+    // The highest running number of a point or measurement the last Load
+    // read (and of the runs appended since); none when it read none.
+    std::optional<float> m_hoechsteGeleseneNr;
+    // The last Load merged the measurements of every sheet.
+    bool m_bAlleMessungen = false;
 };

@@ -119,7 +119,12 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, const QString& feh
     m_nMesswerte = 0;
     m_nOhneReihe = 0;
     m_erweiterteObjekte.clear();
+    // The point list and the stored work item as they stand: each place
+    // numbers its run behind the list and appends it there.
     m_db.LoadMesspunkte(m_Bauleistung.Bauleistung_ID, true);
+    m_gespeichert = CBauleistung();
+    m_gespeichert.Bauleistung_ID = m_Bauleistung.Bauleistung_ID;
+    m_db.GetBauleistung(m_gespeichert);
     const bool stored = RunInTransaction(m_db, [&] {
         for (const Ort& ort : orte) {
             if (!ImportOrt(ort))
@@ -270,7 +275,7 @@ bool CMITDatenImport::ImportOrt(const Ort& ort)
     if (!m_db.AddAufmassblatt(blatt))
         return false;
     ++m_nBlaetter;
-    return StoreMessungen(ort, reihen, blatt.Aufmassblatt_ID);
+    return StoreMessungen(ort, reihen, blatt);
 }
 
 CArrayME CMITDatenImport::CollectMessungen(const Ort& ort, const Reihen& reihen,
@@ -280,6 +285,7 @@ CArrayME CMITDatenImport::CollectMessungen(const Ort& ort, const Reihen& reihen,
     // index by station; the last reading of a series wins and the value it
     // replaces is kept in the remark.
     CArrayME messungen;
+    messungen.Reserve(static_cast<int>(ort.m_Punkte.size()));
     std::unordered_map<float, std::vector<int>> nachStation;
     for (const CMITPunkt* punkt : ort.m_Punkte) {
         if (punkt->m_strLZA.isEmpty())
@@ -304,7 +310,7 @@ CArrayME CMITDatenImport::CollectMessungen(const Ort& ort, const Reihen& reihen,
             neu.m_strLZA = punkt->m_strLZA;
             neu.m_fStation = station;
             index = messungen.GetSize();
-            messungen.Add(neu);
+            messungen.Add(std::move(neu));
             anStation.push_back(index);
         }
         CMessung& messung = messungen.GetAt(index);
@@ -319,8 +325,9 @@ CArrayME CMITDatenImport::CollectMessungen(const Ort& ort, const Reihen& reihen,
     return messungen;
 }
 
-bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID)
+bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, const CAufmassblatt& blatt)
 {
+    const int32_t aufmassblattID = blatt.Aufmassblatt_ID;
     CArrayME messungen = CollectMessungen(ort, reihen, aufmassblattID);
     LZAList namen;
     m_db.FillLZAList(m_Bauleistung.LZA_ID, namen);
@@ -337,15 +344,15 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, int32
     const float start = m_db.InsertLfdNr(bauleistungID, aufmassblattID, messungen.GetSize());
     if (start < 0.0f)
         return false;
-    std::vector<CMessung> nummeriert;
-    nummeriert.reserve(static_cast<size_t>(messungen.GetSize()));
-    for (int i = 0; i < messungen.GetSize(); ++i) {
-        nummeriert.push_back(messungen.GetAt(i));
-        nummeriert.back().LfdNr = start + static_cast<float>(i);
-    }
+    std::vector<CMessung> nummeriert = messungen.TakeAll();
+    for (size_t i = 0; i < nummeriert.size(); ++i)
+        nummeriert[i].LfdNr = start + static_cast<float>(i);
     if (!CMessungIterator(m_db, bauleistungID).StoreAll(aufmassblattID, nummeriert))
         return false;
-    m_nMesswerte += messungen.GetSize();
-    m_db.LoadMesspunkte(bauleistungID, true);
+    m_nMesswerte += static_cast<int>(nummeriert.size());
+    // The list takes the run as a reload would read it; a run placed among
+    // other numbers is read anew.
+    if (!m_db.m_Messpunkte.AppendRun(nummeriert, blatt, m_gespeichert))
+        m_db.LoadMesspunkte(bauleistungID, true);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "core/model/CArrayME.h"
 #include "core/model/CArrayMITPkt.h"
+#include "core/model/CBauleistung.h"
 
 #include <QString>
 
@@ -15,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-class CBauleistung;
+class CAufmassblatt;
 class CDb;
 
 class CMITDatenImport
@@ -61,7 +62,7 @@ private:
     // The measurements of the place's readings that have a position and a
     // series; counts the readings without a series.
     CArrayME CollectMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
-    bool StoreMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
+    bool StoreMessungen(const Ort& ort, const Reihen& reihen, const CAufmassblatt& blatt);
     // Moves the first object's start and the last object's end out to a
     // widened range, so that the objects cover it as the work-item dialog
     // requires; notes the objects moved.
@@ -70,6 +71,7 @@ private:
 
     CDb& m_db;
     CBauleistung& m_Bauleistung;
+    CBauleistung m_gespeichert; // the work item as stored when the import began
     bool m_bStationGeaendert = false;
     int m_nBlaetter = 0;
     int m_nMesswerte = 0;

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-bool CArrayME::Add(const CMessung& messung)
+bool CArrayME::Add(CMessung messung)
 {
-    m_items.push_back(messung);
+    m_items.push_back(std::move(messung));
     return true;
 }
 

@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 class CDb;
@@ -15,8 +18,12 @@ class CArrayME
 public:
     virtual ~CArrayME() = default;
 
-    bool Add(const CMessung& messung);
+    bool Add(CMessung messung);
+    // Room for `count` measurements, so that adding them moves none.
+    void Reserve(int count) { m_items.reserve(static_cast<size_t>(std::max(count, 0))); }
     void RemoveAll() { m_items.clear(); }
+    // Hands the measurements over, leaving the array empty.
+    std::vector<CMessung> TakeAll() { return std::exchange(m_items, {}); }
     int GetSize() const { return static_cast<int>(m_items.size()); }
     CMessung& GetAt(int index) { return m_items.at(static_cast<size_t>(index)); }
     const CMessung& GetAt(int index) const { return m_items.at(static_cast<size_t>(index)); }

@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 
+#include "core/evaluation/CMesspunkt.h"
 #include "core/exchange/CMITDatei.h"
 #include "core/exchange/CMITDatenImport.h"
 #include "core/model/CBLObjekt.h"
@@ -90,6 +91,67 @@ TEST_F(CMITDatenImportTest, PlacesABAGiveTwoSheetsInFileOrder)
     EXPECT_TRUE(m_messages.Texts().isEmpty());
     EXPECT_TRUE(m_db.m_bModified);
     EXPECT_EQ(m_db.GetMesspunktCount(), 3) << "the point list is reloaded";
+}
+
+// Every entry of the held point list with all it carries, to compare the
+// list an import leaves with the one a reload reads.
+QStringList PunktListe(const CDb& db)
+{
+    QStringList entries;
+    for (const CMesspunkt& p : db.m_Messpunkte) {
+        entries << QStringLiteral("%1|%2|%3|%4|%5|%6|%7 %8 %9 %10 %11 %12|%13|%14 %15 %16 %17 %18|%19")
+                       .arg(p.Bauleistung_ID)
+                       .arg(double(p.LfdNr))
+                       .arg(double(p.Station))
+                       .arg(p.LZA, p.Bemerkungen)
+                       .arg(p.m_nAufmassblattID)
+                       .arg(double(p.m_fDeckschicht))
+                       .arg(double(p.m_fBinderschicht))
+                       .arg(double(p.m_fTragschicht1))
+                       .arg(double(p.m_fTragschicht2))
+                       .arg(double(p.m_fFundationsschicht))
+                       .arg(int(p.m_bGekappt))
+                       .arg(double(p.Flaeche_DS + p.Flaeche_BS + p.Flaeche_TS + p.Flaeche_TS2 + p.Flaeche_Decke
+                                   + p.Flaeche_Gesamt))
+                       .arg(p.Hoehe3)
+                       .arg(p.HoeheDeckbuch)
+                       .arg(p.HoeheDecke)
+                       .arg(p.Hoehe4)
+                       .arg(p.Hoehe5)
+                       .arg(p.LageZurAchse);
+    }
+    return entries;
+}
+
+TEST_F(CMITDatenImportTest, PointListAfterTheImportIsWhatAReloadReads)
+{
+    const std::vector<Reading> erste = {{"A", "0 km200 m", "41", "", "D", "L"},
+                                        {"A", "0 km200 m", "120", "", "DB", "L"},
+                                        {"B", "0 km300 m", "40", "", "D", "M"}};
+    const std::vector<Reading> zweite = {{"C", "0 km400 m", "43", "", "D", "R"},
+                                         {"C", "0 km450 m", "44", "", "D", "R"}};
+    struct Case
+    {
+        const char* was;
+        bool freierPunkt; // a point no sheet measured, behind the first import's
+    };
+    for (const Case c : {Case{"new runs behind every number", false}, Case{"a run among the numbers", true}}) {
+        for (const char* table : {"Messung", "Messpunkt", "Aufmassblatt"})
+            Sql(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(table)));
+        m_db.LoadMesspunkte(m_bl.Bauleistung_ID, true);
+        Import(erste);
+        ASSERT_EQ(m_db.GetMesspunktCount(), 2) << c.was;
+        if (c.freierPunkt) {
+            Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA, Bemerkungen) "
+                               "VALUES (?, 3, 0.35, 'mi', 'frei')"),
+                {m_bl.Bauleistung_ID});
+        }
+        Import(zweite);
+        const QStringList gehalten = PunktListe(m_db);
+        m_db.LoadMesspunkte(m_bl.Bauleistung_ID, true);
+        EXPECT_EQ(gehalten, PunktListe(m_db)) << c.was;
+        EXPECT_EQ(m_db.GetMesspunktCount(), 4) << c.was;
+    }
 }
 
 TEST_F(CMITDatenImportTest, RemarkCollectsTheTextWheneverItChanges)
