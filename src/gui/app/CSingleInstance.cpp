@@ -1,7 +1,6 @@
 #include "gui/app/CSingleInstance.h"
 
 #include <QDir>
-#include <QLocalSocket>
 #include <QStandardPaths>
 
 namespace {
@@ -12,15 +11,17 @@ constexpr int kSocketWaitMs = 1000;
 
 CSingleInstance::CSingleInstance(QString runtimeFolder)
     : m_folder(std::move(runtimeFolder))
+    , m_server(ActivationToken().size())
 {
     if (m_folder.isEmpty())
         m_folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    connect(&m_server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+    connect(&m_server, &LocalServer::MessageReceived, this, &CSingleInstance::OnMessage);
 }
 
 CSingleInstance::~CSingleInstance()
 {
-    m_server.close();
+    // Closed while the lock is still held, so the socket file removed is ours.
+    m_server.Close();
 }
 
 QByteArray CSingleInstance::ActivationToken()
@@ -55,44 +56,21 @@ bool CSingleInstance::Create(const QString& productName)
 
 void CSingleInstance::Listen()
 {
-    const QString path = FilePath(QStringLiteral(".socket"));
-    // We hold the lock, so a socket file left here belongs to a dead copy.
-    QLocalServer::removeServer(path);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    m_server.listen(path);
+    // We hold the lock, so a socket file left here belongs to a dead copy
+    // and is replaced.
+    m_server.Listen(FilePath(QStringLiteral(".socket")));
 }
 
 void CSingleInstance::AskRunningCopy(const QString& serverPath)
 {
     // The running copy may still be starting and not listen yet; then
     // nothing is activated and this copy simply ends.
-    QLocalSocket socket;
-    socket.connectToServer(serverPath);
-    if (!socket.waitForConnected(kSocketWaitMs))
-        return;
-    socket.write(ActivationToken());
-    socket.waitForBytesWritten(kSocketWaitMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kSocketWaitMs);
+    LocalServer::Send(serverPath, ActivationToken(), kSocketWaitMs);
 }
 
-void CSingleInstance::OnNewConnection()
+void CSingleInstance::OnMessage(const QByteArray& message)
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadToken(socket); });
-        ReadToken(socket); // the token may have arrived with the connection
-    }
-}
-
-void CSingleInstance::ReadToken(QLocalSocket* socket)
-{
-    const QByteArray token = ActivationToken();
-    if (socket->bytesAvailable() < token.size())
-        return;
     // One activation per connection, and only for the exact token.
-    if (socket->read(token.size()) == token)
+    if (message == ActivationToken())
         emit ActivationRequested();
-    socket->disconnectFromServer();
 }

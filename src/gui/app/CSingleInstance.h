@@ -4,14 +4,12 @@
 // second start ask the running copy to bring its window to the front.
 
 #include "core/platform/FileLock.h"
+#include "core/platform/LocalServer.h"
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
 #include <memory>
-
-class QLocalSocket;
 
 class CSingleInstance : public QObject
 {
@@ -40,12 +38,11 @@ signals:
 private:
     QString FilePath(const QString& suffix) const;
     void Listen();
-    void OnNewConnection();
-    void ReadToken(QLocalSocket* socket);
+    void OnMessage(const QByteArray& message);
     static void AskRunningCopy(const QString& serverPath);
 
     QString m_folder;
     QString m_strClassName;
     std::unique_ptr<FileLock> m_lock;
-    QLocalServer m_server;
+    LocalServer m_server;
 };

@@ -1,7 +1,6 @@
 #include "gui/app/CSingleInstance.h"
 #include "support/TempDir.h"
 
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
@@ -41,11 +40,8 @@ TEST(SingleInstance, OtherTextOnTheSocketActivatesNothing)
     ASSERT_TRUE(first.Create(QStringLiteral("Korvanex")));
     QSignalSpy activations(&first, &CSingleInstance::ActivationRequested);
 
-    QLocalSocket socket;
-    socket.connectToServer(runtime.File(QStringLiteral("Korvanex Class.socket")));
-    ASSERT_TRUE(socket.waitForConnected(1000));
-    socket.write("KORVANEX-SOMETHING-ELSE\n");
-    socket.waitForBytesWritten(1000);
+    ASSERT_TRUE(LocalServer::Send(runtime.File(QStringLiteral("Korvanex Class.socket")),
+                                  "KORVANEX-SOMETHING-ELSE\n", 1000));
     QTest::qWait(100);
     EXPECT_EQ(activations.count(), 0);
 }
