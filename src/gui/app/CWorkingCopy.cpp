@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <fcntl.h>
+#include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <vector>
@@ -101,13 +102,17 @@ bool CopyThroughEngine(sqlite3* source, const QString& path, const QString& fold
         cause = SystemFailureCause(errno, folder);
         return false;
     }
-    std::vector<char> buffer(kCopyChunk);
+    // At most one chunk, no larger than the file, and not zeroed: filling a
+    // megabyte that the reads overwrite took longer than copying a new
+    // database at the start.
+    const sqlite3_int64 bufferSize = std::clamp<sqlite3_int64>(size, 1, static_cast<sqlite3_int64>(kCopyChunk));
+    const auto buffer = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(bufferSize));
     int error = 0;
     for (sqlite3_int64 offset = 0; offset < size && rc == SQLITE_OK && !error;) {
-        const int chunk = static_cast<int>(std::min<sqlite3_int64>(kCopyChunk, size - offset));
-        rc = file->pMethods->xRead(file, buffer.data(), chunk, offset);
+        const int chunk = static_cast<int>(std::min(bufferSize, size - offset));
+        rc = file->pMethods->xRead(file, buffer.get(), chunk, offset);
         if (rc == SQLITE_OK)
-            error = WriteToDisk(out, buffer.data(), static_cast<size_t>(chunk));
+            error = WriteToDisk(out, buffer.get(), static_cast<size_t>(chunk));
         offset += chunk;
     }
     const int synced = SyncAndClose(out);
