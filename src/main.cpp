@@ -2,6 +2,7 @@
 
 #include "gui/app/CGuardedApplication.h"
 #include "gui/app/CKorvanexApp.h"
+#include "gui/app/FontConfigWarmUp.h"
 #include "gui/app/QtGermanTexts.h"
 #include "gui/dialogs/CDialogUpdate.h"
 #include "gui/platform/QtDesktopSeams.h"
@@ -13,6 +14,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything else: the fonts' configuration is read beside the
+    // rest of the start.
+    const FontConfigWarmUp fonts;
     CGuardedApplication app(argc, argv);
     // Numbers in files, the database and reports never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
