@@ -4,7 +4,7 @@
 #include "gui/app/CKorvanexApp.h"
 #include "gui/app/FontConfigWarmUp.h"
 #include "gui/app/QtGermanTexts.h"
-#include "gui/dialogs/CDialogUpdate.h"
+#include "gui/dialogs/UpgradeDialogOnDemand.h"
 #include "gui/platform/QtDesktopSeams.h"
 #include "gui/platform/QtMessageBox.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         // Asks and shows the progress when the database must be upgraded on opening.
-        CDialogUpdate upgradeDialog;
+        UpgradeDialogOnDemand upgradeDialog;
         CKorvanexApp korvanex;
         // A refused start (another copy runs, no database) ends normally; a
         // database error of the start-up is shown like any other.
