@@ -1,7 +1,7 @@
 #pragma once
 // A disk that fills up, for a test: while the object lives, the copies of the
-// database files may write `room` bytes in all; every write beyond fails with
-// ENOSPC, as on a full disk.
+// database files may write or copy `room` bytes in all; every write beyond
+// fails with ENOSPC, as on a full disk.
 
 #include "core/platform/Disk.h"
 
@@ -26,6 +26,19 @@ public:
             return -1;
         }
         const ssize_t put = ::write(fd, data, std::min(size, left));
+        if (put > 0)
+            m_room -= static_cast<size_t>(put);
+        return put;
+    }
+
+    ssize_t CopyRange(int in, off_t* inOffset, int out, off_t* outOffset, size_t size) override
+    {
+        const size_t left = m_room.load();
+        if (left == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t put = ::copy_file_range(in, inOffset, out, outOffset, std::min(size, left), 0);
         if (put > 0)
             m_room -= static_cast<size_t>(put);
         return put;

@@ -13,8 +13,8 @@
 #include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -51,16 +51,14 @@ int CopySynced(const QString& from, const QString& to)
     const int in = ::open(Native(from).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
-    const int out = CreateNew(to);
+    struct stat source {};
+    const int out = ::fstat(in, &source) == 0 ? CreateNew(to) : -1;
     if (out < 0) {
         const int error = errno;
         ::close(in);
         return error;
     }
-    std::vector<char> buffer(kCopyChunk);
-    int error = 0;
-    for (ssize_t got; !error && (got = ::read(in, buffer.data(), buffer.size())) != 0;)
-        error = got < 0 ? errno : WriteToDisk(out, buffer.data(), static_cast<size_t>(got));
+    const int error = CopyFileToDisk(in, out, source.st_size);
     ::close(in);
     const int closed = SyncAndClose(out);
     return error ? error : closed;
@@ -82,8 +80,9 @@ int RemoveIfPresent(const QString& path)
 // own handle of it into the new file `path`, which is synced. Outside a
 // transaction of its own the file holds the committed state: every commit is
 // written and synced before it returns, and the engine's lock keeps others
-// from writing it. A second handle of this process would free that lock when
-// it is closed. The new file is nobody else's until it is renamed into place,
+// from writing it. A second descriptor of the file in this process would
+// free that lock when it is closed, and the open working copy a save copies
+// keeps its lock for the whole run. The new file is nobody else's until it is renamed into place,
 // so it needs no journal; a crash before that leaves only a torn copy under
 // a side name.
 bool CopyThroughEngine(sqlite3* source, const QString& path, const QString& folder, QString& cause)
@@ -173,7 +172,14 @@ bool CWorkingCopy::CreateFromMain(sqlite3* heldMain, QString& cause) const
         cause = SystemFailureCause(error, m_folder);
         return false;
     }
-    if (!CopyThroughEngine(heldMain, part, m_folder, cause)) {
+    // The file the engine holds, through a descriptor of this copy's own,
+    // so the system copies it within itself. Closing that descriptor frees
+    // the engine's write lock on the file too (the system keeps a process's
+    // locks on a file only while all its descriptors of it are open), so it
+    // is closed only once the copy is whole: the lock is needed no longer,
+    // and the caller closes the engine's handle right after.
+    if (const int error = CopySynced(QFile::decodeName(sqlite3_db_filename(heldMain, "main")), part)) {
+        cause = SystemFailureCause(error, m_folder);
         RemoveIfPresent(part);
         return false;
     }
