@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 class CBauleistung;
 
 class StationNotation
@@ -33,7 +36,16 @@ public:
     // carries only the shown precision.
     float StepStation(float station, int n) const;
 
+    // The station as a whole number of metres (profiles) when it is the
+    // float that text reads back as and a float still keeps such stations
+    // apart there; none otherwise. Two stations with a whole number have the
+    // same text exactly when they are equal.
+    std::optional<int64_t> WholeStation(float station) const;
+
 private:
+    float FromWhole(int64_t whole) const;
+    QString FormatWhole(int64_t whole) const;
+
     bool m_bProfilNr = false;
     bool m_bPlusNotation = true;
     int m_nAbstand = kAbstandVorgabe;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 TEST(StationNotationTest, FormatsParsesAndSteps)
@@ -44,6 +47,49 @@ TEST(StationNotationTest, FormatsParsesAndSteps)
     EXPECT_FLOAT_EQ(plus.ParseStation(QStringLiteral("1 + 250")), 1.25f);
     EXPECT_FLOAT_EQ(plus.ParseStation(QStringLiteral("1,25")), 1.025f); // two digits are metres
     EXPECT_FLOAT_EQ(plus.ParseStation(QStringLiteral("abc")), 0.0f);
+}
+
+// Whole stations take a shortcut around writing the text and reading it
+// back; it must give the same texts and steps as the round trip, near zero,
+// across the range and at its end.
+TEST(StationNotationTest, WholeStationsFormatAndStepAsTheirText)
+{
+    std::vector<int64_t> wholes;
+    for (int64_t w = -2000; w <= 2000; ++w)
+        wholes.push_back(w);
+    for (int64_t w = -1'000'100; w <= 1'000'100; w += 997)
+        wholes.push_back(w);
+    for (int64_t w : {999'999, -999'999, 1'000'000, 8'388'607, 8'388'608, 9'000'000})
+        wholes.push_back(w);
+    struct Notation
+    {
+        bool profil;
+        bool plus;
+    };
+    for (const Notation n : {Notation{false, true}, Notation{false, false}, Notation{true, true}}) {
+        for (int abstand : {1, 20, 50, 1000}) {
+            const StationNotation notation(n.profil, n.plus, abstand);
+            const double step = n.profil ? 1.0 : abstand / 1000.0;
+            const auto roundTrip = [&](double station) {
+                return notation.ParseStation(
+                    CBauleistung::FormatStation(static_cast<float>(station), n.profil, n.plus));
+            };
+            for (int64_t w : wholes) {
+                const float station = n.profil ? static_cast<float>(w)
+                                               : static_cast<float>(static_cast<double>(w) / 1000.0);
+                SCOPED_TRACE(testing::Message() << "profil=" << n.profil << " abstand=" << abstand
+                                                << " station=" << w);
+                ASSERT_EQ(notation.FormatStation(station),
+                          CBauleistung::FormatStation(station, n.profil, n.plus));
+                for (int by : {1, -1, 3}) {
+                    const float stepped = notation.StepStation(station, by);
+                    const float expected = roundTrip(static_cast<double>(station) + by * step);
+                    ASSERT_EQ(stepped, expected);
+                    ASSERT_EQ(std::signbit(stepped), std::signbit(expected));
+                }
+            }
+        }
+    }
 }
 
 // The pattern as "k@station" for `steps` rows from station 0 + 000.
