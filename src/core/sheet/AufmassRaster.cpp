@@ -2,10 +2,12 @@
 
 #include "core/evaluation/CMessung.h"
 #include "core/model/BLObjektList.h"
+#include "core/sheet/AufmassLeerzeilen.h"
 #include "core/sheet/AufmassZeile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace AufmassSpalte;
 
@@ -142,37 +144,49 @@ const QString& AufmassRaster::StationText(float station) const
     return m_strLetzteStation;
 }
 
-void AufmassRaster::WriteStation(GridCells& grid, int row, float station, QString& previous) const
+bool AufmassRaster::ShowsSameStation(const Oben& oben, float station) const
+{
+    if (!oben.gesetzt)
+        return false;
+    if (oben.station == station)
+        return true;
+    // Different whole stations have different texts.
+    if (m_k.notation.WholeStation(oben.station) && m_k.notation.WholeStation(station))
+        return false;
+    return m_k.notation.FormatStation(oben.station) == m_k.notation.FormatStation(station);
+}
+
+void AufmassRaster::WriteStation(GridCells& grid, int row, float station, Oben& oben) const
 {
     static const QString ditto = kDitto.toString();
     const QString& text = StationText(station);
     GridCell& cell = grid.Cell(row, kStation);
     cell.stored = text;
-    cell.text = text == previous ? ditto : text;
+    cell.text = ShowsSameStation(oben, station) ? ditto : text;
     cell.marked = m_k.IsOutside(station);
-    previous = text;
+    oben = {true, station};
 }
 
-void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messung,
-                                         QString& previous) const
+void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messung, Oben& oben) const
 {
     const int row = grid.AppendRow();
     grid.Cell(row, kNr).text = QString::number(static_cast<double>(messung.LfdNr), 'g', 6);
-    WriteStation(grid, row, messung.m_fStation, previous);
+    WriteStation(grid, row, messung.m_fStation, oben);
     grid.Cell(row, kLage).text = messung.m_strLZA;
     m_zeile.WriteValues(grid, row, messung);
     grid.Cell(row, kBemerkungen).text = messung.Bemerkungen;
+    m_zeile.UpdateRowStates(grid, row);
 }
 
-void AufmassRaster::AppendEmptyRow(GridCells& grid, const Cursor& cursor, QString& previous) const
+void AufmassRaster::AppendEmptyRow(GridCells& grid, AufmassLeerzeilen& leerzeilen,
+                                   const Cursor& cursor, Oben& oben) const
 {
-    const int row = grid.AppendRow();
-    WriteStation(grid, row, cursor.s, previous);
-    grid.Cell(row, kLage).text = m_k.Position(cursor.k);
+    grid.AppendPlannedRows(
+        leerzeilen.AddPatternRow(cursor.s, cursor.k, ShowsSameStation(oben, cursor.s)), 1);
+    oben = {true, cursor.s};
 }
 
-void AufmassRaster::AppendObjectRow(GridCells& grid, const CBLObjekt& objekt,
-                                    QString& previous) const
+void AufmassRaster::AppendObjectRow(GridCells& grid, const CBLObjekt& objekt, Oben& oben) const
 {
     const int row = grid.AppendRow();
     GridCell& nr = grid.Cell(row, kNr);
@@ -180,13 +194,16 @@ void AufmassRaster::AppendObjectRow(GridCells& grid, const CBLObjekt& objekt,
     nr.stored = nr.text;
     grid.Cell(row, kStation).text = m_k.notation.FormatStation(objekt.Station_Anfang);
     grid.Cell(row, kBemerkungen).text = objekt.Name;
-    previous.clear();
+    m_zeile.UpdateRowStates(grid, row);
+    oben = {};
 }
 
 GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektList& objekte,
                               int minRows) const
 {
     GridCells grid(kAnzahl, 0, kKopfzeilen);
+    const auto leerzeilen = std::make_shared<AufmassLeerzeilen>(m_k);
+    grid.SetPlan(leerzeilen);
     grid.ReserveRows(kKopfzeilen + std::max(minRows, static_cast<int>(messungen.size()) + 200));
     for (int row = 0; row < kKopfzeilen; ++row) {
         grid.AppendRow();
@@ -211,12 +228,12 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
     Cursor cursor;
     cursor.s = descending ? m_k.blatt.Station_Ende : m_k.blatt.Station_Anfang;
     int objektPos = -1;
-    QString previous;
+    Oben oben;
     bool stuck = false;
     const auto appendObjects = [&] {
         CBLObjekt objekt;
         while (objekte.FindNextInRange(cursor.s, m_k.blatt, objektPos, objekt, descending))
-            AppendObjectRow(grid, objekt, previous);
+            AppendObjectRow(grid, objekt, oben);
     };
 
     for (size_t i = 0; i < messungen.size();) {
@@ -224,29 +241,28 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
         const CMessung& messung = messungen[i];
         switch (Place(messung, cursor, stuck)) {
         case Placement::AsStored:
-            AppendMeasurementRow(grid, messung, previous);
+            AppendMeasurementRow(grid, messung, oben);
             ++i;
             break;
         case Placement::Placed:
-            AppendMeasurementRow(grid, messung, previous);
+            AppendMeasurementRow(grid, messung, oben);
             ++i;
             stuck = !AdvancePosition(cursor);
             break;
         case Placement::EmptyRow:
-            AppendEmptyRow(grid, cursor, previous);
+            AppendEmptyRow(grid, *leerzeilen, cursor, oben);
             stuck = !AdvancePosition(cursor);
             break;
         }
     }
     while (!stuck && !HasPassedEnd(cursor.s)) {
         appendObjects();
-        AppendEmptyRow(grid, cursor, previous);
+        AppendEmptyRow(grid, *leerzeilen, cursor, oben);
         stuck = !AdvancePosition(cursor);
     }
 
-    grid.SetRowCount(std::max(minRows, grid.GetRowCount() + 100));
-    for (int row = kKopfzeilen; row < grid.GetRowCount(); ++row)
-        m_zeile.UpdateRowStates(grid, row);
+    const int rows = grid.GetRowCount();
+    grid.AppendPlannedRows(AufmassLeerzeilen::kSpareRow, std::max(minRows, rows + 100) - rows);
     return grid;
 }
 

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class AufmassLeerzeilen;
 class BLObjektList;
 class CBLObjekt;
 class CMessung;
@@ -56,7 +57,8 @@ public:
     // The whole grid for the stored measurements (in any order): header
     // rows, the measurements along the pattern with empty rows for the
     // stations and positions without one, object rows where objects start,
-    // pre-filled rows to the sheet's end, then blank rows. Every measurement
+    // pre-filled rows to the sheet's end, then blank rows; the empty rows
+    // are planned (AufmassLeerzeilen), made when shown. Every measurement
     // gets a row: one the pattern cannot place (no position, a position the
     // scheme lacks, a second one at a station and position, a station outside
     // the sheet the pattern does not reach) takes the next row as stored.
@@ -88,15 +90,27 @@ public:
 private:
     enum class Placement { Placed, AsStored, EmptyRow };
 
+    // The station the row above shows, for the ditto mark; none after an
+    // object row and above the first row.
+    struct Oben
+    {
+        bool gesetzt = false;
+        float station = 0.0f;
+    };
+
     Placement Place(const CMessung& messung, Cursor& cursor, bool stuck) const;
     bool IsBefore(float a, float b) const;
     bool HasPassedEnd(float station) const;
     bool IsInRange(float station) const;
+    // The row above shows the text the station would show. Texts are made
+    // only where the stations alone cannot tell.
+    bool ShowsSameStation(const Oben& oben, float station) const;
     // Writes the station cell with its ditto mark and red mark.
-    void WriteStation(GridCells& grid, int row, float station, QString& previous) const;
-    void AppendMeasurementRow(GridCells& grid, const CMessung& messung, QString& previous) const;
-    void AppendEmptyRow(GridCells& grid, const Cursor& cursor, QString& previous) const;
-    void AppendObjectRow(GridCells& grid, const CBLObjekt& objekt, QString& previous) const;
+    void WriteStation(GridCells& grid, int row, float station, Oben& oben) const;
+    void AppendMeasurementRow(GridCells& grid, const CMessung& messung, Oben& oben) const;
+    void AppendEmptyRow(GridCells& grid, AufmassLeerzeilen& leerzeilen, const Cursor& cursor,
+                        Oben& oben) const;
+    void AppendObjectRow(GridCells& grid, const CBLObjekt& objekt, Oben& oben) const;
     bool IsWritable(const GridAccess& grid, int row, int column) const;
     // The station's text; rows of one station ask for it in turn.
     const QString& StationText(float station) const;

@@ -210,7 +210,7 @@ bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& ze
 {
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
         CMessung messung;
-        if (!GetRowMessung(grid, row, messung))
+        if (grid.IsRowPlanned(row) || !GetRowMessung(grid, row, messung))
             continue;
         if (std::optional<Ablehnung> ablehnung = CheckRow(grid, row)) {
             fehler = std::move(*ablehnung);
@@ -271,19 +271,26 @@ void AufmassZeile::WriteComputed(GridAccess& grid, int row, const CMessung& mess
 
 void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const
 {
-    const bool editable = !IsObjectRow(grid, row);
-    grid.SetItemEditable(row, kStation, editable);
-    grid.SetItemEditable(row, kBemerkungen, editable);
     // The pattern gives the positions of the rows it wrote, whose station
     // cell carries the station's hidden text. A row it did not write (a
     // spare row at the end, a row a command left blank) and a row still
     // without a position take one the user picks from the scheme.
     const bool ohneMuster = grid.GetItemStoredText(row, kStation).isEmpty()
                             || grid.GetItemText(row, kLage).isEmpty();
-    grid.SetItemEditable(row, kLage, editable && ohneMuster);
-    for (int column = kFS; column <= kDS; ++column)
-        grid.SetItemEditable(row, column, false);
+    const Editable editable = EditableColumns(IsObjectRow(grid, row), ohneMuster);
+    for (int column = kNr + 1; column < kAnzahl; ++column)
+        grid.SetItemEditable(row, column, editable[static_cast<size_t>(column)]);
+}
+
+AufmassZeile::Editable AufmassZeile::EditableColumns(bool objectRow, bool ohneMuster) const
+{
+    Editable editable{};
+    if (objectRow)
+        return editable;
+    editable[kStation] = true;
+    editable[kBemerkungen] = true;
+    editable[kLage] = ohneMuster;
     for (int i = 0; i < CAufmassblatt::kSeries; ++i)
-        grid.SetItemEditable(row, kWert1 + i,
-                             editable && m_k.blatt.ShowsSeries(m_k.bauleistung, i));
+        editable[static_cast<size_t>(kWert1 + i)] = m_k.blatt.ShowsSeries(m_k.bauleistung, i);
+    return editable;
 }

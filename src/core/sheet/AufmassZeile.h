@@ -6,6 +6,7 @@
 
 #include "core/sheet/AufmassKontext.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -48,7 +49,8 @@ public:
         QString meldung;
     };
 
-    // The grid's measurements in grid order, as the store takes them. False
+    // The grid's measurements in grid order, as the store takes them (a
+    // planned row is an empty one, no measurement). False
     // at the first measurement row whose station is no station (no number,
     // or 10,000 km or more) or whose value is neither empty, "#" nor a
     // number below 1,000 cm: its refusal has been shown and is in `fehler`;
@@ -66,6 +68,10 @@ public:
     // remark, the value of each series that is shown (measured down to a
     // layer of the work item), and the position where the pattern gave none.
     void UpdateRowStates(GridAccess& grid, int row) const;
+    // Those states by column (column 0, the number, is left as it is): an
+    // object row, or a row without a position from the pattern.
+    using Editable = std::array<bool, AufmassSpalte::kAnzahl>;
+    Editable EditableColumns(bool objectRow, bool ohneMuster) const;
 
 private:
     // Why a measurement row cannot be stored; nothing when it can.

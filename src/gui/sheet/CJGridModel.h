@@ -80,6 +80,7 @@ public:
     const QString& GetItemStoredText(int row, int column) const override;
     bool IsItemReadOnly(int row, int column) const override;
     bool IsItemMarked(int row, int column) const override;
+    bool IsRowPlanned(int row) const override { return m_cells.IsRowPlanned(row); }
     bool SetItemTextMarked(int row, int column, const QString& text) override;
     void SetItemStoredText(int row, int column, const QString& text) override;
     bool SetItemEditable(int row, int column, bool editable) override;

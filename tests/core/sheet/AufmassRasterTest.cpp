@@ -184,6 +184,46 @@ TEST_F(AufmassRasterTest, DuplicatesKeepTheirStoredOrder)
                            "|\"\"|re|    |"}));
 }
 
+// The empty rows of a long sheet are planned: a store walks past them, and
+// a row read far down is made as the fill writes an empty row.
+TEST_F(AufmassRasterTest, EmptyRowsArePlannedUntilRead)
+{
+    m_sheet.blatt.Station_Ende = 10.0f; // 201 stations of three positions
+    const GridCells grid = Fill({MakeMessung(1, 0.05f, "mi", {3, 0, 0, 0, 0})}, 700);
+    ASSERT_EQ(grid.GetRowCount(), kKopfzeilen + 603 + 100);
+    const auto plannedRows = [&grid] {
+        int planned = 0;
+        for (int row = 0; row < grid.GetRowCount(); ++row)
+            planned += grid.IsRowPlanned(row) ? 1 : 0;
+        return planned;
+    };
+    EXPECT_EQ(plannedRows(), 602 + 100);
+    const AufmassKontext kontext = m_sheet.Kontext();
+    std::vector<CMessung> zeilen;
+    AufmassZeile::Ablehnung fehler;
+    ASSERT_TRUE(AufmassZeile(kontext).CollectRows(grid, zeilen, fehler));
+    EXPECT_EQ(Contents(zeilen), QStringList({"0.05 mi 3 0 0 0 0|"}));
+    EXPECT_EQ(plannedRows(), 602 + 100 - 1) << "the row whose station the ditto mark repeats";
+
+    const int row = kKopfzeilen + 199 * 3 + 1; // 9 + 950, mi
+    EXPECT_EQ(grid.GetItemText(row, kStation), kDitto.toString());
+    EXPECT_EQ(grid.GetItemStoredText(row, kStation), QStringLiteral("9 + 950"));
+    EXPECT_EQ(grid.GetItemText(row, kLage), QStringLiteral("mi"));
+    EXPECT_FALSE(grid.IsItemMarked(row, kStation));
+    EXPECT_FALSE(grid.IsRowPlanned(row));
+    EXPECT_EQ(plannedRows(), 602 + 100 - 2);
+    EXPECT_EQ(grid.GetItemText(row - 1, kStation), QStringLiteral("9 + 950"));
+    const std::vector<std::pair<int, bool>> editable = {
+        {kStation, true}, {kLage, false}, {kWert1, true}, {kWert1 + 2, false},
+        {kFS, false},     {kDS, false},   {kBemerkungen, true}};
+    for (const auto& [column, expected] : editable) {
+        EXPECT_EQ(!grid.IsItemReadOnly(row, column), expected) << column;
+        // A spare row takes a position the user picks.
+        const int spare = grid.GetRowCount() - 1;
+        EXPECT_EQ(!grid.IsItemReadOnly(spare, column), expected || column == kLage) << column;
+    }
+}
+
 // A grid of blank rows with a station and three positions at its top.
 GridCells StartedGrid()
 {

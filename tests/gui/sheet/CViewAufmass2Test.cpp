@@ -413,6 +413,41 @@ TEST_F(CViewAufmass2Test, ASheetAnImportPlacedInsideAnEarlierOneKeepsItsRange)
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
+// A long sheet makes its empty rows as they come into view (and the rows
+// whose numbers the row header measures, the first and last hundred).
+TEST_F(CViewAufmass2Test, EmptyRowsAreMadeWhenShown)
+{
+    // The tester reads every row.
+    m_tester.reset();
+    Sql(QStringLiteral("UPDATE Bauleistung SET Station_Ende = 10"));
+    Sql(QStringLiteral("UPDATE Aufmassblatt SET Station_Ende = 10"));
+    Show();
+    Load();
+    m_view->repaint();
+    const CJGridModel& model = Grid().Model();
+    ASSERT_EQ(model.GetRowCount(), kKopfzeilen + 603 + 1 + 100) << "the pattern, the object row";
+    const auto plannedRows = [&model] {
+        int planned = 0;
+        for (int row = 0; row < model.GetRowCount(); ++row)
+            planned += model.IsRowPlanned(row) ? 1 : 0;
+        return planned;
+    };
+    EXPECT_GT(plannedRows(), 400);
+    EXPECT_FALSE(model.IsRowPlanned(5)) << "shown";
+    const int middle = kKopfzeilen + 301;
+    EXPECT_TRUE(model.IsRowPlanned(middle));
+
+    Grid().scrollTo(model.GridIndex(middle, kStation));
+    m_view->repaint();
+    EXPECT_FALSE(model.IsRowPlanned(middle));
+    EXPECT_EQ(Text(middle, kStation), QStringLiteral("5 + 000"));
+    EXPECT_EQ(Text(middle + 1, kStation), kDittoText);
+    Type(middle + 1, kWert1, QStringLiteral("4,5"));
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_TRUE(MessungTexts().contains(QStringLiteral("4 5 mi 4.5 0 0 0 0|")))
+        << MessungTexts().join(QLatin1Char('/')).toStdString();
+}
+
 TEST_F(CViewAufmass2Test, AFailedStoreKeepsTheViewAndItsData)
 {
     FailOn(QStringLiteral("INSERT"), QStringLiteral("Messung"));
