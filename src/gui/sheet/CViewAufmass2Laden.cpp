@@ -6,9 +6,9 @@
 #include "gui/controls/CDatumEdit.h"
 #include "gui/controls/DialogDataHelpers.h"
 #include "core/db/CDb.h"
-#include "core/evaluation/CMessungIterator.h"
 #include "core/platform/MessageBox.h"
 #include "core/sheet/AufmassBereich.h"
+#include "core/sheet/AufmassMessungen.h"
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassSpeicher.h"
 #include "core/sheet/AufmassZeile.h"
@@ -91,13 +91,9 @@ bool CViewAufmass2::ComputeStationRange()
 bool CViewAufmass2::FillGrid()
 {
     std::vector<CMessung> messungen;
-    bool read = true;
-    if (!m_bNewAufmassblatt) {
-        CMessungIterator it(*m_pDb, m_bauleistung.Bauleistung_ID);
-        for (it.Open(m_aufmassblatt.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext())
-            messungen.push_back(it);
-        read = !it.HasFailed();
-    }
+    const bool read = m_bNewAufmassblatt
+                      || ReadAufmassMessungen(*m_pDb, m_bauleistung.Bauleistung_ID,
+                                              m_aufmassblatt.Aufmassblatt_ID, messungen);
     const AufmassKontext kontext = Kontext();
     const AufmassRaster raster(kontext);
     Grid().Model().ResetCells(raster.Fill(std::move(messungen), m_pDb->m_Objekte,
