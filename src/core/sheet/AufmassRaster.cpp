@@ -38,6 +38,17 @@ const QStringList& HeaderRow(int row)
     return rows[std::clamp(row, 0, 2)];
 }
 
+// The running number as "%g" writes it; whole numbers, nearly every one,
+// without the detour through a floating-point text.
+QString RunningNumberText(float lfdNr)
+{
+    const bool whole = lfdNr > -1e6f && lfdNr < 1e6f && std::trunc(lfdNr) == lfdNr
+                       && !(lfdNr == 0.0f && std::signbit(lfdNr));
+    if (whole)
+        return QString::number(static_cast<int>(lfdNr));
+    return QString::number(static_cast<double>(lfdNr), 'g', 6);
+}
+
 } // namespace
 
 QStringList AufmassRaster::HeaderTexts(int row)
@@ -156,26 +167,29 @@ bool AufmassRaster::ShowsSameStation(const Oben& oben, float station) const
     return m_k.notation.FormatStation(oben.station) == m_k.notation.FormatStation(station);
 }
 
-void AufmassRaster::WriteStation(GridCells& grid, int row, float station, Oben& oben) const
+void AufmassRaster::WriteStation(GridCell& cell, float station, Oben& oben) const
 {
     static const QString ditto = kDitto.toString();
     const QString& text = StationText(station);
-    GridCell& cell = grid.Cell(row, kStation);
     cell.stored = text;
     cell.text = ShowsSameStation(oben, station) ? ditto : text;
     cell.marked = m_k.IsOutside(station);
     oben = {true, station};
 }
 
-void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messung, Oben& oben) const
+void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messung,
+                                         const Zustaende& zustaende, Oben& oben) const
 {
-    const int row = grid.AppendRow();
-    grid.Cell(row, kNr).text = QString::number(static_cast<double>(messung.LfdNr), 'g', 6);
-    WriteStation(grid, row, messung.m_fStation, oben);
-    grid.Cell(row, kLage).text = messung.m_strLZA;
-    m_zeile.WriteValues(grid, row, messung);
-    grid.Cell(row, kBemerkungen).text = messung.Bemerkungen;
-    m_zeile.UpdateRowStates(grid, row);
+    const std::span<GridCell> cells = grid.Row(grid.AppendRow());
+    cells[kNr].text = RunningNumberText(messung.LfdNr);
+    WriteStation(cells[kStation], messung.m_fStation, oben);
+    cells[kLage].text = messung.m_strLZA;
+    m_zeile.WriteValues(cells, messung);
+    cells[kBemerkungen].text = messung.Bemerkungen;
+    // The pattern gave the row its position: the user picks one only where
+    // it has none.
+    AufmassZeile::ApplyEditable(cells, messung.m_strLZA.isEmpty() ? zustaende.ohneMuster
+                                                                  : zustaende.mitMuster);
 }
 
 void AufmassRaster::AppendEmptyRow(GridCells& grid, AufmassLeerzeilen& leerzeilen,
@@ -186,15 +200,15 @@ void AufmassRaster::AppendEmptyRow(GridCells& grid, AufmassLeerzeilen& leerzeile
     oben = {true, cursor.s};
 }
 
-void AufmassRaster::AppendObjectRow(GridCells& grid, const CBLObjekt& objekt, Oben& oben) const
+void AufmassRaster::AppendObjectRow(GridCells& grid, const CBLObjekt& objekt,
+                                    const Zustaende& zustaende, Oben& oben) const
 {
-    const int row = grid.AppendRow();
-    GridCell& nr = grid.Cell(row, kNr);
-    nr.text = kObjektMarke.toString();
-    nr.stored = nr.text;
-    grid.Cell(row, kStation).text = m_k.notation.FormatStation(objekt.Station_Anfang);
-    grid.Cell(row, kBemerkungen).text = objekt.Name;
-    m_zeile.UpdateRowStates(grid, row);
+    const std::span<GridCell> cells = grid.Row(grid.AppendRow());
+    cells[kNr].text = kObjektMarke.toString();
+    cells[kNr].stored = cells[kNr].text;
+    cells[kStation].text = m_k.notation.FormatStation(objekt.Station_Anfang);
+    cells[kBemerkungen].text = objekt.Name;
+    AufmassZeile::ApplyEditable(cells, zustaende.objekt);
     oben = {};
 }
 
@@ -214,17 +228,22 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
 
     for (CMessung& messung : messungen)
         messung.m_nLZAIndex = static_cast<int>(m_k.lza.indexOf(messung.m_strLZA));
-    // Stable: measurements at one station and position keep their stored order.
+    // Stable: measurements at one station and position keep their stored
+    // order. Most sheets are stored in order already.
     const bool descending = m_k.IsDescending();
-    std::stable_sort(messungen.begin(), messungen.end(),
-                     [descending](const CMessung& a, const CMessung& b) {
-                         const double sa = StationKey(a.m_fStation);
-                         const double sb = StationKey(b.m_fStation);
-                         if (sa != sb)
-                             return descending ? sa > sb : sa < sb;
-                         return a.m_nLZAIndex < b.m_nLZAIndex;
-                     });
+    const auto before = [descending](const CMessung& a, const CMessung& b) {
+        const double sa = StationKey(a.m_fStation);
+        const double sb = StationKey(b.m_fStation);
+        if (sa != sb)
+            return descending ? sa > sb : sa < sb;
+        return a.m_nLZAIndex < b.m_nLZAIndex;
+    };
+    if (!std::is_sorted(messungen.begin(), messungen.end(), before))
+        std::stable_sort(messungen.begin(), messungen.end(), before);
 
+    const Zustaende zustaende{m_zeile.EditableColumns(false, false),
+                              m_zeile.EditableColumns(false, true),
+                              m_zeile.EditableColumns(true, false)};
     Cursor cursor;
     cursor.s = descending ? m_k.blatt.Station_Ende : m_k.blatt.Station_Anfang;
     int objektPos = -1;
@@ -233,7 +252,7 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
     const auto appendObjects = [&] {
         CBLObjekt objekt;
         while (objekte.FindNextInRange(cursor.s, m_k.blatt, objektPos, objekt, descending))
-            AppendObjectRow(grid, objekt, oben);
+            AppendObjectRow(grid, objekt, zustaende, oben);
     };
 
     for (size_t i = 0; i < messungen.size();) {
@@ -241,11 +260,11 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
         const CMessung& messung = messungen[i];
         switch (Place(messung, cursor, stuck)) {
         case Placement::AsStored:
-            AppendMeasurementRow(grid, messung, oben);
+            AppendMeasurementRow(grid, messung, zustaende, oben);
             ++i;
             break;
         case Placement::Placed:
-            AppendMeasurementRow(grid, messung, oben);
+            AppendMeasurementRow(grid, messung, zustaende, oben);
             ++i;
             stuck = !AdvancePosition(cursor);
             break;

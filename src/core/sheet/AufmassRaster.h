@@ -105,12 +105,22 @@ private:
     // The row above shows the text the station would show. Texts are made
     // only where the stations alone cannot tell.
     bool ShowsSameStation(const Oben& oben, float station) const;
+    // The editable states of the rows a fill makes, by kind.
+    struct Zustaende
+    {
+        AufmassZeile::Editable mitMuster;
+        AufmassZeile::Editable ohneMuster;
+        AufmassZeile::Editable objekt;
+    };
+
     // Writes the station cell with its ditto mark and red mark.
-    void WriteStation(GridCells& grid, int row, float station, Oben& oben) const;
-    void AppendMeasurementRow(GridCells& grid, const CMessung& messung, Oben& oben) const;
+    void WriteStation(GridCell& cell, float station, Oben& oben) const;
+    void AppendMeasurementRow(GridCells& grid, const CMessung& messung, const Zustaende& zustaende,
+                              Oben& oben) const;
     void AppendEmptyRow(GridCells& grid, AufmassLeerzeilen& leerzeilen, const Cursor& cursor,
                         Oben& oben) const;
-    void AppendObjectRow(GridCells& grid, const CBLObjekt& objekt, Oben& oben) const;
+    void AppendObjectRow(GridCells& grid, const CBLObjekt& objekt, const Zustaende& zustaende,
+                         Oben& oben) const;
     bool IsWritable(const GridAccess& grid, int row, int column) const;
     // The station's text; rows of one station ask for it in turn.
     const QString& StationText(float station) const;

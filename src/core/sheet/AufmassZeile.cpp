@@ -10,8 +10,9 @@
 #include "core/sheet/GridCells.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
-#include <tuple>
 
 using namespace AufmassSpalte;
 
@@ -77,6 +78,17 @@ QString AufmassZeile::ValueText(float value)
     return ToLocaleDecimal(FormatThickness(value));
 }
 
+size_t AufmassZeile::BitsHash::operator()(float value) const
+{
+    return std::hash<uint32_t>()(std::bit_cast<uint32_t>(value == 0.0f ? 0.0f : value));
+}
+
+size_t AufmassZeile::BitsHash::operator()(double value) const
+{
+    const auto bits = std::bit_cast<uint64_t>(value == 0.0 ? 0.0 : value);
+    return std::hash<uint64_t>()(bits ^ (bits >> 32));
+}
+
 const AufmassZeile::ValueShown& AufmassZeile::CachedValue(float value) const
 {
     const auto [it, added] = m_valueTexts.try_emplace(value);
@@ -124,21 +136,26 @@ QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
     return grid.GetItemStoredText(row, kStation);
 }
 
-void AufmassZeile::WriteValues(GridAccess& grid, int row, const CMessung& messung) const
+void AufmassZeile::WriteValues(std::span<GridCell> cells, const CMessung& messung) const
 {
+    std::array<const ValueShown*, CAufmassblatt::kSeries> shown{};
     bool anyShown = false;
-    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
-        anyShown = anyShown || !CachedValueText(SeriesValue(messung, i)).isEmpty();
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
-        const float value = SeriesValue(messung, i);
-        const ValueShown& shown = CachedValue(value);
-        grid.SetItemTextMarked(row, kWert1 + i, shown.text);
+        shown[static_cast<size_t>(i)] = &CachedValue(SeriesValue(messung, i));
+        anyShown = anyShown || !shown[static_cast<size_t>(i)]->text.isEmpty();
+    }
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
+        const ValueShown& value = *shown[static_cast<size_t>(i)];
+        GridCell& cell = cells[static_cast<size_t>(kWert1 + i)];
+        cell.text = value.text;
         // A value the text cannot give back (more decimals, another negative
         // number) stays as stored while the cell is not changed.
-        grid.SetItemStoredText(row, kWert1 + i,
-                               anyShown && shown.exact ? QString() : ExactText(value));
+        if (!anyShown || !value.exact)
+            cell.stored = ExactText(SeriesValue(messung, i));
     }
-    WriteComputed(grid, row, messung);
+    ComputedTexts computed = ComputeThicknessTexts(messung);
+    for (size_t i = 0; i < computed.size(); ++i)
+        cells[kFS + i].text = std::move(computed[i]);
 }
 
 bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const
@@ -242,31 +259,35 @@ void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
 
 void AufmassZeile::WriteComputed(GridAccess& grid, int row, const CMessung& messung) const
 {
+    const ComputedTexts texts = ComputeThicknessTexts(messung);
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i)
+        grid.SetItemTextMarked(row, kFS + i, texts[static_cast<size_t>(i)]);
+}
+
+AufmassZeile::ComputedTexts AufmassZeile::ComputeThicknessTexts(const CMessung& messung) const
+{
     // Computed from the masks as stored, as the evaluation computes them; a
     // layer the work item lacks stays empty, also where a stored series
     // reaches down into it.
     const Aufmassblatt_Data& blatt = m_k.blatt;
     const CBauleistung& bl = m_k.bauleistung;
-    const std::array<std::tuple<int, int, bool>, 4> layers{
-        {{kFS, kLayerFundationsschicht, bl.HasFundschicht()},
-         {kTS1, kLayerTragschicht1, bl.HasTragschicht1()},
-         {kTS2, kLayerTragschicht2, bl.HasTragschicht2()},
-         {kBS, kLayerBinderschicht, bl.HasBinderschicht()}}};
-    for (const auto& [column, bit, present] : layers)
-        grid.SetItemTextMarked(row, column,
-                               present ? CachedThicknessText(messung.GetThickness(bit, blatt))
-                                       : QString());
-    if (!bl.HasDeckschicht()) {
-        grid.SetItemTextMarked(row, kDS, QString());
-        return;
-    }
+    const std::array<std::pair<int, bool>, 4> layers{{{kLayerFundationsschicht, bl.HasFundschicht()},
+                                                      {kLayerTragschicht1, bl.HasTragschicht1()},
+                                                      {kLayerTragschicht2, bl.HasTragschicht2()},
+                                                      {kLayerBinderschicht, bl.HasBinderschicht()}}};
+    ComputedTexts texts;
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].second)
+            texts[i] = CachedThicknessText(messung.GetThickness(layers[i].first, blatt));
+    if (!bl.HasDeckschicht())
+        return texts;
     // The surface course as CMessung::GetDeckschichtText gives it: a capped
     // value of a special evaluation shows its fixed text.
     const double deckschicht = messung.GetThickness(kLayerDeckschicht, blatt);
     const DeckschichtCap cap = FindDeckschichtCap(deckschicht, m_k.bauleistung.SpAuswertung,
                                                   m_k.bauleistung.Deckschicht_ID);
-    grid.SetItemTextMarked(row, kDS,
-                           cap.applies ? ToLocaleDecimal(cap.text) : CachedThicknessText(deckschicht));
+    texts[kDS - kFS] = cap.applies ? ToLocaleDecimal(cap.text) : CachedThicknessText(deckschicht);
+    return texts;
 }
 
 void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const
@@ -280,6 +301,12 @@ void AufmassZeile::UpdateRowStates(GridAccess& grid, int row) const
     const Editable editable = EditableColumns(IsObjectRow(grid, row), ohneMuster);
     for (int column = kNr + 1; column < kAnzahl; ++column)
         grid.SetItemEditable(row, column, editable[static_cast<size_t>(column)]);
+}
+
+void AufmassZeile::ApplyEditable(std::span<GridCell> cells, const Editable& editable)
+{
+    for (size_t column = kNr + 1; column < editable.size(); ++column)
+        cells[column].readOnly = !editable[column];
 }
 
 AufmassZeile::Editable AufmassZeile::EditableColumns(bool objectRow, bool ohneMuster) const

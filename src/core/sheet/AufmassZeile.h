@@ -5,14 +5,15 @@
 // the user may edit.
 
 #include "core/sheet/AufmassKontext.h"
+#include "core/sheet/GridCells.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 class CMessung;
-class GridAccess;
 
 class AufmassZeile
 {
@@ -29,12 +30,12 @@ public:
     // one above; an empty cell on the way up gives the row's hidden text.
     static QString ResolveStationText(const GridAccess& grid, int row);
 
-    // Writes the five values and the computed thicknesses. A value whose
-    // text does not give it back (more decimals, another negative number)
-    // keeps it in the cell's hidden text while the cell is not changed. A
-    // stored measurement without a shown value keeps all five there, so it
-    // stays a measurement until one of them is changed.
-    void WriteValues(GridAccess& grid, int row, const CMessung& messung) const;
+    // Writes the five values and the computed thicknesses into the cells of
+    // a new row. A value whose text does not give it back (more decimals,
+    // another negative number) keeps it in the cell's hidden text while the
+    // cell is not changed. A stored measurement without a shown value keeps
+    // all five there, so it stays a measurement until one of them is changed.
+    void WriteValues(std::span<GridCell> cells, const CMessung& messung) const;
 
     // Reads the row into a measurement: station, position, values, remark.
     // True when the row is a measurement: not an object row, and a value
@@ -72,11 +73,16 @@ public:
     // object row, or a row without a position from the pattern.
     using Editable = std::array<bool, AufmassSpalte::kAnzahl>;
     Editable EditableColumns(bool objectRow, bool ohneMuster) const;
+    // Gives the cells of a row those states.
+    static void ApplyEditable(std::span<GridCell> cells, const Editable& editable);
 
 private:
     // Why a measurement row cannot be stored; nothing when it can.
     std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
     void WriteComputed(GridAccess& grid, int row, const CMessung& messung) const;
+    // The texts of the computed columns FS..DS.
+    using ComputedTexts = std::array<QString, 5>;
+    ComputedTexts ComputeThicknessTexts(const CMessung& messung) const;
     // The texts of values and thicknesses, made once per value: a fill
     // writes the same few texts thousands of times, and equal texts then
     // share their memory.
@@ -95,6 +101,13 @@ private:
     const AufmassKontext& m_k;
     mutable QString m_strLetzteStation;
     mutable float m_fLetzteStation = 0.0f;
-    mutable std::unordered_map<float, ValueShown> m_valueTexts;
-    mutable std::unordered_map<double, QString> m_thicknessTexts;
+    // Keyed by the number's bits (zero without its sign): the fill looks up
+    // ten numbers a row, faster so than through a general hash.
+    struct BitsHash
+    {
+        size_t operator()(float value) const;
+        size_t operator()(double value) const;
+    };
+    mutable std::unordered_map<float, ValueShown, BitsHash> m_valueTexts;
+    mutable std::unordered_map<double, QString, BitsHash> m_thicknessTexts;
 };

@@ -106,6 +106,7 @@ public:
     // The cell (checked by the caller); a planned row is made first. A cell
     // keeps its place while other rows are made, inserted or removed.
     GridCell& Cell(int row, int column) { return MadeRow(row)[column]; }
+    std::span<GridCell> Row(int row) { return {MadeRow(row), Index(m_nColumns)}; }
     const GridCell& Cell(int row, int column) const { return MadeRow(row)[column]; }
 
     const QString& GetItemText(int row, int column) const override;
