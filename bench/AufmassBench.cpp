@@ -1,12 +1,17 @@
 // The measurement-sheet view on a work item whose one sheet holds the rows
 // (three positions, a station every 50 m, four values a row). Goals,
 // medians of five:
-// - opening a sheet of 20,000 measurements (LoadAufmassblatt: the sheet, its
-//   rows, the grid filled) at most 2 x its floor (BM_FloorCells: one
-//   prepared SELECT of them with their points and the texts of their cells,
-//   number, station, position, the series values, the layer thicknesses
-//   and the remark), and 20,000 at most 2.5 x 10,000;
-// - storing the unchanged sheet at most 3 x that SELECT;
+// - opening a sheet of 20,000 measurements on a shown view (LoadAufmassblatt:
+//   the sheet, its rows, the grid filled, then repainted) at most 2 x its
+//   floor (BM_FloorCells: one prepared SELECT of the columns the cells show
+//   of the measurements and their points, and the texts of their cells,
+//   number, station, position, the series values, the layer thicknesses and
+//   the remark, each station's and each figure's text made once), and
+//   20,000 at most 2.5 x 10,000;
+// - the empty rows a sheet's range plans cost nothing until shown: the same
+//   sheet reaching on for 60,000 empty rows opens in at most 1.2 x its time;
+// - storing the unchanged sheet of 10,000 at most 3 x one SELECT of them
+//   with their points (BM_FloorSelect);
 // - storing it with every value changed at most 3 x one prepared UPDATE of
 //   those rows in one transaction (BM_FloorUpdate);
 // - painting one screen of a 30,000-row grid at most 1.5 x the same screen
@@ -28,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cmath>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -50,14 +56,15 @@ void Exec(DaoDatabase& db, const char* sql)
     db.Execute(QString::fromLatin1(sql));
 }
 
-// A database whose sheet 1 holds `rows` measurements with their points.
-std::unique_ptr<TestDatabase> MakeDatabase(int rows)
+// A database whose sheet 1 holds `rows` measurements with their points and
+// reaches on for `emptyRows` rows of the pattern without a measurement.
+std::unique_ptr<TestDatabase> MakeDatabase(int rows, int emptyRows)
 {
     auto file = std::make_unique<TestDatabase>();
     DaoDatabase db;
     db.Open(file->Path());
     DaoTransaction transaction(db);
-    const int stations = (rows + 2) / 3;
+    const int stations = (rows + 2) / 3 + emptyRows / 3;
     Exec(db, "INSERT INTO Lage_zur_Achse (LZA_ID, LZA) VALUES (1, 'li;mi;re')");
     db.Execute(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, LZA_ID, "
                               "LZA_Typ, Station_Anfang, Station_Ende, Station_Abstand, PlusNotation, "
@@ -117,18 +124,18 @@ struct Sheet
 };
 
 // Cleared before the application ends: the views are windows.
-std::map<int, std::unique_ptr<Sheet>>& Sheets()
+std::map<std::pair<int, int>, std::unique_ptr<Sheet>>& Sheets()
 {
-    static std::map<int, std::unique_ptr<Sheet>> sheets;
+    static std::map<std::pair<int, int>, std::unique_ptr<Sheet>> sheets;
     return sheets;
 }
 
-Sheet& SheetOf(int rows)
+Sheet& SheetOf(int rows, int emptyRows = 0)
 {
-    std::unique_ptr<Sheet>& sheet = Sheets()[rows];
+    std::unique_ptr<Sheet>& sheet = Sheets()[{rows, emptyRows}];
     if (!sheet) {
         sheet = std::make_unique<Sheet>();
-        sheet->file = MakeDatabase(rows);
+        sheet->file = MakeDatabase(rows, emptyRows);
         sheet->db.Open(sheet->file->Path());
         sheet->db.m_nBauleistungID = 1;
         sheet->db.m_nAufmassblattID = 1;
@@ -162,39 +169,66 @@ void BM_FloorSelect(benchmark::State& state)
 }
 BENCHMARK(BM_FloorSelect)->Arg(10000)->Apply([](auto* b) { MedianOfFive(b); });
 
-// A value cell's text: one decimal with the decimal comma, empty for none.
-QString ValueText(double value)
-{
-    return value > 0.0 ? QString::number(value, 'f', 1).replace(u'.', u',') : QString();
-}
+// What the grid's cells show of each measurement and its point.
+constexpr const char* kCellSelect =
+    "SELECT m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5, "
+    "p.Station, p.LZA FROM Messung m LEFT JOIN Messpunkt p ON p.Bauleistung_ID = 1 "
+    "AND p.LfdNr = m.LfdNr WHERE m.Aufmassblatt_ID = ?1 ORDER BY m.LfdNr";
 
+// The texts of values and layers, one decimal with the decimal comma, empty
+// for none; each figure's text is made once, as a sheet shows the same few
+// hundred figures thousands of times.
+class TenthsTexts
+{
+public:
+    const QString& Of(long tenths)
+    {
+        if (tenths <= 0 || tenths >= static_cast<long>(m_texts.size()))
+            return m_none;
+        QString& text = m_texts[static_cast<size_t>(tenths)];
+        if (text.isNull())
+            text = QString::number(tenths / 10) + u',' + QChar(u'0' + static_cast<char16_t>(tenths % 10));
+        return text;
+    }
+
+private:
+    std::vector<QString> m_texts = std::vector<QString>(10000);
+    QString m_none;
+};
+
+// The least work the grid's cells need: their columns read with one prepared
+// SELECT and the text of every cell, each station's text once.
 void BM_FloorCells(benchmark::State& state)
 {
     Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
-    DaoStatement select(sheet.db.m_db.Handle(), QString::fromLatin1(kSelect), "bench");
+    DaoStatement select(sheet.db.m_db.Handle(), QString::fromLatin1(kCellSelect), "bench");
+    const QString ditto = QStringLiteral("\"\"");
     for (auto _ : state) {
         std::vector<QString> cells;
-        cells.reserve(static_cast<size_t>(state.range(0)) * 13);
+        cells.reserve(static_cast<size_t>(state.range(0)) * 14);
+        TenthsTexts figures;
         select.Bind(1, 1);
-        QString previous;
+        long previousMetres = -1;
         while (select.Step()) {
-            cells.push_back(QString::number(select.ColumnDouble(1)));
-            const double station = select.ColumnDouble(14);
-            const int metres = static_cast<int>(station * 1000.0 + 0.5);
-            QString text = QString::number(metres / 1000) + QStringLiteral(" + ")
-                           + QString::number(metres % 1000).rightJustified(3, u'0');
-            cells.push_back(text == previous ? QStringLiteral("\"") : text);
-            previous = text;
-            cells.push_back(select.ColumnText(15));
-            double below = 0.0;
-            for (int column = 3; column <= 7; ++column) {
+            cells.push_back(QString::number(select.ColumnDouble(0)));
+            const long metres = std::lround(select.ColumnDouble(7) * 1000.0);
+            if (metres == previousMetres) {
+                cells.push_back(ditto);
+            } else {
+                cells.push_back(QString::number(metres / 1000) + QStringLiteral(" + ")
+                                + QString::number(metres % 1000).rightJustified(3, u'0'));
+                previousMetres = metres;
+            }
+            cells.push_back(select.ColumnText(8));
+            long below = 0;
+            for (int column = 2; column <= 6; ++column) {
                 // The stored value and the layer between it and the one above.
-                const double value = select.ColumnDouble(column);
-                cells.push_back(ValueText(value));
-                cells.push_back(ValueText(value - below));
+                const long value = std::lround(select.ColumnDouble(column) * 10.0);
+                cells.push_back(figures.Of(value));
+                cells.push_back(figures.Of(value - below));
                 below = std::max(below, value);
             }
-            cells.push_back(select.ColumnText(2));
+            cells.push_back(select.ColumnText(1));
         }
         select.Reset();
         benchmark::DoNotOptimize(cells.data());
@@ -202,16 +236,22 @@ void BM_FloorCells(benchmark::State& state)
 }
 BENCHMARK(BM_FloorCells)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); });
 
+// Opening the sheet of range(0) measurements whose range plans range(1)
+// empty rows after them.
 void BM_Load(benchmark::State& state)
 {
-    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
+    Sheet& sheet = SheetOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         sheet.view->LoadAufmassblatt();
         sheet.view->repaint();
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_Load)->Arg(10000)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); });
+BENCHMARK(BM_Load)
+    ->Args({10000, 0})
+    ->Args({20000, 0})
+    ->Args({20000, 60000})
+    ->Apply([](auto* b) { MedianOfFive(b); });
 
 void BM_StoreUnchanged(benchmark::State& state)
 {
@@ -315,8 +355,9 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     SetUserDecimalSeparator(QLatin1Char(','));
     const int result = RunWithGoals(argc, argv,
-                        {{"BM_Load/20000", "BM_FloorCells/20000", 2.0},
-                         {"BM_Load/20000", "BM_Load/10000", 2.5},
+                        {{"BM_Load/20000/0", "BM_FloorCells/20000", 2.0},
+                         {"BM_Load/20000/60000", "BM_Load/20000/0", 1.2},
+                         {"BM_Load/20000/0", "BM_Load/10000/0", 2.5},
                          {"BM_StoreUnchanged/10000", "BM_FloorSelect/10000", 3.0},
                          {"BM_StoreChanged/10000/iterations:4", "BM_FloorUpdate/10000/iterations:4", 3.0},
                          {"BM_Paint/30000", "BM_Paint/300", 1.5}});
