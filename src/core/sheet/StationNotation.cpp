@@ -10,9 +10,9 @@ namespace {
 
 // Whole stations up to these sizes lie so far apart in a float that a step
 // or a text made from the whole number gives exactly what writing the
-// station and reading it back gives: below 1,000 km a float is exact to
-// 6 cm, below 2^23 profiles exact.
-constexpr int64_t kMetreGrenze = 1'000'000;
+// station and reading it back gives: below 2,000 km a float is exact to
+// 6 cm, far within half a metre; below 2^23 profiles exact.
+constexpr int64_t kMetreGrenze = 2'000'000;
 constexpr int64_t kProfilGrenze = int64_t{1} << 23;
 
 } // namespace

@@ -57,9 +57,9 @@ TEST(StationNotationTest, WholeStationsFormatAndStepAsTheirText)
     std::vector<int64_t> wholes;
     for (int64_t w = -2000; w <= 2000; ++w)
         wholes.push_back(w);
-    for (int64_t w = -1'000'100; w <= 1'000'100; w += 997)
+    for (int64_t w = -2'000'100; w <= 2'000'100; w += 997)
         wholes.push_back(w);
-    for (int64_t w : {999'999, -999'999, 1'000'000, 8'388'607, 8'388'608, 9'000'000})
+    for (int64_t w : {1'999'999, -1'999'999, 2'000'000, 8'388'607, 8'388'608, 9'000'000})
         wholes.push_back(w);
     struct Notation
     {
