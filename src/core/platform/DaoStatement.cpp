@@ -87,8 +87,14 @@ double DaoStatement::ColumnDouble(int column) const
 
 QString DaoStatement::ColumnText(int column) const
 {
+    const QByteArrayView bytes = ColumnUtf8(column);
+    return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
+}
+
+QByteArrayView DaoStatement::ColumnUtf8(int column) const
+{
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
 }
 
 bool DaoStatement::ColumnIsNull(int column) const

@@ -5,6 +5,7 @@
 
 #include "core/platform/DaoValue.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -40,6 +41,9 @@ public:
     // A single-precision column as the records hold it.
     float ColumnFloat(int column) const { return static_cast<float>(ColumnDouble(column)); }
     QString ColumnText(int column) const;
+    // The text column's UTF-8 bytes, valid until the next Step or Reset;
+    // null for NULL.
+    QByteArrayView ColumnUtf8(int column) const;
     bool ColumnIsNull(int column) const;
     // The column as it is stored: integer, real or text (NULL reads as 0).
     DaoValue ColumnValue(int column) const;
