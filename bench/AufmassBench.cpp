@@ -197,7 +197,8 @@ private:
 };
 
 // The least work the grid's cells need: their columns read with one prepared
-// SELECT and the text of every cell, each station's text once.
+// SELECT and the text of every cell, each station's, figure's and
+// position's text once.
 void BM_FloorCells(benchmark::State& state)
 {
     Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
@@ -207,6 +208,14 @@ void BM_FloorCells(benchmark::State& state)
         std::vector<QString> cells;
         cells.reserve(static_cast<size_t>(state.range(0)) * 14);
         TenthsTexts figures;
+        std::vector<std::pair<QByteArray, QString>> positions;
+        const auto position = [&positions](QByteArrayView utf8) {
+            for (const auto& [bytes, text] : positions)
+                if (bytes == utf8)
+                    return text;
+            positions.emplace_back(utf8.toByteArray(), QString::fromUtf8(utf8));
+            return positions.back().second;
+        };
         select.Bind(1, 1);
         long previousMetres = -1;
         while (select.Step()) {
@@ -219,7 +228,7 @@ void BM_FloorCells(benchmark::State& state)
                                 + QString::number(metres % 1000).rightJustified(3, u'0'));
                 previousMetres = metres;
             }
-            cells.push_back(select.ColumnText(8));
+            cells.push_back(position(select.ColumnUtf8(8)));
             long below = 0;
             for (int column = 2; column <= 6; ++column) {
                 // The stored value and the layer between it and the one above.
