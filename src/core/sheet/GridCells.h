@@ -34,7 +34,8 @@ public:
     virtual const QString& GetItemStoredText(int row, int column) const = 0;
     virtual bool IsItemReadOnly(int row, int column) const = 0;
     virtual bool IsItemMarked(int row, int column) const = 0;
-    // The row has not been read or written since its plan described it.
+    // The row is still only planned (a row of a plan, or an empty row):
+    // nothing has read or written its cells yet.
     virtual bool IsRowPlanned(int row) const = 0;
 
     // Writes the shown text; false (and nothing written) when the cell
