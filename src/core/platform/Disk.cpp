@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@ namespace {
 std::atomic<Disk*> g_disk{nullptr};
 
 constexpr off_t kCopyChunk = off_t{1} << 20;
+// What the system copies within itself before it is asked to start writing
+// it to the disk.
+constexpr off_t kWriteBackChunk = off_t{2} << 20;
 
 // What copy_file_range answers where the file systems cannot copy between
 // the two files themselves.
@@ -67,11 +71,16 @@ int CopyFileToDisk(int in, int out, off_t size)
     off_t inOffset = 0;
     off_t outOffset = 0;
     while (inOffset < size) {
-        const auto left = static_cast<size_t>(size - inOffset);
-        const ssize_t copied = disk ? disk->CopyRange(in, &inOffset, out, &outOffset, left)
-                                    : ::copy_file_range(in, &inOffset, out, &outOffset, left, 0);
-        if (copied > 0)
+        const off_t chunkStart = outOffset;
+        const auto chunk = static_cast<size_t>(std::min(size - inOffset, kWriteBackChunk));
+        const ssize_t copied = disk ? disk->CopyRange(in, &inOffset, out, &outOffset, chunk)
+                                    : ::copy_file_range(in, &inOffset, out, &outOffset, chunk, 0);
+        if (copied > 0) {
+            // The disk starts writing each chunk while the next is copied,
+            // so the sync that follows waits for the last ones only.
+            ::sync_file_range(out, chunkStart, copied, SYNC_FILE_RANGE_WRITE);
             continue;
+        }
         if (copied == 0)
             return EIO;
         if (errno == EINTR)

@@ -29,7 +29,9 @@ int WriteToDisk(int fd, const char* data, size_t size);
 
 // Copies the first `size` bytes of the open file `in` to the start of the new,
 // empty open file `out`. The system copies them within itself where the
-// files' file system can, so they never pass through this process; else
-// (a share, an older system) they are read and written here. 0, or the errno
-// of the step that failed; EIO when `in` ends before `size` bytes.
+// files' file system can, so they never pass through this process, and
+// starts writing each copied part to the disk at once, so a sync that follows
+// waits for the last parts only; else (a share, an older system) they are
+// read and written here. 0, or the errno of the step that failed; EIO when
+// `in` ends before `size` bytes.
 int CopyFileToDisk(int in, int out, off_t size);
