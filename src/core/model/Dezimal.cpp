@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -216,6 +217,12 @@ double Dezimal::Wert() const
     double wert = 0.0;
     std::from_chars(text.constData(), text.constData() + text.size(), wert);
     return wert;
+}
+
+long long Dezimal::InEinheiten(int stellen) const
+{
+    constexpr Int kMax = std::numeric_limits<long long>::max();
+    return static_cast<long long>(std::clamp(Gerundet(stellen).m_n, -kMax, kMax));
 }
 
 Dezimal Dezimal::operator-() const

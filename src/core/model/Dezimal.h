@@ -49,6 +49,10 @@ public:
     // The double nearest to the number, for single-precision columns and
     // drawing; never for further arithmetic.
     double Wert() const;
+    // The number as a count of units of 10^-stellen, rounded half away from
+    // zero; beyond the range of long long it holds at its ends. For records
+    // that keep many figures of a fixed scale in a few bytes each.
+    long long InEinheiten(int stellen) const;
 
     bool IsNull() const { return m_n == 0; }
     bool IsPositiv() const { return m_n > 0; }

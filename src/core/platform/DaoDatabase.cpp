@@ -35,7 +35,10 @@ void DaoDatabase::Create(const QString& path)
 void DaoDatabase::OpenFile(const QString& path, bool create)
 {
     Close();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection is used by the thread that opened it only, so it needs
+    // no lock of its own around every call (a reading of 100,000 rows makes
+    // over a million of them).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const DaoException error(rc, QString::fromUtf8(kSource),
@@ -67,13 +70,18 @@ void DaoDatabase::TakeExclusiveLock()
     Execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
     Execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
     Execute(QStringLiteral("PRAGMA synchronous = FULL"));
-    // 16 MiB of page cache instead of SQLite's 2 MiB: a sheet or a work item
-    // of 20,000 measurements is read through its indexes row by row, and
-    // with the small cache each lookup went back to the file.
-    Execute(QStringLiteral("PRAGMA cache_size = -16384"));
+    // A sheet or a work item of 20,000 measurements is read through its
+    // indexes row by row; with SQLite's small cache each lookup went back to
+    // the file.
+    SetCacheKibibytes(kCacheKibibytes);
     // The first write lock is held until the file is closed.
     Execute(QStringLiteral("BEGIN EXCLUSIVE"));
     Execute(QStringLiteral("COMMIT"));
+}
+
+void DaoDatabase::SetCacheKibibytes(int kibibytes)
+{
+    Execute(QStringLiteral("PRAGMA cache_size = -%1").arg(kibibytes));
 }
 
 void DaoDatabase::Close()

@@ -35,6 +35,12 @@ public:
     const QString& Path() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
 
+    // The page cache every connection has: 16 MiB instead of SQLite's 2 MiB,
+    // so that rows read through their indexes one by one stay cached.
+    static constexpr int kCacheKibibytes = 16384;
+    // Sets the page cache of the open connection; pages beyond it are freed.
+    void SetCacheKibibytes(int kibibytes);
+
     // Runs one statement whose text comes from code (schema changes, fixed
     // data steps) with the values bound to its ? placeholders.
     void Execute(const QString& sql, const std::vector<DaoValue>& values = {});

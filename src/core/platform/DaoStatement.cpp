@@ -102,6 +102,12 @@ bool DaoStatement::ColumnIsNull(int column) const
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+bool DaoStatement::ColumnIsNumber(int column) const
+{
+    const int type = sqlite3_column_type(m_stmt, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
 DaoValue DaoStatement::ColumnValue(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {

@@ -45,6 +45,8 @@ public:
     // null for NULL.
     QByteArrayView ColumnUtf8(int column) const;
     bool ColumnIsNull(int column) const;
+    // The column holds an integer or a real number (not NULL, text or bytes).
+    bool ColumnIsNumber(int column) const;
     // The column as it is stored: integer, real or text (NULL reads as 0).
     DaoValue ColumnValue(int column) const;
 

@@ -96,6 +96,17 @@ TEST(Dezimal, AbsurdMagnitudesSaturateInsteadOfOverflowing)
     EXPECT_EQ(riesig + riesig, riesig);
 }
 
+TEST(Dezimal, UnitsRoundHalfAwayAndHoldAtTheEnds)
+{
+    EXPECT_EQ(4.45_dz .InEinheiten(1), 45);
+    EXPECT_EQ((-4.45_dz).InEinheiten(1), -45);
+    EXPECT_EQ(4.449_dz .InEinheiten(1), 44);
+    EXPECT_EQ(12_dz .InEinheiten(3), 12000);
+    const Dezimal riesig = Dezimal::AusText(u"99999999999999999999999999999999999999999999");
+    EXPECT_EQ(riesig.InEinheiten(1), std::numeric_limits<long long>::max());
+    EXPECT_EQ((-riesig).InEinheiten(1), -std::numeric_limits<long long>::max());
+}
+
 TEST(FormatStoredDecimal, ShowsAStoredSingleAsItsDecimal)
 {
     const struct
