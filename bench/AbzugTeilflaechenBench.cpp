@@ -111,8 +111,8 @@ void BM_OpenFloor(benchmark::State& state)
                 const auto column = static_cast<size_t>(columns[i]);
                 if (!zeile.m_bUnterGrenze[column])
                     continue;
-                texts.push_back(zeile.m_strLfdNr);
-                texts.push_back(QString::number(zeile.m_fWert[column], 'f', 1));
+                texts.push_back(zeile.GetLfdNrText());
+                texts.push_back(QString::number(zeile.GetZehntel(static_cast<int>(column)) / 10.0, 'f', 1));
                 texts.push_back(QString::number(flaechen[point][static_cast<size_t>(areas[i])], 'f', 2));
             }
             ++point;

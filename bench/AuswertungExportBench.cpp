@@ -4,6 +4,7 @@
 // growth). Medians of five.
 #include "core/evaluation/AuswertungTabelle.h"
 #include "core/evaluation/CAuswertung.h"
+#include "core/model/CKonvert.h"
 
 #include "RatioReporter.h"
 
@@ -33,8 +34,7 @@ std::unique_ptr<CAuswertung> MakeAuswertung(int anzahl)
         }
         CAuswertungszeile z;
         z.SetLfdNr(static_cast<float>(i + 1));
-        z.m_dStation = i / 100.0;
-        z.m_strStation = i % 3 == 2 ? QStringLiteral("\"") : QString::number(z.m_dStation, 'f', 3);
+        z.SetStation(static_cast<float>(i / 100.0), CKonvert::DecimalComma, i % 3 == 2);
         z.m_strLZA = QStringLiteral("re. Fahrstreifen");
         for (int col = 0; col < kAuswSpalten; ++col)
             z.SetValue(col, 3.0 + (i + col) % 40 / 10.0);

@@ -72,11 +72,11 @@ void CDruckAuswertung::DrawRow(ReportDC& dc, CFormatText& text, int i, int r, bo
     } else {
         // A sheet never begins with the ditto mark: its first row shows the
         // station the mark stands for.
-        const QString& station =
-            first ? a.m_Zeilen[static_cast<size_t>(a.FindLastMeasuredRow(i))].m_strStation : z.m_strStation;
+        const QString station =
+            first ? a.m_Zeilen[static_cast<size_t>(a.FindLastMeasuredRow(i))].GetStationText() : z.GetStationText();
         // The station keeps the work item's notation.
         text.TextOut(station, m_Spalten.GetCenter(1, -1), ty);
-        text.TextOut(z.m_strLfdNr, m_Spalten.GetPercent(2, 25, -1), ty);
+        text.TextOut(z.GetLfdNrText(), m_Spalten.GetPercent(2, 25, -1), ty);
         text.TextOut(z.m_strLZA, m_Spalten.GetPercent(2, 75, -1), ty);
         for (int c = 3; c <= 9; ++c) {
             const int code = GetColumnValueIndex(c);

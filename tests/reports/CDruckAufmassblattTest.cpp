@@ -281,7 +281,7 @@ TEST_F(DruckAufmassblattTest, AnImportedSeriesLayoutPrintsTheBaseCourseTheEvalua
     for (int b = 21; b < 27; ++b) {
         const QString lfdNr = LfdNrAt(b);
         for (const CAuswertungszeile& z : auswertung.m_Zeilen) {
-            if (z.m_strLfdNr != lfdNr)
+            if (z.GetLfdNrText() != lfdNr)
                 continue;
             // Base course 1 (layer code 0) in the computed column "TS1".
             const QString billed = ToLocaleDecimal(z.GetValueText(0));

@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/evaluation/CAuswertung.h"
+#include "core/model/CKonvert.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "reports/ReportLogos.h"
@@ -41,14 +42,16 @@ protected:
 
     void TearDown() override { SetUserDecimalSeparator(QChar()); }
 
-    // Appends a row with the value x in every column (0: none) and the
-    // station text given, or the row's own station.
-    void AddRow(double x, const QString& station = {})
+    // Appends a row with the value x in every column (0: none) at the
+    // station given (km), or at the row's own station 2 km + n m; `ditto`
+    // shows the ditto mark.
+    void AddRow(double x, float station = -1.0f, bool ditto = false)
     {
         CAuswertungszeile z;
         const int n = static_cast<int>(m_a.m_Zeilen.size()) + 1;
         z.SetLfdNr(static_cast<float>(n));
-        z.m_strStation = station.isEmpty() ? QStringLiteral("2,%1").arg(n, 3, 10, QLatin1Char('0')) : station;
+        const float eigene = static_cast<float>(2000 + n) / 1000.0f;
+        z.SetStation(station < 0.0f ? eigene : station, CKonvert::DecimalComma, ditto);
         for (int c = 0; c < kAuswSpalten; ++c)
             if (c != kSpalteAbi2)
                 z.SetValue(c, x);
@@ -431,9 +434,9 @@ TEST_F(DruckAuswertungTest, SignatureSwitchesLeaveOutTheirFields)
 TEST_F(DruckAuswertungTest, ASheetNeverBeginsWithTheDittoMark)
 {
     AddRows(28);
-    AddRow(4.0, QStringLiteral("2,700"));
-    AddRow(4.0, QStringLiteral("\""));
-    AddRow(4.0, QStringLiteral("\""));
+    AddRow(4.0, 2.7f);
+    AddRow(4.0, 2.7f, true);
+    AddRow(4.0, 2.7f, true);
     m_a.SelectRange(0, m_a.GetRowCount() - 1);
     Sheet(2);
     EXPECT_EQ(TextAt(1, 26), QStringLiteral("2,700"));

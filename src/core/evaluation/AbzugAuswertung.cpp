@@ -29,10 +29,10 @@ std::vector<AbzugPunkt> GetAbzugPunkte(const CAuswertung& auswertung)
             continue;
         // The first point of the range shows its own station, never the ditto
         // mark of a row before the range.
-        const QString& station = punkte.empty()
-            ? auswertung.m_Zeilen[static_cast<size_t>(auswertung.FindLastMeasuredRow(i))].m_strStation
-            : zeile.m_strStation;
-        AbzugPunkt punkt{zeile.m_strLfdNr, station, {}};
+        const QString station = punkte.empty()
+            ? auswertung.m_Zeilen[static_cast<size_t>(auswertung.FindLastMeasuredRow(i))].GetStationText()
+            : zeile.GetStationText();
+        AbzugPunkt punkt{zeile.GetLfdNrText(), station, {}};
         // The values as the evaluation shows and marks them.
         for (int slot = 0; slot < kAbzugSlots; ++slot)
             punkt.m_Wert[slot] = zeile.GetValue(kSlotSpalte[slot]);

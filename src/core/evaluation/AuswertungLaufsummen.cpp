@@ -39,7 +39,7 @@ void AuswertungLaufsummen::Add(const CAuswertung& auswertung, const CAuswertungs
 {
     for (int k = 0; k < kAuswSpalten; ++k) {
         const auto c = static_cast<size_t>(k);
-        if (zeile.m_strWert[c].isEmpty() || k == kSpalteAbi2 || auswertung.m_strSD[c].isEmpty())
+        if (!zeile.IsShown(k) || k == kSpalteAbi2 || auswertung.m_strSD[c].isEmpty())
             continue;
         s.summe[c] += zeile.GetValue(k);
         ++s.anzahl[c];

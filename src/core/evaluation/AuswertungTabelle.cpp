@@ -78,7 +78,7 @@ public:
         const int k = m_auswertung.FindLastMeasuredRow(i);
         if (k != m_nZeile) {
             m_nZeile = k;
-            m_strText = FormatFixed(m_auswertung.m_Zeilen.at(static_cast<size_t>(k)).m_dStation, 3);
+            m_strText = FormatFixed(m_auswertung.m_Zeilen.at(static_cast<size_t>(k)).m_fStation, 3);
         }
         return m_strText;
     }
@@ -89,26 +89,67 @@ private:
     QString m_strText;
 };
 
-// Calls feld(text) for each field of row i, as stored (with decimal points).
-template <class Feld>
-void ForEachFeld(const CAuswertung& auswertung, int i, StationFeld& station, Feld&& feld)
+// The fields of a row as texts, as stored (with decimal points), made into
+// one buffer that the next row reuses: a row costs no text of its own.
+class ZeilenFelder
 {
-    const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
-    if (zeile.m_bKommentar) {
-        feld(QStringView());
-        feld(QStringView(zeile.m_strObjekt));
-        return;
+public:
+    explicit ZeilenFelder(const CAuswertung& auswertung) : m_auswertung(auswertung), m_station(auswertung)
+    {
+        m_text.reserve(256);
     }
-    feld(station.Text(i));
-    feld(QStringView(zeile.m_strLfdNr));
-    feld(QStringView(zeile.m_strLZA));
-    for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c)
-        feld(QStringView(GetColumnValueText(zeile, c)));
-    feld(QStringView(zeile.m_strBemerkung));
-    for (const QString& hoehe : zeile.m_strHoehe)
-        feld(QStringView(hoehe));
-    feld(QStringView(zeile.m_strLage));
-}
+
+    // Calls feld(text) for each field of row i.
+    template <class Feld> void ForEach(int i, Feld&& feld)
+    {
+        Fill(i);
+        qsizetype start = 0;
+        for (const qsizetype ende : m_enden) {
+            feld(QStringView(m_text).sliced(start, ende - start));
+            start = ende;
+        }
+    }
+
+private:
+    void Fill(int i)
+    {
+        m_text.resize(0);
+        m_enden.clear();
+        const CAuswertungszeile& zeile = m_auswertung.m_Zeilen.at(static_cast<size_t>(i));
+        if (zeile.m_bKommentar) {
+            Ende();
+            m_text += zeile.m_strObjekt;
+            Ende();
+            return;
+        }
+        m_text += m_station.Text(i);
+        Ende();
+        zeile.AppendLfdNrText(m_text);
+        Ende();
+        m_text += zeile.m_strLZA;
+        Ende();
+        for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c) {
+            zeile.AppendWertText(m_text, LayerTypeToColumn(GetColumnValueIndex(c)));
+            Ende();
+        }
+        m_text += zeile.m_strBemerkung;
+        Ende();
+        for (int k = 0; k < 5; ++k) {
+            zeile.AppendHoeheText(m_text, k);
+            Ende();
+        }
+        zeile.AppendLageText(m_text);
+        Ende();
+    }
+
+    // The field appended last ends here.
+    void Ende() { m_enden.append(m_text.size()); }
+
+    const CAuswertung& m_auswertung;
+    StationFeld m_station;
+    QString m_text;
+    QVarLengthArray<qsizetype, 20> m_enden;
+};
 
 // The fields of a line joined by sep, each appended by append.
 template <class Felder, class Append>
@@ -129,10 +170,10 @@ QString Verbinde(Felder&& felder, QChar sep, Append append)
 // The CSV line of row i. Most lines need no quotes: those are written in one
 // pass into a text of their final size; a line with a field to quote is
 // joined field by field.
-QString CsvZeile(const CAuswertung& auswertung, int i, StationFeld& station)
+QString CsvZeile(ZeilenFelder& zeilenFelder, int i)
 {
     QVarLengthArray<QStringView, 32> felder;
-    ForEachFeld(auswertung, i, station, [&felder](QStringView feld) { felder.append(feld); });
+    zeilenFelder.ForEach(i, [&felder](QStringView feld) { felder.append(feld); });
     qsizetype laenge = std::max<qsizetype>(felder.size() - 1, 0);
     for (QStringView feld : felder)
         laenge += feld.size();
@@ -176,11 +217,6 @@ int GetColumnValueIndex(int c)
     return codes[c - kErsteWertSpalte];
 }
 
-const QString& GetColumnValueText(const CAuswertungszeile& zeile, int c)
-{
-    return zeile.m_strWert[static_cast<size_t>(LayerTypeToColumn(GetColumnValueIndex(c)))];
-}
-
 std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung)
 {
     const CBauleistung& b = auswertung.m_Bauleistung;
@@ -218,9 +254,9 @@ QStringList BuildCsvLines(const CAuswertung& auswertung)
         zeilen.append(KopfZeile(kopf, kSemikolon));
     const auto [erste, letzte] = Bereich(auswertung);
     zeilen.reserve(zeilen.size() + std::max(letzte - erste + 1, 0));
-    StationFeld station(auswertung);
+    ZeilenFelder zeilenFelder(auswertung);
     for (int i = erste; i <= letzte; ++i)
-        zeilen.append(CsvZeile(auswertung, i, station));
+        zeilen.append(CsvZeile(zeilenFelder, i));
     return zeilen;
 }
 
@@ -246,9 +282,9 @@ QString BuildClipboardText(const CAuswertung& auswertung)
         kopf.append(KopfZeile(felder, QLatin1Char('\t')));
     QString text = kopf.join(QLatin1Char('\n')) + QStringLiteral("\r\n");
     const auto [erste, letzte] = Bereich(auswertung);
-    StationFeld station(auswertung);
+    ZeilenFelder zeilenFelder(auswertung);
     for (int i = erste; i <= letzte; ++i) {
-        text += Verbinde([&](auto&& feld) { ForEachFeld(auswertung, i, station, feld); },
+        text += Verbinde([&](auto&& feld) { zeilenFelder.ForEach(i, feld); },
                          QLatin1Char('\t'), AppendClipboardFeld);
         text += QStringLiteral("\r\n");
     }

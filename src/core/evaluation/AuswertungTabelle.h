@@ -10,7 +10,6 @@
 #include <array>
 
 class CAuswertung;
-class CAuswertungszeile;
 
 // Value columns of the evaluation table, numbered by the line at their right:
 // 3 foundation layer, 4 base course 1, 5 base course 2, 6 binder course,
@@ -22,10 +21,6 @@ inline constexpr int kLetzteWertSpalte = 9;
 // 4 foundation, 5 binder plus surface, 6 total) shown in value column c; any
 // other c gives the foundation layer.
 int GetColumnValueIndex(int c);
-
-// The value text of the row in value column c ("%.1f", "* %.1f" or empty),
-// as CAuswertungszeile::GetValueText of the column's layer code gives it.
-const QString& GetColumnValueText(const CAuswertungszeile& zeile, int c);
 
 // The header lines: column heads named after the work item's layers, then
 // the column numbers 1 to 17. The first two end with an empty field (their

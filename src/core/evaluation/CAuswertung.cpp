@@ -1,6 +1,7 @@
 #include "core/evaluation/CAuswertung.h"
 
 #include "core/db/CDb.h"
+#include "core/evaluation/AuswertungMessungen.h"
 #include "core/evaluation/CAusgleich.h"
 #include "core/model/CAbrBereich.h"
 #include "core/model/CKonvert.h"
@@ -8,7 +9,10 @@
 #include "core/model/CZTVT.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
+#include "core/platform/DaoException.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -22,6 +26,24 @@ Dezimal Number(const QString& text) { return Dezimal::AusText(text); }
 QString AbrText(const Dezimal& value) { return value.IsPositiv() ? value.Text(2) : QString(); }
 
 constexpr int kNoSlot = -1;
+
+// Thicknesses beyond 10^13 cm (the sheet takes values below 1,000 cm) hold
+// at that bound, so no stored value, however absurd, overflows a row.
+constexpr int64_t kMaxTausendstel = 10'000'000'000'000'000;
+
+// A stored single as the decimal it stands for (Dezimal::AusWert: the
+// nearest hundredth, a tie away from zero), in thousandths of a centimetre.
+int64_t Tausendstel(float wert)
+{
+    if (!std::isfinite(wert))
+        return 0;
+    constexpr unsigned long long kMaxHundertstel = kMaxTausendstel / 10;
+    unsigned long long hundertstel = 0;
+    if (!RoundToUnits(std::fabs(static_cast<double>(wert)), 2, hundertstel) || hundertstel > kMaxHundertstel)
+        hundertstel = kMaxHundertstel;
+    const auto tausendstel = static_cast<int64_t>(hundertstel) * 10;
+    return std::signbit(wert) ? -tausendstel : tausendstel;
+}
 
 // Column and deduction slot of each layer code of GetLayerStrings.
 struct LayerCode
@@ -235,11 +257,11 @@ void CAuswertung::GetLayerStringsByType2(int type, CAuswSpalte& spalte) const
 
 int CAuswertung::FindLastMeasuredRow(int i) const
 {
-    // Comment rows have no station of their own (their m_dStation is unset),
-    // so they never stand in for a ditto row.
+    // Comment rows have no station of their own, so they never stand in for
+    // a ditto row.
     for (int k = std::min(i, GetRowCount() - 1); k >= 0; --k) {
         const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(k)];
-        if (!z.m_bKommentar && z.m_strStation != QStringLiteral("\""))
+        if (!z.m_bKommentar && !z.IsStationWiederholt())
             return k;
     }
     return i;
@@ -262,8 +284,7 @@ int CAuswertung::CountFilled(int slot) const
         const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(i)];
         if (z.m_bKommentar)
             continue;
-        const bool filled = !z.m_strWert[static_cast<size_t>(col)].isEmpty()
-                            || (slot == 1 && !z.m_strWert[kSpalteAbi2].isEmpty());
+        const bool filled = z.IsShown(col) || (slot == 1 && z.IsShown(kSpalteAbi2));
         count += filled ? 1 : 0;
     }
     return count;
@@ -369,61 +390,83 @@ void CAuswertung::BuildRows()
     if (!m_pDb)
         return;
     CDb& db = *m_pDb;
-    const CBauleistung& b = m_Bauleistung;
-    db.m_Messpunkte.LoadFromMeasurements(db, b.Bauleistung_ID);
-    db.ReloadObjekte(b.Bauleistung_ID);
-    const BLObjektList& objekte = db.m_Objekte;
+    db.ReloadObjekte(m_Bauleistung.Bauleistung_ID);
+    const ZeilenRegeln regeln = MakeZeilenRegeln();
+    AuswertungMessungen messungen(db, m_Bauleistung);
     float previousStation = -999999.0f;
     int objektPosition = -1;
-    m_Zeilen.reserve(static_cast<size_t>(db.m_Messpunkte.GetCount()));
-    // The texture depth in mm as the decimal stored, taken from the surface
-    // course in cm: 4.5 less 0.5 mm is exactly 4.45 and shows 4.5.
-    const Dezimal rautiefe = Dezimal::Quotient(Dezimal::AusWert(b.Rautiefe), Dezimal(10, 0), 3);
-    for (const CMesspunkt& punkt : db.m_Messpunkte) {
-        Dezimal deckschicht = Dezimal::AusWert(punkt.m_fDeckschicht);
-        if (b.RautiefeOK && deckschicht.IsPositiv())
-            deckschicht = std::max(deckschicht - rautiefe, Dezimal());
-
-        CBLObjekt objekt;
-        for (int k = 0; k < 5 && objekte.FindNextFrom(punkt.Station, objektPosition, objekt, b.IsFlag16()); ++k) {
-            CAuswertungszeile kommentar;
-            kommentar.SetLfdNr(punkt.LfdNr);
-            kommentar.m_strObjekt = objekt.Name;
-            kommentar.m_bKommentar = 1;
-            m_Zeilen.push_back(std::move(kommentar));
-        }
-        if (objekte.FindAt(punkt.Station, objekt) && !objekt.Messwerte_erfassen)
-            continue;
-        if (punkt.HasFraction())
-            continue;
-
-        CAuswertungszeile z;
-        z.SetLfdNr(punkt.LfdNr);
-        z.m_strStation = punkt.GetStationText(m_nStationsTyp, previousStation);
-        z.m_dStation = punkt.Station;
-        z.m_strLZA = punkt.LZA;
-        z.SetHeights({punkt.Hoehe3, punkt.HoeheDeckbuch, punkt.HoeheDecke, punkt.Hoehe4,
-                      punkt.Hoehe5},
-                     punkt.LageZurAchse);
-        z.SetValue(kSpalteFundationsschicht, punkt.m_fFundationsschicht);
-        z.SetMeasured(kSpalteTragschicht2, b.HasTragschicht2(), Dezimal::AusWert(punkt.m_fTragschicht2),
-                      m_strGrenzEinzel[kSpalteTragschicht2]);
-        z.SetMeasured(kSpalteTragschicht1, b.HasTragschicht1(), Dezimal::AusWert(punkt.m_fTragschicht1),
-                      m_strGrenzEinzel[kSpalteTragschicht1]);
-        z.SetMeasured(kSpalteBinderschicht, b.HasBinderschicht(), Dezimal::AusWert(punkt.m_fBinderschicht),
-                      m_strGrenzEinzel[kSpalteBinderschicht]);
-        z.SetMeasured(kSpalteDeckschicht, b.HasDeckschicht(), deckschicht, m_strGrenzEinzel[kSpalteDeckschicht]);
-        if (punkt.m_bGekappt)
-            z.SetReplaced(kSpalteDeckschicht, deckschicht);
-        z.ComputeBinderDeck(b.HasDeckschicht(), m_strGrenzEinzel[kSpalteDecke]);
-        z.ComputeTotal();
-        z.m_bUnterGrenze[kSpalteGesamt] =
-            z.IsShownBelow(kSpalteGesamt, m_strGrenzEinzel[kSpalteGesamt]);
-        z.m_strBemerkung = punkt.Bemerkungen;
-        z.m_nAufmassblattID = punkt.m_nAufmassblattID;
-        m_Zeilen.push_back(std::move(z));
+    try {
+        // Reserved once: a row list grown by doubling holds up to twice
+        // its rows while it moves.
+        m_Zeilen.reserve(static_cast<size_t>(messungen.Anzahl() + db.m_Objekte.GetSize()));
+        messungen.Lesen([&](const AuswertungMessung& messung) {
+            AddRows(messung, regeln, previousStation, objektPosition);
+        });
+    } catch (const DaoException& e) {
+        // The rows read before the failure stay, as the message says.
+        ShowDaoError(e);
     }
     ApplyFivePercentRule();
+}
+
+CAuswertung::ZeilenRegeln CAuswertung::MakeZeilenRegeln() const
+{
+    const CBauleistung& b = m_Bauleistung;
+    ZeilenRegeln regeln;
+    for (int col = 0; col < kAuswSpalten; ++col)
+        regeln.grenze[static_cast<size_t>(col)] = Einzelgrenze(m_strGrenzEinzel[static_cast<size_t>(col)]);
+    // The texture depth in mm as the decimal stored, taken from the surface
+    // course in cm: 4.5 less 0.5 mm is exactly 4.45 and shows 4.5.
+    if (b.RautiefeOK) {
+        const Dezimal rautiefe = Dezimal::Quotient(Dezimal::AusWert(b.Rautiefe), Dezimal(10, 0), 3);
+        regeln.rautiefe = std::clamp<int64_t>(rautiefe.InEinheiten(3), -kMaxTausendstel, kMaxTausendstel);
+    }
+    regeln.hat = {b.HasTragschicht1(), b.HasTragschicht2(), b.HasBinderschicht(), b.HasDeckschicht()};
+    return regeln;
+}
+
+void CAuswertung::AddRows(const AuswertungMessung& punkt, const ZeilenRegeln& regeln, float& previousStation,
+                          int& objektPosition)
+{
+    const CBauleistung& b = m_Bauleistung;
+    const BLObjektList& objekte = m_pDb->m_Objekte;
+    CBLObjekt objekt;
+    for (int k = 0; k < 5 && objekte.FindNextFrom(punkt.station, objektPosition, objekt, b.IsFlag16()); ++k) {
+        CAuswertungszeile& kommentar = m_Zeilen.emplace_back();
+        kommentar.SetLfdNr(punkt.lfdNr);
+        kommentar.m_strObjekt = objekt.Name;
+        kommentar.m_bKommentar = 1;
+    }
+    if (objekte.FindAt(punkt.station, objekt) && !objekt.Messwerte_erfassen)
+        return;
+    if (punkt.lfdNr > std::trunc(punkt.lfdNr))
+        return;
+
+    CAuswertungszeile& z = m_Zeilen.emplace_back();
+    z.SetLfdNr(punkt.lfdNr);
+    z.SetStation(punkt.station, m_nStationsTyp, punkt.station == previousStation);
+    previousStation = punkt.station;
+    z.m_strLZA = punkt.lza;
+    z.SetHeights(punkt.hoehe, punkt.lageZurAchse);
+    z.SetValue(kSpalteFundationsschicht, Schichtwert::AusTausendstel(Tausendstel(punkt.fundationsschicht)));
+    const auto measured = [&](int col, bool present, int64_t tausendstel) {
+        const Einzelgrenze& grenze = regeln.grenze[static_cast<size_t>(col)];
+        z.SetMeasured(col, present, Schichtwert::AusTausendstel(tausendstel), grenze);
+    };
+    measured(kSpalteTragschicht2, regeln.hat.tragschicht2, Tausendstel(punkt.tragschicht2));
+    measured(kSpalteTragschicht1, regeln.hat.tragschicht1, Tausendstel(punkt.tragschicht1));
+    measured(kSpalteBinderschicht, regeln.hat.binderschicht, Tausendstel(punkt.binderschicht));
+    int64_t deckschicht = Tausendstel(punkt.deckschicht);
+    if (b.RautiefeOK && deckschicht > 0)
+        deckschicht = std::max<int64_t>(deckschicht - regeln.rautiefe, 0);
+    measured(kSpalteDeckschicht, regeln.hat.deckschicht, deckschicht);
+    if (punkt.gekappt)
+        z.SetReplaced(kSpalteDeckschicht, Schichtwert::AusTausendstel(deckschicht).gezeigt);
+    z.ComputeBinderDeck(regeln.hat.deckschicht, regeln.grenze[kSpalteDecke]);
+    z.ComputeTotal();
+    z.m_bUnterGrenze[kSpalteGesamt] = regeln.grenze[kSpalteGesamt].IsAbove(z.GetZehntel(kSpalteGesamt));
+    z.m_strBemerkung = punkt.bemerkung;
+    z.m_nAufmassblattID = punkt.aufmassblattID;
 }
 
 void CAuswertung::ApplyFivePercentRule()
@@ -439,21 +482,22 @@ void CAuswertung::ApplyFivePercentRule()
             continue;
         int missing = 0;
         for (const CAuswertungszeile& z : m_Zeilen)
-            missing += z.m_bFehlt[static_cast<size_t>(col)] ? 1 : 0;
+            missing += z.m_bFehlt[col] ? 1 : 0;
         // More than 5 % of the values missing, in tenths of a percent.
         holds[static_cast<size_t>(col)] = (missing * 1000 + 50) / n > 50;
     }
+    const Einzelgrenze grenzeDecke(m_strGrenzEinzel[kSpalteDecke]);
     for (CAuswertungszeile& z : m_Zeilen) {
         bool replaced = false;
         for (int col = 0; col < kAuswSpalten; ++col) {
             const auto c = static_cast<size_t>(col);
-            if (holds[c] && z.m_bFehlt[c]) {
+            if (holds[c] && z.m_bFehlt[col]) {
                 z.SetReplaced(col, Number(m_strGrenzEinzel[c]));
                 replaced = true;
             }
         }
         if (replaced) {
-            z.ComputeBinderDeck(m_Bauleistung.HasDeckschicht(), m_strGrenzEinzel[kSpalteDecke]);
+            z.ComputeBinderDeck(m_Bauleistung.HasDeckschicht(), grenzeDecke);
             z.ComputeTotal();
         }
     }
@@ -485,17 +529,18 @@ void CAuswertung::ComputeSums()
         if (m_strSD[c].isEmpty())
             continue;
         int k = 0;
-        Dezimal sum;
+        long long zehntel = 0; // exact: 2^31 tenths a row at most
         for (int i = first; i <= last; ++i) {
             const CAuswertungszeile& z = m_Zeilen[static_cast<size_t>(i)];
-            if (z.m_strWert[c].isEmpty())
+            if (!z.IsShown(col))
                 continue;
             ++k;
-            sum += z.GetValue(col);
+            zehntel += z.GetZehntel(col);
         }
         m_nAnzahl[static_cast<size_t>(entry)] = k;
         if (k == 0)
             continue;
+        const Dezimal sum(zehntel, 1);
         m_strSumme[c] = sum.Text(2);
         m_strMittel[c] = FormatMittel(sum, k);
     }

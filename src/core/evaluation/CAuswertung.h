@@ -15,6 +15,7 @@
 
 class CAusgleich;
 class CDb;
+struct AuswertungMessung;
 class CZTVA;
 class CZTVT;
 
@@ -109,11 +110,33 @@ public:
     void SetOrtDatum(const QString& ort, qint64 datum);
 
 private:
+    // What every row is built with, read once per evaluation: the single-
+    // value limits, the texture depth taken off the surface course (in
+    // thousandths of a centimetre) and the layers the work item has.
+    struct ZeilenRegeln
+    {
+        std::array<Einzelgrenze, kAuswSpalten> grenze;
+        int64_t rautiefe = 0;
+        struct
+        {
+            bool tragschicht1 = false;
+            bool tragschicht2 = false;
+            bool binderschicht = false;
+            bool deckschicht = false;
+        } hat;
+    };
+
     void BuildHeader(const CZTVA& ztva, const CZTVT& ztvt);
     void ReadTargets();
     void ComputeLimits(const CZTVA& ztva, const CZTVT& ztvt);
     void SetLimit(int col, const QString& text1, const Dezimal& limit1, const QString& text2,
                   const Dezimal& limit2);
+    ZeilenRegeln MakeZeilenRegeln() const;
+    // The comment rows of the objects reached at the measurement's station
+    // and the measurement's row, unless an object without measurements
+    // covers it or it is an inserted point.
+    void AddRows(const AuswertungMessung& punkt, const ZeilenRegeln& regeln, float& previousStation,
+                 int& objektPosition);
     void ApplyFivePercentRule();
     void ComputeSums();
     void ComputeRange();

@@ -1,14 +1,62 @@
 #include "core/evaluation/CAuswertungszeile.h"
 
+#include "core/model/CKonvert.h"
 #include "core/model/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-constexpr int32_t kLageUnset = -99999999;
+Zehntel Begrenzt(long long zehntel)
+{
+    constexpr long long kMax = std::numeric_limits<Zehntel>::max();
+    return static_cast<Zehntel>(std::clamp(zehntel, -kMax, kMax));
+}
 
-bool InRange(int col) { return col >= 0 && col < kAuswSpalten; }
+// Thousandths to tenths, a half away from zero.
+long long ZehntelAusTausendstel(int64_t x)
+{
+    return x >= 0 ? (x + 50) / 100 : -((-x + 50) / 100);
+}
+
+// A whole number as QString::number writes it, appended without a
+// temporary text.
+void AppendGanzzahl(QString& text, long long zahl)
+{
+    char puffer[24];
+    char* p = puffer + sizeof puffer;
+    unsigned long long betrag = zahl < 0 ? 0ULL - static_cast<unsigned long long>(zahl)
+                                         : static_cast<unsigned long long>(zahl);
+    do {
+        *--p = static_cast<char>('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag > 0);
+    if (zahl < 0)
+        *--p = '-';
+    text += QLatin1String(p, static_cast<qsizetype>(puffer + sizeof puffer - p));
+}
+
+// Tenths as Dezimal(zehntel, 1).Text() writes them ("0.5", "-1.2").
+void AppendZehntel(QString& text, Zehntel zehntel)
+{
+    const long long betrag = zehntel < 0 ? -static_cast<long long>(zehntel) : zehntel;
+    if (zehntel < 0)
+        text += QLatin1Char('-');
+    AppendGanzzahl(text, betrag / 10);
+    text += QLatin1Char('.');
+    text += QLatin1Char(static_cast<char>('0' + betrag % 10));
+}
+
+// A sum of shown values, shown as it is.
+Schichtwert Summe(long long zehntel)
+{
+    Schichtwert wert;
+    wert.positiv = zehntel > 0;
+    wert.gezeigt = wert.positiv ? Begrenzt(zehntel) : 0;
+    return wert;
+}
 
 } // namespace
 
@@ -22,86 +70,103 @@ int LayerTypeToColumn(int type)
     return columns[type];
 }
 
+Schichtwert Schichtwert::Aus(const Dezimal& x)
+{
+    Schichtwert wert;
+    wert.fehlt = x == Dezimal(-1, 0);
+    wert.positiv = x.IsPositiv();
+    wert.gezeigt = wert.positiv ? Begrenzt(x.InEinheiten(1)) : 0;
+    return wert;
+}
+
+Schichtwert Schichtwert::AusTausendstel(int64_t x)
+{
+    Schichtwert wert;
+    wert.fehlt = x == -1000;
+    wert.positiv = x > 0;
+    wert.gezeigt = wert.positiv ? Begrenzt(ZehntelAusTausendstel(x)) : 0;
+    return wert;
+}
+
+Einzelgrenze::Einzelgrenze(const QString& text)
+{
+    // The limit in tenths, rounded up to a whole count: 3.60 gives 36, 3.61
+    // gives 37 (3.6 is below 3.61, 3.7 is not).
+    const Dezimal zehnfach = Dezimal::AusText(text) * Dezimal(10, 0);
+    const Dezimal ganz = zehnfach.Abgeschnitten(0);
+    m_nAb = ganz.InEinheiten(0);
+    if (zehnfach > ganz && m_nAb < std::numeric_limits<int64_t>::max())
+        ++m_nAb;
+}
+
 void CAuswertungszeile::SetLfdNr(float lfdNr)
 {
-    if (lfdNr > std::trunc(lfdNr)) {
-        m_strLfdNr.clear();
-        m_bKommentar = 1;
-    } else {
-        m_strLfdNr = QString::number(static_cast<int>(lfdNr));
-        m_bKommentar = 0;
-    }
+    m_fLfdNr = lfdNr;
+    m_bKommentar = IsEingeschoben() ? 1 : 0;
 }
 
-void CAuswertungszeile::SetValue(int col, const Dezimal& x)
+void CAuswertungszeile::SetStation(float station, int stationsTyp, bool wiederholt)
 {
-    if (!InRange(col))
-        return;
-    if (x.IsPositiv()) {
-        const Dezimal shown = x.Gerundet(1);
-        m_strWert[col] = shown.Text();
-        m_fWert[col] = static_cast<float>(shown.Wert());
-    } else {
-        m_strWert[col].clear();
-        m_fWert[col] = 0.0f;
-    }
+    m_fStation = station;
+    m_nStationsTyp = static_cast<uint8_t>(std::clamp(stationsTyp, 0, kOhneStation - 1));
+    m_bWiederholt = wiederholt ? 1 : 0;
 }
 
-void CAuswertungszeile::SetMeasured(int col, bool present, const Dezimal& x, const QString& limit)
+void CAuswertungszeile::SetValue(int col, const Schichtwert& x)
+{
+    if (!IsColumn(col))
+        return;
+    m_nZehntel[col] = x.positiv ? x.gezeigt : 0;
+    m_bGezeigt[col] = x.positiv;
+    m_bErsetzt[col] = false;
+}
+
+void CAuswertungszeile::SetMeasured(int col, bool present, const Schichtwert& x, const Einzelgrenze& limit)
 {
     SetValue(col, x);
-    if (!InRange(col))
+    if (!IsColumn(col))
         return;
     if (!present)
-        m_bKeineSchicht[col] = 1;
-    else if (x == Dezimal(-1, 0))
-        m_bFehlt[col] = 1;
-    else if (!x.IsPositiv())
-        m_bNichtPositiv[col] = 1;
-    else if (IsShownBelow(col, limit))
-        m_bUnterGrenze[col] = 1;
+        m_bKeineSchicht[col] = true;
+    else if (x.fehlt)
+        m_bFehlt[col] = true;
+    else if (!x.positiv)
+        m_bNichtPositiv[col] = true;
+    else if (limit.IsAbove(GetZehntel(col)))
+        m_bUnterGrenze[col] = true;
+}
+
+void CAuswertungszeile::SetReplaced(int col, Zehntel shown)
+{
+    if (!IsColumn(col))
+        return;
+    m_nZehntel[col] = shown;
+    m_bGezeigt[col] = true;
+    m_bErsetzt[col] = true;
 }
 
 void CAuswertungszeile::SetReplaced(int col, const Dezimal& x)
 {
-    if (!InRange(col))
-        return;
-    const Dezimal shown = x.Gerundet(1);
-    m_strWert[col] = QStringLiteral("* ") + shown.Text();
-    m_fWert[col] = static_cast<float>(shown.Wert());
+    SetReplaced(col, Begrenzt(x.InEinheiten(1)));
 }
 
 void CAuswertungszeile::SetHeights(const std::array<double, 5>& heights, int32_t lageZurAchse)
 {
-    for (size_t i = 0; i < heights.size(); ++i)
-        m_strHoehe[i] = heights[i] > 0.0 ? FormatFixed(heights[i], 3) : QString();
-    m_strLage = lageZurAchse == kLageUnset ? QString() : QString::number(lageZurAchse);
+    m_dHoehe = heights;
+    m_nLage = lageZurAchse;
 }
 
 bool CAuswertungszeile::IsValid(int col) const
 {
-    return InRange(col) && !m_bKeineSchicht[col] && !m_bFehlt[col] && !m_bNichtPositiv[col];
-}
-
-Dezimal CAuswertungszeile::GetValue(int col) const
-{
-    if (!InRange(col))
-        return {};
-    QStringView text(m_strWert[col]);
-    if (text.startsWith(u'*')) {
-        text = text.mid(1);
-        if (text.startsWith(u' '))
-            text = text.mid(1);
-    }
-    return Dezimal::AusText(text);
+    return IsColumn(col) && !m_bKeineSchicht[col] && !m_bFehlt[col] && !m_bNichtPositiv[col];
 }
 
 bool CAuswertungszeile::IsShownBelow(int col, const QString& limit) const
 {
-    return Dezimal::AusText(limit) > GetValue(col);
+    return Einzelgrenze(limit).IsAbove(GetZehntel(col));
 }
 
-void CAuswertungszeile::ComputeBinderDeck(bool hasDeckschicht, const QString& limitDecke)
+void CAuswertungszeile::ComputeBinderDeck(bool hasDeckschicht, const Einzelgrenze& limitDecke)
 {
     const int bs = kSpalteBinderschicht;
     const int ds = kSpalteDeckschicht;
@@ -109,9 +174,10 @@ void CAuswertungszeile::ComputeBinderDeck(bool hasDeckschicht, const QString& li
     m_bNichtPositiv[col] = m_bNichtPositiv[bs] || m_bNichtPositiv[ds] || !hasDeckschicht;
     m_bFehlt[col] = m_bFehlt[bs] || m_bFehlt[ds];
     m_bKeineSchicht[col] = m_bKeineSchicht[bs] || m_bKeineSchicht[ds];
-    SetValue(col, IsValid(col) ? GetValue(bs) + GetValue(ds) : Dezimal());
+    const long long sum = static_cast<long long>(GetZehntel(bs)) + GetZehntel(ds);
+    SetValue(col, Summe(IsValid(col) ? sum : 0));
     // Compared as shown: 4.1 + 3.1 shows 7.2 and is not below a limit of 7.20.
-    m_bUnterGrenze[col] = IsShownBelow(col, limitDecke);
+    m_bUnterGrenze[col] = limitDecke.IsAbove(GetZehntel(col));
 }
 
 void CAuswertungszeile::ComputeTotal()
@@ -119,24 +185,103 @@ void CAuswertungszeile::ComputeTotal()
     const int parts[] = {kSpalteTragschicht1, kSpalteTragschicht2, kSpalteBinderschicht,
                          kSpalteDeckschicht};
     const int col = kSpalteGesamt;
-    m_bNichtPositiv[col] = 0;
-    m_bFehlt[col] = 0;
-    Dezimal sum;
+    bool nichtPositiv = false;
+    bool fehlt = false;
+    long long sum = 0;
     for (int p : parts) {
-        m_bNichtPositiv[col] |= m_bNichtPositiv[p];
-        m_bFehlt[col] |= m_bFehlt[p];
-        sum += GetValue(p);
+        nichtPositiv = nichtPositiv || m_bNichtPositiv[p];
+        fehlt = fehlt || m_bFehlt[p];
+        sum += GetZehntel(p);
     }
+    m_bNichtPositiv[col] = nichtPositiv;
+    m_bFehlt[col] = fehlt;
     m_bKeineSchicht[col] = m_bKeineSchicht[kSpalteDeckschicht]
                            || (m_bKeineSchicht[kSpalteTragschicht1]
                                && m_bKeineSchicht[kSpalteTragschicht2]);
-    SetValue(col, IsValid(col) ? sum : Dezimal());
+    SetValue(col, Summe(IsValid(col) ? sum : 0));
+}
+
+QString CAuswertungszeile::GetLfdNrText() const
+{
+    QString text;
+    AppendLfdNrText(text);
+    return text;
+}
+
+void CAuswertungszeile::AppendLfdNrText(QString& text) const
+{
+    if (!IsEingeschoben())
+        AppendGanzzahl(text, TruncateToInt(m_fLfdNr));
+}
+
+int CAuswertungszeile::GetLfdNrGanz() const
+{
+    return IsEingeschoben() ? 0 : TruncateToInt(m_fLfdNr);
+}
+
+bool CAuswertungszeile::IsEingeschoben() const
+{
+    return m_fLfdNr > std::trunc(m_fLfdNr);
+}
+
+QString CAuswertungszeile::GetStationText() const
+{
+    if (m_nStationsTyp == kOhneStation)
+        return {};
+    if (m_bWiederholt)
+        return QStringLiteral("\"");
+    return CKonvert::FloatToText(m_fStation, m_nStationsTyp, 3);
+}
+
+QString CAuswertungszeile::GetWertText(int col) const
+{
+    QString text;
+    AppendWertText(text, col);
+    return text;
+}
+
+void CAuswertungszeile::AppendWertText(QString& text, int col) const
+{
+    if (!IsShown(col))
+        return;
+    if (m_bErsetzt[col])
+        text += QLatin1String("* ");
+    AppendZehntel(text, m_nZehntel[col]);
+}
+
+QString CAuswertungszeile::GetHoeheText(int k) const
+{
+    QString text;
+    AppendHoeheText(text, k);
+    return text;
+}
+
+void CAuswertungszeile::AppendHoeheText(QString& text, int k) const
+{
+    if (k < 0 || k >= static_cast<int>(m_dHoehe.size()))
+        return;
+    const double hoehe = m_dHoehe[static_cast<size_t>(k)];
+    if (hoehe > 0.0)
+        AppendFixed(text, hoehe, 3);
+}
+
+QString CAuswertungszeile::GetLageText() const
+{
+    QString text;
+    AppendLageText(text);
+    return text;
+}
+
+void CAuswertungszeile::AppendLageText(QString& text) const
+{
+    if (m_nLage != kLageNichtGesetzt)
+        AppendGanzzahl(text, m_nLage);
 }
 
 QString CAuswertungszeile::GetValueText(int type) const
 {
     const int col = LayerTypeToColumn(type);
-    return col < 0 ? QString() : m_strWert[col];
+    return col < 0 ? QString() : GetWertText(col);
 }
 
 bool CAuswertungszeile::IsBelowLimit(int type) const

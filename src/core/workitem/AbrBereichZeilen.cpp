@@ -2,14 +2,13 @@
 
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CAbrBereich.h"
-#include "core/model/StringHelpers.h"
 
 std::vector<int> MeasuredLfdNr(const CAuswertung& auswertung)
 {
     std::vector<int> numbers;
     for (const CAuswertungszeile& zeile : auswertung.m_Zeilen) {
         if (!zeile.m_bKommentar)
-            numbers.push_back(LocaleAtoi(zeile.m_strLfdNr));
+            numbers.push_back(zeile.GetLfdNrGanz());
     }
     return numbers;
 }
@@ -25,7 +24,7 @@ std::pair<int, int> AreaRows(const CAuswertung& auswertung, const CAbrBereich& b
         const CAuswertungszeile& zeile = auswertung.m_Zeilen[static_cast<size_t>(i)];
         if (zeile.m_bKommentar)
             continue;
-        const int lfdNr = LocaleAtoi(zeile.m_strLfdNr);
+        const int lfdNr = zeile.GetLfdNrGanz();
         if (first < 0 && lfdNr >= von)
             first = i;
         if (lfdNr <= bis)

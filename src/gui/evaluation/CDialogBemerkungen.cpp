@@ -6,7 +6,6 @@
 #include "core/evaluation/CMesspunkt.h"
 #include "core/evaluation/CMessung.h"
 #include "gui/evaluation/EditState.h"
-#include "core/model/NumberText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,7 +39,7 @@ CDialogBemerkungen::CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget
     for (int i = 0; i < m_a.GetRowCount(); ++i) {
         const CAuswertungszeile& zeile = m_a.m_Zeilen[static_cast<size_t>(i)];
         if (!zeile.m_bKommentar)
-            m_pPunkt->addItem(zeile.m_strLfdNr, i);
+            m_pPunkt->addItem(zeile.GetLfdNrText(), i);
     }
 
     auto* form = new QFormLayout;
@@ -85,7 +84,7 @@ bool CDialogBemerkungen::Speichern()
     if (text == zeile.m_strBemerkung)
         return true;
     const int32_t bauleistungId = m_a.m_Bauleistung.Bauleistung_ID;
-    const auto lfdNr = static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr));
+    const auto lfdNr = static_cast<float>(zeile.GetLfdNrGanz());
     // The point keeps the remark, and so does the measurement the evaluation,
     // its export and the sheet show: the next evaluation shows it too.
     const bool gespeichert = RunInTransaction(m_db, [&] {

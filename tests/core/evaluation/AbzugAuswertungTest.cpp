@@ -8,6 +8,7 @@
 #include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CAbrBereich.h"
+#include "core/model/CKonvert.h"
 #include "core/workitem/AbrBereichZeilen.h"
 #include "support/DezimalLiteral.h"
 #include "support/ScriptedMessages.h"
@@ -182,11 +183,13 @@ TEST_F(AbzugAuswertungTest, TwoBillingAreasSplitTheWorkItemsRows)
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
-CAuswertungszeile Messzeile(const char* lfdNr, const char* station, double deckschicht)
+// A measurement row at a station written "1,000"; `wiederholt` shows the
+// ditto mark.
+CAuswertungszeile Messzeile(float lfdNr, float station, bool wiederholt, double deckschicht)
 {
     CAuswertungszeile zeile;
-    zeile.m_strLfdNr = QString::fromLatin1(lfdNr);
-    zeile.m_strStation = QString::fromLatin1(station);
+    zeile.SetLfdNr(lfdNr);
+    zeile.SetStation(station, CKonvert::DecimalComma, wiederholt);
     zeile.SetValue(kSpalteDeckschicht, deckschicht);
     return zeile;
 }
@@ -200,10 +203,10 @@ TEST(AbzugAuswertung, DittoAfterAnObjectRowTakesTheLastMeasuredStation)
     auswertung.m_strSD[kSpalteDeckschicht] = "4.0";
     auswertung.m_strGrenzEinzel[kSpalteDeckschicht] = "3.60";
     CAuswertungszeile objekt;
-    objekt.m_strLfdNr = "2";
+    objekt.SetLfdNr(2.0f);
     objekt.m_strObjekt = "Brücke";
     objekt.m_bKommentar = 1;
-    auswertung.m_Zeilen = {Messzeile("1", "1,000", 4.0), objekt, Messzeile("2", "\"", 3.0)};
+    auswertung.m_Zeilen = {Messzeile(1.0f, 1.0f, false, 4.0), objekt, Messzeile(2.0f, 1.0f, true, 3.0)};
     auswertung.SelectRange(0, 2);
 
     const std::vector<AbzugPunkt> punkte = GetAbzugPunkte(auswertung);
@@ -234,7 +237,7 @@ TEST(AbzugAuswertung, ARedMarkIsExactlyARowBelowTheLimit)
     for (const Dezimal& wert : werte) {
         CAuswertungszeile zeile;
         zeile.SetLfdNr(static_cast<float>(++n));
-        zeile.m_strStation = QStringLiteral("1,000");
+        zeile.SetStation(1.0f, CKonvert::DecimalComma);
         zeile.SetMeasured(kSpalteDeckschicht, true, wert, auswertung.m_strGrenzEinzel[kSpalteDeckschicht]);
         auswertung.m_Zeilen.push_back(zeile);
     }
@@ -245,7 +248,7 @@ TEST(AbzugAuswertung, ARedMarkIsExactlyARowBelowTheLimit)
     QStringList rot;
     for (const CAuswertungszeile& zeile : auswertung.m_Zeilen)
         if (zeile.m_bUnterGrenze[kSpalteDeckschicht])
-            rot << zeile.m_strLfdNr;
+            rot << zeile.GetLfdNrText();
     QStringList abzug;
     for (int k = 1; k <= zeilen.CountDeductions(kSlotDS); ++k)
         abzug << zeilen.FindDeduction(kSlotDS, k)->m_strLfdNr;

@@ -1,5 +1,6 @@
 #include "core/evaluation/AuswertungTabelle.h"
 
+#include "core/model/CKonvert.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "AuswertungFixture.h"
@@ -65,8 +66,7 @@ CAuswertung ZweiZeilen(const QString& bemerkung)
     CAuswertung a;
     CAuswertungszeile zeile;
     zeile.SetLfdNr(7);
-    zeile.m_strStation = QStringLiteral("1,500");
-    zeile.m_dStation = 1.5;
+    zeile.SetStation(1.5f, CKonvert::DecimalComma);
     zeile.SetValue(kSpalteTragschicht1, 8.5);
     zeile.m_strBemerkung = bemerkung;
     a.m_Zeilen.push_back(zeile);

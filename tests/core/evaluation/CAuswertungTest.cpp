@@ -324,7 +324,7 @@ TEST_F(AuswertungTest, ProfileNumbersHaveNoRange)
     Evaluate();
     EXPECT_EQ(m_a.m_strBereich, "");
     EXPECT_EQ(m_a.m_strLaenge, "");
-    EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "1");
+    EXPECT_EQ(m_a.m_Zeilen[0].GetStationText(), "1");
 }
 
 TEST_F(AuswertungTest, RepeatedStationsShowTheDittoMark)
@@ -336,9 +336,9 @@ TEST_F(AuswertungTest, RepeatedStationsShowTheDittoMark)
                     {0.1f, 0.1f, 0.12f});
     Evaluate();
     ASSERT_EQ(m_a.GetRowCount(), 3);
-    EXPECT_EQ(m_a.m_Zeilen[0].m_strStation, "0 + 100");
-    EXPECT_EQ(m_a.m_Zeilen[1].m_strStation, "\"");
-    EXPECT_EQ(m_a.m_Zeilen[2].m_strStation, "0 + 120");
+    EXPECT_EQ(m_a.m_Zeilen[0].GetStationText(), "0 + 100");
+    EXPECT_EQ(m_a.m_Zeilen[1].GetStationText(), "\"");
+    EXPECT_EQ(m_a.m_Zeilen[2].GetStationText(), "0 + 120");
     EXPECT_EQ(m_a.FindLastMeasuredRow(1), 0);
     EXPECT_EQ(m_a.FindLastMeasuredRow(2), 2);
     EXPECT_EQ(m_a.CountFilled(2), 2); // surface course; the third row has no value
@@ -355,16 +355,16 @@ TEST_F(AuswertungTest, RowsWithMarksCapsAndTextureDepth)
     Evaluate();
     ASSERT_EQ(m_a.GetRowCount(), 4);
     const CAuswertungszeile& z0 = m_a.m_Zeilen[0];
-    EXPECT_EQ(z0.m_strWert[kSpalteDeckschicht], "3.7");
-    EXPECT_EQ(z0.m_strWert[kSpalteTragschicht1], "10.0");
+    EXPECT_EQ(z0.GetWertText(kSpalteDeckschicht), "3.7");
+    EXPECT_EQ(z0.GetWertText(kSpalteTragschicht1), "10.0");
     EXPECT_TRUE(z0.m_bKeineSchicht[kSpalteBinderschicht]);
     EXPECT_TRUE(z0.m_bKeineSchicht[kSpalteDecke]);
-    EXPECT_EQ(z0.m_strWert[kSpalteGesamt], "13.7");
-    EXPECT_EQ(z0.m_strStation, "1,000");
-    EXPECT_EQ(m_a.m_Zeilen[1].m_strWert[kSpalteDeckschicht], "");
+    EXPECT_EQ(z0.GetWertText(kSpalteGesamt), "13.7");
+    EXPECT_EQ(z0.GetStationText(), "1,000");
+    EXPECT_EQ(m_a.m_Zeilen[1].GetWertText(kSpalteDeckschicht), "");
     EXPECT_TRUE(m_a.m_Zeilen[1].m_bNichtPositiv[kSpalteDeckschicht]);
     // SH caps 5.5 at 4.8; the texture depth then takes 0.3.
-    EXPECT_EQ(m_a.m_Zeilen[2].m_strWert[kSpalteDeckschicht], "* 4.5");
+    EXPECT_EQ(m_a.m_Zeilen[2].GetWertText(kSpalteDeckschicht), "* 4.5");
     EXPECT_TRUE(m_a.m_Zeilen[3].m_bFehlt[kSpalteDeckschicht]);
     EXPECT_TRUE(m_a.m_Zeilen[3].m_bFehlt[kSpalteGesamt]);
 }
@@ -391,8 +391,8 @@ TEST_P(TextureDepthTest, IsTakenOffExactly)
     AddMeasurements({{f.wert, f.wert, f.wert, f.wert + 10.0f, 0}});
     Evaluate();
     ASSERT_EQ(m_a.GetRowCount(), 1);
-    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteDeckschicht], f.gezeigt);
-    EXPECT_EQ(m_a.m_Zeilen[0].m_strWert[kSpalteGesamt], f.gesamt);
+    EXPECT_EQ(m_a.m_Zeilen[0].GetWertText(kSpalteDeckschicht), f.gezeigt);
+    EXPECT_EQ(m_a.m_Zeilen[0].GetWertText(kSpalteGesamt), f.gesamt);
 }
 
 INSTANTIATE_TEST_SUITE_P(AuswertungTest, TextureDepthTest,
@@ -412,7 +412,7 @@ TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
     Evaluate();
     QStringList shown;
     for (const CAuswertungszeile& z : m_a.m_Zeilen)
-        shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.m_strLfdNr);
+        shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.GetLfdNrText());
     EXPECT_EQ(shown, QStringList({"1", "# Brücke", "3", "# Ortsdurchfahrt", "4"}));
     EXPECT_EQ(m_a.m_nMesszeilen, 3);
 }
@@ -431,7 +431,7 @@ TEST_F(AuswertungTest, DescendingStationingPutsObjectsBetweenThePointsAroundThem
     Evaluate();
     QStringList shown;
     for (const CAuswertungszeile& z : m_a.m_Zeilen)
-        shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.m_strLfdNr);
+        shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.GetLfdNrText());
     EXPECT_EQ(shown, QStringList({"1", "# Ortsdurchfahrt", "2", "3", "# Brücke", "4"}));
 }
 
@@ -447,7 +447,7 @@ TEST_F(AuswertungTest, StationOfADittoRowIsNeverTakenFromACommentRow)
     Evaluate();
     ASSERT_EQ(m_a.GetRowCount(), 8);
     ASSERT_TRUE(m_a.m_Zeilen[6].m_bKommentar);
-    EXPECT_EQ(m_a.m_Zeilen[7].m_strStation, "\"");
+    EXPECT_EQ(m_a.m_Zeilen[7].GetStationText(), "\"");
     EXPECT_EQ(m_a.FindLastMeasuredRow(7), 5);
 }
 
@@ -457,10 +457,10 @@ TEST_F(AuswertungTest, FivePercentRuleOfLsa)
     WithTragschicht1(10.0f);
     AddLsaPointsMissingBaseCourse({5, 17});
     Evaluate();
-    EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "* 8.5");
+    EXPECT_EQ(m_a.m_Zeilen[5].GetWertText(kSpalteTragschicht1), "* 8.5");
     EXPECT_TRUE(m_a.m_Zeilen[5].m_bFehlt[kSpalteTragschicht1]);
-    EXPECT_EQ(m_a.m_Zeilen[17].m_strWert[kSpalteTragschicht1], "* 8.5");
-    EXPECT_EQ(m_a.m_Zeilen[4].m_strWert[kSpalteTragschicht1], "10.0");
+    EXPECT_EQ(m_a.m_Zeilen[17].GetWertText(kSpalteTragschicht1), "* 8.5");
+    EXPECT_EQ(m_a.m_Zeilen[4].GetWertText(kSpalteTragschicht1), "10.0");
 }
 
 TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
@@ -469,7 +469,7 @@ TEST_F(AuswertungTest, FivePercentRuleNeedsMoreThanFivePercent)
     WithTragschicht1(10.0f);
     AddLsaPointsMissingBaseCourse({5});
     Evaluate();
-    EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
+    EXPECT_EQ(m_a.m_Zeilen[5].GetWertText(kSpalteTragschicht1), "");
 }
 
 TEST_F(AuswertungTest, FivePercentRuleLeavesAColumnWithoutLimitAsMeasured)
@@ -480,7 +480,7 @@ TEST_F(AuswertungTest, FivePercentRuleLeavesAColumnWithoutLimitAsMeasured)
     AddLsaPointsMissingBaseCourse({5, 17});
     Evaluate();
     ASSERT_EQ(m_a.m_strGrenzEinzel[kSpalteTragschicht1], "");
-    EXPECT_EQ(m_a.m_Zeilen[5].m_strWert[kSpalteTragschicht1], "");
+    EXPECT_EQ(m_a.m_Zeilen[5].GetWertText(kSpalteTragschicht1), "");
     EXPECT_TRUE(m_a.m_Zeilen[5].m_bFehlt[kSpalteTragschicht1]);
     // No value of 0 is counted into the mean.
     EXPECT_EQ(m_a.m_strMittel[kSpalteTragschicht1], "10.00");

@@ -1,5 +1,6 @@
 #include "core/evaluation/CAuswertungszeile.h"
 
+#include "core/model/CKonvert.h"
 #include "support/DezimalLiteral.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@ TEST(CAuswertungszeile, SetLfdNrMarksInsertedPoints)
 {
     CAuswertungszeile z;
     z.SetLfdNr(12.0f);
-    EXPECT_EQ(z.m_strLfdNr, "12");
+    EXPECT_EQ(z.GetLfdNrText(), "12");
     EXPECT_FALSE(z.m_bKommentar);
     z.SetLfdNr(12.5f);
-    EXPECT_EQ(z.m_strLfdNr, "");
+    EXPECT_EQ(z.GetLfdNrText(), "");
     EXPECT_TRUE(z.m_bKommentar);
 }
 
@@ -21,13 +22,13 @@ TEST(CAuswertungszeile, SetMeasuredSetsOneMark)
 {
     CAuswertungszeile z;
     z.SetMeasured(kSpalteDeckschicht, true, 3.56_dz, "3.60");
-    EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], "3.6"); // shown 3.6 is not below 3.60
+    EXPECT_EQ(z.GetWertText(kSpalteDeckschicht), "3.6"); // shown 3.6 is not below 3.60
     EXPECT_FALSE(z.m_bUnterGrenze[kSpalteDeckschicht]);
     z.SetMeasured(kSpalteBinderschicht, true, 3.5_dz, "3.60");
     EXPECT_TRUE(z.m_bUnterGrenze[kSpalteBinderschicht]);
     z.SetMeasured(kSpalteTragschicht1, true, -1.0_dz, "8.50");
     EXPECT_TRUE(z.m_bFehlt[kSpalteTragschicht1]);
-    EXPECT_EQ(z.m_strWert[kSpalteTragschicht1], "");
+    EXPECT_EQ(z.GetWertText(kSpalteTragschicht1), "");
     z.SetMeasured(kSpalteTragschicht2, true, 0.0_dz, "8.50");
     EXPECT_TRUE(z.m_bNichtPositiv[kSpalteTragschicht2]);
     z.SetMeasured(kSpalteFundationsschicht, false, 5.0_dz, "");
@@ -54,23 +55,45 @@ TEST(CAuswertungszeile, ValuesAreShownAndComparedAsExactDecimals)
     for (const auto& c : cases) {
         CAuswertungszeile z;
         z.SetMeasured(kSpalteDeckschicht, true, c.wert, QString::fromLatin1(c.grenze));
-        EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], QString::fromLatin1(c.gezeigt)) << c.wert.Text().toStdString();
+        EXPECT_EQ(z.GetWertText(kSpalteDeckschicht), QString::fromLatin1(c.gezeigt)) << c.wert.Text().toStdString();
         EXPECT_EQ(z.m_bUnterGrenze[kSpalteDeckschicht] != 0, c.unter) << c.wert.Text().toStdString();
     }
     // A stored single is read as the decimal it stands for.
     CAuswertungszeile z;
     z.SetValue(kSpalteDeckschicht, static_cast<double>(4.5f - 0.05f));
-    EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], "4.5");
+    EXPECT_EQ(z.GetWertText(kSpalteDeckschicht), "4.5");
 }
 
 TEST(CAuswertungszeile, GetValueSkipsTheStar)
 {
     CAuswertungszeile z;
     z.SetReplaced(kSpalteDeckschicht, 4.5_dz);
-    EXPECT_EQ(z.m_strWert[kSpalteDeckschicht], "* 4.5");
+    EXPECT_EQ(z.GetWertText(kSpalteDeckschicht), "* 4.5");
     EXPECT_EQ(z.GetValue(kSpalteDeckschicht), 4.5_dz);
     EXPECT_EQ(z.GetValue(8), Dezimal());
     EXPECT_EQ(z.GetValue(-1), Dezimal());
+}
+
+// A row keeps numbers and writes its texts when asked: each is the text of
+// the exact decimal, whether made alone or added to a line.
+TEST(CAuswertungszeile, TextsAreThoseOfTheExactDecimals)
+{
+    for (const Dezimal& x : {0.0_dz, 0.05_dz, 9.95_dz, 123.45_dz, -0.5_dz, -12.34_dz}) {
+        CAuswertungszeile z;
+        z.SetReplaced(kSpalteTragschicht1, x);
+        EXPECT_EQ(z.GetWertText(kSpalteTragschicht1), "* " + x.Text(1)) << x.Text().toStdString();
+        QString zeile = QStringLiteral("|");
+        z.AppendWertText(zeile, kSpalteTragschicht1);
+        EXPECT_EQ(zeile, "|* " + x.Text(1));
+    }
+    CAuswertungszeile z;
+    EXPECT_EQ(z.GetStationText(), "");
+    z.SetLfdNr(-3.0f);
+    z.SetStation(1.5f, CKonvert::DecimalComma);
+    EXPECT_EQ(z.GetLfdNrText(), "-3");
+    EXPECT_EQ(z.GetStationText(), "1,500");
+    z.SetStation(1.5f, CKonvert::DecimalComma, true);
+    EXPECT_EQ(z.GetStationText(), "\"");
 }
 
 TEST(CAuswertungszeile, DeckeIsComparedAsShown)
@@ -79,7 +102,7 @@ TEST(CAuswertungszeile, DeckeIsComparedAsShown)
     z.SetMeasured(kSpalteBinderschicht, true, 4.1_dz, "");
     z.SetMeasured(kSpalteDeckschicht, true, 3.1_dz, "");
     z.ComputeBinderDeck(true, "7.20");
-    EXPECT_EQ(z.m_strWert[kSpalteDecke], "7.2");
+    EXPECT_EQ(z.GetWertText(kSpalteDecke), "7.2");
     EXPECT_FALSE(z.m_bUnterGrenze[kSpalteDecke]);
     z.ComputeBinderDeck(true, "7.21");
     EXPECT_TRUE(z.m_bUnterGrenze[kSpalteDecke]);
@@ -94,15 +117,15 @@ TEST(CAuswertungszeile, DerivedColumnsTakeTheMarksOfTheirParts)
     z.SetMeasured(kSpalteDeckschicht, true, 4.0_dz, "");
     z.ComputeBinderDeck(true, "");
     EXPECT_TRUE(z.m_bKeineSchicht[kSpalteDecke]);
-    EXPECT_EQ(z.m_strWert[kSpalteDecke], "");
+    EXPECT_EQ(z.GetWertText(kSpalteDecke), "");
     z.ComputeTotal();
-    EXPECT_EQ(z.m_strWert[kSpalteGesamt], "14.0");
+    EXPECT_EQ(z.GetWertText(kSpalteGesamt), "14.0");
     EXPECT_TRUE(z.IsValid(kSpalteGesamt));
 
     z.SetMeasured(kSpalteDeckschicht, true, -1.0_dz, "");
     z.ComputeTotal();
     EXPECT_TRUE(z.m_bFehlt[kSpalteGesamt]);
-    EXPECT_EQ(z.m_strWert[kSpalteGesamt], "");
+    EXPECT_EQ(z.GetWertText(kSpalteGesamt), "");
 }
 
 TEST(CAuswertungszeile, WithoutSurfaceCourseDeckeIsNotPositive)
@@ -112,7 +135,7 @@ TEST(CAuswertungszeile, WithoutSurfaceCourseDeckeIsNotPositive)
     z.SetMeasured(kSpalteDeckschicht, true, 4.0_dz, "");
     z.ComputeBinderDeck(false, "");
     EXPECT_TRUE(z.m_bNichtPositiv[kSpalteDecke]);
-    EXPECT_EQ(z.m_strWert[kSpalteDecke], "");
+    EXPECT_EQ(z.GetWertText(kSpalteDecke), "");
 }
 
 TEST(CAuswertungszeile, LayerTypeCodes)
@@ -133,12 +156,12 @@ TEST(CAuswertungszeile, HeightsAndPosition)
 {
     CAuswertungszeile z;
     z.SetHeights({12.3456, 0.0, -1.0, 1.0, 2.0005}, -99999999);
-    EXPECT_EQ(z.m_strHoehe[0], "12.346");
-    EXPECT_EQ(z.m_strHoehe[1], "");
-    EXPECT_EQ(z.m_strHoehe[2], "");
-    EXPECT_EQ(z.m_strLage, "");
+    EXPECT_EQ(z.GetHoeheText(0), "12.346");
+    EXPECT_EQ(z.GetHoeheText(1), "");
+    EXPECT_EQ(z.GetHoeheText(2), "");
+    EXPECT_EQ(z.GetLageText(), "");
     z.SetHeights({}, -2500);
-    EXPECT_EQ(z.m_strLage, "-2500");
+    EXPECT_EQ(z.GetLageText(), "-2500");
 }
 
 } // namespace

@@ -62,7 +62,7 @@ CAuswertung Evaluation(int points)
     for (int i = 1; i <= points; ++i) {
         if (i % 50 == 1) {
             CAuswertungszeile objekt;
-            objekt.m_strLfdNr = QString::number(i);
+            objekt.SetLfdNr(static_cast<float>(i));
             objekt.m_bKommentar = 1;
             a.m_Zeilen.push_back(objekt);
         }

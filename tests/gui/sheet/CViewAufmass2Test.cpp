@@ -530,8 +530,8 @@ protected:
         auswertung.Calculate(m_db);
         QStringList billed;
         for (const CAuswertungszeile& zeile : auswertung.m_Zeilen)
-            if (!zeile.m_strLfdNr.isEmpty())
-                billed << zeile.m_strLfdNr + QLatin1Char(' ') + zeile.GetValueText(0);
+            if (!zeile.GetLfdNrText().isEmpty())
+                billed << zeile.GetLfdNrText() + QLatin1Char(' ') + zeile.GetValueText(0);
         return billed;
     }
 };

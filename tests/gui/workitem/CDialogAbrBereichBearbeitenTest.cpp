@@ -17,7 +17,7 @@ protected:
         DialogFixture::SetUp();
         const float stations[] = {1.0f, 1.05f, 1.1f, 1.2f, 1.3f};
         CAuswertungszeile objekt;
-        objekt.m_strLfdNr = QStringLiteral("1");
+        objekt.SetLfdNr(1.0f);
         objekt.m_bKommentar = 1;
         m_auswertung.m_Zeilen.push_back(objekt);
         for (int i = 0; i < 5; ++i) {
