@@ -172,22 +172,6 @@ void MesspunktList::LoadForSheet(CDb& db, int32_t aufmassblattID)
     }
 }
 
-void MesspunktList::LoadFromMeasurements(CDb& db, int32_t bauleistungID)
-{
-    RemoveAll();
-    try {
-        const CBauleistung bauleistung = ReadBauleistung(db, bauleistungID);
-        CMessungIterator it(db, bauleistungID);
-        for (const CAufmassblatt& sheet : ReadSheets(db, bauleistungID)) {
-            for (it.Open(sheet.Aufmassblatt_ID); !it.IsEOF(); it.MoveNext())
-                it.BuildRow(m_points.emplace_back(), sheet, bauleistung);
-        }
-    } catch (const DaoException& e) {
-        ShowDaoError(e);
-    }
-    IndexAll();
-}
-
 bool MesspunktList::FindByLfdNr(float lfdNr, CMesspunkt& punkt, bool acceptEmpty) const
 {
     const int first = IndexOfLfdNr(lfdNr);

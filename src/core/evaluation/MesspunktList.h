@@ -43,9 +43,6 @@ public:
                    const CBauleistung& bauleistung);
     // The points measured by one sheet, for its printout.
     void LoadForSheet(CDb& db, int32_t aufmassblattID);
-    // One point per measurement of the work item, sheet by sheet in id
-    // order and by running number within a sheet: what the evaluation reads.
-    void LoadFromMeasurements(CDb& db, int32_t bauleistungID);
 
     // The first point with exactly this running number; without
     // `acceptEmpty` a point whose thicknesses are all 0 does not count.

@@ -200,22 +200,6 @@ TEST_F(MesspunktListDb, LoadMergesEverySheetButTheGivenOne)
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
-TEST_F(MesspunktListDb, LoadFromMeasurementsGivesOnePointPerMeasurementBySheetId)
-{
-    MesspunktList list;
-    list.LoadFromMeasurements(m_db, 1);
-    ASSERT_EQ(list.GetCount(), 4);
-    EXPECT_EQ(list[0].m_nAufmassblattID, 2);
-    EXPECT_EQ(list[0].LfdNr, 1.0f);
-    EXPECT_EQ(list[1].LfdNr, 2.0f);
-    EXPECT_EQ(list[2].LfdNr, 7.0f);
-    EXPECT_EQ(list[2].Station, 0.0f); // no point row
-    EXPECT_EQ(list[3].m_nAufmassblattID, 4);
-    EXPECT_EQ(list[3].LfdNr, 1.0f);
-    EXPECT_EQ(list[3].Station, 0.1f);
-    EXPECT_EQ(list[3].LZA, "li");
-}
-
 TEST_F(MesspunktListDb, LoadForSheetKeepsMeasuredPointsOnly)
 {
     MesspunktList list;
