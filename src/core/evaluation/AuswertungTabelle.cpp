@@ -89,15 +89,12 @@ private:
     QString m_strText;
 };
 
-// The fields of a row as texts, as stored (with decimal points), made into
-// one buffer that the next row reuses: a row costs no text of its own.
+// The fields of a row as texts, as stored (with decimal points), written
+// into one buffer that the next row reuses: a row costs no text of its own.
 class ZeilenFelder
 {
 public:
-    explicit ZeilenFelder(const CAuswertung& auswertung) : m_auswertung(auswertung), m_station(auswertung)
-    {
-        m_text.reserve(256);
-    }
+    explicit ZeilenFelder(const CAuswertung& auswertung) : m_auswertung(auswertung), m_station(auswertung) {}
 
     // Calls feld(text) for each field of row i.
     template <class Feld> void ForEach(int i, Feld&& feld)
@@ -105,7 +102,7 @@ public:
         Fill(i);
         qsizetype start = 0;
         for (const qsizetype ende : m_enden) {
-            feld(QStringView(m_text).sliced(start, ende - start));
+            feld(QStringView(m_text.data() + start, ende - start));
             start = ende;
         }
     }
@@ -113,41 +110,47 @@ public:
 private:
     void Fill(int i)
     {
-        m_text.resize(0);
+        m_text.clear();
         m_enden.clear();
         const CAuswertungszeile& zeile = m_auswertung.m_Zeilen.at(static_cast<size_t>(i));
         if (zeile.m_bKommentar) {
-            Ende();
-            m_text += zeile.m_strObjekt;
-            Ende();
+            Text({});
+            Text(zeile.m_strObjekt);
             return;
         }
-        m_text += m_station.Text(i);
-        Ende();
-        zeile.AppendLfdNrText(m_text);
-        Ende();
-        m_text += zeile.m_strLZA;
-        Ende();
+        Text(m_station.Text(i));
+        Zahl([&](char* out) { return zeile.WriteLfdNrText(out); });
+        Text(zeile.m_strLZA);
         for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c) {
-            zeile.AppendWertText(m_text, LayerTypeToColumn(GetColumnValueIndex(c)));
-            Ende();
+            const int spalte = LayerTypeToColumn(GetColumnValueIndex(c));
+            Zahl([&](char* out) { return zeile.WriteWertText(out, spalte); });
         }
-        m_text += zeile.m_strBemerkung;
-        Ende();
-        for (int k = 0; k < 5; ++k) {
-            zeile.AppendHoeheText(m_text, k);
-            Ende();
-        }
-        zeile.AppendLageText(m_text);
-        Ende();
+        Text(zeile.m_strBemerkung);
+        for (int k = 0; k < 5; ++k)
+            Zahl([&](char* out) { return zeile.WriteHoeheText(out, k); });
+        Zahl([&](char* out) { return zeile.WriteLageText(out); });
     }
 
-    // The field appended last ends here.
-    void Ende() { m_enden.append(m_text.size()); }
+    void Text(QStringView text)
+    {
+        m_text.append(text.utf16(), text.size());
+        m_enden.append(m_text.size());
+    }
+
+    // The ASCII text write(out) makes, as a field.
+    template <class Write> void Zahl(Write&& write)
+    {
+        char zahl[CAuswertungszeile::kZahlTextMax];
+        const char* ende = write(zahl);
+        const qsizetype start = m_text.size();
+        m_text.resize(start + (ende - zahl));
+        std::copy(static_cast<const char*>(zahl), ende, m_text.data() + start);
+        m_enden.append(m_text.size());
+    }
 
     const CAuswertung& m_auswertung;
     StationFeld m_station;
-    QString m_text;
+    QVarLengthArray<char16_t, 512> m_text;
     QVarLengthArray<qsizetype, 20> m_enden;
 };
 

@@ -21,32 +21,42 @@ long long ZehntelAusTausendstel(int64_t x)
     return x >= 0 ? (x + 50) / 100 : -((-x + 50) / 100);
 }
 
-// A whole number as QString::number writes it, appended without a
-// temporary text.
-void AppendGanzzahl(QString& text, long long zahl)
+// A whole number as QString::number writes it; the end of the text.
+char* WriteGanzzahl(char* out, long long zahl)
 {
-    char puffer[24];
-    char* p = puffer + sizeof puffer;
+    char ziffern[24];
+    int anzahl = 0;
     unsigned long long betrag = zahl < 0 ? 0ULL - static_cast<unsigned long long>(zahl)
                                          : static_cast<unsigned long long>(zahl);
     do {
-        *--p = static_cast<char>('0' + betrag % 10);
+        ziffern[anzahl++] = static_cast<char>('0' + betrag % 10);
         betrag /= 10;
     } while (betrag > 0);
     if (zahl < 0)
-        *--p = '-';
-    text += QLatin1String(p, static_cast<qsizetype>(puffer + sizeof puffer - p));
+        *out++ = '-';
+    while (anzahl > 0)
+        *out++ = ziffern[--anzahl];
+    return out;
 }
 
 // Tenths as Dezimal(zehntel, 1).Text() writes them ("0.5", "-1.2").
-void AppendZehntel(QString& text, Zehntel zehntel)
+char* WriteZehntel(char* out, Zehntel zehntel)
 {
     const long long betrag = zehntel < 0 ? -static_cast<long long>(zehntel) : zehntel;
     if (zehntel < 0)
-        text += QLatin1Char('-');
-    AppendGanzzahl(text, betrag / 10);
-    text += QLatin1Char('.');
-    text += QLatin1Char(static_cast<char>('0' + betrag % 10));
+        *out++ = '-';
+    out = WriteGanzzahl(out, betrag / 10);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + betrag % 10);
+    return out;
+}
+
+// The text a writer made, as a text of its own.
+template <class Write> QString Text(Write&& write)
+{
+    char puffer[CAuswertungszeile::kZahlTextMax];
+    const char* ende = write(puffer);
+    return QString::fromLatin1(puffer, ende - puffer);
 }
 
 // A sum of shown values, shown as it is.
@@ -203,15 +213,12 @@ void CAuswertungszeile::ComputeTotal()
 
 QString CAuswertungszeile::GetLfdNrText() const
 {
-    QString text;
-    AppendLfdNrText(text);
-    return text;
+    return Text([this](char* out) { return WriteLfdNrText(out); });
 }
 
-void CAuswertungszeile::AppendLfdNrText(QString& text) const
+char* CAuswertungszeile::WriteLfdNrText(char* out) const
 {
-    if (!IsEingeschoben())
-        AppendGanzzahl(text, TruncateToInt(m_fLfdNr));
+    return IsEingeschoben() ? out : WriteGanzzahl(out, TruncateToInt(m_fLfdNr));
 }
 
 int CAuswertungszeile::GetLfdNrGanz() const
@@ -235,47 +242,41 @@ QString CAuswertungszeile::GetStationText() const
 
 QString CAuswertungszeile::GetWertText(int col) const
 {
-    QString text;
-    AppendWertText(text, col);
-    return text;
+    return Text([this, col](char* out) { return WriteWertText(out, col); });
 }
 
-void CAuswertungszeile::AppendWertText(QString& text, int col) const
+char* CAuswertungszeile::WriteWertText(char* out, int col) const
 {
     if (!IsShown(col))
-        return;
-    if (m_bErsetzt[col])
-        text += QLatin1String("* ");
-    AppendZehntel(text, m_nZehntel[col]);
+        return out;
+    if (m_bErsetzt[col]) {
+        *out++ = '*';
+        *out++ = ' ';
+    }
+    return WriteZehntel(out, m_nZehntel[static_cast<size_t>(col)]);
 }
 
 QString CAuswertungszeile::GetHoeheText(int k) const
 {
-    QString text;
-    AppendHoeheText(text, k);
-    return text;
+    return Text([this, k](char* out) { return WriteHoeheText(out, k); });
 }
 
-void CAuswertungszeile::AppendHoeheText(QString& text, int k) const
+char* CAuswertungszeile::WriteHoeheText(char* out, int k) const
 {
     if (k < 0 || k >= static_cast<int>(m_dHoehe.size()))
-        return;
+        return out;
     const double hoehe = m_dHoehe[static_cast<size_t>(k)];
-    if (hoehe > 0.0)
-        AppendFixed(text, hoehe, 3);
+    return hoehe > 0.0 ? WriteFixed(out, hoehe, 3) : out;
 }
 
 QString CAuswertungszeile::GetLageText() const
 {
-    QString text;
-    AppendLageText(text);
-    return text;
+    return Text([this](char* out) { return WriteLageText(out); });
 }
 
-void CAuswertungszeile::AppendLageText(QString& text) const
+char* CAuswertungszeile::WriteLageText(char* out) const
 {
-    if (m_nLage != kLageNichtGesetzt)
-        AppendGanzzahl(text, m_nLage);
+    return m_nLage == kLageNichtGesetzt ? out : WriteGanzzahl(out, m_nLage);
 }
 
 QString CAuswertungszeile::GetValueText(int type) const

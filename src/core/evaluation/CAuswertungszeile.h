@@ -7,6 +7,7 @@
 // 100,000 points is shown from 168 bytes a row.
 
 #include "core/model/Dezimal.h"
+#include "core/model/NumberText.h"
 
 #include <QString>
 
@@ -159,20 +160,24 @@ public:
     // Column 5 from columns 0, 6, 1 and 3; its below-limit mark is the caller's.
     void ComputeTotal();
 
-    // The texts as the table shows them; each Append* adds the same text to
-    // a line being written, without a text of its own.
+    // The texts as the table shows them.
     QString GetLfdNrText() const; // "%d"; empty for an inserted point
-    void AppendLfdNrText(QString& text) const;
     // The running number as its text reads (LocaleAtoi); 0 for an inserted point.
     int GetLfdNrGanz() const;
     QString GetStationText() const; // empty for a row without a station
     bool IsStationWiederholt() const { return m_bWiederholt != 0; }
     QString GetWertText(int col) const; // "%.1f", "* %.1f" or empty
-    void AppendWertText(QString& text, int col) const;
-    QString GetHoeheText(int k) const; // "%.3f", empty when not above 0
-    void AppendHoeheText(QString& text, int k) const;
-    QString GetLageText() const; // empty when not set
-    void AppendLageText(QString& text) const;
+    QString GetHoeheText(int k) const;  // "%.3f", empty when not above 0
+    QString GetLageText() const;        // empty when not set
+
+    // The same texts of numbers, for writers of many rows: written in ASCII
+    // into `out`, which has room for kZahlTextMax characters; the end of the
+    // text.
+    static constexpr int kZahlTextMax = kFixedTextMax;
+    char* WriteLfdNrText(char* out) const;
+    char* WriteWertText(char* out, int col) const;
+    char* WriteHoeheText(char* out, int k) const;
+    char* WriteLageText(char* out) const;
 
     // By layer type code (LayerTypeToColumn); empty or false for other codes.
     QString GetValueText(int type) const;

@@ -74,7 +74,7 @@ char* WriteUnits(char* out, unsigned long long units, int decimals)
 
 // The text of a non-negative finite value with `decimals` digits into
 // `buffer` (400 characters); its end.
-char* WriteFixed(char* buffer, double magnitude, int decimals)
+char* WriteMagnitude(char* buffer, double magnitude, int decimals)
 {
     // The common case, written with integers, as it runs for every number of
     // every export and report.
@@ -112,7 +112,7 @@ bool RoundToUnits(double magnitude, int decimals, unsigned long long& units)
     return true;
 }
 
-void AppendFixed(QString& text, double value, int decimals)
+char* WriteFixed(char* buffer, double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 15);
     if (!std::isfinite(value))
@@ -120,13 +120,16 @@ void AppendFixed(QString& text, double value, int decimals)
     // A tiny negative keeps its sign ("-0.00") as printf writes it: printed
     // reports and exported files already signed with this text must come out
     // the same when printed again.
-    const bool negative = std::signbit(value) && value != 0.0;
-    char buffer[401];
-    char* first = buffer + 1;
-    char* end = WriteFixed(first, std::fabs(value), decimals);
-    if (negative)
-        *--first = '-';
-    text.append(QLatin1StringView(first, end - first));
+    if (std::signbit(value) && value != 0.0)
+        *buffer++ = '-';
+    return WriteMagnitude(buffer, std::fabs(value), decimals);
+}
+
+void AppendFixed(QString& text, double value, int decimals)
+{
+    char buffer[kFixedTextMax];
+    char* end = WriteFixed(buffer, value, decimals);
+    text.append(QLatin1StringView(buffer, end - buffer));
 }
 
 QString FormatFixed(double value, int decimals)

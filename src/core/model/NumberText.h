@@ -15,6 +15,10 @@ QString FormatFixed(double value, int decimals);
 // FormatFixed's text appended to `text`, for writers that join many numbers
 // into one line.
 void AppendFixed(QString& text, double value, int decimals);
+// FormatFixed's text written into `buffer`, which has room for
+// kFixedTextMax characters; the end of the text.
+inline constexpr int kFixedTextMax = 401;
+char* WriteFixed(char* buffer, double value, int decimals);
 
 // The count of units of 10^-decimals nearest to a non-negative value, an
 // exact tie rounding up: what FormatFixed writes. False (units unchanged)

@@ -75,16 +75,16 @@ TEST(CAuswertungszeile, GetValueSkipsTheStar)
 }
 
 // A row keeps numbers and writes its texts when asked: each is the text of
-// the exact decimal, whether made alone or added to a line.
+// the exact decimal, whether made alone or written into a line.
 TEST(CAuswertungszeile, TextsAreThoseOfTheExactDecimals)
 {
     for (const Dezimal& x : {0.0_dz, 0.05_dz, 9.95_dz, 123.45_dz, -0.5_dz, -12.34_dz}) {
         CAuswertungszeile z;
         z.SetReplaced(kSpalteTragschicht1, x);
         EXPECT_EQ(z.GetWertText(kSpalteTragschicht1), "* " + x.Text(1)) << x.Text().toStdString();
-        QString zeile = QStringLiteral("|");
-        z.AppendWertText(zeile, kSpalteTragschicht1);
-        EXPECT_EQ(zeile, "|* " + x.Text(1));
+        char zeile[CAuswertungszeile::kZahlTextMax];
+        const char* ende = z.WriteWertText(zeile, kSpalteTragschicht1);
+        EXPECT_EQ(QString::fromLatin1(zeile, ende - zeile), "* " + x.Text(1));
     }
     CAuswertungszeile z;
     EXPECT_EQ(z.GetStationText(), "");
