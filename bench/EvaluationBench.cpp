@@ -1,6 +1,6 @@
 // Evaluating a work item must cost about what reading its rows costs:
-// Calculate with 10,000 points across 20 sheets within three times one
-// SELECT of those measurements and points, and growing linearly.
+// Calculate with 10,000 points across 20 sheets within three times reading
+// those measurements and points in order, and growing linearly.
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_Objekt.h"
 #include "core/evaluation/CAuswertung.h"
@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -84,28 +85,49 @@ Fixture& FixtureFor(int points)
     return *f;
 }
 
-// The yardstick: one SELECT of all measurements and their points.
+// The yardstick: the measurements of the work item in sheet and
+// running-number order, then its points in running-number order, each read
+// with one prepared SELECT into plain arrays (the columns the evaluation
+// reads; a text by its bytes). Read in the same order, each measurement's
+// point is the next one: no search per row.
 void BM_SelectMeasurementsAndPoints(benchmark::State& state)
 {
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
-    DaoStatement q(f.db.m_db.Handle(),
-                   QStringLiteral(
-                       "SELECT m.*, p.* FROM Messung AS m "
-                       "JOIN Aufmassblatt AS a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
-                       "LEFT JOIN Messpunkt AS p ON p.Bauleistung_ID = a.Bauleistung_ID "
-                       "AND p.LfdNr = m.LfdNr WHERE a.Bauleistung_ID = ?1 "
-                       "ORDER BY m.Aufmassblatt_ID, m.LfdNr"),
-                   "bench");
+    // The sheets in id order without a sort: the fixture holds one work item.
+    DaoStatement messungen(f.db.m_db.Handle(),
+                           QStringLiteral("SELECT m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3, "
+                                          "m.Schicht4, m.Schicht5, m.Hoehe3, m.HoeheDeckbuch, m.HoeheDecke, "
+                                          "m.Hoehe4, m.Hoehe5, m.LageZurAchse FROM Aufmassblatt AS a "
+                                          "CROSS JOIN Messung AS m ON m.Aufmassblatt_ID = a.Aufmassblatt_ID "
+                                          "WHERE +a.Bauleistung_ID = ?1 ORDER BY a.Aufmassblatt_ID, m.LfdNr"),
+                           "bench");
+    DaoStatement punkte(f.db.m_db.Handle(),
+                        QStringLiteral("SELECT LfdNr, Station, LZA FROM Messpunkt WHERE Bauleistung_ID = ?1 "
+                                       "ORDER BY LfdNr"),
+                        "bench");
+    std::vector<double> zahlen;
+    std::vector<qsizetype> texte;
     for (auto _ : state) {
-        q.Bind(1, kBL);
-        int rows = 0;
-        while (q.Step()) {
-            for (int c = 0; c < 25; ++c)
-                benchmark::DoNotOptimize(q.ColumnValue(c));
-            ++rows;
+        zahlen.clear();
+        texte.clear();
+        messungen.Bind(1, kBL);
+        while (messungen.Step()) {
+            zahlen.push_back(messungen.ColumnDouble(0));
+            texte.push_back(messungen.ColumnUtf8(1).size());
+            for (int c = 2; c < 12; ++c)
+                zahlen.push_back(messungen.ColumnDouble(c));
+            zahlen.push_back(static_cast<double>(messungen.ColumnInt64(12)));
         }
-        q.Reset();
-        benchmark::DoNotOptimize(rows);
+        messungen.Reset();
+        punkte.Bind(1, kBL);
+        while (punkte.Step()) {
+            zahlen.push_back(punkte.ColumnDouble(0));
+            zahlen.push_back(punkte.ColumnDouble(1));
+            texte.push_back(punkte.ColumnUtf8(2).size());
+        }
+        punkte.Reset();
+        benchmark::DoNotOptimize(zahlen.data());
+        benchmark::DoNotOptimize(texte.data());
     }
 }
 BENCHMARK(BM_SelectMeasurementsAndPoints)->Arg(10000)->Arg(20000)->Apply([](auto* b) { MedianOfFive(b); b->Unit(benchmark::kMillisecond); });
