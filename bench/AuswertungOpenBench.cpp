@@ -18,6 +18,7 @@
 #include "core/platform/DaoTransaction.h"
 #include "core/evaluation/EvaluationRows.h"
 #include "gui/evaluation/CViewAuswertung.h"
+#include "gui/evaluation/CAuswertungAnzeige.h"
 #include "support/TempDir.h"
 #include "BenchRows.h"
 #include "support/TestDatabase.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QProcess>
+#include <QStackedWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -152,31 +154,52 @@ double RunFloor(const QString& path)
     return deck.empty() || lfdNr.size() != trag.size() ? 0.0 : seconds.count();
 }
 
-// The action in this process: the view made, evaluated and painted, after
-// a window with texts was painted as the program's start paints one.
+// Notes the first paint event of a widget.
+class PaintProbe : public QObject
+{
+public:
+    explicit PaintProbe(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The action in this process: the view made in the program's window,
+// evaluated and its first screen painted there, after that window was
+// painted with a list as the program's start paints it.
 double RunAction(const QString& path, long& startKilobytes)
 {
     CDb db;
     db.Open(path);
     db.m_nBauleistungID = kBL;
     QMainWindow started;
+    auto* views = new QStackedWidget;
     auto* list = new QListWidget;
     list->addItems({QStringLiteral("Ortsumgehung"), QStringLiteral("Los 1")});
-    started.setCentralWidget(list);
+    views->addWidget(list);
+    started.setCentralWidget(views);
     started.resize(1366, 728);
     started.show();
     started.repaint();
     QCoreApplication::processEvents();
     startKilobytes = ResidentKilobytes();
     const auto start = Clock::now();
-    CViewAuswertung view;
-    view.InitialUpdate(db, nullptr, QFileInfo(path).absolutePath());
-    view.resize(1366, 728);
-    view.show();
-    if (!view.LoadAndEvaluate())
+    // As the program's frame makes and shows a view: in its stack of views,
+    // evaluated when shown, painted by the event loop.
+    auto* view = new CViewAuswertung(views);
+    view->InitialUpdate(db, nullptr, QFileInfo(path).absolutePath());
+    views->addWidget(view);
+    views->setCurrentWidget(view);
+    PaintProbe probe(view->GetAnzeige()->viewport());
+    if (!view->LoadAndEvaluate())
         return 0.0;
-    view.repaint();
-    QCoreApplication::processEvents();
+    while (!probe.painted)
+        QCoreApplication::processEvents();
     std::chrono::duration<double> seconds = Clock::now() - start;
     return seconds.count();
 }
