@@ -31,6 +31,14 @@ enum MessungSpalte : int {
     kLageZurAchse = kHoehe3 + 5,
 };
 
+// Whether a series of the sheet reaches the layer; a layer none reaches has
+// no thickness (0), whatever the values.
+bool Misst(const Aufmassblatt_Data& sheet, int layerBit)
+{
+    const unsigned masken = sheet.MessType1 | sheet.MessType2 | sheet.MessType3 | sheet.MessType4 | sheet.MessType5;
+    return (masken & static_cast<unsigned>(layerBit)) != 0;
+}
+
 // The sheets of the work item in id order, with the masks their thicknesses
 // are computed with.
 std::vector<Aufmassblatt_Data> ReadSheetMasks(CDb& db, int32_t bauleistungID)
@@ -110,11 +118,15 @@ void AuswertungMessungen::Lesen(const std::function<void(const AuswertungMessung
                 m.hoehe[static_cast<size_t>(k)] = query.ColumnDouble(kHoehe3 + k);
             m.lageZurAchse = static_cast<int32_t>(query.ColumnInt64(kLageZurAchse));
             LesePunkt(query, m);
-            m.deckschicht = werte.GetCappedDeckschicht(sheet, m_Bauleistung, m.gekappt);
-            m.binderschicht = werte.GetBinderschicht(sheet);
-            m.tragschicht1 = werte.GetTragschicht1(sheet);
-            m.tragschicht2 = werte.GetTragschicht2(sheet);
-            m.fundationsschicht = werte.GetFundationsschicht(sheet);
+            m.gekappt = false;
+            m.deckschicht = Misst(sheet, kLayerDeckschicht)
+                                ? werte.GetCappedDeckschicht(sheet, m_Bauleistung, m.gekappt)
+                                : 0.0f;
+            m.binderschicht = Misst(sheet, kLayerBinderschicht) ? werte.GetBinderschicht(sheet) : 0.0f;
+            m.tragschicht1 = Misst(sheet, kLayerTragschicht1) ? werte.GetTragschicht1(sheet) : 0.0f;
+            m.tragschicht2 = Misst(sheet, kLayerTragschicht2) ? werte.GetTragschicht2(sheet) : 0.0f;
+            m.fundationsschicht =
+                Misst(sheet, kLayerFundationsschicht) ? werte.GetFundationsschicht(sheet) : 0.0f;
             messung(m);
         }
     }

@@ -35,7 +35,7 @@ constexpr int64_t kMaxTausendstel = 10'000'000'000'000'000;
 // nearest hundredth, a tie away from zero), in thousandths of a centimetre.
 int64_t Tausendstel(float wert)
 {
-    if (!std::isfinite(wert))
+    if (wert == 0.0f || !std::isfinite(wert))
         return 0;
     constexpr unsigned long long kMaxHundertstel = kMaxTausendstel / 10;
     unsigned long long hundertstel = 0;
