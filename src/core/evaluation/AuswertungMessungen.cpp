@@ -18,8 +18,10 @@ constexpr size_t kPositionen = 64;
 constexpr int kSchritte = 8;
 
 // The page cache while the measurements are read in order: the pages of the
-// rows being read and the indexes above them.
-constexpr int kLeseCacheKibibytes = 1024;
+// rows being read and the indexes above them, about 60 pages. Every page a
+// larger cache takes is fresh memory, which costs more than reading a page
+// again.
+constexpr int kLeseCacheKibibytes = 256;
 
 // Columns of the measurement query.
 enum MessungSpalte : int {
