@@ -5,7 +5,8 @@
 //   action: the view made, the work item evaluated (LoadAndEvaluate) and its
 //           first screen painted;
 //   floor:  the same rows read with one prepared SELECT into plain arrays
-//           and their layer thicknesses computed.
+//           and their layer thicknesses computed, with the page cache the
+//           evaluation reads them with.
 // Before the action the child shows and paints a window with a list, as the
 // program has when the user opens the view. Goals, by the medians: the
 // action within 2 times its floor; 100,000 points within 10.5 times 10,000;
@@ -125,6 +126,9 @@ double RunFloor(const QString& path)
     DaoDatabase d;
     d.Open(path);
     const auto start = Clock::now();
+    // The page cache the evaluation reads its rows with: a pass in order
+    // needs no more, and a larger cache only takes fresh memory.
+    d.SetCacheKibibytes(256);
     DaoStatement select(d.Handle(),
                         QStringLiteral("SELECT p.LfdNr, p.Station, m.Schicht1, m.Schicht2, m.Schicht3 "
                                        "FROM Aufmassblatt AS a "
