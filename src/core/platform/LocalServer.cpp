@@ -69,8 +69,8 @@ bool LocalServer::Listen(const QString& path)
     }
     m_fd = fd;
     m_path = path;
-    m_listening = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(m_listening.get(), &QSocketNotifier::activated, this, &LocalServer::AcceptPending);
+    m_listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listening, &QSocketNotifier::activated, this, &LocalServer::AcceptPending);
     return true;
 }
 
@@ -80,7 +80,11 @@ void LocalServer::Close()
         Drop(*m_connections.back());
     if (m_fd < 0)
         return;
-    m_listening.reset();
+    // Closed from a slot of MessageReceived, the notifier's signal may run
+    // still: it goes later.
+    m_listening->setEnabled(false);
+    m_listening->deleteLater();
+    m_listening = nullptr;
     ::close(m_fd);
     m_fd = -1;
     ::unlink(QFile::encodeName(m_path).constData());

@@ -47,6 +47,6 @@ private:
     qsizetype m_messageLength;
     QString m_path;
     int m_fd = -1;
-    std::unique_ptr<QSocketNotifier> m_listening;
+    QSocketNotifier* m_listening = nullptr;
     std::vector<std::unique_ptr<Connection>> m_connections;
 };

@@ -87,3 +87,20 @@ TEST(LocalServer, APathTooLongForASocketIsRefused)
     EXPECT_FALSE(server.Listen(path));
     EXPECT_FALSE(LocalServer::Send(path, kMessage, 1000));
 }
+
+TEST(LocalServer, AReceiverMayCloseTheServer)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("test.socket"));
+    LocalServer server(kMessage.size());
+    ASSERT_TRUE(server.Listen(path));
+    int received = 0;
+    QObject::connect(&server, &LocalServer::MessageReceived, [&server, &received] {
+        ++received;
+        server.Close();
+    });
+    EXPECT_TRUE(LocalServer::Send(path, kMessage, 1000));
+    RunEvents(100);
+    EXPECT_EQ(received, 1);
+    EXPECT_FALSE(QFile::exists(path));
+}
