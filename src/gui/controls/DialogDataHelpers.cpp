@@ -36,6 +36,7 @@ void DDX_CBItemData(bool saveAndValidate, QComboBox* combo, int& value)
             return;
         }
     }
+    combo->setCurrentIndex(-1);
 }
 
 void DDX_CBItemDataShort(bool saveAndValidate, QComboBox* combo, int16_t& value)

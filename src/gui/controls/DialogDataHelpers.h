@@ -16,7 +16,9 @@ class QWidget;
 
 // Saving: the selected item's data (as int) becomes the value; with no
 // selection the value stays. Loading: selects the first item whose data
-// equals the value; with no such item the selection stays as it was.
+// equals the value; with no such item nothing is selected, so an id the
+// list does not hold (a sheet read from a device file has no counter-pole)
+// is neither shown nor stored as another item.
 void DDX_CBItemData(bool saveAndValidate, QComboBox* combo, int& value);
 void DDX_CBItemDataShort(bool saveAndValidate, QComboBox* combo, int16_t& value);
 

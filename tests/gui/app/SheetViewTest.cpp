@@ -16,6 +16,8 @@
 #include "gui/sheet/CJGridCtrl.h"
 #include "gui/sheet/CViewAufmass2.h"
 #include "gui/selection/CViewAuswahl.h"
+#include "gui/app/CViewBase.h"
+#include "gui/controls/JCComboBox.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -175,3 +177,24 @@ TEST_F(SheetViewTest, TheSelectionViewOpensSheets)
 }
 
 } // namespace
+
+// The sheet holds no counter-pole, as a sheet read from a device file:
+// its lists show none, and only viewing it and the evaluation stores nothing.
+TEST_F(SheetViewTest, ViewingTheSheetAndTheEvaluationChangesNothing)
+{
+    ASSERT_FALSE(Db().m_bModified);
+    for (const auto* combo : m_view->Form().m_pGegenpol)
+        EXPECT_EQ(combo->currentIndex(), -1);
+    Action(CommandId::Hauptmenue)->trigger();
+    EXPECT_FALSE(Db().m_bModified);
+    m_app->SwitchView(ViewType::Auswertung);
+    ASSERT_EQ(Frame().GetViewType(), ViewType::Auswertung);
+    Action(CommandId::Hauptmenue)->trigger();
+    EXPECT_EQ(Frame().GetViewType(), ViewType::Auswahl);
+    EXPECT_FALSE(Db().m_bModified);
+    DaoStatement query(Db().m_db.Handle(),
+                       QStringLiteral("SELECT Gegenpol1 FROM Aufmassblatt WHERE Aufmassblatt_ID = 1"),
+                       "test");
+    ASSERT_TRUE(query.Step());
+    EXPECT_EQ(query.ColumnInt64(0), 0);
+}

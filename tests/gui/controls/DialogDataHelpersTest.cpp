@@ -33,9 +33,12 @@ TEST_F(DialogDataHelpersTest, LoadSelectsTheItemCarryingTheValue)
     DDX_CBItemData(false, m_combo, value);
     EXPECT_EQ(m_combo->currentIndex(), 1);
 
+    // A value the list does not hold selects nothing and is saved back unchanged.
     value = 99;
     DDX_CBItemData(false, m_combo, value);
-    EXPECT_EQ(m_combo->currentIndex(), 1);
+    EXPECT_EQ(m_combo->currentIndex(), -1);
+    DDX_CBItemData(true, m_combo, value);
+    EXPECT_EQ(value, 99);
 }
 
 TEST_F(DialogDataHelpersTest, SaveTakesTheSelectedItemsData)
