@@ -29,7 +29,7 @@ std::unique_ptr<CAuswertung> MakeAuswertung(int anzahl)
         if (i % 100 == 0) {
             CAuswertungszeile objekt;
             objekt.m_bKommentar = 1;
-            objekt.m_strObjekt = QStringLiteral("Objekt km %1").arg(i / 1000.0);
+            objekt.SetObjekt(QStringLiteral("Objekt km %1").arg(i / 1000.0));
             a->m_Zeilen.push_back(objekt);
         }
         CAuswertungszeile z;

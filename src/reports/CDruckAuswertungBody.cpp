@@ -67,7 +67,7 @@ void CDruckAuswertung::DrawRow(ReportDC& dc, CFormatText& text, int i, int r, bo
         text.SetCharExtra(kObjektSperrung);
         // The row has no inner lines: the name may span the table.
         const int pad = m_nSpaltenBreite / 10;
-        text.TextOutInBox(z.m_strObjekt, m_nMitte, ty, m_nLinks + pad, m_nRechts - pad);
+        text.TextOutInBox(z.GetObjekt(), m_nMitte, ty, m_nLinks + pad, m_nRechts - pad);
         text.SetCharExtra(0);
     } else {
         // A sheet never begins with the ditto mark: its first row shows the

@@ -498,7 +498,7 @@ TEST_F(DruckAuswertungTest, CarriesAndSubtotalsAddUpToTheTotals)
         if (i % 17 == 3) {
             CAuswertungszeile kommentar;
             kommentar.m_bKommentar = 1;
-            kommentar.m_strObjekt = QStringLiteral("Objekt");
+            kommentar.SetObjekt(QStringLiteral("Objekt"));
             m_a.m_Zeilen.push_back(kommentar);
         }
     }

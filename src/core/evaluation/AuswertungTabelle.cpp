@@ -115,7 +115,7 @@ private:
         const CAuswertungszeile& zeile = m_auswertung.m_Zeilen.at(static_cast<size_t>(i));
         if (zeile.m_bKommentar) {
             Text({});
-            Text(zeile.m_strObjekt);
+            Text(zeile.GetObjekt());
             return;
         }
         Text(m_station.Text(i));

@@ -434,7 +434,7 @@ void CAuswertung::AddRows(const AuswertungMessung& punkt, const ZeilenRegeln& re
     for (int k = 0; k < 5 && objekte.FindNextFrom(punkt.station, objektPosition, objekt, b.IsFlag16()); ++k) {
         CAuswertungszeile& kommentar = m_Zeilen.emplace_back();
         kommentar.SetLfdNr(punkt.lfdNr);
-        kommentar.m_strObjekt = objekt.Name;
+        kommentar.SetObjekt(objekt.Name);
         kommentar.m_bKommentar = 1;
     }
     if (objekte.FindAt(punkt.station, objekt) && !objekt.Messwerte_erfassen)

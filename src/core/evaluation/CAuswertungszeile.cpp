@@ -162,7 +162,7 @@ void CAuswertungszeile::SetReplaced(int col, const Dezimal& x)
 
 void CAuswertungszeile::SetHeights(const std::array<double, 5>& heights, int32_t lageZurAchse)
 {
-    m_dHoehe = heights;
+    m_Hoehen.Set(heights);
     m_nLage = lageZurAchse;
 }
 
@@ -256,6 +256,34 @@ char* CAuswertungszeile::WriteWertText(char* out, int col) const
     return WriteZehntel(out, m_nZehntel[static_cast<size_t>(col)]);
 }
 
+ZeilenHoehen::ZeilenHoehen(const ZeilenHoehen& other)
+    : m_werte(other.m_werte ? std::make_unique<Werte>(*other.m_werte) : nullptr)
+{
+}
+
+ZeilenHoehen& ZeilenHoehen::operator=(const ZeilenHoehen& other)
+{
+    if (this != &other)
+        *this = ZeilenHoehen(other);
+    return *this;
+}
+
+void ZeilenHoehen::Set(const Werte& hoehen)
+{
+    if (std::none_of(hoehen.begin(), hoehen.end(), [](double h) { return h > 0.0; })) {
+        m_werte.reset();
+        return;
+    }
+    if (!m_werte)
+        m_werte = std::make_unique<Werte>();
+    *m_werte = hoehen;
+}
+
+double ZeilenHoehen::Get(int k) const
+{
+    return m_werte && k >= 0 && k < static_cast<int>(m_werte->size()) ? (*m_werte)[static_cast<size_t>(k)] : 0.0;
+}
+
 QString CAuswertungszeile::GetHoeheText(int k) const
 {
     return Text([this, k](char* out) { return WriteHoeheText(out, k); });
@@ -263,9 +291,7 @@ QString CAuswertungszeile::GetHoeheText(int k) const
 
 char* CAuswertungszeile::WriteHoeheText(char* out, int k) const
 {
-    if (k < 0 || k >= static_cast<int>(m_dHoehe.size()))
-        return out;
-    const double hoehe = m_dHoehe[static_cast<size_t>(k)];
+    const double hoehe = m_Hoehen.Get(k);
     return hoehe > 0.0 ? WriteFixed(out, hoehe, 3) : out;
 }
 

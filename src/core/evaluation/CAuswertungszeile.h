@@ -4,8 +4,9 @@
 // value) and its marks, the derived columns binder plus surface course and
 // total, or the comment row of an object. The row keeps numbers and makes
 // its texts when a page, a file or a dialog asks for them: a work item of
-// 100,000 points is shown from 168 bytes a row.
+// 100,000 points is shown from 112 bytes a row.
 
+#include "core/evaluation/GrosserSpeicher.h"
 #include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Layer columns of the evaluation, in the order of every per-column array.
@@ -94,6 +96,30 @@ private:
     int64_t m_nAb = 0; // the fewest tenths not below the limit
 };
 
+// The five levelling heights of a row in m. Only a height above 0 shows a
+// text, and most work items have none: a row keeps its heights apart, and
+// only when one of them is above 0, so a row without costs a pointer's room
+// instead of five numbers'.
+class ZeilenHoehen
+{
+public:
+    using Werte = std::array<double, 5>;
+
+    ZeilenHoehen() = default;
+    ZeilenHoehen(const ZeilenHoehen& other);
+    ZeilenHoehen(ZeilenHoehen&&) noexcept = default;
+    ZeilenHoehen& operator=(const ZeilenHoehen& other);
+    ZeilenHoehen& operator=(ZeilenHoehen&&) noexcept = default;
+    ~ZeilenHoehen() = default;
+
+    void Set(const Werte& hoehen);
+    // Height k (0..4); 0 outside that and for a row without heights.
+    double Get(int k) const;
+
+private:
+    std::unique_ptr<Werte> m_werte; // none when no height is above 0
+};
+
 class CAuswertungszeile
 {
 public:
@@ -106,14 +132,18 @@ public:
     int32_t m_nAufmassblattID = -1;
     int32_t m_nLage = kLageNichtGesetzt; // position number across the road
     QString m_strLZA;
-    QString m_strBemerkung; // remark of the measurement the row shows
-    QString m_strObjekt;    // object name of a comment row
-    std::array<double, 5> m_dHoehe{}; // levelling heights in m
+    // The remark of the measurement the row shows. A comment row has none;
+    // its object's name takes the remark's place (GetObjekt, SetObjekt).
+    QString m_strBemerkung;
     uint8_t m_bKommentar = 0;
     SpaltenMarken m_bUnterGrenze;  // below the single-value limit
     SpaltenMarken m_bFehlt;        // measured value missing
     SpaltenMarken m_bNichtPositiv; // 0 or negative
     SpaltenMarken m_bKeineSchicht; // layer not in the work item
+
+    // The object name of a comment row.
+    const QString& GetObjekt() const { return m_strBemerkung; }
+    void SetObjekt(const QString& name) { m_strBemerkung = name; }
 
     // A running number with a fractional part (inserted point) gives no text
     // and marks the row as a comment row.
@@ -197,6 +227,8 @@ private:
     uint8_t m_nStationsTyp : 7 = kOhneStation; // CKonvert number type
     uint8_t m_bWiederholt : 1 = 0;
     std::array<Zehntel, kAuswSpalten> m_nZehntel{};
+    ZeilenHoehen m_Hoehen;
 };
 
-using CAuswZeilenListe = std::vector<CAuswertungszeile>;
+// The rows of an evaluation, written from end to end in one pass.
+using CAuswZeilenListe = std::vector<CAuswertungszeile, GrosserSpeicher<CAuswertungszeile>>;

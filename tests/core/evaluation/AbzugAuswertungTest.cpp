@@ -204,7 +204,7 @@ TEST(AbzugAuswertung, DittoAfterAnObjectRowTakesTheLastMeasuredStation)
     auswertung.m_strGrenzEinzel[kSpalteDeckschicht] = "3.60";
     CAuswertungszeile objekt;
     objekt.SetLfdNr(2.0f);
-    objekt.m_strObjekt = "Brücke";
+    objekt.SetObjekt("Brücke");
     objekt.m_bKommentar = 1;
     auswertung.m_Zeilen = {Messzeile(1.0f, 1.0f, false, 4.0), objekt, Messzeile(2.0f, 1.0f, true, 3.0)};
     auswertung.SelectRange(0, 2);

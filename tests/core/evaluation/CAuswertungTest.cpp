@@ -412,7 +412,7 @@ TEST_F(AuswertungTest, ObjectsGiveCommentRowsAndMayStopMeasuring)
     Evaluate();
     QStringList shown;
     for (const CAuswertungszeile& z : m_a.m_Zeilen)
-        shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.GetLfdNrText());
+        shown << (z.m_bKommentar ? "# " + z.GetObjekt() : z.GetLfdNrText());
     EXPECT_EQ(shown, QStringList({"1", "# Brücke", "3", "# Ortsdurchfahrt", "4"}));
     EXPECT_EQ(m_a.m_nMesszeilen, 3);
 }
@@ -431,7 +431,7 @@ TEST_F(AuswertungTest, DescendingStationingPutsObjectsBetweenThePointsAroundThem
     Evaluate();
     QStringList shown;
     for (const CAuswertungszeile& z : m_a.m_Zeilen)
-        shown << (z.m_bKommentar ? "# " + z.m_strObjekt : z.GetLfdNrText());
+        shown << (z.m_bKommentar ? "# " + z.GetObjekt() : z.GetLfdNrText());
     EXPECT_EQ(shown, QStringList({"1", "# Ortsdurchfahrt", "2", "3", "# Brücke", "4"}));
 }
 

@@ -160,8 +160,14 @@ TEST(CAuswertungszeile, HeightsAndPosition)
     EXPECT_EQ(z.GetHoeheText(1), "");
     EXPECT_EQ(z.GetHoeheText(2), "");
     EXPECT_EQ(z.GetLageText(), "");
+    // A copied row keeps its own heights when the first one's change.
+    const CAuswertungszeile kopie = z;
     z.SetHeights({}, -2500);
     EXPECT_EQ(z.GetLageText(), "-2500");
+    EXPECT_EQ(z.GetHoeheText(0), "");
+    EXPECT_EQ(z.GetHoeheText(4), "");
+    EXPECT_EQ(kopie.GetHoeheText(3), "1.000");
+    EXPECT_EQ(kopie.GetHoeheText(5), "");
 }
 
 } // namespace
