@@ -5,11 +5,15 @@
 //   action: the view made, the work item evaluated (LoadAndEvaluate) and its
 //           first screen painted;
 //   floor:  the same rows read with one prepared SELECT into plain arrays
-//           and their layer thicknesses computed, with the page cache the
-//           evaluation reads them with.
-// Before the action the child shows and paints a window with a list, as the
-// program has when the user opens the view. Goals, by the medians: the
-// action within 2 times its floor; 100,000 points within 10.5 times 10,000;
+//           in the order the evaluation reads them (sheet by sheet in id
+//           order, each by running number, as the indexes give them: no
+//           sort) and their layer thicknesses computed, with the page cache
+//           the evaluation reads them with.
+// Before the action the child shows and paints a window with a tool bar and
+// a list that scrolls, as the program has when the user opens the view: its
+// first window paints a tool bar and scroll bars, which start Qt's drawing
+// threads. Goals, by the medians: the action within 2 times its floor;
+// 100,000 points within 10.5 times 10,000;
 // the peak memory of the action's process at 100,000 points within twice the
 // database file's size plus what the process held before the opening (its
 // start: application, database opened, a window painted).
@@ -31,6 +35,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QToolBar>
 
 #include <algorithm>
 #include <chrono>
@@ -130,8 +135,11 @@ double RunFloor(const QString& path)
     // needs no more, and a larger cache only takes fresh memory.
     d.SetCacheKibibytes(256);
     DaoStatement select(d.Handle(),
+                        // The sheets walked in id order (the table's own order)
+                        // and each sheet's measurements by the key's index, so
+                        // the rows come in the order asked for without a sort.
                         QStringLiteral("SELECT p.LfdNr, p.Station, m.Schicht1, m.Schicht2, m.Schicht3 "
-                                       "FROM Aufmassblatt AS a "
+                                       "FROM Aufmassblatt AS a NOT INDEXED "
                                        "CROSS JOIN Messung AS m ON m.Aufmassblatt_ID = a.Aufmassblatt_ID "
                                        "CROSS JOIN Messpunkt AS p ON p.Bauleistung_ID = a.Bauleistung_ID "
                                        "AND p.LfdNr = m.LfdNr WHERE a.Bauleistung_ID = ?1 "
@@ -175,7 +183,8 @@ protected:
 
 // The action in this process: the view made in the program's window,
 // evaluated and its first screen painted there, after that window was
-// painted with a list as the program's start paints it.
+// painted with a tool bar and a list that scrolls as the program's start
+// paints it.
 double RunAction(const QString& path, long& startKilobytes)
 {
     CDb db;
@@ -184,9 +193,13 @@ double RunAction(const QString& path, long& startKilobytes)
     QMainWindow started;
     auto* views = new QStackedWidget;
     auto* list = new QListWidget;
-    list->addItems({QStringLiteral("Ortsumgehung"), QStringLiteral("Los 1")});
+    for (int i = 1; i <= 100; ++i)
+        list->addItem(QStringLiteral("Los %1").arg(i));
     views->addWidget(list);
     started.setCentralWidget(views);
+    QToolBar* tools = started.addToolBar(QStringLiteral("Standard"));
+    tools->addAction(QStringLiteral("Öffnen"));
+    tools->addAction(QStringLiteral("Drucken"));
     started.resize(1366, 728);
     started.show();
     started.repaint();
