@@ -56,6 +56,8 @@ struct Lage
     bool IsClosed() const { return end >= 0; }
     // The record lines lie between begin and end.
     qsizetype FirstRecord() const { return begin + 1; }
+    // The number of record lines; 0 for an absent or unclosed section.
+    qsizetype RecordCount() const { return Exists() && IsClosed() ? end - FirstRecord() : 0; }
 };
 
 Lage Find(const QStringList& lines, Abschnitt abschnitt);

@@ -7,7 +7,6 @@
 
 #include <QSet>
 
-#include <set>
 #include <utility>
 
 using ArchivFormat::Abschnitt;
@@ -38,6 +37,7 @@ std::optional<ArchivSchaden> EachRecord(const QStringList& lines, Abschnitt absc
 std::optional<ArchivSchaden> CollectIds(const QStringList& lines, Abschnitt abschnitt, int field,
                                         const char* was, QSet<int>& ids)
 {
+    ids.reserve(ArchivFormat::Find(lines, abschnitt).RecordCount());
     return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
         const int id = z.GetLong(field);
         if (ids.contains(id))
@@ -61,15 +61,20 @@ std::optional<ArchivSchaden> CheckParents(const QStringList& lines, Abschnitt ab
 
 // Refuses a second record with the same owner (field 0) and running number
 // (field 1), compared as they are stored: the table's key would refuse it.
-// The number is named with `decimals` decimals.
+// The number is named with `decimals` decimals. A hash set sized for the
+// section keeps the check linear in the records (its hash maps -0 to 0, as
+// the table compares them).
 template <class LfdNr>
 std::optional<ArchivSchaden> CheckKeys(const QStringList& lines, Abschnitt abschnitt, const char* was,
                                        const char* owner, LfdNr lfdNr, int decimals)
 {
-    std::set<std::pair<int, float>> keys;
+    QSet<std::pair<int, float>> keys;
+    keys.reserve(ArchivFormat::Find(lines, abschnitt).RecordCount());
     return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
         const std::pair<int, float> key(z.GetLong(0), static_cast<float>(lfdNr(z)));
-        if (keys.insert(key).second)
+        const qsizetype before = keys.size();
+        keys.insert(key);
+        if (keys.size() > before)
             return std::nullopt;
         return Schaden(i, QStringLiteral("%1 %2 von %3 %4 doppelt")
                               .arg(QString::fromUtf8(was), FormatFixed(key.second, decimals),

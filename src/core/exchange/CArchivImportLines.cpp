@@ -227,6 +227,10 @@ bool CArchivImport::ReadAufmassblaetter()
 
 bool CArchivImport::ReadMessungen()
 {
+    // The measurements are held by value: sized once, the array never moves
+    // the ones already read.
+    const ArchivFormat::Lage lage = ArchivFormat::Find(m_datei.Lines(), Abschnitt::Messungen);
+    m_arrMessungen.Reserve(static_cast<int>(lage.RecordCount()));
     return ReadSection(Abschnitt::Messungen, [this](const CCsvZeile& z) { return ReadMessungLine(z); });
 }
 
