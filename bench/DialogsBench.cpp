@@ -8,7 +8,7 @@
 // - leaving a station field (the walk to the typed station and both
 //   running-number lists refilled) within 3x its floor: the same walk over a
 //   plain array of the stations and two bare combo boxes whose list models
-//   are reset with the running numbers.
+//   are reset with the running numbers, written into their storage.
 // Medians of five; floor, action and ratio are printed at the end.
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
@@ -205,10 +205,14 @@ public:
             return {};
         return QString::number(m_numbers[static_cast<size_t>(index.row())]);
     }
-    void Set(std::vector<int> numbers)
+    // The numbers first to last, written into the rows' storage of the
+    // fill before.
+    void Set(int first, int last)
     {
         beginResetModel();
-        m_numbers = std::move(numbers);
+        m_numbers.clear();
+        for (int n = first; n <= last; ++n)
+            m_numbers.push_back(n);
         endResetModel();
     }
 
@@ -236,14 +240,8 @@ void BM_StationFloor(benchmark::State& state)
         int first = kPunkte;
         while (first > 0 && stations[static_cast<size_t>(first - 1)] >= typed)
             --first;
-        std::vector<int> from;
-        std::vector<int> to;
-        for (int n = first + 1; n <= kPunkte; ++n) {
-            from.push_back(n);
-            to.push_back(n);
-        }
-        bisModel->Set(std::move(from));
-        vonModel->Set(std::move(to));
+        bisModel->Set(first + 1, kPunkte);
+        vonModel->Set(first + 1, kPunkte);
     }
 }
 BENCHMARK(BM_StationFloor)->Apply([](auto* b) { MedianOfFive(b, 200); });

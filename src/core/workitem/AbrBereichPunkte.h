@@ -45,7 +45,21 @@ private:
 
     // The station of the point of a running number (0 when it is missing).
     float ReferenceStation(int lfdNr) const;
+    // From running number `from`, takes in the next whole number in
+    // `direction` (-1 or +1) while it does not pass `limit`, its point
+    // exists and its station lies within [low, high]; gives the number
+    // reached.
+    int Walk(int from, int direction, int limit, float low, float high) const;
+
+    struct GanzerPunkt
+    {
+        int lfdNr;
+        float station;
+    };
+
+    // The first whole-numbered point at or beyond the number.
+    std::vector<GanzerPunkt>::const_iterator FirstFrom(int lfdNr) const;
 
     std::vector<Punkt> m_nachStation; // by station, then running number
-    std::vector<Punkt> m_nachLfdNr;
+    std::vector<GanzerPunkt> m_ganze; // the whole-numbered points, by number
 };

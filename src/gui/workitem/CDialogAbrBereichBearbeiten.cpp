@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <limits>
+
 CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(CDb& db, const CAuswertung& auswertung,
                                                          int abrBerId, const QString& title,
                                                          QWidget* parent)
@@ -127,23 +129,13 @@ void CDialogAbrBereichBearbeiten::InitFields()
 void CDialogAbrBereichBearbeiten::FillVonCombo(int bis)
 {
     const QSignalBlocker quiet(m_pVon);
-    std::vector<int> numbers;
-    for (int n : m_lfdNr) {
-        if (n <= bis)
-            numbers.push_back(n);
-    }
-    m_pVonModel->SetNumbers(std::move(numbers));
+    m_pVonModel->SetNumbers(m_lfdNr, std::numeric_limits<int>::min(), bis);
 }
 
 void CDialogAbrBereichBearbeiten::FillBisCombo(int von)
 {
     const QSignalBlocker quiet(m_pBis);
-    std::vector<int> numbers;
-    for (int n : m_lfdNr) {
-        if (n >= von)
-            numbers.push_back(n);
-    }
-    m_pBisModel->SetNumbers(std::move(numbers));
+    m_pBisModel->SetNumbers(m_lfdNr, von, std::numeric_limits<int>::max());
 }
 
 void CDialogAbrBereichBearbeiten::FillAGCombo()

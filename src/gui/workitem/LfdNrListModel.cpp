@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-void LfdNrListModel::SetNumbers(std::vector<int> numbers)
+void LfdNrListModel::SetNumbers(const std::vector<int>& all, int low, int high)
 {
     beginResetModel();
-    m_numbers = std::move(numbers);
+    m_numbers.resize(all.size());
+    const auto end = std::copy_if(all.begin(), all.end(), m_numbers.begin(),
+                                  [low, high](int number) { return low <= number && number <= high; });
+    m_numbers.erase(end, m_numbers.end());
     endResetModel();
 }
 

@@ -14,7 +14,10 @@ class LfdNrListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void SetNumbers(std::vector<int> numbers);
+    // Shows the numbers of `all` from low to high, in their order. The rows
+    // keep their storage from one refill to the next, so refilling a list
+    // of many thousand numbers allocates nothing.
+    void SetNumbers(const std::vector<int>& all, int low, int high);
     // The row of the number, -1 when the list lacks it: what QComboBox::findData
     // finds, without a text and a variant for every row.
     int RowOf(int number) const;

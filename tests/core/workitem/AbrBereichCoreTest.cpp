@@ -5,6 +5,8 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CAbrBereich.h"
 
+#include <utility>
+
 namespace {
 
 class AbrBereichPunkteTest : public DialogFixture
@@ -53,6 +55,28 @@ TEST_F(AbrBereichPunkteTest, TypedStationsMoveTheEnds)
     EXPECT_EQ(m_points.LastForEnd(1.25f, 1, 2, 5), 4);
     EXPECT_EQ(m_points.LastForEnd(9.0f, 1, 2, 4), 4);
     EXPECT_EQ(m_points.LastForEnd(1.3f, -1, -1, 5), 5);
+}
+
+TEST_F(AbrBereichPunkteTest, WalksPassInsertedPointsAndStopAtAGap)
+{
+    // Whole numbers 1 to 4, 6 and 7 one metre apart; inserted points, one
+    // far off the road, lie between them and are passed over.
+    const int32_t item = kBauleistung + 2;
+    const std::pair<float, float> points[] = {{1, 1.0f},    {2, 1.001f},   {2.5f, 5.0f}, {3, 1.002f},
+                                              {3.3f, 1.0f}, {3.6f, 1.0f},  {4, 1.003f},  {6, 1.005f},
+                                              {7, 1.006f}};
+    for (const auto& [lfdNr, station] : points)
+        AddPoint(item, lfdNr, station);
+    AbrBereichPunkte walk;
+    ASSERT_TRUE(walk.Load(m_db, item));
+    EXPECT_EQ(walk.FirstForStart(0.9f, 4, 7), 1);
+    EXPECT_EQ(walk.FirstForStart(0.9f, 7, -1), 6) << "5 is missing";
+    EXPECT_EQ(walk.FirstForStart(1.0015f, 4, 7), 3) << "2 lies before the typed station";
+    EXPECT_EQ(walk.LastForEnd(1.2f, 1, -1, 7), 4) << "5 is missing";
+    EXPECT_EQ(walk.LastForEnd(1.0025f, 1, 1, 7), 3) << "4 lies beyond the typed station";
+    EXPECT_EQ(walk.LastForEnd(1.2f, 6, 6, 7), 7);
+    EXPECT_EQ(walk.LastForEnd(1.2f, 6, 6, 6), 6) << "not beyond the highest number";
+    EXPECT_EQ(walk.LastForEnd(2.0f, 5, 5, 7), 7) << "from a missing number, whose station counts as 0";
 }
 
 // Rows as the evaluation builds them: object comment rows carry a number.

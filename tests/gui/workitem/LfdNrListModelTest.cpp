@@ -11,7 +11,8 @@ TEST(LfdNrListModel, RowsShowAndCarryTheirNumbers)
     LfdNrListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model.rowCount(), 0);
-    model.SetNumbers({3, 7, 12});
+    // The numbers from 2 to 12 in their order.
+    model.SetNumbers({3, 20, 7, 1, 12}, 2, 12);
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("7"));
     EXPECT_EQ(model.data(model.index(2, 0), Qt::UserRole).toInt(), 12);
@@ -20,7 +21,7 @@ TEST(LfdNrListModel, RowsShowAndCarryTheirNumbers)
     for (const int number : {3, 7, 12, 5})
         EXPECT_EQ(model.RowOf(number), model.match(model.index(0, 0), Qt::UserRole, number).value(0).row())
             << number;
-    model.SetNumbers({});
+    model.SetNumbers({3, 7}, 4, 6);
     EXPECT_EQ(model.rowCount(), 0);
 }
 
