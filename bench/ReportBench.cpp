@@ -12,8 +12,6 @@
 #include "support/ReportFixture.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 
@@ -75,18 +73,10 @@ void BM_LetterheadPdfFloor(benchmark::State& state)
     const QSize pixels = printer.pageLayout().paintRectPixels(1200).size();
     const ReportRect rect{0, 0, pixels.width() * 254 / 1200, -(pixels.height() * 254 / 1200)};
     const FloorPage page = RecordPage(rect, logos);
-    for (auto _ : state) {
-        QPdfWriter writer(PdfPath());
-        writer.setResolution(1200);
-        writer.setPageLayout(printer.pageLayout());
-        QPainter painter(&writer);
-        painter.setRenderHint(QPainter::LosslessImageRendering);
-        for (int p = 0; p < count; ++p) {
-            if (p > 0)
-                writer.newPage();
-            page.Paint(painter);
-        }
-    }
+    const std::vector<const FloorPage*> pages(static_cast<size_t>(count), &page);
+    for (auto _ : state)
+        if (!FloorPage::WritePdf(PdfPath(), printer.pageLayout(), pages))
+            state.SkipWithError("floor failed");
 }
 BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Arg(400)->Apply([](auto* b) { MedianOfFive(b, 2); });
 

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 
@@ -130,18 +129,12 @@ void BM_Floor(benchmark::State& state, Report report)
     const ReportLogos logos = ReportLogos::Load(d.fixture.ProgramDir());
     const ReportPages pages = Pages(report, d);
     const std::vector<FloorPage> floor = RecordPages(pages, logos, PageRect(pages.mapMode));
-    for (auto _ : state) {
-        QPdfWriter writer(PdfPath(d));
-        writer.setResolution(1200);
-        writer.setPageLayout(Printer().pageLayout());
-        QPainter painter(&writer);
-        painter.setRenderHint(QPainter::LosslessImageRendering);
-        for (size_t p = 0; p < floor.size(); ++p) {
-            if (p > 0)
-                writer.newPage();
-            floor[p].Paint(painter);
-        }
-    }
+    std::vector<const FloorPage*> order;
+    for (const FloorPage& page : floor)
+        order.push_back(&page);
+    for (auto _ : state)
+        if (!FloorPage::WritePdf(PdfPath(d), Printer().pageLayout(), order))
+            state.SkipWithError("floor failed");
     state.counters["pages"] = static_cast<double>(floor.size());
 }
 
