@@ -6,9 +6,11 @@
 //   and the texts of their cells: number, two stations, place, three dates,
 //   remark), and 4,000 sheets at most 2.5 times 2,000;
 // - CAbPageList::Build for 20,000 points in 200 sheets with 100 objects
-//   takes at most three times one prepared SELECT of each measurement's
-//   sheet and its point's station into plain arrays, the objects read and
-//   the rows counted per sheet (BM_PageRowsFloor).
+//   takes at most three times the least the count needs (BM_PageRowsFloor):
+//   one prepared SELECT of the points' running numbers and stations in
+//   running-number order and one of the measurements' sheets and running
+//   numbers, into plain arrays and matched by running number, the objects
+//   read and the rows counted per sheet.
 #include "core/db/CDb.h"
 #include "core/model/CBauleistung.h"
 #include "core/platform/DaoStatement.h"
@@ -23,9 +25,11 @@
 #include <QDateTime>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <clocale>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -173,26 +177,41 @@ void BM_PageRowsFloor(benchmark::State& state)
 {
     CDb& db = OpenDb();
     DaoStatement points(db.m_db.Handle(),
-                        // Sheets first, then their measurements, then each one's
-                        // point by its key (CROSS JOIN keeps that order).
-                        QStringLiteral("SELECT m.Aufmassblatt_ID, p.Station FROM Aufmassblatt AS a "
-                                       "CROSS JOIN Messung AS m ON m.Aufmassblatt_ID = a.Aufmassblatt_ID "
-                                       "CROSS JOIN Messpunkt AS p ON p.Bauleistung_ID = a.Bauleistung_ID "
-                                       "AND p.LfdNr = m.LfdNr WHERE a.Bauleistung_ID = ?1"),
+                        QStringLiteral("SELECT LfdNr, Station FROM Messpunkt WHERE Bauleistung_ID = ?1 "
+                                       "ORDER BY LfdNr"),
                         "bench");
+    DaoStatement measurements(db.m_db.Handle(),
+                              QStringLiteral("SELECT m.Aufmassblatt_ID, m.LfdNr FROM Messung AS m "
+                                             "JOIN Aufmassblatt AS a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
+                                             "WHERE a.Bauleistung_ID = ?1"),
+                              "bench");
     DaoStatement objects(db.m_db.Handle(),
                          QStringLiteral("SELECT Station_Anfang FROM Objekt WHERE Bauleistung_ID = ?1 "
                                         "ORDER BY Station_Anfang"),
                          "bench");
     for (auto _ : state) {
-        std::vector<int> sheets;
+        // The points in running-number order, then each one's sheet from the
+        // measurements, matched by running number.
+        std::vector<float> numbers;
         std::vector<double> stations;
         points.Bind(1, 2);
         while (points.Step()) {
-            sheets.push_back(static_cast<int>(points.ColumnInt64(0)));
+            numbers.push_back(static_cast<float>(points.ColumnDouble(0)));
             stations.push_back(points.ColumnDouble(1));
         }
         points.Reset();
+        std::unordered_map<float, size_t> pointOf;
+        pointOf.reserve(numbers.size());
+        for (size_t i = 0; i < numbers.size(); ++i)
+            pointOf.emplace(numbers[i], i);
+        std::vector<int> sheets(numbers.size(), -1);
+        measurements.Bind(1, 2);
+        while (measurements.Step()) {
+            const auto found = pointOf.find(static_cast<float>(measurements.ColumnDouble(1)));
+            if (found != pointOf.end())
+                sheets[found->second] = std::max(sheets[found->second], static_cast<int>(measurements.ColumnInt64(0)));
+        }
+        measurements.Reset();
         std::vector<double> starts;
         objects.Bind(1, 2);
         while (objects.Step())
@@ -202,6 +221,8 @@ void BM_PageRowsFloor(benchmark::State& state)
         std::map<int, int> rows;
         size_t object = 0;
         for (size_t i = 0; i < sheets.size(); ++i) {
+            if (sheets[i] < 0)
+                continue;
             int& count = rows[sheets[i]];
             for (; object < starts.size() && starts[object] <= stations[i]; ++object)
                 ++count;

@@ -156,3 +156,25 @@ TEST_F(CAbPageListTest, ADescendingWorkItemPrintsEachObjectBetweenThePointsAroun
     pages.Build(m_fixture.Db(), ReportFixture::kBauleistung);
     EXPECT_EQ(pages.Items(), (std::vector<CABItem>{{kBlatt, 0, 6}}));
 }
+
+// A point measured on two sheets of the work item is printed on the one
+// with the higher id; a measurement on another work item's sheet, or one
+// without a point, adds no row.
+TEST_F(CAbPageListTest, APointMeasuredTwiceCountsOnTheSheetWithTheHigherId)
+{
+    AddSheet(kBlattA, 1, 1.0, 1.5);
+    AddSheet(kBlattB, 2, 1.0, 1.5);
+    AddPoints(kBlattB, 1, 3, 1.01);
+    AddPoints(kBlattA, 4, 5, 1.04);
+    Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1) VALUES (%1, 1, 4), (%2, 99, 4)")
+            .arg(kBlattA)
+            .arg(kBlattB));
+    constexpr int32_t kFremdesBlatt = 9;
+    Sql(QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr) VALUES (%1, 1, 1)")
+            .arg(kFremdesBlatt));
+    Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1) VALUES (%1, 2, 4)").arg(kFremdesBlatt));
+
+    CAbPageList pages;
+    pages.Build(m_fixture.Db(), ReportFixture::kBauleistung);
+    EXPECT_EQ(pages.Items(), (std::vector<CABItem>{{kBlattA, 0, 3}, {kBlattB, 0, 2}}));
+}
