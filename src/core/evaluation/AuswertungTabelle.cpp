@@ -1,7 +1,7 @@
 #include "core/evaluation/AuswertungTabelle.h"
 
 #include "core/evaluation/CAuswertung.h"
-#include "core/model/CDatei.h"
+#include "core/model/TextDateiSchreiber.h"
 #include "core/model/NumberText.h"
 #include "core/model/mixes/CTable_Tragschicht.h"
 
@@ -170,17 +170,17 @@ QString Verbinde(Felder&& felder, QChar sep, Append append)
     return zeile;
 }
 
-// The CSV line of row i. Most lines need no quotes: those are written in one
-// pass into a text of their final size; a line with a field to quote is
-// joined field by field.
-QString CsvZeile(ZeilenFelder& zeilenFelder, int i)
+// The CSV line of row i, into `zeile`, which the next line reuses. Most lines
+// need no quotes: those are written in one pass; a line with a field to quote
+// is joined field by field.
+void CsvZeile(ZeilenFelder& zeilenFelder, int i, QString& zeile)
 {
     QVarLengthArray<QStringView, 32> felder;
     zeilenFelder.ForEach(i, [&felder](QStringView feld) { felder.append(feld); });
     qsizetype laenge = std::max<qsizetype>(felder.size() - 1, 0);
     for (QStringView feld : felder)
         laenge += feld.size();
-    QString zeile(laenge, Qt::Uninitialized);
+    zeile.resize(laenge);
     QChar* out = zeile.data();
     bool quoten = false;
     for (qsizetype k = 0; k < felder.size(); ++k) {
@@ -192,9 +192,9 @@ QString CsvZeile(ZeilenFelder& zeilenFelder, int i)
         }
     }
     if (!quoten)
-        return zeile;
-    return Verbinde([&felder](auto&& feld) { std::for_each(felder.begin(), felder.end(), feld); },
-                    kSemikolon, AppendCsvFeld);
+        return;
+    zeile = Verbinde([&felder](auto&& feld) { std::for_each(felder.begin(), felder.end(), feld); },
+                     kSemikolon, AppendCsvFeld);
 }
 
 // A header line: its fields as they stand (they hold no decimal numbers).
@@ -208,6 +208,21 @@ std::pair<int, int> Bereich(const CAuswertung& auswertung)
 {
     return {std::max(auswertung.m_nErsteZeile, 0),
             std::min(auswertung.m_nLetzteZeile, auswertung.GetRowCount() - 1)};
+}
+
+// Passes the lines of the CSV file to zeile(QStringView), one at a time: a
+// row's line is made in a text that the next row's line reuses.
+template <class Zeile> void ForEachCsvZeile(const CAuswertung& auswertung, Zeile&& zeile)
+{
+    for (const QStringList& kopf : GetTabellenKopf(auswertung))
+        zeile(KopfZeile(kopf, kSemikolon));
+    const auto [erste, letzte] = Bereich(auswertung);
+    ZeilenFelder zeilenFelder(auswertung);
+    QString text;
+    for (int i = erste; i <= letzte; ++i) {
+        CsvZeile(zeilenFelder, i, text);
+        zeile(QStringView(text));
+    }
 }
 
 } // namespace
@@ -253,13 +268,8 @@ std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung)
 QStringList BuildCsvLines(const CAuswertung& auswertung)
 {
     QStringList zeilen;
-    for (const QStringList& kopf : GetTabellenKopf(auswertung))
-        zeilen.append(KopfZeile(kopf, kSemikolon));
-    const auto [erste, letzte] = Bereich(auswertung);
-    zeilen.reserve(zeilen.size() + std::max(letzte - erste + 1, 0));
-    ZeilenFelder zeilenFelder(auswertung);
-    for (int i = erste; i <= letzte; ++i)
-        zeilen.append(CsvZeile(zeilenFelder, i));
+    zeilen.reserve(3 + GetTabellenZeilen(auswertung));
+    ForEachCsvZeile(auswertung, [&zeilen](QStringView zeile) { zeilen.append(zeile.toString()); });
     return zeilen;
 }
 
@@ -271,11 +281,12 @@ int GetTabellenZeilen(const CAuswertung& auswertung)
 
 bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
 {
-    CDatei datei;
-    datei.SetFileName(path);
-    for (const QString& zeile : BuildCsvLines(auswertung))
-        datei.AddLine(zeile);
-    return datei.Save();
+    // Each line goes to the file as it is made: no list of every line.
+    TextDateiSchreiber datei(path);
+    if (!datei.Open())
+        return false;
+    ForEachCsvZeile(auswertung, [&datei](QStringView zeile) { datei.AddLine(zeile); });
+    return datei.Commit();
 }
 
 QString BuildClipboardText(const CAuswertung& auswertung)
