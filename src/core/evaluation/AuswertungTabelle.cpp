@@ -20,21 +20,6 @@ QString TragschichtKopf(int kind)
                                                 : QStringLiteral("Asphalttrag-");
 }
 
-// Appends the field with its decimal points as commas; ersetzen(c) may
-// change any other character.
-template <class Ersetzen> void AppendFeld(QString& zeile, QStringView feld, Ersetzen ersetzen)
-{
-    const qsizetype start = zeile.size();
-    zeile.append(feld);
-    QChar* const ende = zeile.data() + zeile.size();
-    for (QChar* c = zeile.data() + start; c != ende; ++c) {
-        if (*c == QLatin1Char('.'))
-            *c = QLatin1Char(',');
-        else
-            ersetzen(*c);
-    }
-}
-
 // The characters that would split a CSV field: the separator, a quote, a
 // line break.
 bool IstCsvSonderzeichen(QChar c)
@@ -47,22 +32,21 @@ bool IstCsvSonderzeichen(QChar c)
 void AppendCsvFeld(QString& zeile, QStringView feld)
 {
     if (std::none_of(feld.begin(), feld.end(), IstCsvSonderzeichen)) {
-        AppendFeld(zeile, feld, [](QChar&) {});
+        zeile += feld;
         return;
     }
     zeile += QLatin1Char('"');
-    AppendFeld(zeile, feld.toString().replace(QLatin1String("\""), QLatin1String("\"\"")),
-               [](QChar&) {});
+    zeile += feld.toString().replace(QLatin1String("\""), QLatin1String("\"\""));
     zeile += QLatin1Char('"');
 }
 
 // TAB, CR and LF would break the row apart: they become blanks.
 void AppendClipboardFeld(QString& zeile, QStringView feld)
 {
-    AppendFeld(zeile, feld, [](QChar& c) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    });
+    for (const QChar c : feld) {
+        const bool trennt = c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        zeile += trennt ? QLatin1Char(' ') : c;
+    }
 }
 
 // The station field of each row: the station of the row itself or, for a
@@ -89,8 +73,9 @@ private:
     QString m_strText;
 };
 
-// The fields of a row as texts, as stored (with decimal points), written
-// into one buffer that the next row reuses: a row costs no text of its own.
+// The fields of a row as texts, every "." a "," (decimal commas for the
+// spreadsheet, remarks too), written into one buffer that the next row
+// reuses: a row costs no text of its own.
 class ZeilenFelder
 {
 public:
@@ -107,11 +92,16 @@ public:
         }
     }
 
+    // Whether a field of the row ForEach passed on holds a character that
+    // would split a CSV field.
+    bool HatCsvSonderzeichen() const { return m_bCsvSonderzeichen; }
+
 private:
     void Fill(int i)
     {
         m_text.clear();
         m_enden.clear();
+        m_bCsvSonderzeichen = false;
         const CAuswertungszeile& zeile = m_auswertung.m_Zeilen.at(static_cast<size_t>(i));
         if (zeile.m_bKommentar) {
             Text({});
@@ -133,7 +123,10 @@ private:
 
     void Text(QStringView text)
     {
-        m_text.append(text.utf16(), text.size());
+        for (const QChar c : text) {
+            m_bCsvSonderzeichen = m_bCsvSonderzeichen || IstCsvSonderzeichen(c);
+            m_text.append(c == QLatin1Char('.') ? u',' : c.unicode());
+        }
         m_enden.append(m_text.size());
     }
 
@@ -144,7 +137,8 @@ private:
         const char* ende = write(zahl);
         const qsizetype start = m_text.size();
         m_text.resize(start + (ende - zahl));
-        std::copy(static_cast<const char*>(zahl), ende, m_text.data() + start);
+        std::transform(static_cast<const char*>(zahl), ende, m_text.data() + start,
+                       [](char c) { return c == '.' ? u',' : static_cast<char16_t>(c); });
         m_enden.append(m_text.size());
     }
 
@@ -152,6 +146,7 @@ private:
     StationFeld m_station;
     QVarLengthArray<char16_t, 512> m_text;
     QVarLengthArray<qsizetype, 20> m_enden;
+    bool m_bCsvSonderzeichen = false;
 };
 
 // The fields of a line joined by sep, each appended by append.
@@ -171,30 +166,27 @@ QString Verbinde(Felder&& felder, QChar sep, Append append)
 }
 
 // The CSV line of row i, into `zeile`, which the next line reuses. Most lines
-// need no quotes: those are written in one pass; a line with a field to quote
-// is joined field by field.
+// need no quotes: their fields are copied as they are; a line with a field
+// to quote is joined field by field.
 void CsvZeile(ZeilenFelder& zeilenFelder, int i, QString& zeile)
 {
     QVarLengthArray<QStringView, 32> felder;
     zeilenFelder.ForEach(i, [&felder](QStringView feld) { felder.append(feld); });
+    if (zeilenFelder.HatCsvSonderzeichen()) {
+        zeile = Verbinde([&felder](auto&& feld) { std::for_each(felder.begin(), felder.end(), feld); },
+                         kSemikolon, AppendCsvFeld);
+        return;
+    }
     qsizetype laenge = std::max<qsizetype>(felder.size() - 1, 0);
     for (QStringView feld : felder)
         laenge += feld.size();
     zeile.resize(laenge);
     QChar* out = zeile.data();
-    bool quoten = false;
     for (qsizetype k = 0; k < felder.size(); ++k) {
         if (k > 0)
             *out++ = kSemikolon;
-        for (const QChar c : felder[k]) {
-            quoten = quoten || IstCsvSonderzeichen(c);
-            *out++ = c == QLatin1Char('.') ? QLatin1Char(',') : c;
-        }
+        out = std::copy(felder[k].begin(), felder[k].end(), out);
     }
-    if (!quoten)
-        return;
-    zeile = Verbinde([&felder](auto&& feld) { std::for_each(felder.begin(), felder.end(), feld); },
-                     kSemikolon, AppendCsvFeld);
 }
 
 // A header line: its fields as they stand (they hold no decimal numbers).
