@@ -11,17 +11,26 @@
 #include <QTranslator>
 
 #include <clocale>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     // Before anything else: the fonts' configuration is read beside the
     // rest of the start.
     const FontConfigWarmUp fonts;
+    // The user's folders follow these names, so they come before the start.
+    QApplication::setOrganizationName(QStringLiteral("Lorvent GmbH"));
+    QApplication::setApplicationName(QStringLiteral("Korvanex"));
+    // The locks and the working copy are taken before Qt is set up: the copy
+    // of a large database is then written and synced while Qt loads and the
+    // window is built. What this has to tell waits for the message boxes.
+    auto korvanex = std::make_unique<CKorvanexApp>();
+    if (!korvanex->StartBeforeQt())
+        return 0; // another copy runs and has been asked to come to the front
+
     CGuardedApplication app(argc, argv);
     // Numbers in files, the database and reports never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setOrganizationName(QStringLiteral("Lorvent GmbH"));
-    QApplication::setApplicationName(QStringLiteral("Korvanex"));
 
     QTranslator qtTexts;
     InstallQtGermanTexts(qtTexts);
@@ -33,11 +42,12 @@ int main(int argc, char* argv[])
     {
         // Asks and shows the progress when the database must be upgraded on opening.
         UpgradeDialogOnDemand upgradeDialog;
-        CKorvanexApp korvanex;
         // A refused start (another copy runs, no database) ends normally; a
         // database error of the start-up is shown like any other.
-        if (CGuardedApplication::DeliverGuarded([&korvanex] { return korvanex.InitInstance(); }))
+        if (CGuardedApplication::DeliverGuarded([&korvanex] { return korvanex->InitInstance(); }))
             result = QApplication::exec();
+        // Its windows and the database go while Qt is still set up.
+        korvanex.reset();
     }
     SetMessageSink(nullptr);
     return result;

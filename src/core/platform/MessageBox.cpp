@@ -4,6 +4,8 @@ namespace {
 
 MessageSink* g_sink = nullptr;
 
+} // namespace
+
 MsgAnswer DefaultAnswer(MsgButtons buttons)
 {
     switch (buttons) {
@@ -15,11 +17,14 @@ MsgAnswer DefaultAnswer(MsgButtons buttons)
     return MsgAnswer::Cancel;
 }
 
-} // namespace
-
 void SetMessageSink(MessageSink* sink)
 {
     g_sink = sink;
+}
+
+MessageSink* CurrentMessageSink()
+{
+    return g_sink;
 }
 
 MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons)

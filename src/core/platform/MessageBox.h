@@ -22,6 +22,11 @@ public:
 // default (answers Ok, or Cancel when there is one, No otherwise). The sink
 // is not owned.
 void SetMessageSink(MessageSink* sink);
+// The sink installed now, nullptr for the default answers.
+MessageSink* CurrentMessageSink();
+
+// What a message box with these buttons answers without a sink.
+MsgAnswer DefaultAnswer(MsgButtons buttons);
 
 // Shows a message box with the application's caption "Korvanex".
 MsgAnswer ShowMessage(const QString& text, MsgIcon icon = MsgIcon::None,

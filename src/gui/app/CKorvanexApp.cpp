@@ -9,6 +9,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include <utility>
+
 namespace {
 
 CKorvanexApp* g_app = nullptr;
@@ -41,12 +43,40 @@ CKorvanexApp* CKorvanexApp::Instance()
     return g_app;
 }
 
+bool CKorvanexApp::ClaimFiles()
+{
+    if (!m_singleInstance.TakeLock(QStringLiteral("Korvanex"))) {
+        m_bOtherCopyRuns = true;
+        return false;
+    }
+    return m_pDoc->BeginWithoutAsking();
+}
+
+bool CKorvanexApp::StartBeforeQt()
+{
+    m_bStartedBeforeQt = true;
+    m_heldMessages.Hold();
+    try {
+        m_bFilesClaimed = ClaimFiles();
+    } catch (...) {
+        // Shown and logged by the start's guard once Qt is set up.
+        m_earlyFailure = std::current_exception();
+    }
+    m_heldMessages.Release();
+    return !m_bOtherCopyRuns;
+}
+
 bool CKorvanexApp::InitInstance()
 {
-    if (!m_singleInstance.Create(QStringLiteral("Korvanex")))
-        return false;
-    // The window is built while the working copy is written and synced.
-    if (!m_pDoc->BeginNewDocument())
+    if (!m_bStartedBeforeQt)
+        m_bFilesClaimed = ClaimFiles();
+    m_singleInstance.Listen();
+    m_heldMessages.ShowHeld();
+    if (m_earlyFailure)
+        std::rethrow_exception(std::exchange(m_earlyFailure, nullptr));
+    // The rest of the folder's start (a question the first half left) runs
+    // now; the window is built while the working copy is written and synced.
+    if (!m_bFilesClaimed || !m_pDoc->BeginNewDocument())
         return false;
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
     if (!m_pDoc->FinishNewDocument()) {

@@ -6,10 +6,12 @@
 #include "gui/app/CKorvanexDoc.h"
 #include "gui/app/CSingleInstance.h"
 #include "gui/app/CommandTarget.h"
+#include "core/platform/HeldMessages.h"
 
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <memory>
 
 class CMainFrame;
@@ -31,8 +33,18 @@ public:
     // The application of the run, or nullptr outside one.
     static CKorvanexApp* Instance();
 
-    // The start-up; false ends the process (another copy runs, or the
-    // database could not be set up, which has been shown).
+    // The part of the start-up that needs neither Qt's set-up nor the user,
+    // made to run before QApplication exists: the single-instance lock, the
+    // database folder with its lock, and the start of the working copy,
+    // which is then written and synced while Qt sets up and the window is
+    // built. What it has to tell the user waits for InitInstance, and so
+    // does an exception. False when another copy runs; it has been asked to
+    // come to the front, and the process ends without setting Qt up.
+    bool StartBeforeQt();
+
+    // The start-up, or its rest after StartBeforeQt; false ends the process
+    // (another copy runs, or the database could not be set up, which has
+    // been shown).
     bool InitInstance();
 
     CKorvanexDoc* GetDocument() const { return m_pDoc.get(); }
@@ -56,9 +68,18 @@ public:
 
 private:
     void OnActivationRequested();
+    // The single-instance lock, the folder and the start of the working
+    // copy, asking nothing; false ends the start-up.
+    bool ClaimFiles();
 
     CSingleInstance m_singleInstance;
     std::unique_ptr<CKorvanexDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<QPrinter> m_pPrinter;
+    // What StartBeforeQt came to, and what it had to tell.
+    bool m_bStartedBeforeQt = false;
+    bool m_bFilesClaimed = false;
+    bool m_bOtherCopyRuns = false;
+    HeldMessages m_heldMessages;
+    std::exception_ptr m_earlyFailure;
 };

@@ -11,6 +11,7 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -119,13 +120,23 @@ bool Exists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+// The running program's folder with a trailing separator, also before Qt is
+// set up, when the application object cannot tell it yet.
+QString RunningProgramFolder()
+{
+    if (QCoreApplication::instance())
+        return GetExeDir();
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath() + QLatin1Char('/');
+}
+
 } // namespace
 
 CKorvanexDoc::CKorvanexDoc(Folders folders)
     : m_folders(std::move(folders))
 {
     if (m_folders.programDir.isEmpty())
-        m_folders.programDir = GetExeDir();
+        m_folders.programDir = RunningProgramFolder();
     if (m_folders.userDataDir.isEmpty())
         m_folders.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
@@ -350,7 +361,28 @@ bool CKorvanexDoc::OnNewDocument()
 
 bool CKorvanexDoc::BeginNewDocument()
 {
-    return InitDbFolder() && LockFolder() && PrepareWorkingCopy(m_bReused);
+    if (!BeginWithoutAsking())
+        return false;
+    if (!m_bPrepared)
+        m_bPrepared = PrepareWorkingCopy(m_bReused);
+    return m_bPrepared;
+}
+
+bool CKorvanexDoc::BeginWithoutAsking()
+{
+    if (!m_folderLock && !(InitDbFolder() && LockFolder()))
+        return false;
+    if (m_bPrepared || MustOfferFoundFile())
+        return true;
+    m_bPrepared = PrepareWorkingCopy(m_bReused);
+    return m_bPrepared;
+}
+
+bool CKorvanexDoc::MustOfferFoundFile() const
+{
+    const CWorkingCopy files(m_strDbFolder);
+    return !QFile::exists(files.TempPath()) && !QFile::exists(files.MainPath())
+           && (QFile::exists(files.NewPath()) || QFile::exists(files.OldPath()));
 }
 
 bool CKorvanexDoc::FinishNewDocument()

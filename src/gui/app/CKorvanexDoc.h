@@ -45,6 +45,12 @@ public:
     // database. Each false ends the start-up as above.
     bool BeginNewDocument();
     bool FinishNewDocument();
+    // BeginNewDocument as far as it goes without asking the user, so it can
+    // run before Qt is set up: where the main file is missing and a save cut
+    // short left a file to offer in its place, it stops before that question
+    // (true), and BeginNewDocument goes on from there. False ends the
+    // start-up as above.
+    bool BeginWithoutAsking();
 
     CDb* GetDb() { return &m_db; }
     // Where the program lives: cfg.dat, the logo files and "Briefkopf.txt".
@@ -71,6 +77,9 @@ public:
 private:
     bool UseDefaultDbFolder();
     bool LockFolder();
+    // The main file is missing, no working copy would take its place, and a
+    // save cut short left "new.mdb" or "old.mdb": the user is asked.
+    bool MustOfferFoundFile() const;
     // Reuses a leftover working copy or starts making a new one in the
     // background; AwaitWorkingCopy waits for it and shows why it failed.
     bool PrepareWorkingCopy(bool& reused);
@@ -98,6 +107,8 @@ private:
     CDb m_db;
     std::unique_ptr<FileLock> m_folderLock;
     bool m_bReused = false;
+    // BeginNewDocument has got the working copy under way (or reuses one).
+    bool m_bPrepared = false;
     // The copy of the main file under way while the window is built.
     std::future<CopyResult> m_copying;
     // The backup the last save replaced, deleted beside the program's work.

@@ -36,6 +36,14 @@ QString CSingleInstance::FilePath(const QString& suffix) const
 
 bool CSingleInstance::Create(const QString& productName)
 {
+    if (!TakeLock(productName))
+        return false;
+    Listen();
+    return true;
+}
+
+bool CSingleInstance::TakeLock(const QString& productName)
+{
     m_strClassName = productName + QStringLiteral(" Class");
     QDir().mkpath(m_folder);
     // The lock goes with the process that holds it, never with its age: the
@@ -43,10 +51,8 @@ bool CSingleInstance::Create(const QString& productName)
     m_lock = std::make_unique<FileLock>(FilePath(QStringLiteral(".lock")));
     switch (m_lock->TryLock()) {
     case FileLock::Result::Locked:
-        Listen();
+    case FileLock::Result::Failed: // no usable runtime folder: run unguarded rather than not at all
         return true;
-    case FileLock::Result::Failed:
-        return true; // no usable runtime folder: run unguarded rather than not at all
     case FileLock::Result::HeldElsewhere:
         break;
     }
@@ -56,9 +62,10 @@ bool CSingleInstance::Create(const QString& productName)
 
 void CSingleInstance::Listen()
 {
-    // We hold the lock, so a socket file left here belongs to a dead copy
-    // and is replaced.
-    m_server.Listen(FilePath(QStringLiteral(".socket")));
+    // Only the holder of the lock listens; a socket file left here then
+    // belongs to a dead copy and is replaced.
+    if (m_lock && m_lock->IsLocked())
+        m_server.Listen(FilePath(QStringLiteral(".socket")));
 }
 
 void CSingleInstance::AskRunningCopy(const QString& serverPath)

@@ -24,6 +24,13 @@ public:
     // True when no other copy runs: this one then holds the lock and listens.
     // False when another copy runs; it has been asked to come to the front.
     bool Create(const QString& productName);
+    // Create in two halves, the first of which needs no set-up of Qt: it
+    // takes the lock, or asks the copy that holds it to come to the front
+    // and gives false. The second listens for later starts once Qt's event
+    // loop can be had; a start before that finds no listener and ends, as
+    // it would while a running copy is still starting.
+    bool TakeLock(const QString& productName);
+    void Listen();
 
     // The product name followed by " Class"; names the lock file and socket.
     QString GetClassName() const { return m_strClassName; }
@@ -37,7 +44,6 @@ signals:
 
 private:
     QString FilePath(const QString& suffix) const;
-    void Listen();
     void OnMessage(const QByteArray& message);
     static void AskRunningCopy(const QString& serverPath);
 

@@ -1,4 +1,5 @@
 #include "core/platform/Clock.h"
+#include "core/platform/HeldMessages.h"
 #include "core/platform/MessageBox.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
@@ -24,6 +25,30 @@ TEST(MessageSeam, WithoutSinkTheDefaultAnswerComesAtOnce)
     EXPECT_EQ(ShowMessage(QStringLiteral("x"), MsgIcon::Question, MsgButtons::YesNoCancel),
               MsgAnswer::Cancel);
     EXPECT_EQ(ShowMessage(QStringLiteral("x")), MsgAnswer::Ok);
+}
+
+// Messages of work done before any box can be shown come later, in their
+// order, with their captions; the sink of before answers again meanwhile.
+TEST(MessageSeam, HeldMessagesAreShownLaterInTheirOrder)
+{
+    ScriptedMessages messages;
+    HeldMessages held;
+    held.Hold();
+    EXPECT_EQ(ShowMessage(QStringLiteral("Erste"), MsgIcon::Stop), MsgAnswer::Ok);
+    EXPECT_EQ(ShowMessageCaption(QStringLiteral("Zweite"), QStringLiteral("Titel"), MsgIcon::Exclamation),
+              MsgAnswer::Ok);
+    held.Release();
+    EXPECT_TRUE(messages.Shown().empty());
+    ShowMessage(QStringLiteral("Danach"));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Danach")});
+
+    messages.Clear();
+    held.ShowHeld();
+    EXPECT_EQ(messages.Texts(), (QStringList{QStringLiteral("Erste"), QStringLiteral("Zweite")}));
+    EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(messages.Shown()[1].caption, QStringLiteral("Titel"));
+    held.ShowHeld();
+    EXPECT_EQ(messages.Shown().size(), 2u);
 }
 
 TEST(ClockSeam, FixedClockOverridesNow)
