@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +60,12 @@ QPen LinePen(const ReportPen& pen, double scale)
 }
 
 } // namespace
+
+void KeepPdfBuffersOnTheHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+}
 
 FloorPage FloorPage::Record(const RecordingDC& dc, MapMode mode, const ReportLogos& logos)
 {
