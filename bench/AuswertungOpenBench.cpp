@@ -9,10 +9,10 @@
 //           order, each by running number, as the indexes give them: no
 //           sort) and their layer thicknesses computed, with the page cache
 //           the evaluation reads them with.
-// Before the action the child shows and paints a window with a tool bar and
-// a list that scrolls, as the program has when the user opens the view: its
-// first window paints a tool bar and scroll bars, which start Qt's drawing
-// threads. Goals, by the medians: the action within 2 times its floor;
+// Before the action the child shows and paints a window with the program's
+// tool bar and a list that scrolls, as the program has when the user opens
+// the view: its first window paints that tool bar (whose drawn pictures load
+// a font of the reports) and scroll bars (which start Qt's drawing threads). Goals, by the medians: the action within 2 times its floor;
 // 100,000 points within 10.5 times 10,000;
 // the peak memory of the action's process at 100,000 points within twice the
 // database file's size plus what the process held before the opening (its
@@ -22,6 +22,7 @@
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
 #include "core/evaluation/EvaluationRows.h"
+#include "gui/app/CCommandActions.h"
 #include "gui/evaluation/CViewAuswertung.h"
 #include "gui/evaluation/CAuswertungAnzeige.h"
 #include "support/TempDir.h"
@@ -35,7 +36,6 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QStackedWidget>
-#include <QToolBar>
 
 #include <algorithm>
 #include <chrono>
@@ -183,8 +183,8 @@ protected:
 
 // The action in this process: the view made in the program's window,
 // evaluated and its first screen painted there, after that window was
-// painted with a tool bar and a list that scrolls as the program's start
-// paints it.
+// painted with the program's tool bar and a list that scrolls as the
+// program's start paints it.
 double RunAction(const QString& path, long& startKilobytes)
 {
     CDb db;
@@ -197,9 +197,9 @@ double RunAction(const QString& path, long& startKilobytes)
         list->addItem(QStringLiteral("Los %1").arg(i));
     views->addWidget(list);
     started.setCentralWidget(views);
-    QToolBar* tools = started.addToolBar(QStringLiteral("Standard"));
-    tools->addAction(QStringLiteral("Öffnen"));
-    tools->addAction(QStringLiteral("Drucken"));
+    // The program's own tool bar, its pictures drawn as the program draws them.
+    CCommandActions actions(&started);
+    actions.FillToolBar(*started.addToolBar(QStringLiteral("Standard")));
     started.resize(1366, 728);
     started.show();
     started.repaint();
