@@ -18,14 +18,11 @@ ArchivSchaden Schaden(qsizetype index, const QString& text)
     return {static_cast<int>(index) + 1, text};
 }
 
-// Calls check(index, line) for every record line of the section until it
-// returns a fault.
+// Calls check(index, line) for every record line of the section at `lage`
+// until it returns a fault.
 template <class Check>
-std::optional<ArchivSchaden> EachRecord(const QStringList& lines, Abschnitt abschnitt, Check check)
+std::optional<ArchivSchaden> EachRecord(const QStringList& lines, const ArchivFormat::Lage& lage, Check check)
 {
-    const ArchivFormat::Lage lage = ArchivFormat::Find(lines, abschnitt);
-    if (!lage.Exists())
-        return std::nullopt;
     for (qsizetype i = lage.FirstRecord(); i < lage.end; ++i) {
         if (auto schaden = check(i, CCsvZeile(lines.at(i))))
             return schaden;
@@ -33,66 +30,169 @@ std::optional<ArchivSchaden> EachRecord(const QStringList& lines, Abschnitt absc
     return std::nullopt;
 }
 
-// Collects field `field` of every record, refusing a second one.
-std::optional<ArchivSchaden> CollectIds(const QStringList& lines, Abschnitt abschnitt, int field,
-                                        const char* was, QSet<int>& ids)
+// Refuses a record whose field `field` repeats one of an earlier record;
+// collects the ids for the checks of the sections that refer to them.
+class IdCheck
 {
-    ids.reserve(ArchivFormat::Find(lines, abschnitt).RecordCount());
-    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
-        const int id = z.GetLong(field);
-        if (ids.contains(id))
-            return Schaden(i, QStringLiteral("%1 %2 doppelt").arg(QString::fromUtf8(was)).arg(id));
-        ids.insert(id);
-        return std::nullopt;
-    });
-}
+public:
+    IdCheck(QSet<int>& ids, int field, const char* was) : m_ids(ids), m_field(field), m_was(was) {}
+
+    std::optional<ArchivSchaden> operator()(qsizetype i, const CCsvZeile& z)
+    {
+        const int id = z.GetLong(m_field);
+        const qsizetype before = m_ids.size();
+        m_ids.insert(id);
+        if (m_ids.size() > before)
+            return std::nullopt;
+        return Schaden(i, QStringLiteral("%1 %2 doppelt").arg(QString::fromUtf8(m_was)).arg(id));
+    }
+
+private:
+    QSet<int>& m_ids;
+    int m_field;
+    const char* m_was;
+};
 
 // Refuses a record whose field 0 names no id of the file.
-std::optional<ArchivSchaden> CheckParents(const QStringList& lines, Abschnitt abschnitt,
-                                          const char* was, const QSet<int>& ids)
+class ParentCheck
 {
-    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
+public:
+    ParentCheck(const QSet<int>& ids, const char* was) : m_ids(ids), m_was(was) {}
+
+    std::optional<ArchivSchaden> operator()(qsizetype i, const CCsvZeile& z) const
+    {
         const int id = z.GetLong(0);
-        if (ids.contains(id))
+        if (m_ids.contains(id))
             return std::nullopt;
-        return Schaden(i, QStringLiteral("%1 %2 fehlt in der Datei").arg(QString::fromUtf8(was)).arg(id));
-    });
-}
+        return Schaden(i, QStringLiteral("%1 %2 fehlt in der Datei").arg(QString::fromUtf8(m_was)).arg(id));
+    }
+
+private:
+    const QSet<int>& m_ids;
+    const char* m_was;
+};
 
 // Refuses a second record with the same owner (field 0) and running number
 // (field 1), compared as they are stored: the table's key would refuse it.
-// The number is named with `decimals` decimals. A hash set sized for the
-// section keeps the check linear in the records (its hash maps -0 to 0, as
-// the table compares them).
-template <class LfdNr>
-std::optional<ArchivSchaden> CheckKeys(const QStringList& lines, Abschnitt abschnitt, const char* was,
-                                       const char* owner, LfdNr lfdNr, int decimals)
+// The number is named with `decimals` decimals. A hash set keeps the check
+// linear in the records (its hash maps -0 to 0, as the table compares them).
+class KeyCheck
 {
-    QSet<std::pair<int, float>> keys;
-    keys.reserve(ArchivFormat::Find(lines, abschnitt).RecordCount());
-    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
-        const std::pair<int, float> key(z.GetLong(0), static_cast<float>(lfdNr(z)));
-        const qsizetype before = keys.size();
-        keys.insert(key);
-        if (keys.size() > before)
+public:
+    using LfdNr = float (*)(const CCsvZeile&);
+
+    KeyCheck(const char* was, const char* owner, LfdNr lfdNr, int decimals)
+        : m_was(was), m_owner(owner), m_lfdNr(lfdNr), m_decimals(decimals)
+    {
+    }
+
+    void Reserve(qsizetype count) { m_keys.reserve(count); }
+
+    std::optional<ArchivSchaden> operator()(qsizetype i, const CCsvZeile& z)
+    {
+        const std::pair<int, float> key(z.GetLong(0), m_lfdNr(z));
+        const qsizetype before = m_keys.size();
+        m_keys.insert(key);
+        if (m_keys.size() > before)
             return std::nullopt;
         return Schaden(i, QStringLiteral("%1 %2 von %3 %4 doppelt")
-                              .arg(QString::fromUtf8(was), FormatFixed(key.second, decimals),
-                                   QString::fromUtf8(owner))
+                              .arg(QString::fromUtf8(m_was), FormatFixed(key.second, m_decimals),
+                                   QString::fromUtf8(m_owner))
                               .arg(key.first));
-    });
+    }
+
+private:
+    const char* m_was;
+    const char* m_owner;
+    LfdNr m_lfdNr;
+    int m_decimals;
+    QSet<std::pair<int, float>> m_keys;
+};
+
+float ShortLfdNr(const CCsvZeile& z)
+{
+    return ArchivFormat::ReadShort(z, 1);
 }
 
-// Refuses a record line whose field count or number values its section
-// does not allow.
-std::optional<ArchivSchaden> CheckFields(const QStringList& lines, Abschnitt abschnitt)
+float FloatLfdNr(const CCsvZeile& z)
 {
-    return EachRecord(lines, abschnitt, [&](qsizetype i, const CCsvZeile& z) -> std::optional<ArchivSchaden> {
+    return ArchivFormat::ReadFloat(z, 1);
+}
+
+// The checks of every record line, each line read once: its fields, then
+// the records it refers to, then its own id or key. The work items come
+// before every section that names one, the sheets before the
+// measurements.
+class RecordChecks
+{
+public:
+    // Sizes the sets the section's records go into, so that they grow
+    // without being rebuilt.
+    void Reserve(Abschnitt abschnitt, qsizetype count)
+    {
+        switch (abschnitt) {
+        case Abschnitt::Bauleistungen:
+            m_bauleistungen.reserve(count);
+            break;
+        case Abschnitt::Objekte:
+            m_objektKey.Reserve(count);
+            break;
+        case Abschnitt::Messpunkte:
+            m_messpunktKey.Reserve(count);
+            break;
+        case Abschnitt::Aufmassblaetter:
+            m_blaetter.reserve(count);
+            break;
+        case Abschnitt::Messungen:
+            m_messungKey.Reserve(count);
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::optional<ArchivSchaden> operator()(Abschnitt abschnitt, qsizetype i, const CCsvZeile& z)
+    {
         if (auto fehler = ArchivFelder::PruefeZeile(abschnitt, z))
             return Schaden(i, *fehler);
+        switch (abschnitt) {
+        case Abschnitt::Baumassnahme:
+            return std::nullopt;
+        case Abschnitt::Bauleistungen:
+            return m_bauleistungId(i, z);
+        case Abschnitt::Objekte:
+            return Either(m_zurBauleistung(i, z), [&] { return m_objektKey(i, z); });
+        case Abschnitt::AbrBereiche:
+            return m_zurBauleistung(i, z);
+        case Abschnitt::Messpunkte:
+            return Either(m_zurBauleistung(i, z), [&] { return m_messpunktKey(i, z); });
+        case Abschnitt::Aufmassblaetter:
+            return Either(m_zurBauleistung(i, z), [&] { return m_blattId(i, z); });
+        case Abschnitt::Messungen:
+            return Either(m_zumBlatt(i, z), [&] { return m_messungKey(i, z); });
+        }
         return std::nullopt;
-    });
-}
+    }
+
+private:
+    template <class Then>
+    static std::optional<ArchivSchaden> Either(std::optional<ArchivSchaden> first, Then then)
+    {
+        return first ? first : then();
+    }
+
+    static constexpr char kBauleistung[] = "Bauleistung";
+    static constexpr char kAufmassblatt[] = "Aufmaßblatt";
+    QSet<int> m_bauleistungen;
+    QSet<int> m_blaetter;
+    IdCheck m_bauleistungId{m_bauleistungen, 0, kBauleistung};
+    IdCheck m_blattId{m_blaetter, 1, kAufmassblatt};
+    ParentCheck m_zurBauleistung{m_bauleistungen, kBauleistung};
+    ParentCheck m_zumBlatt{m_blaetter, kAufmassblatt};
+    KeyCheck m_objektKey{"Objekt", kBauleistung, ShortLfdNr, 0};
+    KeyCheck m_messpunktKey{"Messpunkt", kBauleistung, FloatLfdNr, 1};
+    KeyCheck m_messungKey{"Messung", kAufmassblatt, FloatLfdNr, 1};
+};
 
 } // namespace
 
@@ -110,32 +210,16 @@ std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines)
         if (lage.Exists() && !lage.IsClosed())
             return Schaden(lage.begin, QStringLiteral("Abschnitt %1 ohne Ende").arg(ArchivFormat::Name(abschnitt)));
     }
+    RecordChecks checks;
     for (const Abschnitt abschnitt : ArchivFormat::kAlleAbschnitte) {
         if (abschnitt == Abschnitt::Baumassnahme)
             continue;
-        if (auto s = CheckFields(lines, abschnitt))
+        // An absent section has no records.
+        const ArchivFormat::Lage lage = ArchivFormat::Find(lines, abschnitt);
+        checks.Reserve(abschnitt, lage.RecordCount());
+        if (auto s = EachRecord(lines, lage,
+                                [&](qsizetype i, const CCsvZeile& z) { return checks(abschnitt, i, z); }))
             return s;
     }
-    static const char kBauleistung[] = "Bauleistung";
-    static const char kAufmassblatt[] = "Aufmaßblatt";
-    QSet<int> bauleistungen;
-    if (auto s = CollectIds(lines, Abschnitt::Bauleistungen, 0, kBauleistung, bauleistungen))
-        return s;
-    for (const Abschnitt abschnitt : {Abschnitt::Objekte, Abschnitt::AbrBereiche, Abschnitt::Messpunkte,
-                                      Abschnitt::Aufmassblaetter}) {
-        if (auto s = CheckParents(lines, abschnitt, kBauleistung, bauleistungen))
-            return s;
-    }
-    QSet<int> blaetter;
-    if (auto s = CollectIds(lines, Abschnitt::Aufmassblaetter, 1, kAufmassblatt, blaetter))
-        return s;
-    if (auto s = CheckParents(lines, Abschnitt::Messungen, kAufmassblatt, blaetter))
-        return s;
-    const auto lfdNr = [](const CCsvZeile& z) { return ArchivFormat::ReadFloat(z, 1); };
-    if (auto s = CheckKeys(lines, Abschnitt::Objekte, "Objekt", kBauleistung,
-                           [](const CCsvZeile& z) { return ArchivFormat::ReadShort(z, 1); }, 0))
-        return s;
-    if (auto s = CheckKeys(lines, Abschnitt::Messpunkte, "Messpunkt", kBauleistung, lfdNr, 1))
-        return s;
-    return CheckKeys(lines, Abschnitt::Messungen, "Messung", kAufmassblatt, lfdNr, 1);
+    return std::nullopt;
 }

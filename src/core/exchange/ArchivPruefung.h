@@ -21,5 +21,7 @@ struct ArchivSchaden
     QString Meldung() const;
 };
 
-// The first fault of the file's lines, section by section; none for a sound file.
+// The first fault of the file's lines, section by section and line by line
+// (a line's fields, then the records it names, then its own id or key), each
+// line read once; none for a sound file.
 std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines);
