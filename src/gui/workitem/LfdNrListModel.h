@@ -15,8 +15,9 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // Shows the numbers of `all` from low to high, in their order. The rows
-    // keep their storage from one refill to the next, so refilling a list
-    // of many thousand numbers allocates nothing.
+    // keep their storage from one refill to the next, so a list refilled
+    // with many thousand numbers allocates only when it holds more than
+    // ever before.
     void SetNumbers(const std::vector<int>& all, int low, int high);
     // The row of the number, -1 when the list lacks it: what QComboBox::findData
     // finds, without a text and a variant for every row.
