@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     // The user's folders follow these names, so they come before the start.
     QApplication::setOrganizationName(QStringLiteral("Lorvent GmbH"));
     QApplication::setApplicationName(QStringLiteral("Korvanex"));
-    // The locks and the working copy are taken before Qt is set up: the copy
+    // The locks and the working copy are taken beside Qt's set-up: the copy
     // of a large database is then written and synced while Qt loads and the
     // window is built. What this has to tell waits for the message boxes.
     auto korvanex = std::make_unique<CKorvanexApp>();

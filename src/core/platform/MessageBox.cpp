@@ -3,6 +3,7 @@
 namespace {
 
 MessageSink* g_sink = nullptr;
+thread_local MessageSink* t_threadSink = nullptr;
 
 } // namespace
 
@@ -22,9 +23,9 @@ void SetMessageSink(MessageSink* sink)
     g_sink = sink;
 }
 
-MessageSink* CurrentMessageSink()
+void SetThreadMessageSink(MessageSink* sink)
 {
-    return g_sink;
+    t_threadSink = sink;
 }
 
 MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons)
@@ -35,6 +36,8 @@ MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons)
 MsgAnswer ShowMessageCaption(const QString& text, const QString& caption, MsgIcon icon,
                              MsgButtons buttons)
 {
+    if (t_threadSink)
+        return t_threadSink->Show(text, caption, icon, buttons);
     if (!g_sink)
         return DefaultAnswer(buttons);
     return g_sink->Show(text, caption, icon, buttons);

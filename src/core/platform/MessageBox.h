@@ -22,8 +22,11 @@ public:
 // default (answers Ok, or Cancel when there is one, No otherwise). The sink
 // is not owned.
 void SetMessageSink(MessageSink* sink);
-// The sink installed now, nullptr for the default answers.
-MessageSink* CurrentMessageSink();
+// While set, the messages of the calling thread go to `sink` instead of the
+// installed one (nullptr ends that): work that runs before any message box
+// can be shown holds its messages for later, whatever another thread
+// installs meanwhile.
+void SetThreadMessageSink(MessageSink* sink);
 
 // What a message box with these buttons answers without a sink.
 MsgAnswer DefaultAnswer(MsgButtons buttons);

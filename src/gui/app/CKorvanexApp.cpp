@@ -9,8 +9,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include <utility>
-
 namespace {
 
 CKorvanexApp* g_app = nullptr;
@@ -43,40 +41,46 @@ CKorvanexApp* CKorvanexApp::Instance()
     return g_app;
 }
 
-bool CKorvanexApp::ClaimFiles()
+bool CKorvanexApp::TakeInstanceLock()
 {
-    if (!m_singleInstance.TakeLock(QStringLiteral("Korvanex"))) {
-        m_bOtherCopyRuns = true;
-        return false;
-    }
-    return m_pDoc->BeginWithoutAsking();
+    m_bOtherCopyRuns = !m_singleInstance.TakeLock(QStringLiteral("Korvanex"));
+    return !m_bOtherCopyRuns;
 }
 
 bool CKorvanexApp::StartBeforeQt()
 {
-    m_bStartedBeforeQt = true;
-    m_heldMessages.Hold();
-    try {
-        m_bFilesClaimed = ClaimFiles();
-    } catch (...) {
-        // Shown and logged by the start's guard once Qt is set up.
-        m_earlyFailure = std::current_exception();
+    if (!TakeInstanceLock())
+        return false;
+    // Where no thread can be had, it runs when InitInstance waits for it.
+    m_claimingFolder = std::async(std::launch::async | std::launch::deferred, [this] {
+        const HeldMessages::Holding holding(m_heldMessages);
+        return m_pDoc->BeginWithoutAsking();
+    });
+    return true;
+}
+
+bool CKorvanexApp::ClaimFolder()
+{
+    if (!m_claimingFolder.valid()) {
+        if (m_bOtherCopyRuns || !TakeInstanceLock())
+            return false;
+        m_singleInstance.Listen();
+        return m_pDoc->BeginWithoutAsking();
     }
-    m_heldMessages.Release();
-    return !m_bOtherCopyRuns;
+    m_claimingFolder.wait();
+    m_singleInstance.Listen();
+    // Its messages come first, then an exception it ended with.
+    m_heldMessages.ShowHeld();
+    return m_claimingFolder.get();
 }
 
 bool CKorvanexApp::InitInstance()
 {
-    if (!m_bStartedBeforeQt)
-        m_bFilesClaimed = ClaimFiles();
-    m_singleInstance.Listen();
-    m_heldMessages.ShowHeld();
-    if (m_earlyFailure)
-        std::rethrow_exception(std::exchange(m_earlyFailure, nullptr));
+    if (!ClaimFolder())
+        return false;
     // The rest of the folder's start (a question the first half left) runs
     // now; the window is built while the working copy is written and synced.
-    if (!m_bFilesClaimed || !m_pDoc->BeginNewDocument())
+    if (!m_pDoc->BeginNewDocument())
         return false;
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
     if (!m_pDoc->FinishNewDocument()) {

@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-#include <exception>
+#include <future>
 #include <memory>
 
 class CMainFrame;
@@ -34,12 +34,13 @@ public:
     static CKorvanexApp* Instance();
 
     // The part of the start-up that needs neither Qt's set-up nor the user,
-    // made to run before QApplication exists: the single-instance lock, the
-    // database folder with its lock, and the start of the working copy,
-    // which is then written and synced while Qt sets up and the window is
-    // built. What it has to tell the user waits for InitInstance, and so
-    // does an exception. False when another copy runs; it has been asked to
-    // come to the front, and the process ends without setting Qt up.
+    // made to run before QApplication exists: takes the single-instance
+    // lock, then finds and locks the database folder and starts the working
+    // copy on a thread of its own, so they and the copy's write and sync run
+    // while Qt sets up and the window is built. What that has to tell the
+    // user waits for InitInstance, and so does an exception. False when
+    // another copy runs; it has been asked to come to the front, and the
+    // process ends without setting Qt up.
     bool StartBeforeQt();
 
     // The start-up, or its rest after StartBeforeQt; false ends the process
@@ -68,18 +69,20 @@ public:
 
 private:
     void OnActivationRequested();
-    // The single-instance lock, the folder and the start of the working
-    // copy, asking nothing; false ends the start-up.
-    bool ClaimFiles();
+    // The single-instance lock; false (noted) when another copy runs.
+    bool TakeInstanceLock();
+    // The lock and the folder's part of the start, asking nothing: what
+    // StartBeforeQt's thread came to, its messages shown, or all of it now
+    // where StartBeforeQt did not run. False ends the start-up.
+    bool ClaimFolder();
 
     CSingleInstance m_singleInstance;
     std::unique_ptr<CKorvanexDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<QPrinter> m_pPrinter;
-    // What StartBeforeQt came to, and what it had to tell.
-    bool m_bStartedBeforeQt = false;
-    bool m_bFilesClaimed = false;
     bool m_bOtherCopyRuns = false;
+    // The folder's part of StartBeforeQt under way (BeginWithoutAsking), and
+    // what it has to tell.
     HeldMessages m_heldMessages;
-    std::exception_ptr m_earlyFailure;
+    std::future<bool> m_claimingFolder;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 TEST(MessageSeam, ScriptAnswersAndRecords)
 {
     ScriptedMessages messages;
@@ -28,27 +30,33 @@ TEST(MessageSeam, WithoutSinkTheDefaultAnswerComesAtOnce)
 }
 
 // Messages of work done before any box can be shown come later, in their
-// order, with their captions; the sink of before answers again meanwhile.
+// order, with their captions; other threads' messages go to the installed
+// sink meanwhile.
 TEST(MessageSeam, HeldMessagesAreShownLaterInTheirOrder)
 {
     ScriptedMessages messages;
     HeldMessages held;
-    held.Hold();
-    EXPECT_EQ(ShowMessage(QStringLiteral("Erste"), MsgIcon::Stop), MsgAnswer::Ok);
-    EXPECT_EQ(ShowMessageCaption(QStringLiteral("Zweite"), QStringLiteral("Titel"), MsgIcon::Exclamation),
-              MsgAnswer::Ok);
-    held.Release();
-    EXPECT_TRUE(messages.Shown().empty());
-    ShowMessage(QStringLiteral("Danach"));
-    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Danach")});
+    std::thread([&held] {
+        const HeldMessages::Holding holding(held);
+        EXPECT_EQ(ShowMessage(QStringLiteral("Erste"), MsgIcon::Stop), MsgAnswer::Ok);
+        EXPECT_EQ(ShowMessageCaption(QStringLiteral("Zweite"), QStringLiteral("Titel"), MsgIcon::Exclamation),
+                  MsgAnswer::Ok);
+    }).join();
+    {
+        const HeldMessages::Holding holding(held);
+        EXPECT_EQ(ShowMessage(QStringLiteral("Dritte?"), MsgIcon::Question, MsgButtons::YesNo), MsgAnswer::No);
+    }
+    std::thread([] { ShowMessage(QStringLiteral("Anderswo")); }).join();
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Anderswo")});
 
     messages.Clear();
     held.ShowHeld();
-    EXPECT_EQ(messages.Texts(), (QStringList{QStringLiteral("Erste"), QStringLiteral("Zweite")}));
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{QStringLiteral("Erste"), QStringLiteral("Zweite"), QStringLiteral("Dritte?")}));
     EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Stop);
     EXPECT_EQ(messages.Shown()[1].caption, QStringLiteral("Titel"));
     held.ShowHeld();
-    EXPECT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown().size(), 3u);
 }
 
 TEST(ClockSeam, FixedClockOverridesNow)

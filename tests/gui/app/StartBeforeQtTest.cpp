@@ -32,12 +32,12 @@ TEST_F(StartBeforeQtTest, TheLocksAndTheWorkingCopyComeFirstAndTheWindowAfter)
     ASSERT_TRUE(StartEarly());
     EXPECT_TRUE(m_messages.Shown().empty());
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
-    EXPECT_EQ(FileLock(DbFile(QStringLiteral("Korvanex.lock"))).TryLock(), FileLock::Result::HeldElsewhere);
     EXPECT_EQ(FileLock(m_dir.File(QStringLiteral("run/Korvanex Class.lock"))).TryLock(),
               FileLock::Result::HeldElsewhere);
 
     ASSERT_TRUE(m_app->InitInstance());
     EXPECT_TRUE(m_messages.Shown().empty());
+    EXPECT_EQ(FileLock(DbFile(QStringLiteral("Korvanex.lock"))).TryLock(), FileLock::Result::HeldElsewhere);
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_TRUE(Db().IsOpen());
     EXPECT_TRUE(QFile::exists(DbFile(QStringLiteral("temp.mdb"))));
