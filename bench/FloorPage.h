@@ -29,7 +29,7 @@ class RecordingDC;
 class ReportLogos;
 struct RecordedCall;
 
-// Qt's PDF writer takes two buffers of 10 MiB from the heap for every page
+// Qt's PDF writer takes two buffers of 10 MB from the heap for every page
 // it compresses. With the C library's defaults, whether their memory goes
 // back to the system after a page and is faulted in again for the next one
 // depends on what else happens to lie on the heap: the report's own
