@@ -1,5 +1,6 @@
 #include "FloorPage.h"
 
+#include "core/platform/KeptHeap.h"
 #include "reports/CDib.h"
 #include "reports/ReportLogos.h"
 #include "support/RecordingDC.h"
@@ -8,8 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,12 +59,6 @@ QPen LinePen(const ReportPen& pen, double scale)
 }
 
 } // namespace
-
-void KeepPdfBuffersOnTheHeap()
-{
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-}
 
 FloorPage FloorPage::Record(const RecordingDC& dc, MapMode mode, const ReportLogos& logos)
 {
@@ -236,6 +229,8 @@ void FloorPage::DrawText(QPainter& painter, const Text& text) const
 
 bool FloorPage::WritePdf(const QString& path, const QPageLayout& layout, const std::vector<const FloorPage*>& pages)
 {
+    // The heap as the program keeps it while it draws a report's pages.
+    const KeptHeap pageBuffers;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

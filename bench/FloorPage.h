@@ -29,16 +29,6 @@ class RecordingDC;
 class ReportLogos;
 struct RecordedCall;
 
-// Qt's PDF writer takes two buffers of 10 MB from the heap for every page
-// it compresses. With the C library's defaults, whether their memory goes
-// back to the system after a page and is faulted in again for the next one
-// depends on what else happens to lie on the heap: the report's own
-// allocations mostly kept it, the floor's quiet heap gave it back, and the
-// faults moved a run by up to half its time. Both the reports and their
-// floors run with the heap kept (no trimming, the buffers not mapped apart),
-// so a ratio counts drawing and writing, not luck. Call before any report.
-void KeepPdfBuffersOnTheHeap();
-
 class FloorPage
 {
 public:

@@ -87,7 +87,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    KeepPdfBuffersOnTheHeap();
     ReportFixture fixture;
     fixture.WriteLetterheads({QString::fromUtf8("LV;Lorvent Prüflabor;Straßenbau und Asphalt;20;12;Times New Roman")});
     fixture.WriteBothLogos();

@@ -202,7 +202,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    KeepPdfBuffersOnTheHeap();
 
     std::vector<SpeedGoal> goals;
     AddReportGoals(goals, "Auswertung", kEvaluation);

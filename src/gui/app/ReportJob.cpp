@@ -1,6 +1,7 @@
 #include "gui/app/ReportJob.h"
 
 #include "gui/app/CWaitCursor.h"
+#include "core/platform/KeptHeap.h"
 #include "core/platform/MessageBox.h"
 #include "reports/PainterDC.h"
 #include "reports/ReportLogos.h"
@@ -220,6 +221,7 @@ ReportJob::Drawn ReportJob::DrawPages(QPainter& painter, QPagedPaintDevice& devi
                                       const ReportLogos& logos, bool withProgress)
 {
     const CWaitCursor wait;
+    const KeptHeap pageBuffers;
     const int count = static_cast<int>(pages.size());
     std::unique_ptr<QProgressDialog> progress;
     if (withProgress && count > kQuietPages) {
