@@ -19,6 +19,7 @@
 // start: application, database opened, a window painted).
 #include "core/db/CDb.h"
 #include "core/platform/DaoDatabase.h"
+#include "core/platform/HeapSettings.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
 #include "core/evaluation/EvaluationRows.h"
@@ -226,6 +227,8 @@ double RunAction(const QString& path, long& startKilobytes)
 int RunChild(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as the program's start sets it, for the action and the floor.
+    KeepLargeBlocksOnTheHeap();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const QString path = QString::fromLocal8Bit(argv[3]);

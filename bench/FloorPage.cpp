@@ -1,6 +1,5 @@
 #include "FloorPage.h"
 
-#include "core/platform/KeptHeap.h"
 #include "reports/CDib.h"
 #include "reports/ReportLogos.h"
 #include "support/RecordingDC.h"
@@ -229,8 +228,6 @@ void FloorPage::DrawText(QPainter& painter, const Text& text) const
 
 bool FloorPage::WritePdf(const QString& path, const QPageLayout& layout, const std::vector<const FloorPage*>& pages)
 {
-    // The heap as the program keeps it while it draws a report's pages.
-    const KeptHeap pageBuffers;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

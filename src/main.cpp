@@ -1,5 +1,6 @@
 // Korvanex: quality control of asphalt pavement thickness.
 
+#include "core/platform/HeapSettings.h"
 #include "gui/app/CGuardedApplication.h"
 #include "gui/app/CKorvanexApp.h"
 #include "gui/app/FontConfigWarmUp.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any allocation the heap setting would apply to.
+    KeepLargeBlocksOnTheHeap();
     // Before anything else: the fonts' configuration is read beside the
     // rest of the start.
     const FontConfigWarmUp fonts;

@@ -1,7 +1,6 @@
 #include "gui/app/ReportJob.h"
 
 #include "gui/app/CWaitCursor.h"
-#include "core/platform/KeptHeap.h"
 #include "core/platform/MessageBox.h"
 #include "reports/PainterDC.h"
 #include "reports/ReportLogos.h"
@@ -221,7 +220,6 @@ ReportJob::Drawn ReportJob::DrawPages(QPainter& painter, QPagedPaintDevice& devi
                                       const ReportLogos& logos, bool withProgress)
 {
     const CWaitCursor wait;
-    const KeptHeap pageBuffers;
     const int count = static_cast<int>(pages.size());
     std::unique_ptr<QProgressDialog> progress;
     if (withProgress && count > kQuietPages) {
