@@ -4,6 +4,8 @@
 // benchmark run with repetitions counts by its median unless the goal names
 // another of its aggregates.
 
+#include "core/platform/HeapSettings.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -103,6 +105,8 @@ inline void MedianOfFive(benchmark::internal::Benchmark* b, int iterations = 0)
 // goal is missed or not measured.
 inline int RunWithGoals(int argc, char** argv, const std::vector<SpeedGoal>& goals)
 {
+    // The heap as the program's start sets it, for every action and floor.
+    KeepLargeBlocksOnTheHeap();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

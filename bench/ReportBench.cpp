@@ -5,7 +5,6 @@
 // pages at most 2.2 times 200 (nothing grows faster than the page count).
 #include "gui/app/ReportJob.h"
 #include "FloorPage.h"
-#include "core/platform/HeapSettings.h"
 #include "RatioReporter.h"
 #include "reports/CDruck.h"
 #include "reports/ReportLogos.h"
@@ -86,8 +85,6 @@ BENCHMARK(BM_LetterheadPdfFloor)->Arg(200)->Arg(400)->Apply([](auto* b) { Median
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program's start sets it, for the reports and their floors.
-    KeepLargeBlocksOnTheHeap();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ReportFixture fixture;

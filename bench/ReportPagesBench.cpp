@@ -7,7 +7,6 @@
 // screen page within twice the time of the same window of a 100-row page.
 #include "gui/app/ReportJob.h"
 #include "FloorPage.h"
-#include "core/platform/HeapSettings.h"
 #include "core/evaluation/CAuswertung.h"
 #include "RatioReporter.h"
 #include "reports/CDruckAbzug.h"
@@ -201,8 +200,6 @@ BENCHMARK(BM_ScreenWindow)->Arg(100)->Arg(kEvaluation)->Unit(benchmark::kMillise
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program's start sets it, for the reports and their floors.
-    KeepLargeBlocksOnTheHeap();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
