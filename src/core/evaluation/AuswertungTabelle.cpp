@@ -3,6 +3,7 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/TextDateiSchreiber.h"
 #include "core/model/NumberText.h"
+#include "core/model/Windows1252.h"
 #include "core/model/mixes/CTable_Tragschicht.h"
 
 #include <QVarLengthArray>
@@ -22,16 +23,24 @@ QString TragschichtKopf(int kind)
 
 // The characters that would split a CSV field: the separator, a quote, a
 // line break.
+bool IstCsvSonderzeichen(char16_t c)
+{
+    return c == u';' || c == u'"' || c == u'\r' || c == u'\n';
+}
 bool IstCsvSonderzeichen(QChar c)
 {
-    return c == kSemikolon || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    return IstCsvSonderzeichen(c.unicode());
+}
+bool IstCsvSonderzeichen(char byte)
+{
+    return IstCsvSonderzeichen(static_cast<char16_t>(static_cast<unsigned char>(byte)));
 }
 
 // A field holding one of them goes in quotes, its quotes doubled, so that it
 // stays one field.
 void AppendCsvFeld(QString& zeile, QStringView feld)
 {
-    if (std::none_of(feld.begin(), feld.end(), IstCsvSonderzeichen)) {
+    if (std::none_of(feld.begin(), feld.end(), [](QChar c) { return IstCsvSonderzeichen(c); })) {
         zeile += feld;
         return;
     }
@@ -56,22 +65,59 @@ class StationFeld
 {
 public:
     explicit StationFeld(const CAuswertung& auswertung) : m_auswertung(auswertung) {}
+    StationFeld(const StationFeld&) = delete;
+    StationFeld& operator=(const StationFeld&) = delete;
 
-    QStringView Text(int i)
+    // Writes the station text of row i (ASCII) into out; its end.
+    char* Write(int i, char* out)
     {
         const int k = m_auswertung.FindLastMeasuredRow(i);
         if (k != m_nZeile) {
             m_nZeile = k;
-            m_strText = FormatFixed(m_auswertung.m_Zeilen.at(static_cast<size_t>(k)).m_fStation, 3);
+            const float station = m_auswertung.m_Zeilen.at(static_cast<size_t>(k)).m_fStation;
+            m_nLaenge = WriteFixed(m_text.data(), station, 3) - m_text.data();
         }
-        return m_strText;
+        return std::copy_n(m_text.data(), m_nLaenge, out);
     }
 
 private:
     const CAuswertung& m_auswertung;
     int m_nZeile = -1;
-    QString m_strText;
+    std::array<char, kFixedTextMax> m_text{};
+    qsizetype m_nLaenge = 0;
 };
+
+// The row's value columns shown in the table's value columns, left to right.
+const std::array<int, kLetzteWertSpalte - kErsteWertSpalte + 1> kWertSpalten = [] {
+    std::array<int, kLetzteWertSpalte - kErsteWertSpalte + 1> spalten{};
+    for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c)
+        spalten[static_cast<size_t>(c - kErsteWertSpalte)] = LayerTypeToColumn(GetColumnValueIndex(c));
+    return spalten;
+}();
+
+// The fields of row i in their order, each passed to felder.Text(QStringView)
+// or, for a number, to felder.Zahl(write), where write(out) writes its ASCII
+// text into out (room for CAuswertungszeile::kZahlTextMax characters) and
+// returns its end. An object row is an empty field and the object name.
+template <class Felder>
+void ForEachFeld(const CAuswertung& auswertung, StationFeld& station, int i, Felder& felder)
+{
+    const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
+    if (zeile.m_bKommentar) {
+        felder.Text({});
+        felder.Text(zeile.GetObjekt());
+        return;
+    }
+    felder.Zahl([&](char* out) { return station.Write(i, out); });
+    felder.Zahl([&](char* out) { return zeile.WriteLfdNrText(out); });
+    felder.Text(zeile.m_strLZA);
+    for (const int spalte : kWertSpalten)
+        felder.Zahl([&](char* out) { return zeile.WriteWertText(out, spalte); });
+    felder.Text(zeile.m_strBemerkung);
+    for (int k = 0; k < 5; ++k)
+        felder.Zahl([&](char* out) { return zeile.WriteHoeheText(out, k); });
+    felder.Zahl([&](char* out) { return zeile.WriteLageText(out); });
+}
 
 // The fields of a row as texts, every "." a "," (decimal commas for the
 // spreadsheet, remarks too), written into one buffer that the next row
@@ -84,7 +130,10 @@ public:
     // Calls feld(text) for each field of row i.
     template <class Feld> void ForEach(int i, Feld&& feld)
     {
-        Fill(i);
+        m_text.clear();
+        m_enden.clear();
+        m_bCsvSonderzeichen = false;
+        ForEachFeld(m_auswertung, m_station, i, *this);
         qsizetype start = 0;
         for (const qsizetype ende : m_enden) {
             feld(QStringView(m_text.data() + start, ende - start));
@@ -96,31 +145,7 @@ public:
     // would split a CSV field.
     bool HatCsvSonderzeichen() const { return m_bCsvSonderzeichen; }
 
-private:
-    void Fill(int i)
-    {
-        m_text.clear();
-        m_enden.clear();
-        m_bCsvSonderzeichen = false;
-        const CAuswertungszeile& zeile = m_auswertung.m_Zeilen.at(static_cast<size_t>(i));
-        if (zeile.m_bKommentar) {
-            Text({});
-            Text(zeile.GetObjekt());
-            return;
-        }
-        Text(m_station.Text(i));
-        Zahl([&](char* out) { return zeile.WriteLfdNrText(out); });
-        Text(zeile.m_strLZA);
-        for (int c = kErsteWertSpalte; c <= kLetzteWertSpalte; ++c) {
-            const int spalte = LayerTypeToColumn(GetColumnValueIndex(c));
-            Zahl([&](char* out) { return zeile.WriteWertText(out, spalte); });
-        }
-        Text(zeile.m_strBemerkung);
-        for (int k = 0; k < 5; ++k)
-            Zahl([&](char* out) { return zeile.WriteHoeheText(out, k); });
-        Zahl([&](char* out) { return zeile.WriteLageText(out); });
-    }
-
+    // The fields of the row, as ForEachFeld passes them.
     void Text(QStringView text)
     {
         for (const QChar c : text) {
@@ -130,7 +155,6 @@ private:
         m_enden.append(m_text.size());
     }
 
-    // The ASCII text write(out) makes, as a field.
     template <class Write> void Zahl(Write&& write)
     {
         char zahl[CAuswertungszeile::kZahlTextMax];
@@ -142,11 +166,105 @@ private:
         m_enden.append(m_text.size());
     }
 
+private:
     const CAuswertung& m_auswertung;
     StationFeld m_station;
     QVarLengthArray<char16_t, 512> m_text;
     QVarLengthArray<qsizetype, 20> m_enden;
     bool m_bCsvSonderzeichen = false;
+};
+
+// A CSV field from its characters (each one byte of Windows-1252 or a
+// character below 0x80): "." becomes ",", and a field holding a character
+// that would split it goes in quotes, its quotes doubled. The end of the
+// field in out, which has room for twice the characters and two.
+template <class Zeichen> char* WriteCsvText(char* out, const Zeichen* text, qsizetype laenge)
+{
+    const Zeichen* ende = text + laenge;
+    const bool inQuotes = std::any_of(text, ende, [](Zeichen c) { return IstCsvSonderzeichen(c); });
+    if (inQuotes)
+        *out++ = '"';
+    for (const Zeichen* c = text; c != ende; ++c) {
+        if (*c == '.') {
+            *out++ = ',';
+            continue;
+        }
+        if (inQuotes && *c == '"')
+            *out++ = '"';
+        *out++ = static_cast<char>(*c);
+    }
+    if (inQuotes)
+        *out++ = '"';
+    return out;
+}
+
+// The CSV line of a row, made as the file's Windows-1252 bytes straight from
+// the row's numbers and texts, in a buffer that the next row reuses. Numbers
+// are ASCII; a text with a character beyond ASCII goes through the codec.
+class CsvBytesZeile
+{
+public:
+    explicit CsvBytesZeile(const CAuswertung& auswertung) : m_auswertung(auswertung), m_station(auswertung)
+    {
+        m_zeile.resize(1024);
+    }
+
+    // The line of row i, valid until the next call.
+    QByteArrayView Make(int i)
+    {
+        m_nLaenge = 0;
+        m_bErstes = true;
+        ForEachFeld(m_auswertung, m_station, i, *this);
+        return QByteArrayView(m_zeile.constData(), m_nLaenge);
+    }
+
+    // The fields of the row, as ForEachFeld passes them.
+    void Text(QStringView text)
+    {
+        char* out = NeuesFeld(2 * text.size() + 2);
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            m_nLaenge = WriteCsvText(out, text.utf16(), text.size()) - m_zeile.constData();
+            return;
+        }
+        // Every character is one byte or none: the room above holds them.
+        m_kodiert.resize(0);
+        AppendWindows1252(m_kodiert, text);
+        m_nLaenge = WriteCsvText(out, m_kodiert.constData(), m_kodiert.size()) - m_zeile.constData();
+    }
+
+    template <class Write> void Zahl(Write&& write)
+    {
+        char* out = NeuesFeld(CAuswertungszeile::kZahlTextMax);
+        char* ende = write(out);
+        // The point's place varies from number to number: a branch per
+        // character would be mispredicted often.
+        for (char* c = out; c != ende; ++c)
+            *c = static_cast<char>(*c - (*c == '.') * ('.' - ','));
+        m_nLaenge = ende - m_zeile.constData();
+    }
+
+private:
+    // Room for the separator and `groesste` bytes after the line so far;
+    // where the field starts.
+    char* NeuesFeld(qsizetype groesste)
+    {
+        const qsizetype noetig = m_nLaenge + 1 + groesste;
+        if (m_zeile.size() < noetig)
+            m_zeile.resize(std::max(noetig, 2 * m_zeile.size()));
+        char* out = m_zeile.data() + m_nLaenge;
+        if (!m_bErstes)
+            *out++ = ';';
+        m_bErstes = false;
+        return out;
+    }
+
+    const CAuswertung& m_auswertung;
+    StationFeld m_station;
+    QByteArray m_zeile;   // the line's bytes, then room
+    QByteArray m_kodiert; // a text field beyond ASCII, encoded
+    qsizetype m_nLaenge = 0;
+    bool m_bErstes = true;
 };
 
 // The fields of a line joined by sep, each appended by append.
@@ -277,7 +395,12 @@ bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
     TextDateiSchreiber datei(path);
     if (!datei.Open())
         return false;
-    ForEachCsvZeile(auswertung, [&datei](QStringView zeile) { datei.AddLine(zeile); });
+    for (const QStringList& kopf : GetTabellenKopf(auswertung))
+        datei.AddLine(KopfZeile(kopf, kSemikolon));
+    const auto [erste, letzte] = Bereich(auswertung);
+    CsvBytesZeile zeile(auswertung);
+    for (int i = erste; i <= letzte; ++i)
+        datei.AddEncodedLine(zeile.Make(i));
     return datei.Commit();
 }
 

@@ -7,6 +7,33 @@ namespace {
 // Large enough that a write is rare, small enough to stay in the cache.
 constexpr qsizetype kBlock = 256 * 1024;
 
+// Appends the ASCII characters at the start of text to bytes, as they are
+// (they are the same in Windows-1252); how many. Chunks of 16 are checked
+// and narrowed in loops the compiler turns into vector instructions: most
+// lines are ASCII throughout.
+qsizetype AppendAsciiStart(QByteArray& bytes, QStringView text)
+{
+    constexpr qsizetype kChunk = 16;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    const char16_t* in = text.utf16();
+    qsizetype i = 0;
+    for (; i + kChunk <= text.size(); i += kChunk) {
+        char16_t bits = 0;
+        for (qsizetype k = 0; k < kChunk; ++k)
+            bits |= in[i + k];
+        if (bits >= 0x80)
+            break;
+        for (qsizetype k = 0; k < kChunk; ++k)
+            out[i + k] = static_cast<char>(in[i + k]);
+    }
+    for (; i < text.size() && in[i] < 0x80; ++i)
+        out[i] = static_cast<char>(in[i]);
+    bytes.truncate(start + i);
+    return i;
+}
+
 } // namespace
 
 TextDateiSchreiber::TextDateiSchreiber(const QString& path) : m_file(path) {}
@@ -22,7 +49,24 @@ void TextDateiSchreiber::AddLine(QStringView line)
 {
     if (!m_ok)
         return;
-    AppendWindows1252(m_block, line);
+    // The rest, from the first other character on, goes through the codec
+    // (an ASCII character before it is never half of a surrogate pair).
+    const qsizetype ascii = AppendAsciiStart(m_block, line);
+    if (ascii < line.size())
+        AppendWindows1252(m_block, line.sliced(ascii));
+    EndLine();
+}
+
+void TextDateiSchreiber::AddEncodedLine(QByteArrayView bytes)
+{
+    if (!m_ok)
+        return;
+    m_block.append(bytes);
+    EndLine();
+}
+
+void TextDateiSchreiber::EndLine()
+{
     m_block.append("\r\n", 2);
     if (m_block.size() >= kBlock)
         WriteBlock();

@@ -8,6 +8,7 @@
 #include "core/model/ZeilenZiel.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 
@@ -20,11 +21,14 @@ public:
     // folder); later lines are then dropped and Commit fails.
     bool Open();
     void AddLine(QStringView line) override;
+    // A line its writer already made as Windows-1252 bytes (without CR LF).
+    void AddEncodedLine(QByteArrayView bytes);
     // Writes what is left and puts the file in place; false (the old file
     // kept) when any write failed.
     bool Commit();
 
 private:
+    void EndLine();
     void WriteBlock();
 
     QSaveFile m_file;

@@ -1,6 +1,7 @@
 #include "core/evaluation/AuswertungTabelle.h"
 
 #include "core/model/CKonvert.h"
+#include "core/model/Windows1252.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
 #include "AuswertungFixture.h"
@@ -105,6 +106,88 @@ INSTANTIATE_TEST_SUITE_P(
                       FeldFall{"zwei\r\nZeilen", "\"zwei\r\nZeilen\"", "zwei  Zeilen"},
                       FeldFall{"mit\tTab", "mit\tTab", "mit Tab"},
                       FeldFall{"km 1.5", "km 1,5", "km 1,5"}));
+
+// Rows of every kind the file meets: a range that starts at a ditto row
+// with no station before it, objects and remarks with separators, quotes,
+// points, umlauts, the euro sign, characters the encoding lacks (one "?"
+// for a pair of surrogates), negative stations, ditto rows after an object,
+// an inserted point, missing and replaced values, heights rounded to three
+// decimals (101.2345 is stored a little below its tie) and positions.
+CAuswertung VielerleiZeilen()
+{
+    CAuswertung a;
+    const auto messung = [&a](float lfdNr, float station, bool wiederholt, const QString& lza,
+                              const QString& bemerkung) -> CAuswertungszeile& {
+        CAuswertungszeile z;
+        z.SetLfdNr(lfdNr);
+        z.SetStation(station, CKonvert::DecimalComma, wiederholt);
+        z.m_strLZA = lza;
+        z.m_strBemerkung = bemerkung;
+        a.m_Zeilen.push_back(z);
+        return a.m_Zeilen.back();
+    };
+    const auto objekt = [&a](const QString& name) {
+        CAuswertungszeile z;
+        z.m_bKommentar = 1;
+        z.SetObjekt(name);
+        a.m_Zeilen.push_back(z);
+    };
+    messung(1, 0.5f, true, QStringLiteral("re."), QString());
+    objekt(QStringLiteral("Brücke; Süd km 1.2"));
+    messung(2, 0.5f, true, QStringLiteral("li. Rand"), QStringLiteral("Kern \"Ä\" 1.5 €"));
+    CAuswertungszeile& z3 = messung(3, -0.0125f, false, QStringLiteral("Mitte"), QStringLiteral("Łódź 😀"));
+    z3.SetValue(kSpalteTragschicht1, 8.45);
+    z3.SetValue(kSpalteDeckschicht, 0.0); // not shown
+    z3.SetReplaced(kSpalteBinderschicht, Dezimal(45, 1));
+    z3.SetValue(kSpalteGesamt, 123.0);
+    z3.SetHeights({101.2345, 0.0, 2.0005, 1e-4, 99999.9999}, -3);
+    messung(3.5f, -0.0125f, true, QString(), QStringLiteral("zwei\r\nZeilen"));
+    CAuswertungszeile& z4 = messung(4, 12345.678f, false, QStringLiteral("ä"), QString(QChar(0xD83D)) + QStringLiteral("x;"));
+    z4.SetValue(kSpalteFundationsschicht, 20.05);
+    z4.SetHeights({0.0, 0.0, 0.0, 0.0, 0.0}, 0);
+    objekt(QStringLiteral("Tab\there"));
+    messung(5, 12345.678f, true, QStringLiteral("re."), QStringLiteral("ok"));
+    a.SelectRange(0, a.GetRowCount() - 1);
+    return a;
+}
+
+QByteArray EncodedLines(const QStringList& zeilen)
+{
+    QByteArray bytes;
+    for (const QString& zeile : zeilen)
+        bytes += ToWindows1252(zeile) + "\r\n";
+    return bytes;
+}
+
+TEST(AuswertungTabelle, CsvFileIsItsLinesInWindows1252ByteForByte)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("vielerlei.csv"));
+    const CAuswertung a = VielerleiZeilen();
+    ASSERT_TRUE(WriteCsvFile(a, path));
+    const QByteArray written = ReadFile(path);
+    const QStringList zeilen = BuildCsvLines(a);
+    EXPECT_EQ(written, EncodedLines(zeilen));
+
+    const QList<QByteArray> lines = written.split('\n');
+    const QByteArray expected[] = {
+        "0,500;1;re,;;;;;;;;;;;;;;\r",
+        ";\"Br\xFC" "cke; S\xFC" "d km 1,2\"\r",
+        "0,500;2;li, Rand;;;;;;;;\"Kern \"\"\xC4\"\" 1,5 \x80\";;;;;;\r",
+        "-0,013;3;Mitte;;8,5;;* 4,5;;;123,0;?\xF3" "d? ?;101,234;;2,001;0,000;100000,000;-3\r",
+        // An inserted point is shown as an object row: its remark alone.
+        ";\"zwei\r",
+        "Zeilen\"\r",
+        "12345,678;4;\xE4;20,1;;;;;;;\"?x;\";;;;;;0\r",
+        ";Tab\there\r",
+        "12345,678;5;re,;;;;;;;;ok;;;;;;\r",
+        "",
+    };
+    const QList<QByteArray> rows = lines.mid(3);
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(std::size(expected)));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], expected[i]) << "line " << i;
+}
 
 TEST(AuswertungTabelle, ValueColumnsFromFoundationToTotal)
 {

@@ -1,6 +1,7 @@
 #include "core/model/CDatei.h"
 
 #include "core/model/ExeDir.h"
+#include "core/model/Windows1252.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDir.h"
@@ -130,6 +131,31 @@ TEST_F(CDateiTest, SaveWritesCrLfWindows1252AndLoadsBack)
     CDatei in;
     ASSERT_TRUE(in.LoadFile(path));
     EXPECT_EQ(in.Lines(), out.Lines());
+}
+
+// Lines are copied as ASCII up to their first other character, in chunks
+// of 16; from there on the codec writes them. Every place of that character
+// around the chunks' edges gives the codec's bytes.
+TEST_F(CDateiTest, SaveWritesEveryCharacterAsTheCodecDoesWhereverItStands)
+{
+    const QString path = m_dir.File(QStringLiteral("mixed.txt"));
+    CDatei out;
+    out.SetFileName(path);
+    QByteArray expected;
+    const QString others[] = {QStringLiteral("\u00e4"), QStringLiteral("\u20ac"), QStringLiteral("\u0416"),
+                              QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xDC00))};
+    for (const QString& other : others) {
+        for (const int place : {0, 1, 15, 16, 17, 31, 32, 33, 40}) {
+            const QString line = QString(place, QLatin1Char('a')) + other + QStringLiteral("b;c.d");
+            out.AddLine(line);
+            expected += ToWindows1252(line) + "\r\n";
+        }
+    }
+    out.AddLine(QString());
+    out.AddLine(QString(40, QLatin1Char('x')));
+    expected += "\r\n" + QByteArray(40, 'x') + "\r\n";
+    ASSERT_TRUE(out.Save());
+    EXPECT_EQ(ReadBytes(path), expected);
 }
 
 TEST_F(CDateiTest, SaveOfManyBlocksWritesEveryLineInOrder)
