@@ -3,9 +3,14 @@
 #include "core/db/CDb.h"
 #include "core/evaluation/AbzugRechner.h"
 #include "core/evaluation/CAuswertung.h"
-#include "core/evaluation/CMesspunkt.h"
+#include "core/model/NumberText.h"
+#include "core/model/StringHelpers.h"
+#include "core/platform/DaoException.h"
+#include "core/platform/DaoStatement.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 AbzugSpalten GetAbzugSpalten(const CAuswertung& auswertung)
 {
@@ -29,14 +34,14 @@ std::vector<AbzugPunkt> GetAbzugPunkte(const CAuswertung& auswertung)
             continue;
         // The first point of the range shows its own station, never the ditto
         // mark of a row before the range.
-        const QString station = punkte.empty()
-            ? auswertung.m_Zeilen[static_cast<size_t>(auswertung.FindLastMeasuredRow(i))].GetStationText()
-            : zeile.GetStationText();
-        AbzugPunkt punkt{zeile.GetLfdNrText(), station, {}};
+        const CAuswertungszeile& stationsZeile = punkte.empty()
+            ? auswertung.m_Zeilen[static_cast<size_t>(auswertung.FindLastMeasuredRow(i))]
+            : zeile;
+        AbzugPunkt& punkt = punkte.emplace_back(
+            AbzugPunkt{zeile.GetLfdNrText(), stationsZeile.GetStationText(), {}});
         // The values as the evaluation shows and marks them.
         for (int slot = 0; slot < kAbzugSlots; ++slot)
             punkt.m_Wert[slot] = zeile.GetValue(kSlotSpalte[slot]);
-        punkte.push_back(punkt);
     }
     return punkte;
 }
@@ -48,21 +53,78 @@ AbzugSchichten GetAbzugSchichten(const CBauleistung& bauleistung)
             bauleistung.Ausgleich_nur1Schicht};
 }
 
+namespace {
+
+// The six partial areas of a work item's measuring points, read once with
+// one statement instead of one seek per deduction row.
+class PunktFlaechenTabelle
+{
+public:
+    PunktFlaechenTabelle(CDb& db, int32_t bauleistungId, const std::vector<AbzugPunkt>& punkte)
+    {
+        if (!db.m_db.IsOpen() || punkte.empty())
+            return;
+        // Only the points the rows can name: from the lowest running number
+        // of the range to the highest.
+        double von = std::numeric_limits<double>::max();
+        double bis = std::numeric_limits<double>::lowest();
+        for (const AbzugPunkt& punkt : punkte) {
+            const double lfdNr = Schluessel(punkt.m_strLfdNr);
+            von = std::min(von, lfdNr);
+            bis = std::max(bis, lfdNr);
+        }
+        try {
+            DaoStatement lesen(db.m_db.Handle(),
+                               QStringLiteral("SELECT LfdNr, Flaeche_TS, Flaeche_BS, Flaeche_DS, Flaeche_Decke, "
+                                              "Flaeche_Gesamt, Flaeche_TS2 FROM Messpunkt "
+                                              "WHERE Bauleistung_ID = ?1 AND LfdNr BETWEEN ?2 AND ?3 "
+                                              "ORDER BY LfdNr"),
+                               "BuildDeductionRows");
+            lesen.Bind(1, bauleistungId);
+            lesen.Bind(2, von);
+            lesen.Bind(3, bis);
+            while (lesen.Step()) {
+                m_LfdNr.push_back(lesen.ColumnDouble(0));
+                std::array<float, kAbzugSlots>& flaechen = m_Flaechen.emplace_back();
+                for (int slot = 0; slot < kAbzugSlots; ++slot)
+                    flaechen[static_cast<size_t>(slot)] = lesen.ColumnFloat(slot + 1);
+            }
+        } catch (const DaoException& error) {
+            m_LfdNr.clear();
+            m_Flaechen.clear();
+            ShowDaoError(error);
+        }
+    }
+
+    // A row names its point by its running number's text, read as the
+    // single-precision key the point is stored under.
+    static double Schluessel(const QString& lfdNr)
+    {
+        return static_cast<float>(ParseLeadingDouble(lfdNr));
+    }
+
+    // All 0 for a point that is not there.
+    std::array<float, kAbzugSlots> Flaechen(float lfdNr) const
+    {
+        const auto it = std::lower_bound(m_LfdNr.begin(), m_LfdNr.end(), static_cast<double>(lfdNr));
+        if (it == m_LfdNr.end() || *it != static_cast<double>(lfdNr))
+            return {};
+        return m_Flaechen[static_cast<size_t>(it - m_LfdNr.begin())];
+    }
+
+private:
+    std::vector<double> m_LfdNr;
+    std::vector<std::array<float, kAbzugSlots>> m_Flaechen;
+};
+
+} // namespace
+
 void BuildDeductionRows(CDb& db, CAuswertung& auswertung, AbzugZeilen& zeilen)
 {
-    const int32_t bauleistungId = auswertung.m_Bauleistung.Bauleistung_ID;
-    const auto teilflaechen = [&db, bauleistungId](float lfdNr) {
-        CMesspunkt punkt;
-        punkt.Bauleistung_ID = bauleistungId;
-        punkt.LfdNr = lfdNr;
-        if (!db.GetMesspunkt(punkt))
-            return std::array<float, kAbzugSlots>{};
-        return std::array<float, kAbzugSlots>{punkt.Flaeche_TS,    punkt.Flaeche_BS,
-                                              punkt.Flaeche_DS,    punkt.Flaeche_Decke,
-                                              punkt.Flaeche_Gesamt, punkt.Flaeche_TS2};
-    };
-    zeilen.Build(GetAbzugPunkte(auswertung), GetAbzugSchichten(auswertung.m_Bauleistung),
-                 GetAbzugSpalten(auswertung), teilflaechen);
+    std::vector<AbzugPunkt> punkte = GetAbzugPunkte(auswertung);
+    const PunktFlaechenTabelle tabelle(db, auswertung.m_Bauleistung.Bauleistung_ID, punkte);
+    zeilen.Build(std::move(punkte), GetAbzugSchichten(auswertung.m_Bauleistung), GetAbzugSpalten(auswertung),
+                 [&tabelle](float lfdNr) { return tabelle.Flaechen(lfdNr); });
     for (int slot = 0; slot < kAbzugSlots; ++slot)
         auswertung.m_bSlotAktiv[slot] = zeilen.IsSlotAktiv(slot) ? 1 : 0;
 }

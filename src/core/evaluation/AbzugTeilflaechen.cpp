@@ -24,6 +24,27 @@ bool Leer(const QString& text)
     return !Dezimal::AusText(text).IsPositiv();
 }
 
+// Leer for the texts of one column in turn, read once for a run of equal
+// texts: most rows of a slot hold the same area.
+class LeerText
+{
+public:
+    bool Ist(const QString& text)
+    {
+        if (!m_bGelesen || text != m_strText) {
+            m_bGelesen = true;
+            m_strText = text;
+            m_bLeer = Leer(text);
+        }
+        return m_bLeer;
+    }
+
+private:
+    bool m_bGelesen = false;
+    bool m_bLeer = false;
+    QString m_strText;
+};
+
 QString Flaeche(float wert)
 {
     return wert > 0.0f ? FormatStoredDecimal(wert, 2) : QString();
@@ -214,23 +235,32 @@ void AbzugTeilflaechen::FillRows()
             text = m_strFlaeche;
         m_strSlot[slot] = text;
     }
+    // What a missing area becomes depends on the slot alone.
+    std::array<QString, kAbzugSlots> fehlend;
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (!m_bGewaehlt[slot])
+            continue;
+        QString text = m_bErrechnet ? Quotient(slot, anzahl[slot]) : QString();
+        if (text.isEmpty())
+            text = Flaeche(GespeicherteFlaeche(slot));
+        // Typed areas: an area still missing is the general one.
+        if (text.isEmpty() && !m_bErrechnet)
+            text = m_strFlaeche;
+        fehlend[slot] = text;
+    }
+    std::array<LeerText, kAbzugSlots> leer;
     for (int zeile = 0; zeile < GetZeilenCount(); ++zeile) {
+        const CAbrechnungszeile& z = m_zeilen.GetDeductionZeile(zeile);
         for (int slot = 0; slot < kAbzugSlots; ++slot) {
-            if (!(m_bGewaehlt[slot] && HasZelle(zeile, slot))) {
-                SetZeilenText(zeile, slot, QString());
+            const QString& text = z.m_strTeilflaeche[slot];
+            if (!(m_bGewaehlt[slot] && z.m_bUnterschritten[slot])) {
+                if (!text.isEmpty())
+                    SetZeilenText(zeile, slot, QString());
                 continue;
             }
             // The row holds its point's stored area; only a missing one is filled.
-            QString text = GetZelle(zeile, slot);
-            if (!Leer(text))
-                continue;
-            text = m_bErrechnet ? Quotient(slot, anzahl[slot]) : QString();
-            if (text.isEmpty())
-                text = Flaeche(GespeicherteFlaeche(slot));
-            // Typed areas: an area still missing is the general one.
-            if (text.isEmpty() && !m_bErrechnet)
-                text = m_strFlaeche;
-            SetZeilenText(zeile, slot, text);
+            if (leer[slot].Ist(text))
+                SetZeilenText(zeile, slot, fehlend[slot]);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -24,6 +26,27 @@ int AusgleichTextIndex(int slot, int paar)
         return -1;
     }
 }
+
+// The text of a stored area, made once for a run of points with the same
+// area: most points of a slot carry one computed or typed area.
+class FlaechenText
+{
+public:
+    const QString& Text(float flaeche)
+    {
+        // Compared bit for bit: -0 and NaN are made as they are.
+        const auto bits = std::bit_cast<uint32_t>(flaeche);
+        if (m_strText.isNull() || bits != m_nBits) {
+            m_nBits = bits;
+            m_strText = FormatStoredDecimal(flaeche, 2);
+        }
+        return m_strText;
+    }
+
+private:
+    uint32_t m_nBits = 0;
+    QString m_strText;
+};
 
 } // namespace
 
@@ -51,43 +74,73 @@ QString AbzugZeilen::StationText(const AbzugPunkt& punkt, const QString& letzteS
     return letzteStation;
 }
 
-void AbzugZeilen::Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchichten& schichten,
+void AbzugZeilen::Build(std::vector<AbzugPunkt> punkte, const AbzugSchichten& schichten,
                         const AbzugSpalten& spalten, const TeilflaechenQuelle& teilflaechen)
 {
     m_Abzugszeilen.clear();
     m_Ausgleichszeilen.clear();
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        m_AbzugIndex[slot].clear();
+        m_AusgleichIndex[slot].clear();
+    }
     // Capacity untouched costs nothing; growing would copy every row.
     m_Abzugszeilen.reserve(punkte.size());
     m_Ausgleichszeilen.reserve(punkte.size());
     SetSlotAktiv(schichten);
     const AbzugGrenzen grenzen = spalten.Grenzen();
     QString letzteStation;
-    for (const AbzugPunkt& punkt : punkte) {
+    std::array<FlaechenText, kAbzugSlots> flaechenTexte;
+    for (AbzugPunkt& punkt : punkte) {
         CAbrechnungszeile zeile;
-        zeile.m_strLfdNr = punkt.m_strLfdNr;
-        zeile.m_strStation = StationText(punkt, letzteStation);
-        if (punkt.m_strStation != kDitto)
-            letzteStation = punkt.m_strStation;
         zeile.m_Wert = punkt.m_Wert;
         zeile.ResetAusgleich();
         int erster = -1;
-        if (!CheckBelowLimit(zeile, grenzen, erster))
+        const bool unter = CheckBelowLimit(zeile, grenzen, erster);
+        // The station of every point counts for a ditto mark further down.
+        const bool ditto = punkt.m_strStation == kDitto;
+        if (!unter) {
+            if (!ditto)
+                letzteStation = std::move(punkt.m_strStation);
             continue;
+        }
+        zeile.m_strStation = StationText(punkt, letzteStation);
+        if (!ditto)
+            letzteStation = std::move(punkt.m_strStation);
+        zeile.m_strLfdNr = std::move(punkt.m_strLfdNr);
         if (zeile.m_bUnterschritten[kSlotTS] || zeile.m_bUnterschritten[kSlotTS2]
             || zeile.m_bUnterschritten[kSlotBS]) {
             CompensateRow(zeile, grenzen, schichten.m_bNurEineSchicht);
             const bool nochUnter = CheckBelowLimit(zeile, grenzen, erster);
-            m_Ausgleichszeilen.push_back(zeile);
+            AddAusgleich(zeile);
             if (!nochUnter)
                 continue;
         }
         const std::array<float, kAbzugSlots> flaechen =
             teilflaechen(static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)));
         for (int slot = 0; slot < kAbzugSlots; ++slot)
-            zeile.m_strTeilflaeche[slot] = FormatStoredDecimal(flaechen[slot], 2);
-        m_Abzugszeilen.push_back(std::move(zeile));
+            zeile.m_strTeilflaeche[slot] = flaechenTexte[slot].Text(flaechen[slot]);
+        AddDeduction(std::move(zeile));
     }
-    BuildIndex();
+}
+
+void AbzugZeilen::AddAusgleich(const CAbrechnungszeile& zeile)
+{
+    const int position = GetAusgleichCount();
+    m_Ausgleichszeilen.push_back(zeile);
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (zeile.m_bAusgeglichen[slot])
+            m_AusgleichIndex[slot].push_back(position);
+    }
+}
+
+void AbzugZeilen::AddDeduction(CAbrechnungszeile&& zeile)
+{
+    const int position = GetDeductionCount();
+    for (int slot = 0; slot < kAbzugSlots; ++slot) {
+        if (zeile.m_bUnterschritten[slot])
+            m_AbzugIndex[slot].push_back(position);
+    }
+    m_Abzugszeilen.push_back(std::move(zeile));
 }
 
 bool AbzugZeilen::CheckBelowLimit(CAbrechnungszeile& zeile, const AbzugSpalten& spalten,
@@ -158,20 +211,6 @@ void AbzugZeilen::CompensatePair(CAbrechnungszeile& zeile, const AbzugGrenzen& g
     // Both values keep two decimals (values, targets and limits have no more).
     geber = (geber - menge).Gerundet(2);
     nehmer = (nehmer + menge).Gerundet(2);
-}
-
-void AbzugZeilen::BuildIndex()
-{
-    for (int slot = 0; slot < kAbzugSlots; ++slot) {
-        m_AbzugIndex[slot].clear();
-        m_AusgleichIndex[slot].clear();
-        for (int i = 0; i < GetDeductionCount(); ++i)
-            if (m_Abzugszeilen[i].m_bUnterschritten[slot])
-                m_AbzugIndex[slot].push_back(i);
-        for (int i = 0; i < GetAusgleichCount(); ++i)
-            if (m_Ausgleichszeilen[i].m_bAusgeglichen[slot])
-                m_AusgleichIndex[slot].push_back(i);
-    }
 }
 
 void AbzugZeilen::SetTeilflaeche(int zeile, int slot, const QString& text)

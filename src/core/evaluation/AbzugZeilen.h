@@ -42,7 +42,7 @@ public:
 
     // Rebuilds both lists from measurement rows of an evaluation in table
     // order (object comment rows left out).
-    void Build(const std::vector<AbzugPunkt>& punkte, const AbzugSchichten& schichten,
+    void Build(std::vector<AbzugPunkt> punkte, const AbzugSchichten& schichten,
                const AbzugSpalten& spalten, const TeilflaechenQuelle& teilflaechen);
 
     bool IsSlotAktiv(int slot) const { return IsAbzugSlot(slot) && m_bSlotAktiv[slot]; }
@@ -90,12 +90,14 @@ private:
     void CompensatePair(CAbrechnungszeile& zeile, const AbzugGrenzen& grenzen, int paar) const;
     void SetSlotAktiv(const AbzugSchichten& schichten);
     QString StationText(const AbzugPunkt& punkt, const QString& letzteStation) const;
-    void BuildIndex();
+    // Appends a row and its positions in the slots' indexes.
+    void AddAusgleich(const CAbrechnungszeile& zeile);
+    void AddDeduction(CAbrechnungszeile&& zeile);
 
     std::array<bool, kAbzugSlots> m_bSlotAktiv{};
     std::vector<CAbrechnungszeile> m_Abzugszeilen;
     std::vector<CAbrechnungszeile> m_Ausgleichszeilen;
-    // Positions in the lists per slot, built once per Build.
+    // Positions in the lists per slot, built with the lists.
     std::array<std::vector<int>, kAbzugSlots> m_AbzugIndex;
     std::array<std::vector<int>, kAbzugSlots> m_AusgleichIndex;
 };

@@ -1,10 +1,5 @@
 #include "core/evaluation/CAbrechnungszeile.h"
 
-CAbrechnungszeile::CAbrechnungszeile()
-{
-    Clear();
-}
-
 void CAbrechnungszeile::Clear()
 {
     m_strLfdNr.clear();

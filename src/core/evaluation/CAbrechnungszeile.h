@@ -31,7 +31,8 @@ inline constexpr int kAusgleichPaareEineSchicht = 3;
 class CAbrechnungszeile
 {
 public:
-    CAbrechnungszeile();
+    // Empty, as after Clear: every member starts so.
+    CAbrechnungszeile() = default;
 
     // Empties the texts and values, then ResetAusgleich.
     void Clear();

@@ -112,6 +112,26 @@ TEST_F(AbzugAuswertungTest, RowsComeFromTheEvaluatedWorkItem)
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
+// The areas are read for all rows at once: a point no longer stored gives
+// its row areas of 0 and leaves the other rows theirs; a table that cannot
+// be read is shown once and gives every row areas of 0.
+TEST_F(AbzugAuswertungTest, AreasOfMissingPointsAndOfAnUnreadableTableAreZero)
+{
+    m_db.m_db.Execute(QStringLiteral("DELETE FROM Messpunkt WHERE LfdNr = 1"));
+    AbzugZeilen zeilen;
+    BuildDeductionRows(m_db, m_a, zeilen);
+    ASSERT_EQ(zeilen.GetDeductionCount(), 2);
+    EXPECT_EQ(zeilen.GetDeductionZeile(0).m_strTeilflaeche[kSlotDS], QStringLiteral("0.00"));
+    EXPECT_EQ(zeilen.GetDeductionZeile(1).m_strTeilflaeche[kSlotBS], QStringLiteral("30.00"));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+
+    m_db.m_db.Execute(QStringLiteral("ALTER TABLE Messpunkt RENAME TO Verschoben"));
+    BuildDeductionRows(m_db, m_a, zeilen);
+    ASSERT_EQ(zeilen.GetDeductionCount(), 2);
+    EXPECT_EQ(zeilen.GetDeductionZeile(1).m_strTeilflaeche[kSlotBS], QStringLiteral("0.00"));
+    EXPECT_EQ(m_messages.Texts().size(), 1);
+}
+
 TEST_F(AbzugAuswertungTest, AmountsFromTheEvaluationsRecordAndColumns)
 {
     AbzugZeilen zeilen;
