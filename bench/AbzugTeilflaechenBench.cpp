@@ -1,7 +1,9 @@
 // The partial-area page of the deduction with 10,000 points below a limit:
 // opening it must cost at most twice its floor: the points' six areas read
-// with one prepared SELECT into plain arrays, and for every evaluation row
-// below a limit the page's texts made (running number, value, area);
+// with the points' running numbers and stations by one prepared SELECT into
+// plain arrays, and for every evaluation row below a limit the texts the
+// page shows made (running number, station, the area of each slot it falls
+// short in);
 // leaving it (record, defaults and every point's areas in one transaction)
 // at most three times one prepared UPDATE of those points in one
 // transaction, synchronous FULL as the program runs. Medians of five.
@@ -12,6 +14,7 @@
 #include "core/evaluation/AbzugZeilen.h"
 #include "core/evaluation/CAuswertungszeile.h"
 #include "core/evaluation/CAuswertung.h"
+#include "core/model/CKonvert.h"
 #include "core/model/NumberText.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/DaoTransaction.h"
@@ -80,46 +83,83 @@ Fixture& TheFixture()
     return f;
 }
 
+// The texts the opened page shows, in the floor's order; the areas of
+// missing ones stand as the page fills them, so only their number counts.
+std::vector<QString> PageTexts(Fixture& f)
+{
+    AbzugZeilen zeilen;
+    AbzugTeilflaechen t(f.db, f.a, zeilen);
+    t.Open();
+    std::vector<QString> texts;
+    for (int z = 0; z < t.GetZeilenCount(); ++z) {
+        texts.push_back(t.GetLfdNr(z));
+        texts.push_back(t.GetStation(z));
+        for (int slot : {kSlotBS, kSlotDS}) {
+            if (t.HasZelle(z, slot))
+                texts.push_back(QStringLiteral("0.00"));
+        }
+    }
+    return texts;
+}
+
 void BM_OpenFloor(benchmark::State& state)
 {
     Fixture& f = TheFixture();
     DaoStatement select(f.db.m_db.Handle(),
-                        QStringLiteral("SELECT LfdNr, Flaeche_TS, Flaeche_BS, Flaeche_DS, Flaeche_Decke, "
-                                       "Flaeche_Gesamt, Flaeche_TS2 FROM Messpunkt WHERE Bauleistung_ID = ?1 "
-                                       "ORDER BY LfdNr"),
+                        QStringLiteral("SELECT LfdNr, Station, Flaeche_TS, Flaeche_BS, Flaeche_DS, "
+                                       "Flaeche_Decke, Flaeche_Gesamt, Flaeche_TS2 FROM Messpunkt "
+                                       "WHERE Bauleistung_ID = ?1 ORDER BY LfdNr"),
                         "bench");
     const int columns[] = {kSpalteBinderschicht, kSpalteDeckschicht};
-    const int areas[] = {2, 3};
+    const int areas[] = {1, 2};
+    // The station as the page shows it: three digits, the notation's separator.
+    const QString separator = f.a.m_nStationsTyp == CKonvert::DecimalComma ? QStringLiteral(",")
+                                                                           : QStringLiteral(" + ");
+    const QString ditto = QStringLiteral("\"");
+    std::vector<QString> letzte;
     for (auto _ : state) {
         std::vector<double> lfdNr;
+        std::vector<double> station;
         std::vector<std::array<double, 6>> flaechen;
+        lfdNr.reserve(kPunkte);
+        station.reserve(kPunkte);
+        flaechen.reserve(kPunkte);
         select.Bind(1, kBL);
         while (select.Step()) {
             lfdNr.push_back(select.ColumnDouble(0));
-            std::array<double, 6> row{};
+            station.push_back(select.ColumnDouble(1));
+            std::array<double, 6>& row = flaechen.emplace_back();
             for (int c = 0; c < 6; ++c)
-                row[static_cast<size_t>(c)] = select.ColumnDouble(c + 1);
-            flaechen.push_back(row);
+                row[static_cast<size_t>(c)] = select.ColumnDouble(c + 2);
         }
         select.Reset();
+        // Per row below a limit: running number, station, and the area of
+        // every slot it falls short in.
         std::vector<QString> texts;
+        texts.reserve(4 * kPunkte);
         size_t point = 0;
         for (const CAuswertungszeile& zeile : f.a.m_Zeilen) {
             if (zeile.m_bKommentar)
                 continue;
+            const size_t p = point++;
+            const bool unter[] = {zeile.m_bUnterGrenze[static_cast<size_t>(columns[0])] != 0,
+                                  zeile.m_bUnterGrenze[static_cast<size_t>(columns[1])] != 0};
+            if (!unter[0] && !unter[1])
+                continue;
+            texts.push_back(QString::number(static_cast<int>(lfdNr[p])));
+            texts.push_back(p > 0 && station[p] == station[p - 1]
+                                ? ditto
+                                : QString::number(station[p], 'f', 3).replace(u'.', separator));
             for (int i = 0; i < 2; ++i) {
-                const auto column = static_cast<size_t>(columns[i]);
-                if (!zeile.m_bUnterGrenze[column])
-                    continue;
-                texts.push_back(zeile.GetLfdNrText());
-                texts.push_back(QString::number(zeile.GetZehntel(static_cast<int>(column)) / 10.0, 'f', 1));
-                texts.push_back(QString::number(flaechen[point][static_cast<size_t>(areas[i])], 'f', 2));
+                if (unter[i])
+                    texts.push_back(QString::number(flaechen[p][static_cast<size_t>(areas[i])], 'f', 2));
             }
-            ++point;
         }
         benchmark::DoNotOptimize(texts.data());
-        benchmark::DoNotOptimize(lfdNr.data());
+        letzte.swap(texts);
     }
+    if (letzte != PageTexts(f))
+        state.SkipWithError("the floor makes other texts than the page shows");
 }
 BENCHMARK(BM_OpenFloor)->Apply([](auto* b) { MedianOfFive(b); });
 

@@ -103,16 +103,22 @@ public:
         return static_cast<float>(ParseLeadingDouble(lfdNr));
     }
 
-    // All 0 for a point that is not there.
-    std::array<float, kAbzugSlots> Flaechen(float lfdNr) const
+    // All 0 for a point that is not there. The rows ask in running order,
+    // so the point after the last one found is tried first.
+    std::array<float, kAbzugSlots> Flaechen(float lfdNr)
     {
-        const auto it = std::lower_bound(m_LfdNr.begin(), m_LfdNr.end(), static_cast<double>(lfdNr));
-        if (it == m_LfdNr.end() || *it != static_cast<double>(lfdNr))
-            return {};
-        return m_Flaechen[static_cast<size_t>(it - m_LfdNr.begin())];
+        const auto key = static_cast<double>(lfdNr);
+        if (m_nNaechster >= m_LfdNr.size() || m_LfdNr[m_nNaechster] != key) {
+            m_nNaechster = static_cast<size_t>(
+                std::lower_bound(m_LfdNr.begin(), m_LfdNr.end(), key) - m_LfdNr.begin());
+            if (m_nNaechster >= m_LfdNr.size() || m_LfdNr[m_nNaechster] != key)
+                return {};
+        }
+        return m_Flaechen[m_nNaechster++];
     }
 
 private:
+    size_t m_nNaechster = 0;
     std::vector<double> m_LfdNr;
     std::vector<std::array<float, kAbzugSlots>> m_Flaechen;
 };
@@ -122,7 +128,7 @@ private:
 void BuildDeductionRows(CDb& db, CAuswertung& auswertung, AbzugZeilen& zeilen)
 {
     std::vector<AbzugPunkt> punkte = GetAbzugPunkte(auswertung);
-    const PunktFlaechenTabelle tabelle(db, auswertung.m_Bauleistung.Bauleistung_ID, punkte);
+    PunktFlaechenTabelle tabelle(db, auswertung.m_Bauleistung.Bauleistung_ID, punkte);
     zeilen.Build(std::move(punkte), GetAbzugSchichten(auswertung.m_Bauleistung), GetAbzugSpalten(auswertung),
                  [&tabelle](float lfdNr) { return tabelle.Flaechen(lfdNr); });
     for (int slot = 0; slot < kAbzugSlots; ++slot)
