@@ -175,32 +175,29 @@ private:
 };
 
 // A CSV field from its characters (each one byte of Windows-1252 or a
-// character below 0x80): "." becomes ",", and a field holding a character
-// that would split it goes in quotes, its quotes doubled. The end of the
-// field in out, which has room for twice the characters and two.
+// character below 0x80): a field holding a character that would split it
+// goes in quotes, its quotes doubled. The end of the field in out, which has
+// room for twice the characters and two.
 template <class Zeichen> char* WriteCsvText(char* out, const Zeichen* text, qsizetype laenge)
 {
     const Zeichen* ende = text + laenge;
     const bool inQuotes = std::any_of(text, ende, [](Zeichen c) { return IstCsvSonderzeichen(c); });
-    if (inQuotes)
-        *out++ = '"';
+    if (!inQuotes)
+        return std::transform(text, ende, out, [](Zeichen c) { return static_cast<char>(c); });
+    *out++ = '"';
     for (const Zeichen* c = text; c != ende; ++c) {
-        if (*c == '.') {
-            *out++ = ',';
-            continue;
-        }
-        if (inQuotes && *c == '"')
+        if (*c == '"')
             *out++ = '"';
         *out++ = static_cast<char>(*c);
     }
-    if (inQuotes)
-        *out++ = '"';
+    *out++ = '"';
     return out;
 }
 
 // The CSV line of a row, made as the file's Windows-1252 bytes straight from
 // the row's numbers and texts, in a buffer that the next row reuses. Numbers
 // are ASCII; a text with a character beyond ASCII goes through the codec.
+// The fields are joined as ZeilenFelder and AppendCsvFeld join them.
 class CsvBytesZeile
 {
 public:
@@ -215,7 +212,12 @@ public:
         m_nLaenge = 0;
         m_bErstes = true;
         ForEachFeld(m_auswertung, m_station, i, *this);
-        return QByteArrayView(m_zeile.constData(), m_nLaenge);
+        // Every "." of the row becomes "," (decimal commas for the
+        // spreadsheet, remarks too), in one pass over the line: the byte of
+        // "." stands for no other character.
+        char* zeile = m_zeile.data();
+        std::transform(zeile, zeile + m_nLaenge, zeile, [](char c) { return c == '.' ? ',' : c; });
+        return QByteArrayView(zeile, m_nLaenge);
     }
 
     // The fields of the row, as ForEachFeld passes them.
@@ -236,12 +238,7 @@ public:
     template <class Write> void Zahl(Write&& write)
     {
         char* out = NeuesFeld(CAuswertungszeile::kZahlTextMax);
-        char* ende = write(out);
-        // The point's place varies from number to number: a branch per
-        // character would be mispredicted often.
-        for (char* c = out; c != ende; ++c)
-            *c = static_cast<char>(*c - (*c == '.') * ('.' - ','));
-        m_nLaenge = ende - m_zeile.constData();
+        m_nLaenge = write(out) - m_zeile.constData();
     }
 
 private:

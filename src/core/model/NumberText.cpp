@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -54,20 +55,49 @@ bool IsExactTie(double magnitude, int decimals)
     return tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
 }
 
+// "00" to "99": digits are made two at a time, which halves the chain of
+// divisions every number of every export and report waits on.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Writes the digits of `value` in front of `end`, last digit first; where
+// they start. Unsigned is 32 or 64 bits: the narrower division is faster.
+template <class Unsigned> char* WriteDigitsBefore(char* end, Unsigned value)
+{
+    while (value >= 100) {
+        const auto pair = static_cast<size_t>(value % 100) * 2;
+        value /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[pair];
+        end[1] = kDigitPairs[pair + 1];
+    }
+    if (value >= 10) {
+        end -= 2;
+        end[0] = kDigitPairs[value * 2];
+        end[1] = kDigitPairs[value * 2 + 1];
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
 // Writes the digits of `units` with `decimals` of them behind the point
 // ("12345", 3 -> "12.345"); the end of the text.
 char* WriteUnits(char* out, unsigned long long units, int decimals)
 {
     char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units > 0 || count <= decimals);
-    for (int i = count - 1; i >= 0; --i) {
-        *out++ = digits[i];
-        if (i == decimals && decimals > 0)
-            *out++ = '.';
+    char* const end = digits + sizeof digits;
+    char* first = units <= 0xFFFFFFFFULL ? WriteDigitsBefore(end, static_cast<uint32_t>(units))
+                                         : WriteDigitsBefore(end, units);
+    // At least one digit in front of the point ("0.05").
+    while (end - first <= decimals)
+        *--first = '0';
+    const char* const point = end - decimals;
+    out = std::copy(static_cast<const char*>(first), point, out);
+    if (decimals > 0) {
+        *out++ = '.';
+        out = std::copy(point, static_cast<const char*>(end), out);
     }
     return out;
 }
