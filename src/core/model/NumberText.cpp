@@ -82,24 +82,35 @@ template <class Unsigned> char* WriteDigitsBefore(char* end, Unsigned value)
     return end;
 }
 
+// How many digits `value` has (at least one).
+int DigitCount(unsigned long long value)
+{
+    int count = 1;
+    for (unsigned long long limit = 10; count < 20 && value >= limit; limit *= 10)
+        ++count;
+    return count;
+}
+
 // Writes the digits of `units` with `decimals` of them behind the point
-// ("12345", 3 -> "12.345"); the end of the text.
+// ("12345", 3 -> "12.345"), straight into out from its end backwards; the
+// end of the text.
 char* WriteUnits(char* out, unsigned long long units, int decimals)
 {
-    char digits[24];
-    char* const end = digits + sizeof digits;
-    char* first = units <= 0xFFFFFFFFULL ? WriteDigitsBefore(end, static_cast<uint32_t>(units))
-                                         : WriteDigitsBefore(end, units);
     // At least one digit in front of the point ("0.05").
-    while (end - first <= decimals)
-        *--first = '0';
-    const char* const point = end - decimals;
-    out = std::copy(static_cast<const char*>(first), point, out);
-    if (decimals > 0) {
-        *out++ = '.';
-        out = std::copy(point, static_cast<const char*>(end), out);
+    const int front = std::max(DigitCount(units) - decimals, 1);
+    char* const end = out + front + (decimals > 0 ? decimals + 1 : 0);
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + units % 10);
+        units /= 10;
     }
-    return out;
+    if (decimals > 0)
+        *--p = '.';
+    if (units <= 0xFFFFFFFFULL)
+        WriteDigitsBefore(p, static_cast<uint32_t>(units));
+    else
+        WriteDigitsBefore(p, units);
+    return end;
 }
 
 // The text of a non-negative finite value with `decimals` digits into
