@@ -4,10 +4,13 @@
 #include "gui/app/CViewBase.h"
 #include "gui/app/CWaitCursor.h"
 #include "gui/controls/CAboutDlg.h"
+#include "gui/evaluation/ReportFontWarmUp.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 
@@ -89,8 +92,24 @@ bool CKorvanexApp::InitInstance()
     }
     m_pMainFrame->AppendCommandTarget(this);
     m_pMainFrame->GetView(ViewType::Auswahl)->OnInitialUpdate();
+    m_pMainFrame->installEventFilter(this);
     m_pMainFrame->ActivateFrame();
     return true;
+}
+
+bool CKorvanexApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pMainFrame.get() && event->type() == QEvent::Paint) {
+        m_pMainFrame->removeEventFilter(this);
+        // After the paint has reached the screen, when the event loop is
+        // idle: the window shows no later for it, and the first evaluation,
+        // preview or print finds the report fonts loaded.
+        QTimer::singleShot(0, this, [this] {
+            if (m_pMainFrame)
+                WarmUpReportFonts(*m_pMainFrame);
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CKorvanexApp::SwitchView(int viewType, const QString& title)
