@@ -117,8 +117,10 @@ void AbzugZeilen::Build(std::vector<AbzugPunkt> punkte, const AbzugSchichten& sc
         }
         const std::array<float, kAbzugSlots> flaechen =
             teilflaechen(static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)));
-        for (int slot = 0; slot < kAbzugSlots; ++slot)
-            zeile.m_strTeilflaeche[slot] = flaechenTexte[slot].Text(flaechen[slot]);
+        for (int slot = 0; slot < kAbzugSlots; ++slot) {
+            if (m_bSlotAktiv[slot])
+                zeile.m_strTeilflaeche[slot] = flaechenTexte[slot].Text(flaechen[slot]);
+        }
         AddDeduction(std::move(zeile));
     }
 }

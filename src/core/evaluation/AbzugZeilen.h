@@ -41,7 +41,8 @@ public:
     using TeilflaechenQuelle = std::function<std::array<float, kAbzugSlots>(float lfdNr)>;
 
     // Rebuilds both lists from measurement rows of an evaluation in table
-    // order (object comment rows left out).
+    // order (object comment rows left out). A deduction row takes its
+    // point's partial areas in the slots in use.
     void Build(std::vector<AbzugPunkt> punkte, const AbzugSchichten& schichten,
                const AbzugSpalten& spalten, const TeilflaechenQuelle& teilflaechen);
 

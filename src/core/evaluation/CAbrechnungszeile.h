@@ -46,7 +46,7 @@ public:
     // Value per slot in cm, exactly as the evaluation shows it; changed by
     // the single-value compensation.
     std::array<Dezimal, kAbzugSlots> m_Wert{};
-    // Partial area per slot in m2 ("%.2f").
+    // Partial area per slot in m2 ("%.2f"); empty in a slot not in use.
     std::array<QString, kAbzugSlots> m_strTeilflaeche;
     // The slot received thickness from another slot.
     std::array<bool, kAbzugSlots> m_bAusgeglichen{};

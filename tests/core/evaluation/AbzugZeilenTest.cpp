@@ -275,6 +275,17 @@ TEST(AbzugZeilen, PartialAreasComeFromTheMeasuringPoint)
     EXPECT_EQ(zeilen.GetDeductionZeile(1).m_strTeilflaeche[kSlotDS], QStringLiteral("0.00"));
 }
 
+TEST(AbzugZeilen, SlotsNotInUseTakeNoPartialArea)
+{
+    AbzugZeilen zeilen;
+    // No base courses: neither they nor "Decke + TS" are in use.
+    zeilen.Build({Punkt(1, "0,100", Mit(kSlotDS, 3.0f))}, {false, false, true, true, false}, Spalten(),
+                 Flaechen({{1.0f, {1.0f, 2.5f, 12.345f, 4.0f, 5.0f, 6.0f}}}));
+    ASSERT_EQ(zeilen.GetDeductionCount(), 1);
+    const std::array<QString, kAbzugSlots> erwartet = {"", "2.50", "12.35", "4.00", "", ""};
+    EXPECT_EQ(zeilen.GetDeductionZeile(0).m_strTeilflaeche, erwartet);
+}
+
 TEST(AbzugZeilen, NthRowOfASlotFollowsListOrder)
 {
     const std::vector<AbzugPunkt> punkte = {
