@@ -95,11 +95,9 @@ void AuswertungMessungen::Lesen(const std::function<void(const AuswertungMessung
                             QStringLiteral("SELECT LfdNr, Station, LZA FROM Messpunkt "
                                            "WHERE Bauleistung_ID = ?1 AND LfdNr >= ?2 ORDER BY LfdNr"),
                             "AuswertungMessungen");
-    m_punktZuZeile = DaoStatement(handle,
-                                  QStringLiteral("SELECT p.Station, p.LZA FROM Messung AS m JOIN Messpunkt AS p "
-                                                 "ON p.Bauleistung_ID = ?1 AND p.LfdNr = m.LfdNr "
-                                                 "WHERE m.rowid = ?2"),
-                                  "AuswertungMessungen");
+    // Prepared when a running number stored as a text needs it: most work
+    // items have none.
+    m_punktZuZeile = DaoStatement();
     m_bPunkteGesucht = false;
     CMessung werte;
     AuswertungMessung m;
@@ -146,6 +144,12 @@ void AuswertungMessungen::LesePunkt(const DaoStatement& messung, AuswertungMessu
     }
     // A running number stored as a text finds its point as the engine
     // compares such values.
+    if (!m_punktZuZeile.IsPrepared())
+        m_punktZuZeile = DaoStatement(m_db.m_db.Handle(),
+                                      QStringLiteral("SELECT p.Station, p.LZA FROM Messung AS m JOIN Messpunkt AS p "
+                                                     "ON p.Bauleistung_ID = ?1 AND p.LfdNr = m.LfdNr "
+                                                     "WHERE m.rowid = ?2"),
+                                      "AuswertungMessungen");
     DaoStatementRun run(m_punktZuZeile);
     m_punktZuZeile.Bind(1, m_Bauleistung.Bauleistung_ID);
     m_punktZuZeile.Bind(2, messung.ColumnInt64(kRowid));

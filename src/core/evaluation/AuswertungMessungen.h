@@ -68,7 +68,7 @@ private:
     CDb& m_db;
     const CBauleistung& m_Bauleistung;
     DaoStatement m_punkte;       // the points from a running number on
-    DaoStatement m_punktZuZeile; // the point of one measurement row, by a join
+    DaoStatement m_punktZuZeile; // the point of one measurement row, by a join (on first use)
     bool m_bPunkteGesucht = false;
     bool m_bPunkt = false; // m_punkte stands on a point numbered by a number
     double m_dPunktLfdNr = 0.0;
