@@ -17,7 +17,8 @@
 
 namespace {
 
-// An evaluation of `anzahl` measurement rows with an object row every 100.
+// An evaluation of `anzahl` measurement rows with an object row every 100;
+// every seventh row has a remark to quote, with an umlaut.
 std::unique_ptr<CAuswertung> MakeAuswertung(int anzahl)
 {
     auto a = std::make_unique<CAuswertung>();
@@ -38,7 +39,7 @@ std::unique_ptr<CAuswertung> MakeAuswertung(int anzahl)
         z.m_strLZA = QStringLiteral("re. Fahrstreifen");
         for (int col = 0; col < kAuswSpalten; ++col)
             z.SetValue(col, 3.0 + (i + col) % 40 / 10.0);
-        z.m_strBemerkung = i % 7 == 0 ? QStringLiteral("Kern; \"A\" bei km 1.5") : QString();
+        z.m_strBemerkung = i % 7 == 0 ? QStringLiteral("Kern; \"A\" bei Brücke km 1.5") : QString();
         z.SetHeights({101.234, 100.5, 0.0, 0.0, 99.25}, i % 5);
         a->m_Zeilen.push_back(z);
     }

@@ -92,24 +92,28 @@ int DigitCount(unsigned long long value)
 }
 
 // Writes the digits of `units` with `decimals` of them behind the point
-// ("12345", 3 -> "12.345"), straight into out from its end backwards; the
-// end of the text.
+// ("12345", 3 -> "12.345") in front of `end`, last digit first.
+template <class Unsigned> void WriteUnitsBefore(char* end, Unsigned units, int decimals)
+{
+    for (int i = 0; i < decimals; ++i) {
+        *--end = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    if (decimals > 0)
+        *--end = '.';
+    WriteDigitsBefore(end, units);
+}
+
+// The same, straight into out; the end of the text.
 char* WriteUnits(char* out, unsigned long long units, int decimals)
 {
     // At least one digit in front of the point ("0.05").
     const int front = std::max(DigitCount(units) - decimals, 1);
     char* const end = out + front + (decimals > 0 ? decimals + 1 : 0);
-    char* p = end;
-    for (int i = 0; i < decimals; ++i) {
-        *--p = static_cast<char>('0' + units % 10);
-        units /= 10;
-    }
-    if (decimals > 0)
-        *--p = '.';
     if (units <= 0xFFFFFFFFULL)
-        WriteDigitsBefore(p, static_cast<uint32_t>(units));
+        WriteUnitsBefore(end, static_cast<uint32_t>(units), decimals);
     else
-        WriteDigitsBefore(p, units);
+        WriteUnitsBefore(end, units, decimals);
     return end;
 }
 
