@@ -194,73 +194,79 @@ template <class Zeichen> char* WriteCsvText(char* out, const Zeichen* text, qsiz
     return out;
 }
 
+// The most bytes the fields ForEachFeld passes can take in a CSV line, each
+// with its separator: a text twice its characters (every one a doubled
+// quote) and its quotes, a number kZahlTextMax.
+struct CsvHoechstLaenge
+{
+    qsizetype bytes = 0;
+    void Text(QStringView text) { bytes += 2 * text.size() + 3; }
+    template <class Write> void Zahl(Write&&) { bytes += CAuswertungszeile::kZahlTextMax + 1; }
+};
+
 // The CSV line of a row, made as the file's Windows-1252 bytes straight from
-// the row's numbers and texts, in a buffer that the next row reuses. Numbers
-// are ASCII; a text with a character beyond ASCII goes through the codec.
-// The fields are joined as ZeilenFelder and AppendCsvFeld join them.
+// the row's numbers and texts, where the file writer has room for it.
+// Numbers are ASCII; a text with a character beyond ASCII goes through the
+// codec. The fields are joined as ZeilenFelder and AppendCsvFeld join them.
 class CsvBytesZeile
 {
 public:
-    explicit CsvBytesZeile(const CAuswertung& auswertung) : m_auswertung(auswertung), m_station(auswertung)
+    explicit CsvBytesZeile(const CAuswertung& auswertung) : m_auswertung(auswertung), m_station(auswertung) {}
+
+    // The most bytes the line of row i can take.
+    qsizetype HoechstLaenge(int i)
     {
-        m_zeile.resize(1024);
+        CsvHoechstLaenge laenge;
+        ForEachFeld(m_auswertung, m_station, i, laenge);
+        return laenge.bytes;
     }
 
-    // The line of row i, valid until the next call.
-    QByteArrayView Make(int i)
+    // Writes the line of row i into out, which has room for HoechstLaenge(i)
+    // bytes; its end.
+    char* Write(int i, char* out)
     {
-        m_nLaenge = 0;
+        m_out = out;
         m_bErstes = true;
         ForEachFeld(m_auswertung, m_station, i, *this);
         // Every "." of the row becomes "," (decimal commas for the
         // spreadsheet, remarks too), in one pass over the line: the byte of
         // "." stands for no other character.
-        char* zeile = m_zeile.data();
-        std::transform(zeile, zeile + m_nLaenge, zeile, [](char c) { return c == '.' ? ',' : c; });
-        return QByteArrayView(zeile, m_nLaenge);
+        std::transform(out, m_out, out, [](char c) { return c == '.' ? ',' : c; });
+        return m_out;
     }
 
     // The fields of the row, as ForEachFeld passes them.
     void Text(QStringView text)
     {
-        char* out = NeuesFeld(2 * text.size() + 2);
+        char* out = NeuesFeld();
         const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
         if (ascii) {
-            m_nLaenge = WriteCsvText(out, text.utf16(), text.size()) - m_zeile.constData();
+            m_out = WriteCsvText(out, text.utf16(), text.size());
             return;
         }
-        // Every character is one byte or none: the room above holds them.
+        // Every character is one byte or none: the room for the field holds them.
         m_kodiert.resize(0);
         AppendWindows1252(m_kodiert, text);
-        m_nLaenge = WriteCsvText(out, m_kodiert.constData(), m_kodiert.size()) - m_zeile.constData();
+        m_out = WriteCsvText(out, m_kodiert.constData(), m_kodiert.size());
     }
 
-    template <class Write> void Zahl(Write&& write)
-    {
-        char* out = NeuesFeld(CAuswertungszeile::kZahlTextMax);
-        m_nLaenge = write(out) - m_zeile.constData();
-    }
+    template <class Write> void Zahl(Write&& write) { m_out = write(NeuesFeld()); }
 
 private:
-    // Room for the separator and `groesste` bytes after the line so far;
-    // where the field starts.
-    char* NeuesFeld(qsizetype groesste)
+    // Writes the separator before every field but the first; where the
+    // field starts.
+    char* NeuesFeld()
     {
-        const qsizetype noetig = m_nLaenge + 1 + groesste;
-        if (m_zeile.size() < noetig)
-            m_zeile.resize(std::max(noetig, 2 * m_zeile.size()));
-        char* out = m_zeile.data() + m_nLaenge;
         if (!m_bErstes)
-            *out++ = ';';
+            *m_out++ = ';';
         m_bErstes = false;
-        return out;
+        return m_out;
     }
 
     const CAuswertung& m_auswertung;
     StationFeld m_station;
-    QByteArray m_zeile;   // the line's bytes, then room
     QByteArray m_kodiert; // a text field beyond ASCII, encoded
-    qsizetype m_nLaenge = 0;
+    char* m_out = nullptr;
     bool m_bErstes = true;
 };
 
@@ -396,8 +402,10 @@ bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
         datei.AddLine(KopfZeile(kopf, kSemikolon));
     const auto [erste, letzte] = Bereich(auswertung);
     CsvBytesZeile zeile(auswertung);
-    for (int i = erste; i <= letzte; ++i)
-        datei.AddEncodedLine(zeile.Make(i));
+    for (int i = erste; i <= letzte; ++i) {
+        char* out = datei.BeginEncodedLine(zeile.HoechstLaenge(i));
+        datei.EndEncodedLine(zeile.Write(i, out));
+    }
     return datei.Commit();
 }
 

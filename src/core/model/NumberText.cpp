@@ -1,6 +1,8 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -82,13 +84,25 @@ template <class Unsigned> char* WriteDigitsBefore(char* end, Unsigned value)
     return end;
 }
 
-// How many digits `value` has (at least one).
+// 10^0 to 10^19, every power of ten an unsigned 64-bit number holds.
+constexpr auto kWholePowersOfTen = [] {
+    std::array<unsigned long long, 20> powers{};
+    unsigned long long power = 1;
+    for (unsigned long long& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// How many digits `value` has (at least one): log10 estimated from the count
+// of its bits (1233 / 4096 is just below log10(2)), which is either right or
+// one short. 0 counts as 1, which has as many digits.
 int DigitCount(unsigned long long value)
 {
-    int count = 1;
-    for (unsigned long long limit = 10; count < 20 && value >= limit; limit *= 10)
-        ++count;
-    return count;
+    value |= 1;
+    const auto estimate = static_cast<size_t>(std::bit_width(value) * 1233 >> 12);
+    return static_cast<int>(estimate) + (value >= kWholePowersOfTen[estimate] ? 1 : 0);
 }
 
 // Writes the digits of `units` with `decimals` of them behind the point

@@ -41,7 +41,9 @@ TextDateiSchreiber::TextDateiSchreiber(const QString& path) : m_file(path) {}
 bool TextDateiSchreiber::Open()
 {
     m_ok = m_file.open(QIODevice::WriteOnly);
-    m_block.reserve(kBlock + 4096);
+    // Room for the last line of a block, and for what a writer of its own
+    // bytes may ask for at most (BeginEncodedLine).
+    m_block.reserve(kBlock + 16 * 1024);
     return m_ok;
 }
 
@@ -57,11 +59,20 @@ void TextDateiSchreiber::AddLine(QStringView line)
     EndLine();
 }
 
-void TextDateiSchreiber::AddEncodedLine(QByteArrayView bytes)
+char* TextDateiSchreiber::BeginEncodedLine(qsizetype most)
 {
-    if (!m_ok)
+    const qsizetype start = m_block.size();
+    m_block.resize(start + most);
+    return m_block.data() + start;
+}
+
+void TextDateiSchreiber::EndEncodedLine(const char* end)
+{
+    if (!m_ok) {
+        m_block.resize(0);
         return;
-    m_block.append(bytes);
+    }
+    m_block.truncate(end - m_block.constData());
     EndLine();
 }
 

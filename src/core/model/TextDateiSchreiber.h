@@ -8,7 +8,6 @@
 #include "core/model/ZeilenZiel.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 
@@ -21,8 +20,11 @@ public:
     // folder); later lines are then dropped and Commit fails.
     bool Open();
     void AddLine(QStringView line) override;
-    // A line its writer already made as Windows-1252 bytes (without CR LF).
-    void AddEncodedLine(QByteArrayView bytes);
+    // For a writer that makes a line's Windows-1252 bytes itself, in place:
+    // room for up to `most` bytes behind the lines before. EndEncodedLine(end)
+    // takes the bytes up to end as the line (CR LF is added).
+    char* BeginEncodedLine(qsizetype most);
+    void EndEncodedLine(const char* end);
     // Writes what is left and puts the file in place; false (the old file
     // kept) when any write failed.
     bool Commit();

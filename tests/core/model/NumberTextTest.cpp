@@ -76,6 +76,24 @@ TEST(FormatFixed, AgreesWithTheExactExpansionOffTies)
     EXPECT_EQ(appended, QStringLiteral("x-2.63"));
 }
 
+// Every count of digits up to 2^52 units, at both ends of its range.
+TEST(FormatFixed, WritesEveryCountOfDigits)
+{
+    const auto zeros = [](int n) { return QString(n, QLatin1Char('0')); };
+    double power = 1.0;
+    for (int digits = 1; digits <= 16; ++digits, power *= 10.0) {
+        EXPECT_EQ(FormatFixed(power, 0), QLatin1Char('1') + zeros(digits - 1));
+        EXPECT_EQ(FormatFixed(power - 1.0, 0),
+                  digits == 1 ? QStringLiteral("0") : QString(digits - 1, QLatin1Char('9')));
+        if (digits <= 3) {
+            EXPECT_EQ(FormatFixed(power / 1000.0, 3),
+                      QStringLiteral("0.") + zeros(3 - digits) + QLatin1Char('1') + zeros(digits - 1));
+        } else if (digits <= 13) {
+            EXPECT_EQ(FormatFixed(power / 1000.0, 3), QLatin1Char('1') + zeros(digits - 4) + QStringLiteral(".000"));
+        }
+    }
+}
+
 TEST(FormatFixed, NonFiniteValuesPrintAsZero)
 {
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2), QStringLiteral("0.00"));
