@@ -131,6 +131,19 @@ char* WriteUnits(char* out, unsigned long long units, int decimals)
     return end;
 }
 
+// WriteMagnitude for values of 2^52 units and more. Kept out of line, so
+// that the common case does not set up the room this one needs.
+[[gnu::noinline]] char* WriteLargeMagnitude(char* buffer, double magnitude, int decimals)
+{
+    if (IsExactTie(magnitude, decimals)) {
+        std::string text = FixedDigits(magnitude, 80);
+        text.resize(text.find('.') + (decimals > 0 ? decimals + 1 : 0));
+        text = IncrementLastDigit(text);
+        return std::copy(text.begin(), text.end(), buffer);
+    }
+    return std::to_chars(buffer, buffer + 399, magnitude, std::chars_format::fixed, decimals).ptr;
+}
+
 // The text of a non-negative finite value with `decimals` digits into
 // `buffer` (400 characters); its end.
 char* WriteMagnitude(char* buffer, double magnitude, int decimals)
@@ -140,13 +153,7 @@ char* WriteMagnitude(char* buffer, double magnitude, int decimals)
     unsigned long long units = 0;
     if (RoundToUnits(magnitude, decimals, units))
         return WriteUnits(buffer, units, decimals);
-    if (IsExactTie(magnitude, decimals)) {
-        std::string text = FixedDigits(magnitude, 80);
-        text.resize(text.find('.') + (decimals > 0 ? decimals + 1 : 0));
-        text = IncrementLastDigit(text);
-        return std::copy(text.begin(), text.end(), buffer);
-    }
-    return std::to_chars(buffer, buffer + 399, magnitude, std::chars_format::fixed, decimals).ptr;
+    return WriteLargeMagnitude(buffer, magnitude, decimals);
 }
 
 } // namespace
@@ -162,12 +169,12 @@ bool RoundToUnits(double magnitude, int decimals, unsigned long long& units)
     // exact scaled value is scaled + error. Below 2^52 its fraction and one
     // half are multiples of the last bit of scaled, which the error never
     // reaches: only an exact tie (fraction 0.5, no error) is decided by the
-    // error's sign, and a tie goes away from zero.
-    const double error = std::fma(magnitude, power, -scaled);
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
-    const bool up = fraction > 0.5 || (fraction == 0.5 && error >= 0.0);
-    units = static_cast<unsigned long long>(whole) + (up ? 1 : 0);
+    // error's sign, and a tie goes away from zero. From 0 up to 2^52 the
+    // conversion to an integer cuts off exactly the fraction.
+    const auto whole = static_cast<unsigned long long>(static_cast<long long>(scaled));
+    const double fraction = scaled - static_cast<double>(whole);
+    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fma(magnitude, power, -scaled) >= 0.0);
+    units = whole + (up ? 1 : 0);
     return true;
 }
 

@@ -62,7 +62,7 @@ void TextDateiSchreiber::AddLine(QStringView line)
 char* TextDateiSchreiber::BeginEncodedLine(qsizetype most)
 {
     const qsizetype start = m_block.size();
-    m_block.resize(start + most);
+    m_block.resize(start + most + 2); // and CR LF
     return m_block.data() + start;
 }
 
@@ -72,13 +72,22 @@ void TextDateiSchreiber::EndEncodedLine(const char* end)
         m_block.resize(0);
         return;
     }
-    m_block.truncate(end - m_block.constData());
-    EndLine();
+    const qsizetype lineEnd = end - m_block.constData();
+    char* crlf = m_block.data() + lineEnd;
+    crlf[0] = '\r';
+    crlf[1] = '\n';
+    m_block.truncate(lineEnd + 2);
+    WriteBlockWhenFull();
 }
 
 void TextDateiSchreiber::EndLine()
 {
     m_block.append("\r\n", 2);
+    WriteBlockWhenFull();
+}
+
+void TextDateiSchreiber::WriteBlockWhenFull()
+{
     if (m_block.size() >= kBlock)
         WriteBlock();
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     void EndLine();
+    void WriteBlockWhenFull();
     void WriteBlock();
 
     QSaveFile m_file;
