@@ -23,6 +23,10 @@ constexpr int kSchritte = 8;
 // again.
 constexpr int kLeseCacheKibibytes = 256;
 
+// The most rows reserved by the table's highest row number: 4 million rows
+// are about 450 MB of address space. Beyond it the measurements are counted.
+constexpr int64_t kHoechsteReservierung = 4'000'000;
+
 // Columns of the measurement query.
 enum MessungSpalte : int {
     kRowid,
@@ -70,6 +74,20 @@ std::vector<Aufmassblatt_Data> ReadSheetMasks(CDb& db, int32_t bauleistungID)
 AuswertungMessungen::AuswertungMessungen(CDb& db, const CBauleistung& bauleistung)
     : m_db(db), m_Bauleistung(bauleistung)
 {
+}
+
+int AuswertungMessungen::Reservierung()
+{
+    // One step down the table's tree instead of a walk over every
+    // measurement's index entry. A bound below the rows (numbers set by
+    // hand) only lets the list grow; a bound far above them would reserve
+    // more address space than a work item can fill.
+    DaoStatement hoechste(m_db.m_db.Handle(), QStringLiteral("SELECT max(rowid) FROM Messung"),
+                          "AuswertungMessungen");
+    const int64_t bound = hoechste.Step() ? hoechste.ColumnInt64(0) : 0;
+    if (bound >= 0 && bound <= kHoechsteReservierung)
+        return static_cast<int>(bound);
+    return Anzahl();
 }
 
 int AuswertungMessungen::Anzahl()

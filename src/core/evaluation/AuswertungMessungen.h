@@ -45,14 +45,20 @@ class AuswertungMessungen
 public:
     AuswertungMessungen(CDb& db, const CBauleistung& bauleistung);
 
-    // The number of measurements Lesen passes on, for reserving the rows.
-    // Throws DaoException.
-    int Anzahl();
+    // How many rows to reserve for the measurements Lesen passes on: the
+    // table's highest row number, which bounds them without reading them
+    // while the numbers count up from 1 as the database gives them; their
+    // exact number when that bound is out of reach. A reservation beyond the
+    // rows costs address space only: the rows' large block takes memory as
+    // it is written. Throws DaoException.
+    int Reservierung();
     // Passes each measurement to `messung`, in the order above. Throws
     // DaoException; the measurements read before a failure were passed on.
     void Lesen(const std::function<void(const AuswertungMessung&)>& messung);
 
 private:
+    // The number of measurements Lesen passes on.
+    int Anzahl();
     // Station and position of the measurement the Messung query stands on.
     void LesePunkt(const DaoStatement& messung, AuswertungMessung& m);
     // The point of a running number, found by walking the work item's

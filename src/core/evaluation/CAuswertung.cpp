@@ -398,7 +398,7 @@ void CAuswertung::BuildRows()
     try {
         // Reserved once: a row list grown by doubling holds up to twice
         // its rows while it moves.
-        m_Zeilen.reserve(static_cast<size_t>(messungen.Anzahl() + db.m_Objekte.GetSize()));
+        m_Zeilen.reserve(static_cast<size_t>(messungen.Reservierung() + db.m_Objekte.GetSize()));
         messungen.Lesen([&](const AuswertungMessung& messung) {
             AddRows(messung, regeln, previousStation, objektPosition);
         });

@@ -56,7 +56,7 @@ std::vector<Gelesen> PerAuswertung(CDb& db)
     AuswertungMessungen messungen(db, bauleistung);
     std::vector<Gelesen> rows;
     messungen.Lesen([&](const AuswertungMessung& m) { rows.push_back({m.aufmassblattID, m.lfdNr, m.station, m.lza}); });
-    EXPECT_EQ(messungen.Anzahl(), static_cast<int>(rows.size()));
+    EXPECT_GE(messungen.Reservierung(), static_cast<int>(rows.size()));
     return rows;
 }
 
@@ -96,6 +96,40 @@ TEST(AuswertungMessungen, FindTheirPointsAsAJoinFindsThem)
     EXPECT_EQ(erwartet[7], (Gelesen{12, 41.0f, 0.0f, QString()}));
     EXPECT_EQ(erwartet[8], (Gelesen{12, 0.0f, 0.5f, QStringLiteral("mi")}));
     EXPECT_EQ(PerAuswertung(db), erwartet);
+}
+
+// The rows are reserved by the table's highest row number, which bounds the
+// measurements of any work item; a row number far beyond every work item's
+// size (set by hand) falls back to counting the work item's measurements.
+TEST(AuswertungMessungen, ReserveByTheHighestRowNumberOrByTheirCount)
+{
+    const struct
+    {
+        const char* fremdeZeile; // a measurement of another work item
+        int reservierung;
+    } faelle[] = {
+        {"INSERT INTO Messung (Aufmassblatt_ID, LfdNr) VALUES (20, 1)", 4},
+        {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (4000000, 20, 1)", 4'000'000},
+        {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (4000001, 20, 1)", 3},
+        {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (9223372036854775807, 20, 1)", 3},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fremdeZeile);
+        ScriptedMessages messages;
+        TestDatabase file;
+        CDb db;
+        ASSERT_TRUE(db.Open(file.Path()));
+        DaoDatabase& d = db.m_db;
+        InsertAufmassblatt(d, MakeSheet(10, kBL));
+        InsertAufmassblatt(d, MakeSheet(20, 2));
+        for (const float nr : {1.0f, 2.0f, 3.0f})
+            InsertMessung(d, 10, nr, {4.0f, 8.0f, 0, 0, 0});
+        d.Execute(QString::fromLatin1(fall.fremdeZeile));
+        CBauleistung bauleistung;
+        bauleistung.Bauleistung_ID = kBL;
+        AuswertungMessungen messungen(db, bauleistung);
+        EXPECT_EQ(messungen.Reservierung(), fall.reservierung);
+    }
 }
 
 } // namespace
