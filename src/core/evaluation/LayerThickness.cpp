@@ -10,6 +10,9 @@ namespace {
 constexpr int kSeries = 5;
 constexpr int kLayers = 5;
 using Weights = std::array<double, kSeries>;
+// The search combines whole series, each added or taken away: its weights
+// are whole numbers, compared exactly.
+using SeriesWeights = std::array<int, kSeries>;
 
 // A thickness found by the search, with the weights of the series values it
 // was computed from. `fixed` marks results the rules decide on their own: a
@@ -18,18 +21,20 @@ using Weights = std::array<double, kSeries>;
 struct Found
 {
     double value = 0.0;
-    Weights weights{};
+    SeriesWeights weights{};
     bool fixed = false;
 };
 
-Weights Unit(int i)
+template <typename W>
+W Unit(int i)
 {
-    Weights w{};
-    w[i] = 1.0;
+    W w{};
+    w[i] = 1;
     return w;
 }
 
-Weights Plus(Weights a, const Weights& b, double sign)
+template <typename W, typename Factor>
+W Plus(W a, const W& b, Factor sign)
 {
     for (int i = 0; i < kSeries; ++i)
         a[i] += sign * b[i];
@@ -49,16 +54,16 @@ Found Search(const SeriesMasks& m, const SeriesValues& v, unsigned a)
     unsigned best = 0xFFFF;
     unsigned c = a;
     double r = 0.0;
-    Weights rw{};
+    SeriesWeights rw{};
     for (int i = 0; i < kSeries; ++i) {
         if ((m[i] & a) == 0)
             continue;
         if (ExtraBits(m[i], a) == 0)
-            return {v[i], Unit(i), true};
+            return {v[i], Unit<SeriesWeights>(i), true};
         if (ExtraBits(m[i], a) < best) {
             best = ExtraBits(m[i], a);
             r = v[i];
-            rw = Unit(i);
+            rw = Unit<SeriesWeights>(i);
             c = m[i] ^ a;
         }
     }
@@ -68,24 +73,24 @@ Found Search(const SeriesMasks& m, const SeriesValues& v, unsigned a)
     if (IsPositive(r)) {
         for (int i = 0; i < kSeries; ++i) {
             if (m[i] == c && IsPositive(v[i]))
-                return {std::max(r - v[i], 0.0), Plus(rw, Unit(i), -1.0), false};
+                return {std::max(r - v[i], 0.0), Plus(rw, Unit<SeriesWeights>(i), -1), false};
         }
     }
 
     best = 0xFFFF;
     unsigned d = c;
     double t = r;
-    Weights tw = rw;
+    SeriesWeights tw = rw;
     for (int i = 0; i < kSeries; ++i) {
         if ((m[i] & c) == 0 || (m[i] != c && ExtraBits(m[i], c) >= best))
             continue;
         d = m[i] ^ c;
         if (!IsPositive(v[i]))
-            return {v[i], Unit(i), true};
+            return {v[i], Unit<SeriesWeights>(i), true};
         if (!IsPositive(r))
             return {r, rw, true};
         t = r - v[i];
-        tw = Plus(rw, Unit(i), -1.0);
+        tw = Plus(rw, Unit<SeriesWeights>(i), -1);
         if (d == 0)
             return {std::max(t, 0.0), tw, false};
         best = ExtraBits(m[i], c);
@@ -102,26 +107,25 @@ Found Search(const SeriesMasks& m, const SeriesValues& v, unsigned a)
             continue;
         const unsigned e = m[i] ^ c;
         if (!IsPositive(v[i]))
-            return {v[i], Unit(i), true};
+            return {v[i], Unit<SeriesWeights>(i), true};
         if (!IsPositive(r))
             return {r, rw, false};
         t = v[i] + r;
         if (e == 0)
-            return {t, Plus(rw, Unit(i), 1.0), false};
+            return {t, Plus(rw, Unit<SeriesWeights>(i), 1), false};
         best = ExtraBits(m[i], c);
     }
     return {};
 }
 
 // True when the weighted series add up to exactly the layers of `a`.
-bool WeightsGiveLayer(const Weights& w, const SeriesMasks& m, unsigned a)
+bool WeightsGiveLayer(const SeriesWeights& w, const SeriesMasks& m, unsigned a)
 {
     for (int bit = 0; bit < kLayers; ++bit) {
-        double sum = 0.0;
+        int sum = 0;
         for (int i = 0; i < kSeries; ++i)
-            sum += w[i] * ((m[i] >> bit) & 1u);
-        const double wanted = (a >> bit) & 1u;
-        if (std::fabs(sum - wanted) > 1e-9)
+            sum += w[i] * static_cast<int>((m[i] >> bit) & 1u);
+        if (sum != static_cast<int>((a >> bit) & 1u))
             return false;
     }
     return true;
@@ -154,7 +158,7 @@ std::optional<double> Solve(const SeriesMasks& m, const SeriesValues& v, unsigne
         Row row;
         for (int k = 0; k < kLayers; ++k)
             row.layers[k] = (m[i] >> k) & 1u;
-        row.weights = Unit(i);
+        row.weights = Unit<Weights>(i);
         for (const Row& b : basis)
             Subtract(row, b, row.layers[b.pivot]);
         for (int k = 0; k < kLayers && row.pivot < 0; ++k) {
