@@ -124,7 +124,8 @@ void AuswertungMessungen::Lesen(const std::function<void(const AuswertungMessung
         query.Bind(1, sheet.Aufmassblatt_ID);
         m.aufmassblattID = sheet.Aufmassblatt_ID;
         while (query.Step()) {
-            m.lfdNr = query.ColumnFloat(kLfdNr);
+            const double lfdNr = query.ColumnDouble(kLfdNr);
+            m.lfdNr = static_cast<float>(lfdNr);
             const QByteArrayView bemerkung = query.ColumnUtf8(kBemerkungen);
             m.bemerkung = bemerkung.isEmpty() ? QString() : QString::fromUtf8(bemerkung);
             werte.Schicht1 = query.ColumnFloat(kSchicht1);
@@ -135,7 +136,7 @@ void AuswertungMessungen::Lesen(const std::function<void(const AuswertungMessung
             for (int k = 0; k < 5; ++k)
                 m.hoehe[static_cast<size_t>(k)] = query.ColumnDouble(kHoehe3 + k);
             m.lageZurAchse = static_cast<int32_t>(query.ColumnInt64(kLageZurAchse));
-            LesePunkt(query, m);
+            LesePunkt(query, lfdNr, m);
             m.gekappt = false;
             m.deckschicht = Misst(sheet, kLayerDeckschicht)
                                 ? werte.GetCappedDeckschicht(sheet, m_Bauleistung, m.gekappt)
@@ -151,11 +152,11 @@ void AuswertungMessungen::Lesen(const std::function<void(const AuswertungMessung
     m_punkte.Reset();
 }
 
-void AuswertungMessungen::LesePunkt(const DaoStatement& messung, AuswertungMessung& m)
+void AuswertungMessungen::LesePunkt(const DaoStatement& messung, double lfdNr, AuswertungMessung& m)
 {
     // Without a point row the measurement has station 0 and no position.
     if (messung.ColumnIsNumber(kLfdNr)) {
-        const bool gefunden = FindePunkt(messung.ColumnDouble(kLfdNr));
+        const bool gefunden = FindePunkt(lfdNr);
         m.station = gefunden ? m_punkte.ColumnFloat(1) : 0.0f;
         m.lza = Position(gefunden ? m_punkte.ColumnUtf8(2) : QByteArrayView());
         return;

@@ -59,8 +59,9 @@ public:
 private:
     // The number of measurements Lesen passes on.
     int Anzahl();
-    // Station and position of the measurement the Messung query stands on.
-    void LesePunkt(const DaoStatement& messung, AuswertungMessung& m);
+    // Station and position of the measurement the Messung query stands on,
+    // whose running number read as a number is `lfdNr`.
+    void LesePunkt(const DaoStatement& messung, double lfdNr, AuswertungMessung& m);
     // The point of a running number, found by walking the work item's
     // points in running-number order along with the sheet's measurements:
     // most are one step on, instead of a search of their own. False when
