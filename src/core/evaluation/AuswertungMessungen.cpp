@@ -23,9 +23,10 @@ constexpr int kSchritte = 8;
 // again.
 constexpr int kLeseCacheKibibytes = 256;
 
-// The most rows reserved by the table's highest row number: 4 million rows
-// are about 450 MB of address space. Beyond it the measurements are counted.
-constexpr int64_t kHoechsteReservierung = 4'000'000;
+// The most rows reserved by the table's highest row number: a million rows
+// are about 110 MB of address space, which a system that commits memory up
+// front must also grant. Beyond it the measurements are counted.
+constexpr int64_t kHoechsteReservierung = 1'000'000;
 
 // Columns of the measurement query.
 enum MessungSpalte : int {

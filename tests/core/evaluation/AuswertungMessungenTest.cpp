@@ -109,8 +109,8 @@ TEST(AuswertungMessungen, ReserveByTheHighestRowNumberOrByTheirCount)
         int reservierung;
     } faelle[] = {
         {"INSERT INTO Messung (Aufmassblatt_ID, LfdNr) VALUES (20, 1)", 4},
-        {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (4000000, 20, 1)", 4'000'000},
-        {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (4000001, 20, 1)", 3},
+        {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (1000000, 20, 1)", 1'000'000},
+        {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (1000001, 20, 1)", 3},
         {"INSERT INTO Messung (rowid, Aufmassblatt_ID, LfdNr) VALUES (9223372036854775807, 20, 1)", 3},
     };
     for (const auto& fall : faelle) {
