@@ -32,7 +32,5 @@ void AufmassLeerzeilen::MakeRow(int index, std::span<GridCell> cells) const
         cells[kLage].text = m_positionen.value(zeile.k);
         ohneMuster = cells[kLage].text.isEmpty();
     }
-    const AufmassZeile::Editable& editable = ohneMuster ? m_ohneMuster : m_mitMuster;
-    for (int column = kNr + 1; column < kAnzahl; ++column)
-        cells[static_cast<size_t>(column)].readOnly = !editable[static_cast<size_t>(column)];
+    AufmassZeile::ApplyEditable(cells, ohneMuster ? m_ohneMuster : m_mitMuster);
 }
