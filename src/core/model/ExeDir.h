@@ -4,5 +4,6 @@
 
 #include <QString>
 
-// The folder with a trailing "/", or the empty text when it cannot be had.
+// The folder with a trailing "/", or the empty text when it cannot be had;
+// also before the application object exists.
 QString GetExeDir();

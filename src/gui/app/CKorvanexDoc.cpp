@@ -11,7 +11,6 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/Settings.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -120,23 +119,13 @@ bool Exists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// The running program's folder with a trailing separator, also before Qt is
-// set up, when the application object cannot tell it yet.
-QString RunningProgramFolder()
-{
-    if (QCoreApplication::instance())
-        return GetExeDir();
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath() + QLatin1Char('/');
-}
-
 } // namespace
 
 CKorvanexDoc::CKorvanexDoc(Folders folders)
     : m_folders(std::move(folders))
 {
     if (m_folders.programDir.isEmpty())
-        m_folders.programDir = RunningProgramFolder();
+        m_folders.programDir = GetExeDir();
     if (m_folders.userDataDir.isEmpty())
         m_folders.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
