@@ -24,31 +24,13 @@ long long ZehntelAusTausendstel(int64_t x)
 // A whole number as QString::number writes it; the end of the text.
 char* WriteGanzzahl(char* out, long long zahl)
 {
-    char ziffern[24];
-    int anzahl = 0;
-    unsigned long long betrag = zahl < 0 ? 0ULL - static_cast<unsigned long long>(zahl)
-                                         : static_cast<unsigned long long>(zahl);
-    do {
-        ziffern[anzahl++] = static_cast<char>('0' + betrag % 10);
-        betrag /= 10;
-    } while (betrag > 0);
-    if (zahl < 0)
-        *out++ = '-';
-    while (anzahl > 0)
-        *out++ = ziffern[--anzahl];
-    return out;
+    return WriteUnitsText(out, zahl, 0);
 }
 
 // Tenths as Dezimal(zehntel, 1).Text() writes them ("0.5", "-1.2").
 char* WriteZehntel(char* out, Zehntel zehntel)
 {
-    const long long betrag = zehntel < 0 ? -static_cast<long long>(zehntel) : zehntel;
-    if (zehntel < 0)
-        *out++ = '-';
-    out = WriteGanzzahl(out, betrag / 10);
-    *out++ = '.';
-    *out++ = static_cast<char>('0' + betrag % 10);
-    return out;
+    return WriteUnitsText(out, zehntel, 1);
 }
 
 // The text a writer made, as a text of its own.

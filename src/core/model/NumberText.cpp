@@ -191,6 +191,15 @@ char* WriteFixed(char* buffer, double value, int decimals)
     return WriteMagnitude(buffer, std::fabs(value), decimals);
 }
 
+char* WriteUnitsText(char* buffer, long long units, int decimals)
+{
+    if (units < 0)
+        *buffer++ = '-';
+    const unsigned long long magnitude =
+        units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+    return WriteUnits(buffer, magnitude, std::clamp(decimals, 0, 15));
+}
+
 void AppendFixed(QString& text, double value, int decimals)
 {
     char buffer[kFixedTextMax];

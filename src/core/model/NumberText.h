@@ -19,6 +19,11 @@ void AppendFixed(QString& text, double value, int decimals);
 // kFixedTextMax characters; the end of the text.
 inline constexpr int kFixedTextMax = 401;
 char* WriteFixed(char* buffer, double value, int decimals);
+// A count of units of 10^-decimals written as its decimal ("-45", 1 ->
+// "-4.5"; 5, 1 -> "0.5"), at least one digit before the point, into
+// `buffer` (room for kFixedTextMax characters); the end of the text.
+// decimals is clamped to 0..15.
+char* WriteUnitsText(char* buffer, long long units, int decimals);
 
 // The count of units of 10^-decimals nearest to a non-negative value, an
 // exact tie rounding up: what FormatFixed writes. False (units unchanged)
