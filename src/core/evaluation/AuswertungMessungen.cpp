@@ -8,10 +8,6 @@
 
 namespace {
 
-// Positions kept as shared texts; a work item with more reads the rest as
-// they come.
-constexpr size_t kPositionen = 64;
-
 // Steps the walk over the points takes towards a running number before it
 // searches for it instead: sheets whose numbers interleave cost a search
 // each, never a walk over the other sheets' points.
@@ -159,7 +155,7 @@ void AuswertungMessungen::LesePunkt(const DaoStatement& messung, double lfdNr, A
     if (messung.ColumnIsNumber(kLfdNr)) {
         const bool gefunden = FindePunkt(lfdNr);
         m.station = gefunden ? m_punkte.ColumnFloat(1) : 0.0f;
-        m.lza = Position(gefunden ? m_punkte.ColumnUtf8(2) : QByteArrayView());
+        m.lza = m_Positionen.Of(gefunden ? m_punkte.ColumnUtf8(2) : QByteArrayView());
         return;
     }
     // A running number stored as a text finds its point as the engine
@@ -175,7 +171,7 @@ void AuswertungMessungen::LesePunkt(const DaoStatement& messung, double lfdNr, A
     m_punktZuZeile.Bind(2, messung.ColumnInt64(kRowid));
     const bool gefunden = m_punktZuZeile.Step();
     m.station = gefunden ? m_punktZuZeile.ColumnFloat(0) : 0.0f;
-    m.lza = Position(gefunden ? m_punktZuZeile.ColumnUtf8(1) : QByteArrayView());
+    m.lza = m_Positionen.Of(gefunden ? m_punktZuZeile.ColumnUtf8(1) : QByteArrayView());
 }
 
 bool AuswertungMessungen::FindePunkt(double lfdNr)
@@ -211,18 +207,4 @@ void AuswertungMessungen::NaechsterPunkt()
     // Numbers stored as texts sort after every number: the walk ends there.
     m_bPunkt = m_punkte.Step() && m_punkte.ColumnIsNumber(0);
     m_dPunktLfdNr = m_bPunkt ? m_punkte.ColumnDouble(0) : 0.0;
-}
-
-const QString& AuswertungMessungen::Position(QByteArrayView utf8)
-{
-    for (const auto& [bytes, text] : m_Positionen) {
-        if (bytes == utf8)
-            return text;
-    }
-    if (m_Positionen.size() < kPositionen) {
-        m_Positionen.emplace_back(utf8.toByteArray(), QString::fromUtf8(utf8));
-        return m_Positionen.back().second;
-    }
-    m_strPosition = QString::fromUtf8(utf8);
-    return m_strPosition;
 }

@@ -6,15 +6,14 @@
 // and nothing is held beyond the measurement being read, so the evaluation
 // builds its rows straight from the database.
 
+#include "core/model/PositionTexte.h"
 #include "core/platform/DaoStatement.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 class CBauleistung;
 class CDb;
@@ -69,8 +68,6 @@ private:
     bool FindePunkt(double lfdNr);
     void SuchePunkt(double ab);
     void NaechsterPunkt();
-    // The text of a position, shared with the points before at the same one.
-    const QString& Position(QByteArrayView utf8);
 
     CDb& m_db;
     const CBauleistung& m_Bauleistung;
@@ -80,7 +77,8 @@ private:
     bool m_bPunkt = false; // m_punkte stands on a point numbered by a number
     double m_dPunktLfdNr = 0.0;
     double m_dGesucht = 0.0; // the number asked for last
-    // The positions seen so far: a work item uses a handful.
-    std::vector<std::pair<QByteArray, QString>> m_Positionen;
-    QString m_strPosition; // a position beyond the handful kept
+    // The texts of the positions, shared with the points before at the same
+    // one: a work item uses a handful; one with more reads the rest as they
+    // come.
+    PositionTexte m_Positionen{64};
 };

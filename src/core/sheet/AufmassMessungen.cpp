@@ -1,41 +1,10 @@
 #include "core/sheet/AufmassMessungen.h"
 
 #include "core/db/CDb.h"
+#include "core/model/PositionTexte.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
 #include "core/platform/DaoStatement.h"
-
-#include <QByteArray>
-
-#include <utility>
-
-namespace {
-
-// The positions of a sheet are the few names of its scheme: each is made
-// into a text once and shared by the rows.
-class Positionen
-{
-public:
-    QString Of(QByteArrayView utf8)
-    {
-        if (utf8.isNull())
-            return {};
-        for (const auto& [bytes, text] : m_texts)
-            if (bytes == utf8)
-                return text;
-        QString text = QString::fromUtf8(utf8);
-        if (m_texts.size() < kMost)
-            m_texts.emplace_back(utf8.toByteArray(), text);
-        return text;
-    }
-
-private:
-    // More names than a scheme has are made for each row.
-    static constexpr size_t kMost = 16;
-    std::vector<std::pair<QByteArray, QString>> m_texts;
-};
-
-} // namespace
 
 bool ReadAufmassMessungen(CDb& db, int32_t bauleistungId, int32_t aufmassblattId,
                           std::vector<CMessung>& messungen)
@@ -51,7 +20,8 @@ bool ReadAufmassMessungen(CDb& db, int32_t bauleistungId, int32_t aufmassblattId
             "CViewAufmass2::LoadAufmassblatt");
         query.Bind(1, bauleistungId);
         query.Bind(2, aufmassblattId);
-        Positionen positionen;
+        // The few names of the sheet's scheme are shared by its rows.
+        PositionTexte positionen(16);
         while (query.Step()) {
             CMessung& messung = messungen.emplace_back();
             messung.Aufmassblatt_ID = aufmassblattId;
@@ -63,7 +33,8 @@ bool ReadAufmassMessungen(CDb& db, int32_t bauleistungId, int32_t aufmassblattId
             messung.Schicht4 = query.ColumnFloat(5);
             messung.Schicht5 = query.ColumnFloat(6);
             messung.m_fStation = query.ColumnFloat(7);
-            messung.m_strLZA = positionen.Of(query.ColumnUtf8(8));
+            const QByteArrayView lza = query.ColumnUtf8(8);
+            messung.m_strLZA = lza.isNull() ? QString() : positionen.Of(lza);
         }
         return true;
     } catch (const DaoException& e) {
