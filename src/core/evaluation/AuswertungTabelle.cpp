@@ -132,7 +132,6 @@ public:
     {
         m_text.clear();
         m_enden.clear();
-        m_bCsvSonderzeichen = false;
         ForEachFeld(m_auswertung, m_station, i, *this);
         qsizetype start = 0;
         for (const qsizetype ende : m_enden) {
@@ -141,17 +140,11 @@ public:
         }
     }
 
-    // Whether a field of the row ForEach passed on holds a character that
-    // would split a CSV field.
-    bool HatCsvSonderzeichen() const { return m_bCsvSonderzeichen; }
-
     // The fields of the row, as ForEachFeld passes them.
     void Text(QStringView text)
     {
-        for (const QChar c : text) {
-            m_bCsvSonderzeichen = m_bCsvSonderzeichen || IstCsvSonderzeichen(c);
+        for (const QChar c : text)
             m_text.append(c == QLatin1Char('.') ? u',' : c.unicode());
-        }
         m_enden.append(m_text.size());
     }
 
@@ -171,7 +164,6 @@ private:
     StationFeld m_station;
     QVarLengthArray<char16_t, 512> m_text;
     QVarLengthArray<qsizetype, 20> m_enden;
-    bool m_bCsvSonderzeichen = false;
 };
 
 // A CSV field from its characters (each one byte of Windows-1252 or a
@@ -286,30 +278,6 @@ QString Verbinde(Felder&& felder, QChar sep, Append append)
     return zeile;
 }
 
-// The CSV line of row i, into `zeile`, which the next line reuses. Most lines
-// need no quotes: their fields are copied as they are; a line with a field
-// to quote is joined field by field.
-void CsvZeile(ZeilenFelder& zeilenFelder, int i, QString& zeile)
-{
-    QVarLengthArray<QStringView, 32> felder;
-    zeilenFelder.ForEach(i, [&felder](QStringView feld) { felder.append(feld); });
-    if (zeilenFelder.HatCsvSonderzeichen()) {
-        zeile = Verbinde([&felder](auto&& feld) { std::for_each(felder.begin(), felder.end(), feld); },
-                         kSemikolon, AppendCsvFeld);
-        return;
-    }
-    qsizetype laenge = std::max<qsizetype>(felder.size() - 1, 0);
-    for (QStringView feld : felder)
-        laenge += feld.size();
-    zeile.resize(laenge);
-    QChar* out = zeile.data();
-    for (qsizetype k = 0; k < felder.size(); ++k) {
-        if (k > 0)
-            *out++ = kSemikolon;
-        out = std::copy(felder[k].begin(), felder[k].end(), out);
-    }
-}
-
 // A header line: its fields as they stand (they hold no decimal numbers).
 QString KopfZeile(const QStringList& felder, QChar sep)
 {
@@ -321,21 +289,6 @@ std::pair<int, int> Bereich(const CAuswertung& auswertung)
 {
     return {std::max(auswertung.m_nErsteZeile, 0),
             std::min(auswertung.m_nLetzteZeile, auswertung.GetRowCount() - 1)};
-}
-
-// Passes the lines of the CSV file to zeile(QStringView), one at a time: a
-// row's line is made in a text that the next row's line reuses.
-template <class Zeile> void ForEachCsvZeile(const CAuswertung& auswertung, Zeile&& zeile)
-{
-    for (const QStringList& kopf : GetTabellenKopf(auswertung))
-        zeile(KopfZeile(kopf, kSemikolon));
-    const auto [erste, letzte] = Bereich(auswertung);
-    ZeilenFelder zeilenFelder(auswertung);
-    QString text;
-    for (int i = erste; i <= letzte; ++i) {
-        CsvZeile(zeilenFelder, i, text);
-        zeile(QStringView(text));
-    }
 }
 
 } // namespace
@@ -382,7 +335,12 @@ QStringList BuildCsvLines(const CAuswertung& auswertung)
 {
     QStringList zeilen;
     zeilen.reserve(3 + GetTabellenZeilen(auswertung));
-    ForEachCsvZeile(auswertung, [&zeilen](QStringView zeile) { zeilen.append(zeile.toString()); });
+    for (const QStringList& kopf : GetTabellenKopf(auswertung))
+        zeilen.append(KopfZeile(kopf, kSemikolon));
+    const auto [erste, letzte] = Bereich(auswertung);
+    ZeilenFelder zeilenFelder(auswertung);
+    for (int i = erste; i <= letzte; ++i)
+        zeilen.append(Verbinde([&](auto&& feld) { zeilenFelder.ForEach(i, feld); }, kSemikolon, AppendCsvFeld));
     return zeilen;
 }
 
