@@ -68,13 +68,7 @@ void CDruck::SetupRows(int last, bool step)
     m_Zeilen.RemoveAll();
     if (m_nZeilenHoehe == 0)
         return;
-    int y = m_nOben;
-    for (int i = 0; i <= last; ++i) {
-        if (step && i == 5)
-            y -= 2;
-        m_Zeilen.Add(y);
-        y -= m_nZeilenHoehe;
-    }
+    m_Zeilen.SetEven(m_nOben, m_nZeilenHoehe, last + 1, step ? 5 : last + 1, 2);
 }
 
 void CDruck::SetupColumns11()

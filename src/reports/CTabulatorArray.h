@@ -12,9 +12,13 @@ public:
     // Line i; 0 for an index outside the lines laid, so a report drawn on a
     // grid with fewer lines than it expects stays on the page's edge.
     int operator[](int i) const;
-    int GetSize() const { return static_cast<int>(m_pos.size()); }
-    void RemoveAll() { m_pos.clear(); }
-    void Add(int position) { m_pos.push_back(position); }
+    int GetSize() const;
+    void RemoveAll();
+    void Add(int position);
+    // `count` lines `distance` apart downwards from `first`, the lines from
+    // `stepFrom` on `step` lower still: the rows of a page, which are not
+    // stored, as a screen page of an evaluation has a line for every row.
+    void SetEven(int first, int distance, int count, int stepFrom, int step);
 
     // x[i] + the left distance: where a left-aligned text after line i starts.
     int GetLeft(int i) const;
@@ -32,4 +36,10 @@ public:
 
 private:
     std::vector<int> m_pos;
+    // Lines laid by SetEven, when m_pos is empty.
+    int m_nEven = 0;
+    int m_nFirst = 0;
+    int m_nDistance = 0;
+    int m_nStepFrom = 0;
+    int m_nStep = 0;
 };

@@ -217,6 +217,22 @@ TEST(CTabulatorArrayTest, PercentAndCentreTruncateTowardZero)
     EXPECT_EQ(up[-1], 0);
 }
 
+TEST(CTabulatorArrayTest, EvenLinesComputedAsLaid)
+{
+    CTabulatorArray y;
+    y.SetEven(-80, 41, 7, 5, 2);
+    EXPECT_EQ(y.GetSize(), 7);
+    EXPECT_EQ(y[4], -80 - 4 * 41);
+    EXPECT_EQ(y[6], -80 - 6 * 41 - 2);
+    EXPECT_EQ(y[7], 0);
+    // A line added keeps the even ones before it.
+    y.Add(-400);
+    EXPECT_EQ(Lines(y), (std::vector<int>{-80, -121, -162, -203, -244, -287, -328, -400}));
+    y.RemoveAll();
+    EXPECT_EQ(y.GetSize(), 0);
+    EXPECT_EQ(y[0], 0);
+}
+
 TEST_F(CDruckPageTest, FramesAndLines)
 {
     RecordingDC dc(MapMode::LoMetric);
