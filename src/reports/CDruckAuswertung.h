@@ -113,6 +113,9 @@ private:
     // not reach the header; imprintX is x[1] of the letterhead grid.
     void DrawFrameOnly(ReportDC& dc, int imprintX);
 
+    // The first of `count` row bands from row line `top` on that the clip
+    // box shows; count when none.
+    int FirstBandSeen(const ReportDC& dc, int top, int count) const;
     void DrawRow(ReportDC& dc, CFormatText& text, int i, int r, bool first);
     void DrawMarks(ReportDC& dc, int c, int r, int code, int i);
     // The green mark of a mean: marking on, and the mean above the column's

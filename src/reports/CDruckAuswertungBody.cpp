@@ -41,14 +41,17 @@ int CDruckAuswertung::DrawAuswertungRows(ReportDC& dc, int count, int empty, int
     CFormatText text(dc);
     text.SetWeightAndSize(400, m_nSchriftGroesse);
     text.SetAlign(TextAlign::Center);
-    const int last = std::min(first + count, m_pAuswertung->GetRowCount());
-    for (int i = first; i < last; ++i) {
-        ++r;
-        // A window repainting part of a long page draws only its bands.
-        if (dc.MeetsClipBox(m_Zeilen[r], m_Zeilen[r + 1]))
-            DrawRow(dc, text, i, r, i == first);
+    const int rows = std::max(std::min(first + count, m_pAuswertung->GetRowCount()) - first, 0);
+    // A window repainting part of a long page draws only its bands, and
+    // finds the first by halving instead of passing every row above it.
+    for (int k = FirstBandSeen(dc, r + 1, rows); k < rows; ++k) {
+        const int band = r + 1 + k;
+        // The bands go down the page: below the clip box, so are the rest.
+        if (!dc.MeetsClipBox(m_Zeilen[band], m_Zeilen[band + 1]))
+            break;
+        DrawRow(dc, text, first + k, band, k == 0);
     }
-    ++r;
+    r += rows + 1;
     for (int k = 0; k < empty; ++k, ++r) {
         for (int i = 1; i <= 9; ++i)
             DrawVLine(dc, m_Spalten[i], m_Zeilen[r], m_Zeilen[r + 1]);
@@ -56,6 +59,22 @@ int CDruckAuswertung::DrawAuswertungRows(ReportDC& dc, int count, int empty, int
     }
     dc.SelectPen(oldPen);
     return r;
+}
+
+int CDruckAuswertung::FirstBandSeen(const ReportDC& dc, int top, int count) const
+{
+    // The first k bands together meet the clip box exactly when the first
+    // band seen is among them.
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (dc.MeetsClipBox(m_Zeilen[top], m_Zeilen[top + mid + 1]))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
 }
 
 void CDruckAuswertung::DrawRow(ReportDC& dc, CFormatText& text, int i, int r, bool first)
