@@ -42,6 +42,14 @@ bool Misst(const Aufmassblatt_Data& sheet, int layerBit)
     return (masken & static_cast<unsigned>(layerBit)) != 0;
 }
 
+// The value of series `serie` (0 to 4) of the measurement the query stands
+// on; a series the sheet does not use (mask 0) reaches no layer, so its
+// value is never looked at and not read.
+float SerienWert(const DaoStatement& query, uint8_t maske, int serie)
+{
+    return maske == 0 ? 0.0f : query.ColumnFloat(kSchicht1 + serie);
+}
+
 // The sheets of the work item in id order, with the masks their thicknesses
 // are computed with.
 std::vector<Aufmassblatt_Data> ReadSheetMasks(CDb& db, int32_t bauleistungID)
@@ -125,11 +133,11 @@ void AuswertungMessungen::Lesen(const std::function<void(const AuswertungMessung
             m.lfdNr = static_cast<float>(lfdNr);
             const QByteArrayView bemerkung = query.ColumnUtf8(kBemerkungen);
             m.bemerkung = bemerkung.isEmpty() ? QString() : QString::fromUtf8(bemerkung);
-            werte.Schicht1 = query.ColumnFloat(kSchicht1);
-            werte.Schicht2 = query.ColumnFloat(kSchicht1 + 1);
-            werte.Schicht3 = query.ColumnFloat(kSchicht1 + 2);
-            werte.Schicht4 = query.ColumnFloat(kSchicht1 + 3);
-            werte.Schicht5 = query.ColumnFloat(kSchicht1 + 4);
+            werte.Schicht1 = SerienWert(query, sheet.MessType1, 0);
+            werte.Schicht2 = SerienWert(query, sheet.MessType2, 1);
+            werte.Schicht3 = SerienWert(query, sheet.MessType3, 2);
+            werte.Schicht4 = SerienWert(query, sheet.MessType4, 3);
+            werte.Schicht5 = SerienWert(query, sheet.MessType5, 4);
             for (int k = 0; k < 5; ++k)
                 m.hoehe[static_cast<size_t>(k)] = query.ColumnDouble(kHoehe3 + k);
             m.lageZurAchse = static_cast<int32_t>(query.ColumnInt64(kLageZurAchse));
