@@ -13,7 +13,7 @@
 namespace {
 
 // The characters the page's figures, heads and remarks are made of.
-const QString kSample = QStringLiteral("0123456789,.-+:/()%<>= ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+const QString kSample = QStringLiteral("0123456789,.-+:/()[]%<>=\" ABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                        "ÄÖÜ abcdefghijklmnopqrstuvwxyzäöüß");
 
 // Weight and size in points of the texts on the screen page: its rows and
