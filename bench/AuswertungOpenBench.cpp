@@ -13,15 +13,15 @@
 // tool bar and a list that scrolls, as the program has when the user opens
 // the view: its first window paints that tool bar (whose drawn pictures load
 // a font of the reports) and scroll bars (which start Qt's drawing threads).
-// Then it runs the program's own warm-up of the report fonts
-// (WarmUpReportFonts), which the program runs when idle after its first
-// window has been painted.
+// Then it runs the program's own warm-up (WarmUpWhenIdle: the report fonts
+// and the statements that read one record), which the program runs when
+// idle after its first window has been painted.
 // Goals, by the medians: the action within 2 times its floor;
 // 100,000 points within 10.5 times 10,000;
 // the peak memory of the action's process at 100,000 points within twice the
 // database file's size plus what the process held before the opening (its
-// start: application, database opened, a window painted, the report fonts
-// warmed up).
+// start: application, database opened, a window painted, the idle warm-up
+// run).
 #include "core/db/CDb.h"
 #include "core/platform/DaoDatabase.h"
 #include "core/platform/HeapSettings.h"
@@ -29,9 +29,9 @@
 #include "core/platform/DaoTransaction.h"
 #include "core/evaluation/EvaluationRows.h"
 #include "gui/app/CCommandActions.h"
+#include "gui/app/IdleWarmUp.h"
 #include "gui/evaluation/CViewAuswertung.h"
 #include "gui/evaluation/CAuswertungAnzeige.h"
-#include "gui/evaluation/ReportFontWarmUp.h"
 #include "support/TempDir.h"
 #include "BenchRows.h"
 #include "support/TestDatabase.h"
@@ -191,8 +191,8 @@ protected:
 // The action in this process: the view made in the program's window,
 // evaluated and its first screen painted there, after that window was
 // painted with the program's tool bar and a list that scrolls as the
-// program's start paints it, and the report fonts warmed up as the program
-// does after that paint.
+// program's start paints it, and warmed up as the program is when idle
+// after that paint.
 double RunAction(const QString& path, long& startKilobytes)
 {
     CDb db;
@@ -212,7 +212,7 @@ double RunAction(const QString& path, long& startKilobytes)
     started.show();
     started.repaint();
     QCoreApplication::processEvents();
-    WarmUpReportFonts(started);
+    WarmUpWhenIdle(started, db);
     startKilobytes = ResidentKilobytes();
     const auto start = Clock::now();
     // As the program's frame makes and shows a view: in its stack of views,

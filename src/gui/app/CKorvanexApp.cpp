@@ -3,8 +3,8 @@
 #include "gui/app/CMainFrame.h"
 #include "gui/app/CViewBase.h"
 #include "gui/app/CWaitCursor.h"
+#include "gui/app/IdleWarmUp.h"
 #include "gui/controls/CAboutDlg.h"
-#include "gui/evaluation/ReportFontWarmUp.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -102,11 +102,10 @@ bool CKorvanexApp::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pMainFrame.get() && event->type() == QEvent::Paint) {
         m_pMainFrame->removeEventFilter(this);
         // After the paint has reached the screen, when the event loop is
-        // idle: the window shows no later for it, and the first evaluation,
-        // preview or print finds the report fonts loaded.
+        // idle.
         QTimer::singleShot(0, this, [this] {
             if (m_pMainFrame)
-                WarmUpReportFonts(*m_pMainFrame);
+                WarmUpWhenIdle(*m_pMainFrame, *m_pDoc->GetDb());
         });
     }
     return QObject::eventFilter(watched, event);
