@@ -1,7 +1,8 @@
 // The first opening of the evaluation view, cold in the process, on a work
 // item with three layers (surface, binder and base course), five objects and
 // 10,000 or 100,000 points on sheets of 500. The program starts itself as a
-// child for every run, the floor and the action alternately, five times each:
+// child for every run, the floor and the action alternately, nine times each
+// (a single child varies by several milliseconds on a virtual machine):
 //   action: the view made, the work item evaluated (LoadAndEvaluate) and its
 //           first screen painted;
 //   floor:  the same rows read with one prepared SELECT into plain arrays
@@ -55,7 +56,7 @@ namespace {
 
 constexpr int32_t kBL = 1;
 constexpr int kPerSheet = 500;
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 
 using Clock = std::chrono::steady_clock;
 
