@@ -18,6 +18,9 @@ int main(int argc, char* argv[])
 {
     // Before any allocation the heap setting would apply to.
     KeepLargeBlocksOnTheHeap();
+    // What the start allocates up to its first painted window, some 6 MB
+    // with the window's pixels, faulted in while Qt loads.
+    const HeapPrefault heap(8 * 1024 * 1024);
     // Before anything else: the fonts' configuration is read beside the
     // rest of the start.
     const FontConfigWarmUp fonts;
