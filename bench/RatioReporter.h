@@ -103,10 +103,22 @@ inline void MedianOfFive(benchmark::internal::Benchmark* b, int iterations = 0)
 
 // The main of a goal benchmark: runs everything, prints the goals; 1 when a
 // goal is missed or not measured.
+//
+// The repetitions of all benchmarks run interleaved in a random order, so
+// that a slow phase of the machine (a virtual machine's processor lent
+// elsewhere for a few seconds) burdens floors and actions alike instead of
+// whichever benchmark it falls on. A command line may turn it off with
+// --benchmark_enable_random_interleaving=false.
 inline int RunWithGoals(int argc, char** argv, const std::vector<SpeedGoal>& goals)
 {
     // The heap as the program's start sets it, for every action and floor.
     KeepLargeBlocksOnTheHeap();
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), interleaved);
+    arguments.push_back(nullptr);
+    argc = static_cast<int>(arguments.size()) - 1;
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
