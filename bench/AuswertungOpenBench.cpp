@@ -2,7 +2,8 @@
 // item with three layers (surface, binder and base course), five objects and
 // 10,000 or 100,000 points on sheets of 500. The program starts itself as a
 // child for every run, the floor and the action alternately, nine times each
-// (a single child varies by several milliseconds on a virtual machine):
+// (a single child varies by several milliseconds on a virtual machine),
+// after one untimed child of each:
 //   action: the view made, the work item evaluated (LoadAndEvaluate) and its
 //           first screen painted;
 //   floor:  the same rows read with one prepared SELECT into plain arrays
@@ -305,6 +306,13 @@ int main(int argc, char** argv)
     std::vector<double> actions[2];
     long peak = 0;
     long start = 0;
+    // A first child of each kind and size, untimed: the program's and the
+    // databases' files in the system's cache, and a machine that has been
+    // idle awake, before the first timed child.
+    for (const QString& file : files) {
+        RunChildProcess(argv[0], "floor", file);
+        RunChildProcess(argv[0], "action", file);
+    }
     // Alternately, so that neither profits from what the other left.
     for (int run = 0; run < kRuns; ++run) {
         for (size_t i = 0; i < 2; ++i) {
