@@ -47,6 +47,16 @@ bool KernelPopulates()
 #endif
 }
 
+// Whether a block of `bytes` comes from the heap's top, below its end, as
+// with glibc's allocator; a sanitizer's allocator maps its blocks apart.
+bool CutFromTheHeapTop(std::size_t bytes)
+{
+    void* block = std::malloc(bytes);
+    const bool fromHeap = block && static_cast<char*>(block) + bytes <= static_cast<char*>(sbrk(0));
+    std::free(block);
+    return fromHeap;
+}
+
 } // namespace
 
 TEST(HeapPrefault, WhatIsAllocatedNextFindsItsPagesFaultedIn)
@@ -57,6 +67,8 @@ TEST(HeapPrefault, WhatIsAllocatedNextFindsItsPagesFaultedIn)
     if (!KernelPopulates())
         GTEST_SKIP() << "this kernel cannot fault in a range on advice";
     KeepLargeBlocksOnTheHeap();
+    if (!CutFromTheHeapTop(8 * kMiB))
+        GTEST_SKIP() << "the allocator does not cut blocks from the heap's top here";
     {
         const HeapPrefault heap(8 * kMiB);
     } // waits for the faulting
