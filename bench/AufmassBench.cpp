@@ -24,6 +24,7 @@
 #include "RatioReporter.h"
 #include "core/sheet/AufmassKontext.h"
 #include "support/TestDatabase.h"
+#include "gui/controls/BandedScrollBarStyle.h"
 #include "gui/sheet/CJGridCtrl.h"
 #include "gui/sheet/CViewAufmass2.h"
 
@@ -361,6 +362,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The style as the program's main sets it.
+    QApplication::setStyle(new BandedScrollBarStyle);
     std::setlocale(LC_NUMERIC, "C");
     SetUserDecimalSeparator(QLatin1Char(','));
     const int result = RunWithGoals(argc, argv,

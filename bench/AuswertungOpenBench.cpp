@@ -32,6 +32,7 @@
 #include "core/evaluation/EvaluationRows.h"
 #include "gui/app/CCommandActions.h"
 #include "gui/app/IdleWarmUp.h"
+#include "gui/controls/BandedScrollBarStyle.h"
 #include "gui/evaluation/CViewAuswertung.h"
 #include "gui/evaluation/CAuswertungAnzeige.h"
 #include "support/TempDir.h"
@@ -240,6 +241,8 @@ int RunChild(int argc, char** argv)
     // The heap as the program's start sets it, for the action and the floor.
     KeepLargeBlocksOnTheHeap();
     QApplication app(argc, argv);
+    // The style as the program's main sets it.
+    QApplication::setStyle(new BandedScrollBarStyle);
     std::setlocale(LC_NUMERIC, "C");
     const QString path = QString::fromLocal8Bit(argv[3]);
     long startKilobytes = 0;

@@ -5,6 +5,7 @@
 #include "gui/app/CKorvanexApp.h"
 #include "gui/app/FontConfigWarmUp.h"
 #include "gui/app/QtGermanTexts.h"
+#include "gui/controls/BandedScrollBarStyle.h"
 #include "gui/dialogs/UpgradeDialogOnDemand.h"
 #include "gui/platform/QtDesktopSeams.h"
 #include "gui/platform/QtMessageBox.h"
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
     CGuardedApplication app(argc, argv);
     // Numbers in files, the database and reports never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
+    // Before the first window: its scroll bars are painted without Qt's
+    // drawing threads.
+    QApplication::setStyle(new BandedScrollBarStyle);
 
     QTranslator qtTexts;
     InstallQtGermanTexts(qtTexts);

@@ -1,5 +1,6 @@
 #include "gui/sheet/CJGridCtrl.h"
 
+#include "gui/controls/BandedScrollBarStyle.h"
 #include "gui/controls/TabOrderFocus.h"
 #include "core/platform/Clipboard.h"
 #include "gui/sheet/CGridCellCombo.h"
@@ -9,15 +10,15 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
 
-// The grid lines in the grid's own grey, whatever the style.
-class GridStyle : public QProxyStyle
+// The grid lines in the grid's own grey, whatever the style; its scroll
+// bars painted as the application's.
+class GridStyle : public BandedScrollBarStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -25,7 +26,7 @@ public:
     {
         if (hint == SH_Table_GridLineColor)
             return static_cast<int>(qRgb(192, 192, 192));
-        return QProxyStyle::styleHint(hint, option, widget, data);
+        return BandedScrollBarStyle::styleHint(hint, option, widget, data);
     }
 };
 
