@@ -14,7 +14,7 @@
 // Before the action the child shows and paints a window with the program's
 // tool bar and a list that scrolls, as the program has when the user opens
 // the view: its first window paints that tool bar (whose drawn pictures load
-// a font of the reports) and scroll bars (which start Qt's drawing threads).
+// a font of the reports) and scroll bars, in the program's style.
 // Then it runs the program's own warm-up (WarmUpWhenIdle: the report fonts
 // and the statements that read one record), which the program runs when
 // idle after its first window has been painted.

@@ -19,7 +19,7 @@ void BandedScrollBarStyle::drawComplexControl(ComplexControl control, const QSty
     const QRect area = option->rect;
     const qreal pixelRatio = painter->device() ? std::max<qreal>(painter->device()->devicePixelRatio(), 1.0) : 1.0;
     const int bandRows = std::max(1, static_cast<int>(std::floor(kBandRows / pixelRatio)));
-    if (control != CC_ScrollBar || area.height() <= bandRows) {
+    if (control != CC_ScrollBar || area.height() * pixelRatio < kSplitRows) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }

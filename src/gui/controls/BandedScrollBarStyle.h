@@ -14,7 +14,9 @@
 class BandedScrollBarStyle : public QProxyStyle
 {
 public:
-    // Fills under the height at which Qt splits them.
+    // Qt splits a fill of this many device rows or more.
+    static constexpr int kSplitRows = 96;
+    // Bands under that height.
     static constexpr int kBandRows = 64;
 
     // Over the style the application would use (its -style option, else

@@ -54,7 +54,8 @@ TEST(BandedScrollBarStyle, PaintsEveryPixelAsTheStyleItWraps)
         {Qt::Vertical, {16, 613}, 0, 1.0},     // tall: bands, the last one short
         {Qt::Vertical, {16, 613}, 5000, 1.0},  // the slider across a band's edge
         {Qt::Vertical, {16, 613}, 10000, 2.0}, // bands of device rows
-        {Qt::Vertical, {16, 40}, 300, 1.0},    // one band
+        {Qt::Vertical, {16, 100}, 300, 1.0},   // just high enough for bands
+        {Qt::Vertical, {16, 40}, 300, 1.0},    // painted whole
         {Qt::Horizontal, {900, 16}, 7000, 1.0},
     };
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
