@@ -267,6 +267,9 @@ void BM_StoreUnchanged(benchmark::State& state)
 {
     Sheet& sheet = SheetOf(static_cast<int>(state.range(0)));
     sheet.view->LoadAufmassblatt();
+    // Only these stores count: the changed store, run before in an
+    // interleaved order, leaves the database marked.
+    sheet.db.m_bModified = false;
     for (auto _ : state)
         if (!sheet.view->SaveAufmassblatt())
             state.SkipWithError("store failed");
