@@ -8,6 +8,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Device pixels per unit of the painter's device.
+qreal PixelRatio(const QPainter& painter)
+{
+    return painter.device() ? std::max<qreal>(painter.device()->devicePixelRatio(), 1.0) : 1.0;
+}
+
+} // namespace
+
 BandedScrollBarStyle::BandedScrollBarStyle(QStyle* base)
     : QProxyStyle(base)
 {
@@ -17,12 +27,14 @@ void BandedScrollBarStyle::drawComplexControl(ComplexControl control, const QSty
                                               QPainter* painter, const QWidget* widget) const
 {
     const QRect area = option->rect;
-    const qreal pixelRatio = painter->device() ? std::max<qreal>(painter->device()->devicePixelRatio(), 1.0) : 1.0;
-    const int bandRows = std::max(1, static_cast<int>(std::floor(kBandRows / pixelRatio)));
-    if (control != CC_ScrollBar || area.height() * pixelRatio < kSplitRows) {
+    // Every other control, and scroll bars too low for Qt to split, as the
+    // style paints them.
+    if (control != CC_ScrollBar || area.height() * PixelRatio(*painter) < kSplitRows) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
+    const qreal pixelRatio = PixelRatio(*painter);
+    const int bandRows = std::max(1, static_cast<int>(std::floor(kBandRows / pixelRatio)));
     // Each band painted into an image of its own: the style turns clipping
     // off for some parts, and an image's edges still bound them.
     QImage band(QSize(area.width(), bandRows) * pixelRatio, QImage::Format_ARGB32_Premultiplied);

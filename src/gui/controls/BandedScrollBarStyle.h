@@ -6,7 +6,7 @@
 // 64 device rows, each into a small image of its own that is then drawn in
 // its place; every pixel comes out as the style paints it.
 //
-// Qt's raster engine hands every fill of more than 96 rows that is not a
+// Qt's raster engine hands every fill of 96 rows or more that is not a
 // plain colour (the gradients and lines of a scroll bar's groove) to its
 // thread pool and waits for it. On a virtual machine, waking those threads
 // costs more than the fill: the evaluation view's two scroll bars took
