@@ -269,6 +269,8 @@ void CDruck::DrawSignatureLines(ReportDC& dc, int ortDatumWidth) const
 
 QString CDruck::FittedOrtDatum(const CFormatText& text, const QString& ort, const QString& datum) const
 {
+    if (ort.isEmpty() && datum.isEmpty())
+        return {};
     const CTabulatorArray& x = m_Spalten;
     const int xc = x[4] + m_nSpaltenBreite / 2;
     const int half = std::min(xc - x[2], x[7] - xc) - m_nZeilenHoehe / 2;

@@ -118,7 +118,8 @@ public:
     // signatures only when its switch does not leave it out.
     void DrawSignatureLines(ReportDC& dc, int ortDatumWidth) const;
     // Place, ", den " and date as they fit between the two signatures
-    // (column lines 2 and 7 of the grid laid last), centred in column 4.
+    // (column lines 2 and 7 of the grid laid last), centred in column 4;
+    // nothing at all where neither a place nor a date was entered.
     QString FittedOrtDatum(const CFormatText& text, const QString& ort, const QString& datum) const;
 
     // Body rows of an evaluation sheet: 29 on sheet 1, 28 on the others.

@@ -3,7 +3,7 @@
 #include "core/db/CDb.h"
 #include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
-#include "core/model/CKonvert.h"
+#include "core/evaluation/OrtDatum.h"
 #include "core/model/StringHelpers.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
@@ -222,7 +222,7 @@ void CDruckAusgleich::DrawSignatures(ReportDC& dc, CFormatText& text, const CAus
     text.TextOut(QStringLiteral("Ort / Datum:"), x[4] + w / 2, ys);
     if (!ohneGeprueft)
         text.TextOut(QString::fromUtf8("Geprüft AG:"), x[8] - w / 4, ys);
-    const QString ortDatum = FittedOrtDatum(text, ausgleich.m_strOrt, CKonvert::TimeToDateText(ausgleich.m_nDatum));
+    const QString ortDatum = FittedOrtDatum(text, ausgleich.m_strOrt, EingetragenesDatum(ausgleich.m_nDatum));
     text.TextOut(ortDatum, x[4] + w / 2, m_nUnten + 2 * h + 2);
     DrawSignatureLines(dc, text.GetTextExtent(ortDatum).width());
 }

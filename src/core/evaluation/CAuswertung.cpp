@@ -3,6 +3,7 @@
 #include "core/db/CDb.h"
 #include "core/evaluation/AuswertungMessungen.h"
 #include "core/evaluation/CAusgleich.h"
+#include "core/evaluation/OrtDatum.h"
 #include "core/model/CAbrBereich.h"
 #include "core/model/CKonvert.h"
 #include "core/model/CZTVA.h"
@@ -111,7 +112,7 @@ void CAuswertung::Calculate(CDb& db)
     BuildRows();
     SelectRange(0, GetRowCount() - 1);
     m_strOrt = m_Bauleistung.Auswertungsort;
-    m_strDatum = CKonvert::TimeToDateText(m_Bauleistung.Auswertungsdatum);
+    m_strDatum = EingetragenesDatum(m_Bauleistung.Auswertungsdatum);
 }
 
 void CAuswertung::BuildHeader(const CZTVA& ztva, const CZTVT& ztvt)
@@ -382,7 +383,7 @@ void CAuswertung::SetAbrDicken(const CAusgleich& ausgleich)
 void CAuswertung::SetOrtDatum(const QString& ort, qint64 datum)
 {
     m_strOrt = ort;
-    m_strDatum = CKonvert::TimeToDateText(datum);
+    m_strDatum = EingetragenesDatum(datum);
 }
 
 void CAuswertung::BuildRows()

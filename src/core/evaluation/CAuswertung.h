@@ -59,7 +59,7 @@ public:
     int m_nMesszeilen = 0;
     int m_nStationsTyp = 0; // CKonvert number type of the row stations
     QString m_strOrt;
-    QString m_strDatum;
+    QString m_strDatum; // empty where no date was entered
     int m_nErsteZeile = 0;
     int m_nLetzteZeile = -1;
     // Values in the range, by deduction slot (entries 0..5), then the
@@ -105,8 +105,8 @@ public:
     // m_strAbrDicke for the deduction: the layers of the work item, binder
     // plus surface course and the total; texts of other columns stay.
     void SetAbrDicken(const CAusgleich& ausgleich);
-    // The place and the date (seconds since 1970, 0 = none) printed under
-    // the evaluation.
+    // The place and the date (seconds since 1970, 0 = none, printed as
+    // nothing) printed under the evaluation.
     void SetOrtDatum(const QString& ort, qint64 datum);
 
 private:
