@@ -3,6 +3,7 @@
 #include "core/model/CCsvZeile.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
+#include "core/model/DatumEingabe.h"
 #include "core/model/Eingabezahl.h"
 
 #include <QStringList>
@@ -18,9 +19,6 @@ namespace ArchivFelder {
 
 namespace {
 
-// Fields of the earlier work-item layout with a single base course.
-constexpr int kFruehereBauleistungFelder = 168;
-
 // A thickness or series value not measured.
 constexpr double kFehlt = -1.0;
 
@@ -28,17 +26,20 @@ constexpr double kFehlt = -1.0;
 // grid shows them with six digits.
 constexpr double kLaufendeNrGrenze = 1000000.0;
 
-// What a number field may hold; an empty field reads as 0 and is always
-// allowed.
+// What a number field may hold; an empty field reads as 0 and is allowed
+// but for an id.
 enum class Art {
-    Ganzzahl,     // a whole number of 32 bits: ids, switches, dates, flags
+    Id,           // the id of a work item or sheet of the source database, never empty
+    Ganzzahl,     // a whole number of 32 bits: switches, flags
     Ganzzahl16,   // a whole number of 16 bits
     Nummer16,     // a sheet's or object's number, 0 to 32767
     Schichtmaske, // a layer mask, 0 to 31
+    Datum,        // seconds since 1970 in 64 bits: 0 or a day of 1970 to 2099
     LaufendeNr,   // a point's running number, 0 to below a million
     Zahl,         // a decimal within single precision
     Station,      // km, below 10,000 in magnitude
     Dicke,        // cm, -1 (not measured) or 0 to below 1,000
+    Bereich,      // a decimal within the range its dialog or editor allows
 };
 
 // Consecutive number fields from `first` on, one per name.
@@ -47,6 +48,7 @@ struct Felder
     int first;
     Art art;
     const char* names; // separated by blanks
+    const Zahlbereich* bereich = nullptr; // Art::Bereich
 };
 
 struct Feld
@@ -54,31 +56,34 @@ struct Feld
     int index;
     Art art;
     QString name;
+    const Zahlbereich* bereich;
 };
 
 constexpr Felder kBauleistung[] = {
-    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {0, Art::Id, "Bauleistung_ID"},
     {12, Art::Ganzzahl, "ProfilNr PlusNotation GrossesBaulos AB_ohne_LfdNr Ausgleich_nur1Schicht autom_Berechnung"},
     {18, Art::Station, "Station_Anfang Station_Ende"},
     {20, Art::Nummer16, "Station_Abstand"},
     {24, Art::Dicke, "Soll_Deckschicht Soll_Abi1 Soll_Abi2 Soll_Tragschicht AD_Deckschicht AD_Abi1 AD_Abi2 "
                      "AD_Tragschicht"},
-    {35, Art::Ganzzahl, "Auswertungsdatum"},
-    {38, Art::Zahl, "Rautiefe"},
+    {35, Art::Datum, "Auswertungsdatum"},
+    {38, Art::Bereich, "Rautiefe", &kRautiefe},
     {39, Art::Ganzzahl, "RautiefeOK"},
     {40, Art::Ganzzahl16, "BlOld"},
     {43, Art::Ganzzahl16, "BaulosTyp"},
-    {44, Art::Zahl, "BaulosM2"},
+    {44, Art::Bereich, "BaulosM2", &kBaulosflaeche},
     {45, Art::Ganzzahl, "Flags"},
     {49, Art::Dicke, "Soll_OB1 Soll_OB2 Ist_OB1 Ist_OB2 AD_OB1 AD_OB2"},
-    {56, Art::Ganzzahl, "AD_Datum"},
+    {56, Art::Datum, "AD_Datum"},
     {81, Art::Ganzzahl, "eigene_Def"},
-    {82, Art::Zahl, "ED_ATS AD_ATS"},
+    {82, Art::Bereich, "ED_ATS", &kSchichtdicke},
+    {83, Art::Bereich, "AD_ATS", &kProzent},
     {96, Art::Ganzzahl, "eigene_Def"},
-    {97, Art::Zahl, "vergueteter_ME ED_DEBIATS ED_DEATS ED_DEBI ED_DE ED_TDS AD_GR_DEBIATS AD_GR_DEATS "
-                    "AD_GR_DEBI AD_GR_DE AD_GR_TDS AD_KL_DEBIATS AD_KL_DEATS AD_KL_DEBI AD_KL_DE AD_KL_TDS"},
+    {97, Art::Bereich, "vergueteter_ME ED_DEBIATS ED_DEATS ED_DEBI ED_DE ED_TDS AD_GR_DEBIATS AD_GR_DEATS "
+                       "AD_GR_DEBI AD_GR_DE AD_GR_TDS AD_KL_DEBIATS AD_KL_DEATS AD_KL_DEBI AD_KL_DE AD_KL_TDS",
+     &kProzent},
     {113, Art::Ganzzahl16, "def_ZTVT_ID"},
-    {114, Art::Zahl, "AD_KL_DE3 AD_KL_DE4"},
+    {114, Art::Bereich, "AD_KL_DE3 AD_KL_DE4", &kProzent},
     {135, Art::Ganzzahl, "Ausgleich_nur1Schicht"},
     {136, Art::Zahl, "AEP_TS AEP_BS AEP_DS Flaeche_GesamtesLos Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke "
                      "Teilflaeche_GesamtesLos Teilflaeche_TS Teilflaeche_BS Teilflaeche_DS Teilflaeche_Decke "
@@ -93,20 +98,20 @@ constexpr Felder kBauleistung[] = {
 };
 
 constexpr Felder kObjekt[] = {
-    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {0, Art::Id, "Bauleistung_ID"},
     {1, Art::Nummer16, "LfdNr"},
     {3, Art::Station, "Station_Anfang Station_Ende"},
     {6, Art::Ganzzahl, "Messwerte_erfassen"},
 };
 
 constexpr Felder kAbrBereich[] = {
-    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {0, Art::Id, "Bauleistung_ID"},
     {5, Art::LaufendeNr, "LfdNr_von LfdNr_bis"},
     {11, Art::Station, "Station_Anfang Station_Ende"},
 };
 
 constexpr Felder kMesspunkt[] = {
-    {0, Art::Ganzzahl, "Bauleistung_ID"},
+    {0, Art::Id, "Bauleistung_ID"},
     {1, Art::LaufendeNr, "LfdNr"},
     {2, Art::Station, "Station"},
     {4, Art::Zahl, "Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke Flaeche_Gesamt"},
@@ -114,16 +119,17 @@ constexpr Felder kMesspunkt[] = {
 };
 
 constexpr Felder kAufmassblatt[] = {
-    {0, Art::Ganzzahl, "Bauleistung_ID Aufmassblatt_ID"},
+    {0, Art::Id, "Bauleistung_ID Aufmassblatt_ID"},
     {2, Art::Nummer16, "LfdNr"},
     {6, Art::Station, "Station_Anfang Station_Ende"},
-    {9, Art::Ganzzahl, "aufgestellt_am"},
-    {11, Art::Ganzzahl, "LastKalDate PruefOK"},
+    {9, Art::Datum, "aufgestellt_am"},
+    {11, Art::Datum, "LastKalDate"},
+    {12, Art::Ganzzahl, "PruefOK"},
     {13, Art::Schichtmaske, "MessType1 MessType2 MessType3 MessType4 MessType5"},
 };
 
 constexpr Felder kMessung[] = {
-    {0, Art::Ganzzahl, "Aufmassblatt_ID"},
+    {0, Art::Id, "Aufmassblatt_ID"},
     {1, Art::LaufendeNr, "LfdNr"},
     {2, Art::Dicke, "Schicht1 Schicht2 Schicht3"},
     {6, Art::Dicke, "Schicht4 Schicht5"},
@@ -136,7 +142,7 @@ std::vector<Feld> Expand(const Felder (&gruppen)[N])
     for (const Felder& gruppe : gruppen) {
         int index = gruppe.first;
         for (const QString& name : QString::fromLatin1(gruppe.names).split(u' ', Qt::SkipEmptyParts))
-            felder.push_back({index++, gruppe.art, name});
+            felder.push_back({index++, gruppe.art, name, gruppe.bereich});
     }
     return felder;
 }
@@ -173,9 +179,21 @@ std::optional<QString> Ganz(double value, QStringView text, double lowest, doubl
         .arg(static_cast<qint64>(highest));
 }
 
-// A decimal as single precision stores it, checked for its kind.
-std::optional<QString> Dezimal(double value, Art art)
+// A date as the import reads it: the seconds written, in 64 bits.
+std::optional<QString> Datum(double value, QStringView text)
 {
+    const qint64 seconds = ArchivFormat::ParseLeadingInt64(text);
+    if (value == static_cast<double>(seconds) && ArchivFormat::IsDateSeconds(seconds))
+        return std::nullopt;
+    return QStringLiteral("ist weder 0 (kein Datum) noch ein Datum der Jahre %1 bis %2 in Sekunden seit 1970")
+        .arg(kErstesDatumJahr)
+        .arg(kLetztesDatumJahr);
+}
+
+// A decimal as single precision stores it, checked for its kind.
+std::optional<QString> Dezimal(double value, const Feld& feld)
+{
+    const Art art = feld.art;
     if (!(std::fabs(value) <= double(FLT_MAX)))
         return QStringLiteral("ist zu groß, um gespeichert zu werden");
     const double stored = static_cast<float>(value);
@@ -192,6 +210,11 @@ std::optional<QString> Dezimal(double value, Art art)
     case Art::LaufendeNr:
         if (!(stored >= 0.0 && stored < kLaufendeNrGrenze))
             return QStringLiteral("ist keine laufende Nummer von 0 bis unter 1.000.000");
+        break;
+    case Art::Bereich:
+        // As the field's dialog or editor states it.
+        if (!feld.bereich->Enthaelt(stored))
+            return QStringLiteral("muss %1 sein").arg(QString::fromUtf8(feld.bereich->text));
         break;
     default: break;
     }
@@ -212,10 +235,12 @@ std::optional<QString> PruefeFeld(const CCsvZeile& zeile, const Feld& feld)
     if (!value)
         return QStringLiteral("ist keine Zahl");
     switch (feld.art) {
+    case Art::Id:
     case Art::Ganzzahl: return Ganz(*value, text, INT32_MIN, INT32_MAX);
     case Art::Ganzzahl16: return Ganz(*value, text, INT16_MIN, INT16_MAX);
     case Art::Nummer16: return Ganz(*value, text, 0, INT16_MAX);
-    default: return Dezimal(*value, feld.art);
+    case Art::Datum: return Datum(*value, text);
+    default: return Dezimal(*value, feld);
     }
 }
 
@@ -223,24 +248,21 @@ std::optional<QString> PruefeFeld(const CCsvZeile& zeile, const Feld& feld)
 
 bool IsFieldCountAllowed(Abschnitt abschnitt, int count)
 {
-    return count == ArchivFormat::FieldCount(abschnitt)
-           || (abschnitt == Abschnitt::Bauleistungen && count == kFruehereBauleistungFelder);
+    return count >= 1 && count <= ArchivFormat::FieldCount(abschnitt);
 }
 
 std::optional<QString> PruefeZeile(Abschnitt abschnitt, const CCsvZeile& zeile)
 {
     const int count = zeile.CountChar(u';');
-    if (!IsFieldCountAllowed(abschnitt, count)) {
-        QString erlaubt = QString::number(ArchivFormat::FieldCount(abschnitt));
-        if (abschnitt == Abschnitt::Bauleistungen)
-            erlaubt += QStringLiteral(" (oder %1 im früheren Aufbau)").arg(kFruehereBauleistungFelder);
-        return QStringLiteral("Abschnitt %1: %2 Felder statt %3")
+    if (!IsFieldCountAllowed(abschnitt, count))
+        return QStringLiteral("Abschnitt %1: %2 Felder statt höchstens %3")
             .arg(ArchivFormat::Name(abschnitt))
             .arg(count)
-            .arg(erlaubt);
-    }
+            .arg(ArchivFormat::FieldCount(abschnitt));
     for (const Feld& feld : FelderOf(abschnitt)) {
         const QStringView text = zeile.GetRawField(feld.index).trimmed();
+        if (text.isEmpty() && feld.art == Art::Id)
+            return QStringLiteral("Feld %1 (%2) ist leer").arg(feld.index + 1).arg(feld.name);
         if (text.isEmpty())
             continue;
         if (const std::optional<QString> fehler = PruefeFeld(zeile, feld))

@@ -278,7 +278,7 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
     bl.Geraetetyp_ID = lookup([&] { return FindOrAddGeraet(db, z, 32, 71, 72, 73); });
     bl.Gegenpol_ID = lookup([&] { return FindOrAddGegenpol(db, z.GetField(33)); });
     bl.Auswertungsort = z.GetField(34);
-    bl.Auswertungsdatum = z.GetLong(35);
+    bl.Auswertungsdatum = ArchivFormat::ReadSeconds(z, 35);
     bl.Bemerkungen = z.GetField(36);
     CMessmethode methode;
     methode.Messmethode = z.GetField(37);
@@ -300,7 +300,7 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
     bl.AD_OB1 = ReadFloat(z, 53);
     bl.AD_OB2 = ReadFloat(z, 54);
     bl.AD_Ort = z.GetField(55);
-    bl.AD_Datum = z.GetLong(56);
+    bl.AD_Datum = ArchivFormat::ReadSeconds(z, 56);
     QString* const bemerkungen[] = {&bl.AD_Bemerk1, &bl.AD_Bemerk2,  &bl.AD_Bemerk3,  &bl.AD_Bemerk4,
                                     &bl.AD_Bemerk5, &bl.AD_Bemerk6,  &bl.AD_Bemerk7,  &bl.AD_Bemerk8,
                                     &bl.AD_Bemerk9, &bl.AD_Bemerk10, &bl.AD_Bemerk11, &bl.AD_Bemerk12};
@@ -395,9 +395,9 @@ bool CArchivImport::ReadAufmassblattLine(const CCsvZeile& z)
     blatt.Station_Anfang = ReadFloat(z, 6);
     blatt.Station_Ende = ReadFloat(z, 7);
     blatt.Ort = z.GetField(8);
-    blatt.aufgestellt_am = z.GetLong(9);
+    blatt.aufgestellt_am = ArchivFormat::ReadSeconds(z, 9);
     blatt.Bemerkungen = z.GetField(10);
-    blatt.LastKalDate = z.GetLong(11);
+    blatt.LastKalDate = ArchivFormat::ReadSeconds(z, 11);
     blatt.PruefOK = z.GetBool(12);
     ReadMessType(z, 13, blatt.MessType1);
     ReadMessType(z, 14, blatt.MessType2);

@@ -56,6 +56,19 @@ Eingabezahl LeseZahl(const QString& text, const QString& feld, const Zahlbereich
     return Gelesen(*wert);
 }
 
+Eingabezahl LeseSpaltenzahl(const QString& text, const QString& feld, const Zahlbereich& bereich,
+                            int stellen)
+{
+    const Eingabezahl zahl = LeseZahl(text, feld, bereich);
+    if (!zahl.Gelesen())
+        return zahl;
+    const float spalte = static_cast<float>(zahl.wert);
+    const double geschrieben = ParseLeadingDouble(FormatFixed(spalte, stellen));
+    if (!bereich.Enthaelt(spalte) || !bereich.Enthaelt(geschrieben))
+        return Abgelehnt(Eingabezahl::Fehler::Bereich, BereichMeldung(feld, bereich));
+    return zahl;
+}
+
 Eingabezahl LeseStation(const QString& text, const QString& feld)
 {
     QString clean = text;

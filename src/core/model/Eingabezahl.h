@@ -39,6 +39,11 @@ inline constexpr Zahlbereich kSolldicke{-static_cast<double>(std::numeric_limits
 // A layer thickness that is none when 0: 0 to below 1,000 cm.
 inline constexpr Zahlbereich kSchichtdicke{0.0, kDickeGrenze, false,
                                            "mindestens 0 und kleiner als 1.000 cm"};
+// A roughness depth (mm): 0 to below 100.
+inline constexpr Zahlbereich kRautiefe{0.0, 100.0, false, "mindestens 0 und kleiner als 100 mm"};
+// The area of a contract section (m²): 0 to below 10,000,000.
+inline constexpr Zahlbereich kBaulosflaeche{0.0, 10000000.0, false,
+                                            "mindestens 0 und kleiner als 10.000.000 m²"};
 // A price or an area: 0 (none) or more.
 inline constexpr Zahlbereich kNichtNegativ{0.0, static_cast<double>(std::numeric_limits<float>::max()),
                                            true, "mindestens 0"};
@@ -60,6 +65,13 @@ QString KeineZahlMeldung(const QString& feld);
 
 // The number of a field; outside the range the refusal states the range.
 Eingabezahl LeseZahl(const QString& text, const QString& feld, const Zahlbereich& bereich = {});
+
+// A number for a single-precision column that files write with `stellen`
+// digits: read as LeseZahl reads it, and refused as well when the column
+// or the file would hold a value outside the range (999.9999 is 1000 in
+// single precision and "1000.0" with one digit). The value is kept as typed.
+Eingabezahl LeseSpaltenzahl(const QString& text, const QString& feld, const Zahlbereich& bereich,
+                            int stellen);
 
 // A typed station: "," and "+" read as the decimal point, two digits behind
 // it are metres (12+34 is 12 km 34 m), as every station entry reads it.

@@ -8,13 +8,16 @@ namespace {
 
 using ArchivFormat::Abschnitt;
 
-// A record line of the section with `text` in field `field`, the other
-// fields empty.
+// A record line of the section with `text` in field `field`, the ids 0
+// and the other fields empty.
 CCsvZeile Zeile(Abschnitt abschnitt, int field, const char* text)
 {
     QStringList fields;
     for (int i = 0; i < ArchivFormat::FieldCount(abschnitt); ++i)
         fields << QString();
+    fields[0] = QStringLiteral("0");
+    if (abschnitt == Abschnitt::Aufmassblaetter)
+        fields[1] = QStringLiteral("0");
     fields[field] = QString::fromUtf8(text);
     return CCsvZeile(fields.join(u';'));
 }
@@ -60,8 +63,39 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Aufmassblaetter, 13, "31", true},
         {Abschnitt::Aufmassblaetter, 13, "32", false},
         {Abschnitt::Aufmassblaetter, 12, "1.5", false},
-        {Abschnitt::Aufmassblaetter, 9, "2147483647", true},
-        {Abschnitt::Aufmassblaetter, 9, "2147483648", false},
+        // Dates: 64-bit seconds of the years the date fields take (local time).
+        {Abschnitt::Aufmassblaetter, 9, "0", true},
+        {Abschnitt::Aufmassblaetter, 9, "-3600", true},      // 01.01.1970 00:00
+        {Abschnitt::Aufmassblaetter, 9, "-3601", false},     // 31.12.1969
+        {Abschnitt::Aufmassblaetter, 9, "2147483648", true}, // 19.01.2038
+        {Abschnitt::Aufmassblaetter, 11, "2208988800", true}, // 01.01.2040
+        {Abschnitt::Aufmassblaetter, 11, "4102441199", true}, // 31.12.2099 23:59:59
+        {Abschnitt::Aufmassblaetter, 11, "4102441200", false}, // 01.01.2100
+        {Abschnitt::Aufmassblaetter, 9, "99999999999999999999", false},
+        {Abschnitt::Aufmassblaetter, 9, "2208988800.5", false},
+        {Abschnitt::Aufmassblaetter, 9, "22e8", false}, // the import reads 22
+        {Abschnitt::Bauleistungen, 35, "4102354800", true},
+        {Abschnitt::Bauleistungen, 56, "-99999999999", false},
+        // Ids are never empty.
+        {Abschnitt::Messungen, 0, "", false},
+        {Abschnitt::Aufmassblaetter, 1, " ", false},
+        {Abschnitt::Objekte, 0, "3", true},
+        // The ranges of the dialogs and editors.
+        {Abschnitt::Bauleistungen, 38, "99.9", true},    // Rautiefe, mm
+        {Abschnitt::Bauleistungen, 38, "100.0", false},
+        {Abschnitt::Bauleistungen, 38, "-5", false},
+        {Abschnitt::Bauleistungen, 38, "1e30", false},
+        {Abschnitt::Bauleistungen, 44, "9999999.0", true}, // BaulosM2, m²
+        {Abschnitt::Bauleistungen, 44, "9999999.9", false}, // 10,000,000 in single precision
+        {Abschnitt::Bauleistungen, 44, "-0.5", false},
+        {Abschnitt::Bauleistungen, 82, "999.990", true},   // ED_ATS, cm
+        {Abschnitt::Bauleistungen, 82, "-1.000", false},
+        {Abschnitt::Bauleistungen, 83, "100.000", true},   // AD_ATS, %
+        {Abschnitt::Bauleistungen, 83, "150.000", false},
+        {Abschnitt::Bauleistungen, 83, "-5.000", false},
+        {Abschnitt::Bauleistungen, 97, "100.001", false},  // ZTV Asphalt, %
+        {Abschnitt::Bauleistungen, 115, "-0.1", false},
+        {Abschnitt::Bauleistungen, 113, "-1", true},       // def_ZTVT_ID is an id, no percentage
         {Abschnitt::Objekte, 1, "x1", false},
         {Abschnitt::Objekte, 1, "1e3", false}, // the import reads 1
         {Abschnitt::Objekte, 1, " 12", true},
@@ -80,18 +114,27 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
     }
 }
 
-TEST(ArchivFelderTest, FieldCountsOfTheLayouts)
+TEST(ArchivFelderTest, LinesOfEarlierVersionsMayBeShorterButNoLineLonger)
 {
-    EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, 186));
-    EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, 168)) << "the earlier layout";
-    for (int count : {10, 167, 169, 185, 187})
-        EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, count)) << count;
-    EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 16));
-    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 15));
+    for (int count : {1, 10, 150, 167, 168, 169, 185, 186})
+        EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, count)) << count;
+    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, 187));
+    for (int count : {1, 8, 16})
+        EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, count)) << count;
+    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 17));
     EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Objekte, 168));
 
-    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a"))),
-              QStringLiteral("Abschnitt OBJEKTE: 3 Felder statt 17"));
+    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a"))), std::nullopt);
+    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a") + QString(15, u';'))),
+              QStringLiteral("Abschnitt OBJEKTE: 18 Felder statt höchstens 17"));
+    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Messungen, CCsvZeile(QString())),
+              QStringLiteral("Feld 1 (Aufmassblatt_ID) ist leer"))
+        << "an empty line in a section is no record";
+    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Bauleistungen, Zeile(Abschnitt::Bauleistungen, 38, "-5")),
+              QStringLiteral("Feld 39 (Rautiefe): \"-5\" muss mindestens 0 und kleiner als 100 mm sein"));
+    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Aufmassblaetter, Zeile(Abschnitt::Aufmassblaetter, 9, "5e9")),
+              QStringLiteral("Feld 10 (aufgestellt_am): \"5e9\" ist weder 0 (kein Datum) noch ein Datum der "
+                             "Jahre 1970 bis 2099 in Sekunden seit 1970"));
     const QString lang(200, u'7');
     EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Messungen, Zeile(Abschnitt::Messungen, 3, qPrintable(lang))),
               QStringLiteral("Feld 4 (Schicht2): \"777777777777777777777777777777...\" ist zu groß, um "

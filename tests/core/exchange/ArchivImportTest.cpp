@@ -135,6 +135,17 @@ TEST_F(ArchivImportTest, WorkItemLineReadsLayoutsNumbersMixesAndFoundation)
              EXPECT_TRUE(a.m_bMittel[0]) << "the mean flag is copied, not moved";
              EXPECT_EQ(bl.Fundschicht_ID, 0);
          }},
+        {"10 fields: the rest empty and 0", {}, 10,
+         [](const CBauleistung& bl, const CAbzugsberechnung& a) {
+             EXPECT_EQ(bl.OZ1, QStringLiteral("02.01"));
+             EXPECT_FLOAT_EQ(bl.Station_Ende, 0.0f);
+             EXPECT_EQ(bl.Deckschicht_ID, 0);
+             EXPECT_EQ(bl.Tragschicht2_ID, 0);
+             EXPECT_FLOAT_EQ(bl.Rautiefe, 0.0f);
+             EXPECT_EQ(bl.Auswertungsdatum, 0);
+             EXPECT_EQ(a.Waehrungs_ID, CWaehrung::kNone);
+             EXPECT_FALSE(a.EP_berechnen);
+         }},
         {"decimal comma", {{18, "12,5"}, {19, "13.75"}}, -1,
          [](const CBauleistung& bl, const CAbzugsberechnung&) {
              EXPECT_FLOAT_EQ(bl.Station_Anfang, 12.5f);
@@ -397,8 +408,7 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
         {"DoppelterMesspunkt.edx", damaged(18, "Messpunkt 2.0 von Bauleistung 0 doppelt")},
         {"DoppelteMessung.edx", damaged(28, "Messung 1.0 von Aufmaßblatt 0 doppelt")},
         // Record lines with a field count or a value their columns cannot hold.
-        {"BauleistungZeile10Felder.edx",
-         damaged(6, "Abschnitt BAULEISTUNGEN: 10 Felder statt 186 (oder 168 im früheren Aufbau)")},
+        {"BauleistungZeile187Felder.edx", damaged(6, "Abschnitt BAULEISTUNGEN: 187 Felder statt höchstens 186")},
         {"BauleistungIdZuGross.edx",
          damaged(6, "Feld 1 (Bauleistung_ID): \"99999999999\" ist keine ganze Zahl von -2147483648 bis 2147483647")},
         {"ObjektStationKeineZahl.edx", damaged(10, "Feld 4 (Station_Anfang): \"abc\" ist keine Zahl")},
@@ -446,13 +456,62 @@ TEST_F(ArchivImportTest, ProjectWithoutANameIsToldAndRenamed)
     EXPECT_EQ(m_ui.busyBeiFrage, std::vector<bool>({false, false, false}));
 }
 
-TEST_F(ArchivImportTest, WorkItemLineOfTheEarlierLayoutPassesTheCheck)
+TEST_F(ArchivImportTest, LinesOfEarlierVersionsImportWithTheMissingFieldsEmpty)
 {
-    QStringList lines = GoldenLines();
-    lines[kBauleistung0] = ChangedLine(kBauleistung0, {}, 168);
-    ASSERT_TRUE(ImportLines(lines));
-    EXPECT_TRUE(m_messages.Shown().empty());
-    EXPECT_EQ(Value(QStringLiteral("SELECT Tragschicht2_ID FROM Bauleistung WHERE Bauleistung_ID = 0")), 3);
+    constexpr int kMessung0 = 25;
+    struct Case
+    {
+        int bauleistungFelder;
+        int messungFelder;
+        int tragschicht2;     // the base course 1 of the line moves to base course 2
+        float aepTs2;
+        bool epBerechnen;     // field 167
+        int32_t waehrung;     // field 150
+        bool mittelTs2;       // copied from field 151
+        int anzahlTs;         // field 162
+        const char* messung;  // the first measurement: Schicht1..5 and remark
+    };
+    const Case cases[] = {
+        {168, 8, 3, 12.5f, true, 1, true, 3, "4.100|-1.000|14.200|0.000|0.000|"},
+        {167, 16, 3, 12.5f, false, 1, true, 3, "4.100|-1.000|14.200|0.000|0.000|"},
+        {150, 5, 3, 12.5f, false, CWaehrung::kNone, false, 0, "4.100|-1.000|14.200|0.000|0.000|"},
+        {186, 3, 0, 0.0f, true, 1, true, 3, "4.100|0.000|0.000|0.000|0.000|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bauleistungFelder << " and " << c.messungFelder << " fields");
+        // The project of the case before goes with everything below it.
+        if (Count(QStringLiteral("Baumassnahme")) > 0) {
+            ASSERT_TRUE(m_db.DeleteBaumassnahme(0));
+        }
+        ASSERT_EQ(Count(QStringLiteral("Messung")) + Count(QStringLiteral("Abzugsberechnung")), 0);
+        QStringList lines = GoldenLines();
+        lines[kBauleistung0] = ChangedLine(kBauleistung0, {}, c.bauleistungFelder);
+        lines[kMessung0] = ChangedLine(kMessung0, {}, c.messungFelder);
+        ASSERT_TRUE(ImportLines(lines));
+        EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+        CBauleistung bl;
+        bl.Bauleistung_ID = 0;
+        ASSERT_TRUE(m_db.GetBauleistung(bl));
+        EXPECT_EQ(bl.Tragschicht2_ID, c.tragschicht2);
+        EXPECT_EQ(bl.Tragschicht_ID, c.tragschicht2 != 0 ? 0 : 3);
+        EXPECT_FLOAT_EQ(bl.Soll_Tragschicht2, c.tragschicht2 != 0 ? 10.0f : 0.0f);
+        EXPECT_FLOAT_EQ(bl.Soll_Tragschicht, c.tragschicht2 != 0 ? 0.0f : 10.0f);
+        EXPECT_EQ(bl.Fundschicht_ID, c.bauleistungFelder > 172 ? 2 : 0);
+        EXPECT_EQ(bl.SpAuswertung, c.bauleistungFelder > 180 ? 2 : 0);
+        CAbzugsberechnung abzug;
+        abzug.Bauleistung_ID = 0;
+        ASSERT_TRUE(m_db.GetAbzugsberechnung(abzug));
+        EXPECT_FLOAT_EQ(abzug.AEP_TS2, c.aepTs2);
+        EXPECT_FLOAT_EQ(abzug.AEP_TS, c.tragschicht2 != 0 ? 0.0f : 12.5f);
+        EXPECT_EQ(abzug.EP_berechnen, c.epBerechnen);
+        EXPECT_EQ(abzug.Waehrungs_ID, c.waehrung);
+        EXPECT_EQ(abzug.m_bMittel[5], c.mittelTs2);
+        EXPECT_EQ(abzug.m_nAnzahl[0], c.anzahlTs);
+        EXPECT_EQ(Text(QStringLiteral("SELECT printf('%.3f|%.3f|%.3f|%.3f|%.3f|', Schicht1, Schicht2, Schicht3, "
+                                      "Schicht4, Schicht5) || Bemerkungen FROM Messung WHERE LfdNr = 1")),
+                  QString::fromLatin1(c.messung));
+        EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messung")), 4);
+    }
 }
 
 TEST_F(ArchivImportTest, FileTheDialogRefusedIsNotRead)

@@ -29,6 +29,8 @@ protected:
         ASSERT_TRUE(import.Import());
     }
 
+    void RoundTripWithDates(qint64 datum);
+
     TestDatabase m_freshFile;
     CDb m_fresh;
 };
@@ -99,6 +101,36 @@ TEST_F(ArchivRoundTripTest, StationsBeforeKmZeroComeBackAsExported)
     const QString second = m_dir.File(QStringLiteral("negativ2.edx"));
     ASSERT_TRUE(ExportTo(m_fresh, 0, second));
     EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
+}
+
+// The project's sheet, evaluation and compensation dates all at `datum`:
+// export, import into a fresh database, export again.
+void ArchivRoundTripTest::RoundTripWithDates(qint64 datum)
+{
+    BuildFixtureProject();
+    for (const char* spalte : {"aufgestellt_am", "LastKalDate"})
+        Sql(QStringLiteral("UPDATE Aufmassblatt SET %1 = ?").arg(QLatin1String(spalte)), {datum});
+    for (const char* spalte : {"Auswertungsdatum", "AD_Datum"})
+        Sql(QStringLiteral("UPDATE Bauleistung SET %1 = ?").arg(QLatin1String(spalte)), {datum});
+    const QString first = m_dir.File(QStringLiteral("datum.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    ASSERT_EQ(ReadBytes(first).count(QByteArray::number(datum)), 8) << "two dates each of two sheets and two work items";
+
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    const QString second = m_dir.File(QStringLiteral("datum2.edx"));
+    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
+    EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
+}
+
+TEST_F(ArchivRoundTripTest, DatesIn2040ComeBackAsExported)
+{
+    RoundTripWithDates(2208988800); // 01.01.2040 00:00 UTC, beyond 32 bits
+}
+
+TEST_F(ArchivRoundTripTest, LastSecondOf2099ComesBackAsExported)
+{
+    RoundTripWithDates(4102441199); // 31.12.2099 23:59:59 local time
 }
 
 TEST_F(ArchivRoundTripTest, EverySectionHasItsFieldCount)
