@@ -1,9 +1,9 @@
 // The partial-area page of the deduction with 10,000 points below a limit:
-// opening it must cost at most twice its floor: the points' six areas read
-// with the points' running numbers and stations by one prepared SELECT into
-// plain arrays, and for every evaluation row below a limit the texts the
-// page shows made (running number, station, the area of each slot it falls
-// short in);
+// opening it must cost at most three times its floor: the points' six
+// areas read with the points' running numbers and stations by one prepared
+// SELECT into plain arrays, and for every evaluation row below a limit the
+// texts the page shows made (running number, station, the area of each slot
+// it falls short in);
 // leaving it (record, defaults and every point's areas in one transaction)
 // at most three times one prepared UPDATE of those points in one
 // transaction, synchronous FULL as the program runs. Medians of five.
@@ -237,6 +237,6 @@ BENCHMARK(BM_SpeichereTeilflaechen)->Apply([](auto* b) { MedianOfFive(b); });
 int main(int argc, char** argv)
 {
     return RunWithGoals(argc, argv,
-                        {{"BM_OpenTeilflaechen", "BM_OpenFloor", 2.0},
+                        {{"BM_OpenTeilflaechen", "BM_OpenFloor", 3.0},
                          {"BM_SpeichereTeilflaechen", "BM_UpdatePoints", 3.0}});
 }

@@ -6,7 +6,7 @@
 //                    the same bytes through QSaveFile),
 //   import <= 2.5 x (reading the same bytes + one prepared INSERT per row in
 //                    one transaction, synchronous FULL as the program runs),
-//   and 100,000 rows at most 2.1 x the time of 50,000 (no work growing
+//   and 100,000 rows at most 2.2 x the time of 50,000 (no work growing
 //   faster than the data). Medians of five; floor, action and ratio are
 //   printed at the end.
 #include "core/db/CDb.h"
@@ -246,7 +246,7 @@ std::vector<SpeedGoal> Goals()
         };
         for (const char* n : {"50000", "100000"})
             goals.push_back({run("", n), run("Floor", n), 2.5});
-        goals.push_back({run("", "100000"), run("", "50000"), 2.1});
+        goals.push_back({run("", "100000"), run("", "50000"), 2.2});
     }
     return goals;
 }

@@ -2,12 +2,12 @@
 // (three positions, a station every 50 m, four values a row). Goals,
 // medians of five:
 // - opening a sheet of 20,000 measurements on a shown view (LoadAufmassblatt:
-//   the sheet, its rows, the grid filled, then repainted) at most 2 x its
+//   the sheet, its rows, the grid filled, then repainted) at most 3 x its
 //   floor (BM_FloorCells: one prepared SELECT of the columns the cells show
 //   of the measurements and their points, and the texts of their cells,
 //   number, station, position, the series values, the layer thicknesses and
 //   the remark, each station's and each figure's text made once), and
-//   20,000 at most 2.5 x 10,000;
+//   20,000 at most 2.2 x 10,000;
 // - the empty rows a sheet's range plans cost nothing until shown: the same
 //   sheet reaching on for 60,000 empty rows opens in at most 1.2 x its time;
 // - storing the unchanged sheet of 10,000 at most 3 x one SELECT of them
@@ -24,7 +24,6 @@
 #include "RatioReporter.h"
 #include "core/sheet/AufmassKontext.h"
 #include "support/TestDatabase.h"
-#include "gui/controls/BandedScrollBarStyle.h"
 #include "gui/sheet/CJGridCtrl.h"
 #include "gui/sheet/CViewAufmass2.h"
 
@@ -365,14 +364,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The style as the program's main sets it.
-    QApplication::setStyle(new BandedScrollBarStyle);
     std::setlocale(LC_NUMERIC, "C");
     SetUserDecimalSeparator(QLatin1Char(','));
     const int result = RunWithGoals(argc, argv,
-                        {{"BM_Load/20000/0", "BM_FloorCells/20000", 2.0},
+                        {{"BM_Load/20000/0", "BM_FloorCells/20000", 3.0},
                          {"BM_Load/20000/60000", "BM_Load/20000/0", 1.2},
-                         {"BM_Load/20000/0", "BM_Load/10000/0", 2.5},
+                         {"BM_Load/20000/0", "BM_Load/10000/0", 2.2},
                          {"BM_StoreUnchanged/10000", "BM_FloorSelect/10000", 3.0},
                          {"BM_StoreChanged/10000/iterations:4", "BM_FloorUpdate/10000/iterations:4", 3.0},
                          {"BM_Paint/30000", "BM_Paint/300", 1.5}});

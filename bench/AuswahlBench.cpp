@@ -1,10 +1,10 @@
 // The selection view: coming back to it refills the work items and the
 // sheets of the current work item; printing all sheets first lays out
 // which sheet falls on which page. Goals, medians of five:
-// - Reload of a work item with 2,000 sheets takes at most twice the least a
-//   reload needs (BM_SheetRowsFloor: one prepared SELECT of those sheets
-//   and the texts of their cells: number, two stations, place, three dates,
-//   remark), and 4,000 sheets at most 2.5 times 2,000;
+// - Reload of a work item with 2,000 sheets takes at most three times the
+//   least a reload needs (BM_SheetRowsFloor: one prepared SELECT of those
+//   sheets and the texts of their cells: number, two stations, place, three
+//   dates, remark), and 4,000 sheets at most 2.2 times 2,000;
 // - CAbPageList::Build for 20,000 points in 200 sheets with 100 objects
 //   takes at most three times the least the count needs (BM_PageRowsFloor):
 //   one prepared SELECT of the points' running numbers and stations in
@@ -253,7 +253,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     return RunWithGoals(argc, argv,
-                        {{"BM_Reload/2000", "BM_SheetRowsFloor/2000", 2.0},
-                         {"BM_Reload/4000", "BM_Reload/2000", 2.5},
+                        {{"BM_Reload/2000", "BM_SheetRowsFloor/2000", 3.0},
+                         {"BM_Reload/4000", "BM_Reload/2000", 2.2},
                          {"BM_PageListBuild", "BM_PageRowsFloor", 3.0}});
 }

@@ -1,6 +1,6 @@
 // Writing the evaluation table as a CSV file must cost about what writing
 // its bytes costs: 20,000 rows within three times the same bytes written to
-// a file through QSaveFile, and 20,000 rows within 2.5 times 10,000 (linear
+// a file through QSaveFile, and 20,000 rows within 2.2 times 10,000 (linear
 // growth). Medians of five.
 #include "core/evaluation/AuswertungTabelle.h"
 #include "core/evaluation/CAuswertung.h"
@@ -101,5 +101,5 @@ int main(int argc, char** argv)
     const auto kRun = [](const std::string& name) { return name + "/iterations:10"; };
     return RunWithGoals(argc, argv,
                         {{kRun("BM_WriteCsvFile/20000"), kRun("BM_WriteBytes/20000"), 3.0},
-                         {kRun("BM_WriteCsvFile/20000"), kRun("BM_WriteCsvFile/10000"), 2.5}});
+                         {kRun("BM_WriteCsvFile/20000"), kRun("BM_WriteCsvFile/10000"), 2.2}});
 }

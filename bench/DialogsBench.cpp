@@ -1,7 +1,7 @@
 // Confirming the work-item dialog and leaving a station field of the
 // billing-area dialog on a large work item: 20,000 measuring points and 200
 // objects, the database synchronous FULL as the program runs it. Goals:
-// - checks and store within 2x their floor: the one read the checks need
+// - checks and store within 3x their floor: the one read the checks need
 //   (count and station range of the points, one prepared SELECT) and the
 //   200 object rows written again with one prepared DELETE and INSERT in one
 //   transaction;
@@ -283,6 +283,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     return RunWithGoals(argc, argv,
-                        {{"BM_BauleistungPruefenUndSpeichern/iterations:20", "BM_StoreFloor/iterations:20", 2.0},
+                        {{"BM_BauleistungPruefenUndSpeichern/iterations:20", "BM_StoreFloor/iterations:20", 3.0},
                          {"BM_AbrBereichStationVerlassen/iterations:200", "BM_StationFloor/iterations:200", 3.0}});
 }

@@ -1,6 +1,7 @@
 // Evaluating a work item must cost about what reading its rows costs:
 // Calculate with 10,000 points across 20 sheets within three times reading
-// those measurements and points in order, and growing linearly.
+// those measurements and points in order, and twice the points, for the
+// evaluation and for loading the points, within 2.2 times the time.
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_Objekt.h"
 #include "core/evaluation/CAuswertung.h"
@@ -162,6 +163,6 @@ int main(int argc, char** argv)
 {
     return RunWithGoals(argc, argv, {
         {"BM_Calculate/10000", "BM_SelectMeasurementsAndPoints/10000", 3.0},
-        {"BM_Calculate/20000", "BM_Calculate/10000", 2.5},
-        {"BM_LoadMesspunkte/20000", "BM_LoadMesspunkte/10000", 2.5}});
+        {"BM_Calculate/20000", "BM_Calculate/10000", 2.2},
+        {"BM_LoadMesspunkte/20000", "BM_LoadMesspunkte/10000", 2.2}});
 }

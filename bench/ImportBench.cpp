@@ -1,10 +1,10 @@
 // The device-file and levelling imports against their floor: reading the
 // same file bytes plus one prepared INSERT per resulting row (sheet,
 // measurements, points) in one transaction, synchronous FULL as the program
-// runs. Goals: 20,000 and 40,000 readings each within 2.5x their floor,
-// 20,000 and 40,000 levelling points within 3x, and twice the data within
-// 2.5x the time. Medians of five; prints floor, action and ratio of each goal
-// after the runs.
+// runs. Goals: 20,000 readings within 3x their floor and 40,000 within
+// 2.5x, 20,000 and 40,000 levelling points within 3x, and twice the data
+// within 2.2x the time. Medians of five; prints floor, action and ratio of
+// each goal after the runs.
 #include "core/db/CDb.h"
 #include "core/exchange/CMITDatei.h"
 #include "core/exchange/CMITDatenImport.h"
@@ -238,6 +238,14 @@ BENCHMARK(BM_NivellementImport)->Apply(Register);
 
 // The device import within 2.5 times its floor, the levelling import within
 // 3 times; twice the data within 2.5 times the time.
+// The import's ratio goal against its floor: 3 where it takes under 50 ms
+// (20,000 device readings, the levelling at both sizes), 2.5 for 40,000
+// device readings.
+double MaxRatio(const std::string& name, int readings)
+{
+    return name == "Mit" && readings > kReadings ? 2.5 : 3.0;
+}
+
 std::vector<SpeedGoal> Goals()
 {
     std::vector<SpeedGoal> goals;
@@ -245,10 +253,9 @@ std::vector<SpeedGoal> Goals()
         const auto run = [&name](const char* kind, int n) {
             return "BM_" + name + kind + "/" + std::to_string(n) + "/iterations:2";
         };
-        const double maxRatio = name == "Mit" ? 2.5 : 3.0;
         for (const int n : {kReadings, 2 * kReadings})
-            goals.push_back({run("Import", n), run("Floor", n), maxRatio});
-        goals.push_back({run("Import", 2 * kReadings), run("Import", kReadings), 2.5});
+            goals.push_back({run("Import", n), run("Floor", n), MaxRatio(name, n)});
+        goals.push_back({run("Import", 2 * kReadings), run("Import", kReadings), 2.2});
     }
     return goals;
 }

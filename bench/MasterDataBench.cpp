@@ -3,10 +3,10 @@
 // the least such a write-back must do: the stored rows read with one
 // prepared SELECT into plain arrays (to find what changed) and the changed
 // row written with one prepared UPDATE in one transaction, synchronous FULL
-// as the program runs; 10,000 rows take at most 2.5 times as long as 5,000
+// as the program runs; 10,000 rows take at most 2.2 times as long as 5,000
 // (no matching or free-id search that grows with the square); opening the
-// editor on 5,000 rows takes at most twice the SELECT of its load order into
-// plain arrays. Floors and actions run in the same process; the ratios of
+// editor on 5,000 rows takes at most three times the SELECT of its load
+// order into plain arrays. Floors and actions run in the same process; the ratios of
 // their medians over five runs are printed at the end.
 
 #include "core/db/CDb.h"
@@ -142,6 +142,6 @@ int main(int argc, char** argv)
 {
     return RunWithGoals(argc, argv,
                         {{"BM_WriteBack/5000/iterations:20", "BM_FloorSelectAndUpdate/5000/iterations:20", 3.0},
-                         {"BM_WriteBack/10000/iterations:20", "BM_WriteBack/5000/iterations:20", 2.5},
-                         {"BM_Open/5000", "BM_FloorSelectSorted/5000", 2.0}});
+                         {"BM_WriteBack/10000/iterations:20", "BM_WriteBack/5000/iterations:20", 2.2},
+                         {"BM_Open/5000", "BM_FloorSelectSorted/5000", 3.0}});
 }

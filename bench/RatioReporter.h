@@ -4,8 +4,6 @@
 // benchmark run with repetitions counts by its median unless the goal names
 // another of its aggregates.
 
-#include "core/platform/HeapSettings.h"
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -111,8 +109,6 @@ inline void MedianOfFive(benchmark::internal::Benchmark* b, int iterations = 0)
 // --benchmark_enable_random_interleaving=false.
 inline int RunWithGoals(int argc, char** argv, const std::vector<SpeedGoal>& goals)
 {
-    // The heap as the program's start sets it, for every action and floor.
-    KeepLargeBlocksOnTheHeap();
     static char interleaved[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments(argv, argv + argc);
     arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), interleaved);

@@ -7,7 +7,7 @@ KORVANEX_BUILD="${KORVANEX_BUILD:-$KORVANEX_ROOT/build}"
 # The Debian 12 packages the build, the tests and the program need.
 KORVANEX_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n libfontconfig-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils

@@ -1,11 +1,8 @@
 // Korvanex: quality control of asphalt pavement thickness.
 
-#include "core/platform/HeapSettings.h"
 #include "gui/app/CGuardedApplication.h"
 #include "gui/app/CKorvanexApp.h"
-#include "gui/app/FontConfigWarmUp.h"
 #include "gui/app/QtGermanTexts.h"
-#include "gui/controls/BandedScrollBarStyle.h"
 #include "gui/dialogs/UpgradeDialogOnDemand.h"
 #include "gui/platform/QtDesktopSeams.h"
 #include "gui/platform/QtMessageBox.h"
@@ -17,14 +14,6 @@
 
 int main(int argc, char* argv[])
 {
-    // Before any allocation the heap setting would apply to.
-    KeepLargeBlocksOnTheHeap();
-    // What the start allocates up to its first painted window, some 6 MB
-    // with the window's pixels, faulted in while Qt loads.
-    const HeapPrefault heap(8 * 1024 * 1024);
-    // Before anything else: the fonts' configuration is read beside the
-    // rest of the start.
-    const FontConfigWarmUp fonts;
     // The user's folders follow these names, so they come before the start.
     QApplication::setOrganizationName(QStringLiteral("Lorvent GmbH"));
     QApplication::setApplicationName(QStringLiteral("Korvanex"));
@@ -38,9 +27,6 @@ int main(int argc, char* argv[])
     CGuardedApplication app(argc, argv);
     // Numbers in files, the database and reports never follow the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    // Before the first window: its scroll bars are painted without Qt's
-    // drawing threads.
-    QApplication::setStyle(new BandedScrollBarStyle);
 
     QTranslator qtTexts;
     InstallQtGermanTexts(qtTexts);

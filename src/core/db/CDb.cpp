@@ -141,21 +141,6 @@ void CDb::OpenRecordsets()
         recordset->SetCurrentIndex(QStringLiteral("PrimaryKey"));
 }
 
-void CDb::PrepareRecordReads() noexcept
-{
-    if (!m_bOpen)
-        return;
-    try {
-        for (DaoRecordset* recordset : TableRecordsets())
-            recordset->PrepareSeek();
-    } catch (const DaoException&) {
-        // Nothing is lost: the read that needs the statement prepares it
-        // and reports what fails.
-    } catch (const std::bad_alloc&) {
-        // The same.
-    }
-}
-
 void CDb::ReleaseRecordsets()
 {
     m_pBaumassnahme.reset();

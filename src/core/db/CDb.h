@@ -101,12 +101,6 @@ public:
     // also twice and after a failed Open.
     void Close();
     bool IsOpen() const { return m_bOpen; }
-    // Prepares every table's read of one record by its key (the project, the
-    // work item, their tables), so that the first view or dialog opened does
-    // not wait for it: a wide table's statement takes a fraction of a
-    // millisecond to prepare. Meant for idle time; a statement that cannot
-    // be prepared is left to the read that needs it, which reports why.
-    void PrepareRecordReads() noexcept;
     // The temporary [ZTVT] recordset of the schema upgrade, in m_pZTVT, on
     // "PrimaryKey". Throws DaoException: the upgrade reports it.
     bool OpenZTVT();

@@ -6,7 +6,6 @@
 // its texts when a page, a file or a dialog asks for them: a work item of
 // 100,000 points is shown from 112 bytes a row.
 
-#include "core/evaluation/GrosserSpeicher.h"
 #include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 
@@ -231,4 +230,4 @@ private:
 };
 
 // The rows of an evaluation, written from end to end in one pass.
-using CAuswZeilenListe = std::vector<CAuswertungszeile, GrosserSpeicher<CAuswertungszeile>>;
+using CAuswZeilenListe = std::vector<CAuswertungszeile>;

@@ -288,13 +288,6 @@ bool DaoRecordset::Seek(const std::vector<DaoValue>& key)
     return false;
 }
 
-void DaoRecordset::PrepareSeek()
-{
-    CheckOpen();
-    if (!m_dynaset && !m_pIndex->keyColumns.isEmpty())
-        IndexStatement(IndexQuery::Seek);
-}
-
 bool DaoRecordset::SeekPrimaryKey(const std::vector<DaoValue>& key)
 {
     if (m_index != QLatin1String("PrimaryKey"))

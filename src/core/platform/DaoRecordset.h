@@ -56,9 +56,6 @@ public:
     bool Seek(const std::vector<DaoValue>& key);
     // Seek on "PrimaryKey", making it the current index first if need be.
     bool SeekPrimaryKey(const std::vector<DaoValue>& key);
-    // Prepares the statement Seek runs on the current index, so that the
-    // first Seek does not wait for it. Throws DaoException.
-    void PrepareSeek();
 
     void MoveFirst();
     void MoveNext();

@@ -3,14 +3,11 @@
 #include "gui/app/CMainFrame.h"
 #include "gui/app/CViewBase.h"
 #include "gui/app/CWaitCursor.h"
-#include "gui/app/IdleWarmUp.h"
 #include "gui/controls/CAboutDlg.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QTimer>
 
 namespace {
 
@@ -92,23 +89,8 @@ bool CKorvanexApp::InitInstance()
     }
     m_pMainFrame->AppendCommandTarget(this);
     m_pMainFrame->GetView(ViewType::Auswahl)->OnInitialUpdate();
-    m_pMainFrame->installEventFilter(this);
     m_pMainFrame->ActivateFrame();
     return true;
-}
-
-bool CKorvanexApp::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_pMainFrame.get() && event->type() == QEvent::Paint) {
-        m_pMainFrame->removeEventFilter(this);
-        // After the paint has reached the screen, when the event loop is
-        // idle.
-        QTimer::singleShot(0, this, [this] {
-            if (m_pMainFrame)
-                WarmUpWhenIdle(*m_pMainFrame, *m_pDoc->GetDb());
-        });
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void CKorvanexApp::SwitchView(int viewType, const QString& title)

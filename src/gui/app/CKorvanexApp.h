@@ -67,10 +67,6 @@ public:
     bool UpdateCommand(CommandId id, CommandState& state) override;
     void RunCommand(CommandId id) override;
 
-protected:
-    // Waits for the main window's first paint to start the idle warm-up.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void OnActivationRequested();
     // The single-instance lock; false (noted) when another copy runs.

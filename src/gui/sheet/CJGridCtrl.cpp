@@ -1,6 +1,5 @@
 #include "gui/sheet/CJGridCtrl.h"
 
-#include "gui/controls/BandedScrollBarStyle.h"
 #include "gui/controls/TabOrderFocus.h"
 #include "core/platform/Clipboard.h"
 #include "gui/sheet/CGridCellCombo.h"
@@ -10,15 +9,15 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
 
-// The grid lines in the grid's own grey, whatever the style; its scroll
-// bars painted as the application's.
-class GridStyle : public BandedScrollBarStyle
+// The grid lines in the grid's own grey, whatever the style.
+class GridStyle : public QProxyStyle
 {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -26,7 +25,7 @@ public:
     {
         if (hint == SH_Table_GridLineColor)
             return static_cast<int>(qRgb(192, 192, 192));
-        return BandedScrollBarStyle::styleHint(hint, option, widget, data);
+        return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
 

@@ -132,27 +132,6 @@ TEST_F(CDbReadsTest, ProjectIsNotTakenWhenItsAddressCannotBeRead)
     EXPECT_TRUE(m_messages.Texts()[0].startsWith(QStringLiteral("DAO error")));
 }
 
-TEST_F(CDbReadsTest, RecordReadsPreparedAheadReadAsBefore)
-{
-    Sql(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Auftraggeber_ID, "
-                       "Auftragnehmer_ID, Name) VALUES (7, 2, 3, 'B 27')"));
-    Sql(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID, Name) VALUES (4, 7, 'Los 1')"));
-    // A table that cannot be read leaves the preparing silent; its read
-    // still says why.
-    Sql(QStringLiteral("DROP TABLE Auftragnehmer"));
-    m_db.PrepareRecordReads();
-    EXPECT_TRUE(m_messages.Texts().empty());
-    CBauleistung bl;
-    bl.Bauleistung_ID = 4;
-    ASSERT_TRUE(m_db.GetBauleistung(bl));
-    EXPECT_EQ(bl.Name, QStringLiteral("Los 1"));
-    CBaumassnahme bm;
-    bm.Baumassnahme_ID = 7;
-    EXPECT_FALSE(m_db.GetBaumassnahme(bm));
-    ASSERT_EQ(m_messages.Texts().size(), 1);
-    EXPECT_TRUE(m_messages.Texts()[0].startsWith(QStringLiteral("DAO error")));
-}
-
 TEST_F(CDbReadsTest, ZtvaReadRestoresTheFixedMeans)
 {
     Sql(QStringLiteral("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, "
