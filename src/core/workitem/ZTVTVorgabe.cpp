@@ -1,6 +1,7 @@
 #include "core/workitem/ZTVTVorgabe.h"
 
 #include "core/db/CDb.h"
+#include "core/model/CBauleistung.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
 
@@ -31,6 +32,14 @@ int ForcedZTVT(CDb& db, int ztvaId)
     if (!ReadZTVA(db, ztvaId, ztva) || ztva.IsNamedSeparately())
         return -1;
     return ExistingZTVT(db, ztva);
+}
+
+void SetZTVAsphalt(CDb& db, CBauleistung& bauleistung, int16_t ztvaId)
+{
+    bauleistung.ZTV_Asphalt_ID = ztvaId;
+    const int forced = ForcedZTVT(db, ztvaId);
+    if (forced >= 0)
+        bauleistung.ZTVT_ID = static_cast<int16_t>(forced);
 }
 
 int ForcedZTVTOfEdition07(CDb& db, int ztvaId)

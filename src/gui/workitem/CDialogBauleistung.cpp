@@ -11,6 +11,7 @@
 #include "gui/workitem/CDialogBauleistungWeitereEinstellungen.h"
 #include "gui/dialogs/DialogWidgets.h"
 #include "gui/exchange/ImportMITDaten.h"
+#include "core/workitem/NeueBauleistung.h"
 #include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
 #include "core/model/NumberText.h"
@@ -106,33 +107,7 @@ void CDialogBauleistung::Open()
     m_db.GetBaumassnahme(m_Baumassnahme);
     CBauleistung& b = m_Bauleistung;
     if (m_bNeu) {
-        const CBaumassnahme& p = m_Baumassnahme;
-        const Standard_Data& s = m_db.m_Standard;
-        b.Baumassnahme_ID = p.Baumassnahme_ID;
-        b.Auftraggeber_ID = p.Auftraggeber_ID;
-        b.Auftragnehmer_ID = p.Auftragnehmer_ID;
-        b.Kostenstelle = p.Kostenstelle;
-        b.OZ1 = p.OZ1;
-        b.OZ2 = p.OZ2;
-        b.OZ3 = p.OZ3;
-        b.OZ4 = p.OZ4;
-        b.OZ5 = p.OZ5;
-        b.Gegenpol_ID = 0;
-        b.Messmethode_ID = s.Messmethode_ID;
-        b.Geraetetyp_ID = s.Geraetetyp_ID;
-        b.TPD_ID = s.TPD_ID;
-        b.ZTV_Asphalt_ID = s.ZTVA_ID;
-        b.ZTVT_ID = s.ZTVT_ID;
-        b.Ausgleich_nur1Schicht = s.Ausgleich_nur1Schicht;
-        b.DeckSchicht48 = s.DeckSchicht48;
-        b.SpAuswertung = s.SpAuswertung;
-        b.Baulos = {s.Grosses_Baulos, s.BaulosTyp, s.BaulosM2};
-        b.Flags = s.Flags;
-        b.QSNr_ID = m_db.m_nLeerQSNrID;
-        b.Auswertungsort = b.AD_Ort = m_db.GetStandardOrtAuswertung();
-        b.PlusNotation = true;
-        b.Rautiefe = 0;
-        b.RautiefeOK = false;
+        b = NeueBauleistung(m_db, m_Baumassnahme);
     } else {
         b.Bauleistung_ID = m_id;
         m_db.GetBauleistung(b);

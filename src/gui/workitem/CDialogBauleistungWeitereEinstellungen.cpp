@@ -4,6 +4,7 @@
 #include "gui/controls/DialogDataHelpers.h"
 #include "gui/controls/JCComboBox.h"
 #include "core/db/CDb.h"
+#include "core/workitem/ZTVTVorgabe.h"
 #include "gui/dialogs/DialogWidgets.h"
 
 #include <QCheckBox>
@@ -133,8 +134,8 @@ void CDialogBauleistungWeitereEinstellungen::accept()
     DDX_CBItemDataShort(true, m_pGeraetetyp, b.Geraetetyp_ID);
     DDX_CBItemDataShort(true, m_pGegenpol, b.Gegenpol_ID);
     DDX_CBItemDataShort(true, m_pMessmethode, b.Messmethode_ID);
-    b.ZTV_Asphalt_ID = static_cast<int16_t>(SelectedId(m_pZTVA));
     b.ZTVT_ID = static_cast<int16_t>(SelectedId(m_pZTVT));
+    SetZTVAsphalt(*m_pDb, b, static_cast<int16_t>(SelectedId(m_pZTVA)));
     b.TPD_ID = static_cast<int16_t>(SelectedId(m_pTPD));
     b.QSNr_ID = static_cast<int16_t>(SelectedId(m_pQSNr));
     b.Kostenstelle = m_pKostenstelle->text();
