@@ -181,9 +181,9 @@ private:
     // right and made to fit there.
     void DrawLetterheadLines(CFormatText& text, int left, int right, int y1, int y2) const;
     // The QA number (points) at the foot of the right logo's box, the right
-    // logo above it, then the left logo; the left one's drawn area.
-    ReportRect DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox, const QString& qsnr,
-                         int points) const;
+    // logo above it, then the left logo, each centred in its box.
+    void DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox, const QString& qsnr,
+                   int points) const;
     // The client of the letterhead: the billing area's when the attached
     // evaluation covers one, else the work item's.
     CAG LetterheadClient() const;

@@ -71,7 +71,7 @@ void CDruck::DrawLetterheadLines(CFormatText& text, int left, int right, int y1,
     text.TextOut(text.ShrinkToFit(letterhead.GetLine2(), width, kKleinsteBriefkopfSchrift), xc, y2);
 }
 
-ReportRect CDruck::DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox,
+void CDruck::DrawLogos(ReportDC& dc, const ReportRect& leftBox, const ReportRect& rightBox,
                              const QString& qsnr, int points) const
 {
     // The QA number has its own place under the right logo, which is
@@ -88,9 +88,7 @@ ReportRect CDruck::DrawLogos(ReportDC& dc, const ReportRect& leftBox, const Repo
         logoBox.bottom = top;
     }
     DrawBitmap(dc, logoBox.left, logoBox.top, logoBox.right, logoBox.bottom, nullptr, ReportLogos::kRight, true);
-    ReportRect drawn;
-    DrawBitmap(dc, leftBox.left, leftBox.top, leftBox.right, leftBox.bottom, &drawn, ReportLogos::kLeft, true);
-    return drawn;
+    DrawBitmap(dc, leftBox.left, leftBox.top, leftBox.right, leftBox.bottom, nullptr, ReportLogos::kLeft, true);
 }
 
 CAG CDruck::LetterheadClient() const
@@ -128,8 +126,8 @@ void CDruck::DrawLetterhead(ReportDC& dc)
     CFormatText text(dc);
 
     DrawLetterheadLines(text, x[2] + pad, x[7] - pad, y[1], y[3]);
-    const ReportRect logo = DrawLogos(dc, {m_nLinks, m_nOben, x[2], y[5]}, {x[7], m_nOben, m_nRechts, y[5]},
-                                      m_Bauleistung.GetQSNrText(m_db), m_nSchriftGroesse);
+    DrawLogos(dc, {m_nLinks, m_nOben, x[2], y[5]}, {x[7], m_nOben, m_nRechts, y[5]},
+              m_Bauleistung.GetQSNrText(m_db), m_nSchriftGroesse);
 
     // Three columns: the client, project and work item, the cost centre.
     text.SetFontSize(m_nSchriftGroesse);
@@ -147,8 +145,9 @@ void CDruck::DrawLetterhead(ReportDC& dc)
     DrawFrame(dc, m_nLinks, m_nOben, m_nRechts, m_nUnten);
     dc.SelectPen(ThinPen());
     DrawHLine(dc, y[5]);
+    // The left logo's box closes with this one line, however wide the
+    // logo in it is drawn.
     DrawVLine(dc, x[2], m_nOben, y[5]);
-    DrawVLine(dc, logo.right, m_nOben, y[5]);
     DrawImprint(dc, x[1]);
     dc.SelectPen(oldPen);
 }
@@ -165,15 +164,13 @@ void CDruck::DrawLetterheadAufmassblatt(ReportDC& dc)
 
     const int xa = x[2] + w;
     DrawLetterheadLines(text, xa + pad, x[8] - pad, y[1] + h / 8, y[3] + h / 2);
-    const ReportRect logo =
-        DrawLogos(dc, {m_nLinks, m_nOben, xa, y[4]}, {x[8], m_nOben, m_nRechts, y[4]}, m_Bauleistung.GetQSNrText(m_db), 8);
+    DrawLogos(dc, {m_nLinks, m_nOben, xa, y[4]}, {x[8], m_nOben, m_nRechts, y[4]}, m_Bauleistung.GetQSNrText(m_db), 8);
 
     const ReportPen oldPen = dc.SelectPen(ThickPen());
     DrawFrame(dc, m_nLinks, m_nOben, m_nRechts, m_nUnten);
     dc.SelectPen(ThinPen());
     DrawHLine(dc, y[4]);
     DrawVLine(dc, xa, m_nOben, y[4]);
-    DrawVLine(dc, logo.right, m_nOben, y[4]);
     DrawImprint(dc, x[1]);
     dc.SelectPen(oldPen);
 }

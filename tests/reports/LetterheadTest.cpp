@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,13 +46,18 @@ protected:
         return call ? *call : none;
     }
 
-    // Whether a thin vertical line at x runs from the top line to row line 5.
-    bool HasShortLine(int x) const
+    // Where vertical lines run from the top line to row line 5 (beside the
+    // page frame), thin as they must be.
+    std::vector<int> ShortLines() const
     {
+        std::vector<int> xs;
         for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Polyline))
-            if (call.points == std::vector<QPoint>{{x, m_oben}, {x, m_y[5]}} && call.pen.width == 3)
-                return true;
-        return false;
+            if (call.points.size() == 2 && call.points[0] == QPoint(call.points[0].x(), m_oben)
+                && call.points[1] == QPoint(call.points[0].x(), m_y[5])) {
+                EXPECT_EQ(call.pen.width, 3);
+                xs.push_back(call.points[0].x());
+            }
+        return xs;
     }
 
     ReportFixture m_fixture;
@@ -166,7 +172,7 @@ TEST_F(LetterheadTest, ClientOfTheAreaOrOfTheWorkItem)
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
-TEST_F(LetterheadTest, LogosRightFirstAndTheShortLineAtTheLeftLogosEdge)
+TEST_F(LetterheadTest, LogosRightFirstAndOneLineClosesTheLeftLogosBox)
 {
     m_fixture.WriteBothLogos();
     const ReportLogos logos = ReportLogos::Load(m_fixture.ProgramDir());
@@ -178,21 +184,18 @@ TEST_F(LetterheadTest, LogosRightFirstAndTheShortLineAtTheLeftLogosEdge)
     // Left box (50, -80, 402, -287), row height 41: scale (352 - 13) / 200,
     // drawn 339 x 169, centred: x 57, top -183 + 84.
     EXPECT_EQ(images[1].rect, (ReportRect{57, -99, 396, -268}));
-    EXPECT_TRUE(HasShortLine(402));
-    EXPECT_TRUE(HasShortLine(396));
+    // One line on its right side, at the box's edge; none beside the logo
+    // a millimetre inside it.
+    EXPECT_EQ(ShortLines(), std::vector<int>{402});
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
-TEST_F(LetterheadTest, WithoutTheLeftLogoTheShortLineIsAtTheBoxEdge)
+TEST_F(LetterheadTest, WithoutTheLeftLogoTheSameOneLine)
 {
     m_fixture.WriteProgramFile(QStringLiteral("Logor.bmp"), ReportFixture::LogoBmp(100, 100, qRgb(0, 160, 0)));
     Draw(ReportLogos::Load(m_fixture.ProgramDir()));
     EXPECT_EQ(m_dc.OfKind(RecordedCall::Kind::Image).size(), 1u);
-    int shortLines = 0;
-    for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Polyline))
-        if (call.points == std::vector<QPoint>{{m_x[2], m_oben}, {m_x[2], m_y[5]}})
-            ++shortLines;
-    EXPECT_EQ(shortLines, 2);
+    EXPECT_EQ(ShortLines(), std::vector<int>{m_x[2]});
 }
 
 TEST_F(LetterheadTest, FrameRuleAndImprint)
@@ -296,12 +299,14 @@ TEST_F(LetterheadTest, MeasurementSheetLetterhead)
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(images[0].imageSize, QSize(100, 100));
     EXPECT_FALSE(images[0].box.intersects(qs.box));
-    EXPECT_LE(images[1].rect.right, xa);
-    bool shortLine = false;
+    EXPECT_LT(images[1].rect.right, xa);
+    // The left logo's box closes with one line at its edge.
+    std::vector<int> shortLines;
     for (const RecordedCall& call : m_dc.OfKind(RecordedCall::Kind::Polyline))
-        shortLine |= call.points == std::vector<QPoint>{{images[1].rect.right, page.m_nOben},
-                                                        {images[1].rect.right, y[4]}};
-    EXPECT_TRUE(shortLine);
+        if (call.points.size() == 2 && call.points[0].y() == page.m_nOben && call.points[1].y() == y[4]
+            && call.points[0].x() == call.points[1].x())
+            shortLines.push_back(call.points[0].x());
+    EXPECT_EQ(shortLines, std::vector<int>{xa});
     const RecordedCall& imprint = Text(CFormatText::kImprint);
     EXPECT_EQ(imprint.y, page.m_nUnten - 7);
 }
