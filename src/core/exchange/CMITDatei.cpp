@@ -56,7 +56,19 @@ std::array<QStringView, kUsedFields> SplitFields(const QString& line)
     return fields;
 }
 
-// The depth (the unescaped field, mm) in cm; nothing when it holds no number.
+// The depth field as the check and the reader both read it: unescaped
+// (into `storage` when it holds tokens) and trimmed of every white space,
+// the no-break space of some devices included.
+QStringView TiefeText(QStringView field, QString& storage)
+{
+    if (HasEscapes(field)) {
+        storage = Unescaped(field);
+        field = storage;
+    }
+    return field.trimmed();
+}
+
+// The depth (the depth text, mm) in cm; nothing when it holds no number.
 std::optional<double> TiefeCm(QStringView tiefe)
 {
     const std::optional<double> mm = ParseLeadingFiniteDouble(tiefe);
@@ -69,6 +81,24 @@ std::optional<double> TiefeCm(QStringView tiefe)
 bool IsTiefe(double cm)
 {
     return cm >= 0.0 && cm < kDickeGrenze && static_cast<float>(cm) < kDickeGrenze;
+}
+
+// The DOS end-of-file mark: nothing after it belongs to the file.
+constexpr char16_t kDateiende = 0x1A;
+
+// The lines up to the end-of-file mark, the line that holds it cut there.
+QStringList BisDateiende(const QStringList& lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype at = lines.at(i).indexOf(QChar(kDateiende));
+        if (at < 0)
+            continue;
+        QStringList bis = lines.mid(0, i);
+        if (at > 0)
+            bis.append(lines.at(i).left(at));
+        return bis;
+    }
+    return lines;
 }
 
 // No text file of the device holds a NUL character; a UTF-16 copy of one
@@ -96,8 +126,8 @@ QString FieldText(QStringView field, const QString* vorher, bool trim = false)
     return text.toString();
 }
 
-// The reading of a record line's fields; `tiefe` is the depth field
-// unescaped, `vorher` the reading of the line before (none for the first).
+// The reading of a record line's fields; `tiefe` is the depth text
+// (TiefeText), `vorher` the reading of the line before (none for the first).
 CMITPunkt ParseFields(const std::array<QStringView, kUsedFields>& fields, QStringView tiefe,
                       const CMITPunkt* vorher)
 {
@@ -139,12 +169,7 @@ QString ReadLine(const QString& line, int zeile, const CMITPunkt* vorher, CMITPu
 {
     const std::array<QStringView, kUsedFields> fields = SplitFields(line);
     QString unescaped;
-    QStringView tiefe = fields[kTiefe];
-    if (HasEscapes(tiefe)) {
-        unescaped = Unescaped(tiefe);
-        tiefe = unescaped;
-    }
-    const QStringView tiefeText = tiefe.trimmed();
+    const QStringView tiefeText = TiefeText(fields[kTiefe], unescaped);
     if (!tiefeText.isEmpty()) {
         const std::optional<double> cm = TiefeCm(tiefeText);
         if (!cm || !IsTiefe(*cm))
@@ -155,7 +180,7 @@ QString ReadLine(const QString& line, int zeile, const CMITPunkt* vorher, CMITPu
     }
     // "%d km%d m" may read a station before km 0, which the work item
     // takes as its dialog does; beyond 10,000 km either way it takes none.
-    punkt = ParseFields(fields, tiefe, vorher);
+    punkt = ParseFields(fields, tiefeText, vorher);
     if (!(std::fabs(punkt.GetStationKm()) < kStationGrenze))
         return QStringLiteral("Zeile %1: Die Station \"%2\"\nliegt nicht zwischen -10.000 und 10.000 km.")
                    .arg(zeile)
@@ -185,7 +210,8 @@ int CMITDatei::FindFirstRecordLine(const QStringList& lines)
 CMITPunkt CMITDatei::ParseLine(const QString& line)
 {
     const std::array<QStringView, kUsedFields> fields = SplitFields(line);
-    return ParseFields(fields, Unescaped(fields[kTiefe]), nullptr);
+    QString unescaped;
+    return ParseFields(fields, TiefeText(fields[kTiefe], unescaped), nullptr);
 }
 
 bool CMITDatei::Read(const QString& path)
@@ -195,9 +221,11 @@ bool CMITDatei::Read(const QString& path)
     if (!info.isFile() || info.size() > kMaxBytes)
         return false;
     CDatei datei;
-    if (!datei.LoadFile(path) || !IsText(datei.Lines()))
+    if (!datei.LoadFile(path))
         return false;
-    const QStringList& lines = datei.Lines();
+    const QStringList lines = BisDateiende(datei.Lines());
+    if (!IsText(lines))
+        return false;
     const int first = FindFirstRecordLine(lines);
     if (first < 0)
         return false;

@@ -27,12 +27,14 @@ public:
     static int FindFirstRecordLine(const QStringList& lines);
 
     // Parses one record line (tabs already removed): fields unescaped,
-    // place and station split at ":", depth in mm read leniently and held
-    // in cm (0 when it is no number), position letter trimmed. Missing
-    // fields read empty.
+    // place and station split at ":", depth in mm read leniently after
+    // every white space around it (no-break spaces too) and held in cm (0
+    // when it is no number), position letter trimmed. Missing fields read
+    // empty.
     static CMITPunkt ParseLine(const QString& line);
 
-    // Reads the file. True when it is a device file with sound readings:
+    // Reads the file up to its end-of-file mark (byte 1A), when it has one.
+    // True when it is a device file with sound readings:
     // its readings (all unselected), places and record lines replace the
     // ones held. False keeps them: a missing, unreadable, oversized or
     // foreign file (NUL bytes, UTF-16 included), or a device file with an

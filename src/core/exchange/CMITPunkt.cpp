@@ -10,11 +10,11 @@
 
 namespace {
 
-// The white space that the "%d" conversion and a blank of a scan pattern skip.
+// The white space that the "%d" conversion and a blank of a scan pattern
+// skip; a no-break space, which some devices write, is white space too.
 bool IsScanSpace(QChar c)
 {
-    const char16_t u = c.unicode();
-    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r';
+    return c.isSpace();
 }
 
 void SkipSpace(QStringView text, qsizetype& pos)

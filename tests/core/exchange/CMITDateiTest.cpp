@@ -87,6 +87,9 @@ TEST(CMITDateiTest, FieldsAreUnescapedAndPlaceAndStationSplitAtTheColon)
         {"1;d;t;:1 km;-25;;D;L;x", "", "1 km", -2.5f},
         {"1;d;t;A{#CR#}B:1 km;x;;D;L;x", "A\rB", "1 km", 0.0f},
         {"1;d;t;A:1{#LF#}km;nan;;D;L;x", "A", "1\nkm", 0.0f},
+        // No-break spaces (byte A0) around a depth are white space, as the check reads them.
+        {"1;d;t;A:1 km;\xA0" "41\xA0;;D;L;x", "A", "1 km", 4.1f},
+        {"1;d;t;A:1 km;{#TAB#}\xA0" "41;;D;L;x", "A", "1 km", 4.1f},
     };
     for (const Case& c : cases) {
         const CMITPunkt punkt = CMITDatei::ParseLine(QString::fromLatin1(c.line));
@@ -94,6 +97,9 @@ TEST(CMITDateiTest, FieldsAreUnescapedAndPlaceAndStationSplitAtTheColon)
         EXPECT_EQ(punkt.m_strStation, QString::fromLatin1(c.station)) << c.line;
         EXPECT_FLOAT_EQ(punkt.m_fTiefe, c.tiefe) << c.line;
     }
+    CMITPunkt punkt;
+    punkt.m_strStation = QString::fromLatin1("\xA0" "12\xA0km\xA0" "345\xA0m");
+    EXPECT_FLOAT_EQ(punkt.GetStationKm(), 12.345f) << "no-break spaces in the station";
 }
 
 TEST(CMITDateiTest, TheFirstOrSecondLineDecidesTheFormat)

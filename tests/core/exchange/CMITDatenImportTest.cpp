@@ -4,6 +4,7 @@
 #include "core/exchange/CMITDatei.h"
 #include "core/exchange/CMITDatenImport.h"
 #include "core/model/CBLObjekt.h"
+#include "core/model/NumberText.h"
 #include "core/platform/DaoStatement.h"
 #include "core/workitem/BauleistungPruefung.h"
 #include "support/TestFiles.h"
@@ -57,8 +58,36 @@ protected:
         return CMITDatenImport(m_db, m_bl).Run(true, QString(), datei.m_arrPunkte);
     }
 
+public:
+    // A further work item "Los <n>", stored.
+    CBauleistung Neu(int n)
+    {
+        CBauleistung bl = Bauleistung();
+        bl.Name = QStringLiteral("Los %1").arg(n + 100);
+        return Store(bl);
+    }
+    std::vector<CAufmassblatt> BlaetterOf(int32_t id) { return Blaetter(id); }
+    QStringList MessungenOf(int32_t id, int32_t blatt) { return Messungen(id, blatt); }
+
+protected:
     CBauleistung m_bl;
 };
+
+QStringList ImportIntoNewWorkItem(CMITDatenImportTest& test, CDb& db, const QString& path, int n)
+{
+    CBauleistung bl = test.Neu(n);
+    CMITDatei datei;
+    if (!datei.Read(path))
+        return {QStringLiteral("refused: ") + datei.Fehler()};
+    CMITDatenImport(db, bl).Run(true, QString(), datei.m_arrPunkte);
+    QStringList stored;
+    for (const CAufmassblatt& blatt : test.BlaetterOf(bl.Bauleistung_ID)) {
+        stored << QStringLiteral("%1 %2-%3: ")
+                          .arg(blatt.Ort, FormatFixed(blatt.Station_Anfang, 3), FormatFixed(blatt.Station_Ende, 3))
+                      + test.MessungenOf(bl.Bauleistung_ID, blatt.Aufmassblatt_ID).join(QStringLiteral("; "));
+    }
+    return stored;
+}
 
 TEST_F(CMITDatenImportTest, PlacesABAGiveTwoSheetsInFileOrder)
 {
@@ -361,6 +390,44 @@ TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothin
         EXPECT_EQ(Dump(), before) << file;
         EXPECT_FALSE(m_db.m_bModified) << file;
     }
+}
+
+// Everything the import of the file stores in a work item of its own: per
+// sheet its place, range and measurements.
+QStringList ImportIntoNewWorkItem(CMITDatenImportTest& test, CDb& db, const QString& path, int n);
+
+TEST_F(CMITDatenImportTest, NoBreakSpacesAndTheEndOfFileMarkReadAsTheCleanFile)
+{
+    const QByteArray clean = [] {
+        QFile file(TestDataPath(QStringLiteral("exchange/mit_orte.mit")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(clean.contains(";41;") && clean.contains(";123;"));
+    QByteArray nbsp = clean;
+    nbsp.replace(";41;", ";\xA0" "41;").replace(";123;", "; \xA0" "123\xA0;");
+    const QByteArray variants[] = {
+        nbsp,
+        clean + "\x1A",
+        clean + "\x1A" "5;01.06.2023;08:10;C:0 km900 m;99;;D;L;x\r\n\r\n",
+        clean.left(clean.indexOf("4;01.06")) + "\x1A" + clean.mid(clean.indexOf("4;01.06")),
+    };
+    const auto write = [&](const QByteArray& bytes, int n) {
+        const QString path = m_dir.File(QStringLiteral("variante%1.mit").arg(n));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    };
+    const QStringList expected = ImportIntoNewWorkItem(*this, m_db, write(clean, 0), 0);
+    ASSERT_EQ(expected.size(), 2) << expected.join(u'\n').toStdString();
+    EXPECT_EQ(expected[0], QStringLiteral("A 0.100-0.150: 1|0.100|li|4.1|12.3|0.0|0.0|0.0|; "
+                                          "2|0.150|re|4.2|0.0|0.0|0.0|0.0|"))
+        << "the clean file";
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(ImportIntoNewWorkItem(*this, m_db, write(variants[n - 1], n), n), expected) << n;
+    // The mark ends the file even in the middle: the last reading is not read.
+    const QStringList cut = ImportIntoNewWorkItem(*this, m_db, write(variants[3], 4), 4);
+    EXPECT_EQ(cut, QStringList({QStringLiteral("A 0.100-0.100: 1|0.100|li|4.1|12.3|0.0|0.0|0.0|"),
+                                QStringLiteral("B 0.300-0.300: 2|0.300|mi|4.0|0.0|0.0|0.0|0.0|")}));
 }
 
 TEST_F(CMITDatenImportTest, ReadingWithoutPositionCountsForTheSheetButMakesNoMeasurement)
