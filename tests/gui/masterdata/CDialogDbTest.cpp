@@ -20,6 +20,8 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -126,6 +128,17 @@ TEST_F(CDialogDbTest, EveryEditorShowsItsTitleFieldsAndButtons)
     ag.m_strCaption = QStringLiteral("Andere");
     ASSERT_TRUE(ag.OnInitDialog());
     EXPECT_EQ(ag.windowTitle(), "Andere");
+}
+
+TEST_F(CDialogDbTest, TheQSNumberEditorIsWideEnoughForItsWholeTitle)
+{
+    auto editor = Show<CDialogDbQSNr>();
+    QFont fett = editor->font();
+    fett.setBold(true);
+    const QFontMetrics metrik(fett);
+    // The bold title and room for a title bar's icon and three buttons.
+    EXPECT_GE(editor->width(), metrik.horizontalAdvance(editor->windowTitle()) + 4 * metrik.height());
+    EXPECT_LE(editor->frameGeometry().width(), 1366);
 }
 
 TEST_F(CDialogDbTest, TabSkipsTheReadOnlyFieldsOfABuiltInZtvaRow)
