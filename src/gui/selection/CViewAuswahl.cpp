@@ -420,8 +420,17 @@ bool CViewAuswahl::RenumberAufmassblaetter(int32_t bauleistungId, int lfdNr)
 
 void CViewAuswahl::OnAuswertung()
 {
-    if (m_nAnzahlAufmassblaetter != 0)
+    if (m_nAnzahlAufmassblaetter != 0) {
         SwitchView(ViewType::Auswertung, QStringLiteral("Auswertung"));
+        return;
+    }
+    // A chosen work item without sheets would show an empty evaluation;
+    // say why nothing happens instead.
+    if (m_pDb->m_nBauleistungID >= 0)
+        ShowMessage(QString::fromUtf8("Zu dieser Bauleistung gibt es noch keine Messwerte.\n"
+                                      "Legen Sie zuerst ein Aufmaßblatt an oder importieren Sie Messwerte;\n"
+                                      "dann kann sie ausgewertet werden."),
+                    MsgIcon::Exclamation);
 }
 
 bool CViewAuswahl::UpdateCommand(CommandId id, CommandState& state)

@@ -392,6 +392,17 @@ TEST_F(ViewAuswahlTest, AuswertungNeedsSheets)
     command->trigger();
     Click(Form().m_pAuswertung);
     EXPECT_EQ(Frame().GetViewType(), 1);
+    // Both say why nothing is evaluated.
+    const QString keineMesswerte =
+        QString::fromUtf8("Zu dieser Bauleistung gibt es noch keine Messwerte.\n"
+                          "Legen Sie zuerst ein Aufmaßblatt an oder importieren Sie Messwerte;\n"
+                          "dann kann sie ausgewertet werden.");
+    ASSERT_EQ(m_messages.Shown().size(), 2u);
+    for (const ShownMessage& shown : m_messages.Shown()) {
+        EXPECT_EQ(shown.text, keineMesswerte);
+        EXPECT_EQ(shown.icon, MsgIcon::Exclamation);
+    }
+    m_messages.Clear();
 
     Form().m_pComboBauleistung->setFocus();
     QTest::keyClick(Form().m_pComboBauleistung, Qt::Key_Up);
@@ -399,6 +410,7 @@ TEST_F(ViewAuswahlTest, AuswertungNeedsSheets)
     Click(Form().m_pAuswertung);
     EXPECT_EQ(Frame().GetViewType(), 3);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Korvanex 2.6.18 - Auswertung"));
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 TEST_F(ViewAuswahlTest, TabOrderRunsFromTopToBottom)
