@@ -82,3 +82,17 @@ AufmassBereich::Grenzen AufmassBereich::BoundsOf(const Aufmassblatt_Data& blatt,
     }
     return grenzen;
 }
+
+QString AufmassBereich::Ausserhalb(const QString& feld, const QString& text, float station,
+                                   float bisher) const
+{
+    const float anfang = std::min(m_bauleistung.Station_Anfang, m_bauleistung.Station_Ende);
+    const float ende = std::max(m_bauleistung.Station_Anfang, m_bauleistung.Station_Ende);
+    if ((station >= anfang && station <= ende)
+        || m_notation.FormatStation(station) == m_notation.FormatStation(bisher))
+        return QString();
+    return QString::fromUtf8("Das Eingabefeld \"%1\" enthält die Station \"%2\", die außerhalb "
+                             "der Bauleistung liegt!\nDie Bauleistung reicht von %3 bis %4.")
+        .arg(feld, text, m_notation.FormatStation(m_bauleistung.Station_Anfang),
+             m_notation.FormatStation(m_bauleistung.Station_Ende));
+}

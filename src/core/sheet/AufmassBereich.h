@@ -8,6 +8,8 @@
 
 #include "core/model/AufmassblattData.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +41,13 @@ public:
     // within them.
     Grenzen BoundsOf(const Aufmassblatt_Data& blatt,
                      const std::vector<Aufmassblatt_Data>& sheets) const;
+
+    // The refusal of a station typed into the sheet's field `feld` that lies
+    // outside the work item's range, naming the field and the work item's
+    // start and end; empty when it lies within, or when it is the station
+    // the sheet holds (`bisher`: a sheet an import placed may reach beyond
+    // its work item, and is stored again as it is).
+    QString Ausserhalb(const QString& feld, const QString& text, float station, float bisher) const;
 
 private:
     const CBauleistung& m_bauleistung;

@@ -4,10 +4,12 @@
 #include "core/evaluation/LayerThickness.h"
 #include "core/evaluation/Messwert.h"
 #include "core/model/Eingabezahl.h"
+#include "core/model/Messsystematik.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/MessageBox.h"
 #include "core/sheet/GridCells.h"
+#include "core/sheet/MesswertZelle.h"
 
 #include <array>
 #include <bit>
@@ -39,8 +41,7 @@ float SeriesValue(const Messung_Data& messung, int series)
 // The value a shown text gives when it is read back ("," and "." both read).
 float ReadBack(const QString& text)
 {
-    bool entered = false;
-    return ParseMesswert(text, entered);
+    return MesswertZelle::Lies(text).wert;
 }
 
 QString ExactText(float value)
@@ -55,18 +56,41 @@ bool IsStorableValue(double value)
     return std::isfinite(value) && value < kDickeGrenze;
 }
 
-// A typed number that no value cell may hold: the grid keeps it as typed,
-// so that the store names it instead of a rewritten figure.
-bool IsTooLarge(QStringView text)
-{
-    const std::optional<double> value = ParseNumber(text);
-    return value && !IsStorableValue(*value);
-}
-
 // The number of a row as the user counts the rows.
 QString RowNumber(int row)
 {
     return QString::number(row - AufmassSpalte::kKopfzeilen + 1);
+}
+
+// Where a refusal stands, in the words of the grid: "Zeile 4 (Station
+// 0 + 050, li)", without the position where the row has none.
+QString RowPlace(int row, const QString& station, const QString& lage)
+{
+    const QString wo = QString::fromUtf8("Zeile %1 (Station %2").arg(RowNumber(row), station);
+    return lage.isEmpty() ? wo + QLatin1Char(')') : wo + QStringLiteral(", ") + lage + QLatin1Char(')');
+}
+
+// The heading of series `series` as the grid shows it over its values.
+QString SeriesHeading(const CAufmassblatt& blatt, int series)
+{
+    const QString name = GetMesssystematikName(blatt.GetMessType(series));
+    return name.isEmpty() ? QStringLiteral("Messwert %1").arg(series + 1) : name;
+}
+
+// Why a value text cannot be stored.
+QString ValueRefusal(MesswertZelle::Art art, const QString& text)
+{
+    const QString wert = QString::fromUtf8("Der Messwert \"%1\" ").arg(text);
+    switch (art) {
+    case MesswertZelle::Art::ZuGross:
+        return wert + QString::fromUtf8("ist zu groß!\nMesswerte müssen kleiner als 1.000 cm sein.");
+    case MesswertZelle::Art::Negativ:
+        return wert + QString::fromUtf8("ist negativ!\nMesswerte müssen mindestens 0 und kleiner "
+                                        "als 1.000 cm sein.");
+    default:
+        return wert + QString::fromUtf8("ist keine Zahl!\nBitte eine Zahl kleiner als 1.000 cm "
+                                        "oder '#' für einen fehlenden Messwert eintragen.");
+    }
 }
 
 const QString kNichtGespeichert = QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.");
@@ -148,6 +172,7 @@ void AufmassZeile::WriteValues(std::span<GridCell> cells, const CMessung& messun
         const ValueShown& value = *shown[static_cast<size_t>(i)];
         GridCell& cell = cells[static_cast<size_t>(kWert1 + i)];
         cell.text = value.text;
+        cell.marked = !IsStorableValue(SeriesValue(messung, i));
         // A value the text cannot give back (more decimals, another negative
         // number) stays as stored while the cell is not changed.
         if (!anyShown || !value.exact)
@@ -176,7 +201,8 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
             ++untouched;
             continue;
         }
-        SeriesValue(messung, i) = ParseMesswert(text, entered);
+        SeriesValue(messung, i) = MesswertZelle::Lies(text).wert;
+        entered = entered || !text.isEmpty();
     }
     // Five untouched stored values: the stored measurement, shown or not.
     entered = entered || untouched == CAufmassblatt::kSeries;
@@ -200,26 +226,39 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
                           .arg(RowNumber(row), station, gelesen.meldung);
         return Ablehnung{row, kStation, meldung + kNichtGespeichert};
     }
+    const QString& lage = grid.GetItemText(row, kLage);
+    // A measurement belongs to a position wherever the scheme has any.
+    if (lage.isEmpty() && !m_k.lza.isEmpty())
+        return Ablehnung{row, kLage,
+                         RowPlace(row, station, lage)
+                             + QString::fromUtf8(": Die Zeile hat Messwerte, aber keine Lage zur "
+                                                 "Achse!\nBitte eine Lage zur Achse wählen.")
+                             + kNichtGespeichert};
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
         const QString& text = grid.GetItemText(row, kWert1 + i);
-        const QString& stored = grid.GetItemStoredText(row, kWert1 + i);
-        std::optional<double> value;
-        if (!stored.isEmpty() && text == CachedValueText(stored.toFloat()))
-            value = stored.toFloat();
-        else if (text.isEmpty() || text == QLatin1String("#"))
+        const MesswertZelle::Art art = ValueArt(grid, row, i);
+        if (art == MesswertZelle::Art::Leer || art == MesswertZelle::Art::Fehlt
+            || art == MesswertZelle::Art::Zahl)
             continue;
-        else
-            value = ParseNumber(text);
-        if (value && IsStorableValue(*value))
-            continue;
-        const QString wo = QString::fromUtf8("Zeile %1 (Station %2, %3): Der Messwert \"%4\" ")
-                               .arg(RowNumber(row), station, grid.GetItemText(row, kLage), text);
-        const QString meldung =
-            value ? wo + QString::fromUtf8("ist zu groß!\nMesswerte müssen kleiner als 1.000 cm sein.")
-                  : wo + QString::fromUtf8("ist keine Zahl!");
+        const QString meldung = RowPlace(row, station, lage)
+                                + QString::fromUtf8(", Spalte \"%1\": ").arg(SeriesHeading(m_k.blatt, i))
+                                + ValueRefusal(art, text);
         return Ablehnung{row, kWert1 + i, meldung + kNichtGespeichert};
     }
     return std::nullopt;
+}
+
+MesswertZelle::Art AufmassZeile::ValueArt(const GridAccess& grid, int row, int series) const
+{
+    const QString& text = grid.GetItemText(row, kWert1 + series);
+    const QString& stored = grid.GetItemStoredText(row, kWert1 + series);
+    if (stored.isEmpty() || text != CachedValueText(stored.toFloat()))
+        return MesswertZelle::Lies(text).art;
+    // An untouched stored value: what the database holds.
+    const float value = stored.toFloat();
+    if (!IsStorableValue(value))
+        return MesswertZelle::Art::ZuGross;
+    return value == -1.0f ? MesswertZelle::Art::Fehlt : MesswertZelle::Art::Zahl;
 }
 
 bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
@@ -245,16 +284,30 @@ void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
     GetRowMessung(grid, row, messung);
     const bool outside = m_k.IsOutside(messung.m_fStation);
     grid.SetItemMarked(row, kStation, outside && !grid.GetItemText(row, kStation).isEmpty());
+    bool readable = true;
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
-        const float value = SeriesValue(messung, i);
-        const QString stored = grid.GetItemStoredText(row, kWert1 + i);
-        const QString text = grid.GetItemText(row, kWert1 + i);
+        const int column = kWert1 + i;
+        const QString stored = grid.GetItemStoredText(row, column);
+        const QString text = grid.GetItemText(row, column);
         if (!stored.isEmpty() && text != ValueText(stored.toFloat()))
-            grid.SetItemStoredText(row, kWert1 + i, QString());
-        if (!IsTooLarge(text))
-            grid.SetItemTextMarked(row, kWert1 + i, CachedValueText(value));
+            grid.SetItemStoredText(row, column, QString());
+        const MesswertZelle::Art art = ValueArt(grid, row, i);
+        const bool lesbar = art == MesswertZelle::Art::Leer || art == MesswertZelle::Art::Fehlt
+                            || art == MesswertZelle::Art::Zahl;
+        // A text that is no value stays as typed, marked, for the store to
+        // refuse by name; a value is shown as it is stored.
+        if (lesbar && grid.GetItemStoredText(row, column).isEmpty())
+            grid.SetItemTextMarked(row, column, CachedValueText(SeriesValue(messung, i)));
+        grid.SetItemMarked(row, column, !lesbar);
+        readable = readable && lesbar;
     }
-    WriteComputed(grid, row, messung);
+    if (readable) {
+        WriteComputed(grid, row, messung);
+        return;
+    }
+    // No thickness from a row whose values are not all known.
+    for (int column = kFS; column <= kDS; ++column)
+        grid.SetItemTextMarked(row, column, QString());
 }
 
 void AufmassZeile::WriteComputed(GridAccess& grid, int row, const CMessung& messung) const

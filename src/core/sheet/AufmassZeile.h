@@ -6,6 +6,7 @@
 
 #include "core/sheet/AufmassKontext.h"
 #include "core/sheet/GridCells.h"
+#include "core/sheet/MesswertZelle.h"
 
 #include <array>
 #include <optional>
@@ -51,18 +52,22 @@ public:
     };
 
     // The grid's measurements in grid order, as the store takes them (a
-    // planned row is an empty one, no measurement). False
-    // at the first measurement row whose station is no station (no number,
-    // or 10,000 km or more) or whose value is neither empty, "#" nor a
-    // number below 1,000 cm: its refusal has been shown and is in `fehler`;
-    // `zeilen` is then incomplete and must not be stored.
+    // planned row is an empty one, no measurement). False at the first
+    // measurement row whose station is no station (no number, or 10,000 km
+    // or more), that has no position where the scheme has positions, or
+    // whose value is no value (MesswertZelle): its refusal, naming the row
+    // by number, station and position and a value by its series' heading,
+    // has been shown and is in `fehler`; `zeilen` is then incomplete and
+    // must not be stored.
     bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
                      Ablehnung& fehler) const;
 
     // After an edit: marks the station red outside the sheet (never an
     // empty station cell), writes the values back as read (4,56 becomes
-    // 4,5; "-3" and "abc" become empty) and the thicknesses computed anew.
-    // A number of 1,000 cm or more stays as typed, for the store to refuse.
+    // 4,5, " 3.9 " 3,9) and the thicknesses computed anew. A text that is
+    // no value ("abc", "-3", "1.234,5", 1,000 cm or more) stays as typed and
+    // is marked like a station outside the sheet; the row then shows no
+    // thickness.
     void RecalcRow(GridAccess& grid, int row) const;
 
     // Editable cells of a row: none in an object row; otherwise station and
@@ -79,6 +84,9 @@ public:
 private:
     // Why a measurement row cannot be stored; nothing when it can.
     std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
+    // What the value cell of a series holds: an untouched stored value as
+    // stored, anything else as its text reads.
+    MesswertZelle::Art ValueArt(const GridAccess& grid, int row, int series) const;
     void WriteComputed(GridAccess& grid, int row, const CMessung& messung) const;
     // The texts of the computed columns FS..DS.
     using ComputedTexts = std::array<QString, 5>;

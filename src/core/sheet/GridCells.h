@@ -19,6 +19,16 @@
 #include <span>
 #include <vector>
 
+struct GridCell
+{
+    QString text;
+    QString stored;
+    bool readOnly = false;
+    bool marked = false;
+};
+
+using GridRow = std::vector<GridCell>;
+
 class GridAccess
 {
 public:
@@ -46,21 +56,17 @@ public:
     virtual bool SetItemEditable(int row, int column, bool editable) = 0;
     virtual void SetItemMarked(int row, int column, bool marked) = 0;
 
+    // Inserts a row with these cells before `row` (at the end for the row
+    // count) and removes a row. Row commands of the sheet go through
+    // AufmassZeilenStationen, which keeps the stations of the other rows.
+    virtual void InsertGridRow(int row, GridRow cells) = 0;
+    virtual void RemoveGridRow(int row) = 0;
+
     bool IsInGrid(int row, int column) const
     {
         return row >= 0 && row < GetRowCount() && column >= 0 && column < GetColumnCount();
     }
 };
-
-struct GridCell
-{
-    QString text;
-    QString stored;
-    bool readOnly = false;
-    bool marked = false;
-};
-
-using GridRow = std::vector<GridCell>;
 
 // Rows described by a rule instead of cells, numbered from 0.
 class GridRowPlan
@@ -118,6 +124,8 @@ public:
     void SetItemStoredText(int row, int column, const QString& text) override;
     bool SetItemEditable(int row, int column, bool editable) override;
     void SetItemMarked(int row, int column, bool marked) override;
+    void InsertGridRow(int row, GridRow cells) override { InsertRow(row, std::move(cells)); }
+    void RemoveGridRow(int row) override { RemoveRow(row); }
 
 private:
     // Where a row's cells are: made (their number among the made rows), or

@@ -2,6 +2,7 @@
 
 #include "gui/controls/TabOrderFocus.h"
 #include "core/platform/Clipboard.h"
+#include "core/sheet/AufmassZeilenStationen.h"
 #include "gui/sheet/CGridCellCombo.h"
 #include "gui/sheet/CJGridDelegate.h"
 #include "gui/sheet/CJGridHeader.h"
@@ -203,19 +204,7 @@ CJGridCtrl::RowRange CJGridCtrl::GetSelectedRowRange() const
     return {bounds.top, bounds.bottom - bounds.top + 1};
 }
 
-bool CJGridCtrl::IsBlankRow(int row) const
-{
-    for (int column = 0; column < m_pModel->GetColumnCount(); ++column) {
-        if (!m_pModel->GetItemStoredText(row, column).isEmpty())
-            return false;
-        // Column 0 holds the row's number, which is no content.
-        if (column > 0 && !m_pModel->GetItemText(row, column).isEmpty())
-            return false;
-    }
-    return true;
-}
-
-int CJGridCtrl::InsertRowAt(int row, bool copy)
+GridRow CJGridCtrl::NewRowAt(int row, bool copy) const
 {
     const GridCells& cells = m_pModel->Cells();
     GridRow inserted = cells.EmptyRow();
@@ -224,18 +213,29 @@ int CJGridCtrl::InsertRowAt(int row, bool copy)
             const GridCell& below = cells.Cell(row, column);
             GridCell& cell = inserted[static_cast<size_t>(column)];
             cell.readOnly = below.readOnly;
-            cell.marked = below.marked;
+            // A mark belongs to a text: an empty row shows none.
             if (copy) {
                 cell.text = below.text;
                 cell.stored = below.stored;
+                cell.marked = below.marked;
             }
         }
     }
-    m_pModel->InsertGridRow(row, std::move(inserted));
+    return inserted;
+}
+
+int CJGridCtrl::InsertRow(int row, GridRow cells)
+{
+    AufmassZeilenStationen::InsertRows(*m_pModel, row, {std::move(cells)});
     const int last = m_pModel->GetRowCount() - 1;
-    if (last > row && IsBlankRow(last))
-        m_pModel->RemoveGridRow(last);
+    if (last > row && AufmassZeilenStationen::IsBlankRow(*m_pModel, last))
+        AufmassZeilenStationen::RemoveRows(*m_pModel, {last});
     return row;
+}
+
+int CJGridCtrl::InsertRowAt(int row, bool copy)
+{
+    return InsertRow(row, NewRowAt(row, copy));
 }
 
 void CJGridCtrl::DuplicateRows()
@@ -258,9 +258,7 @@ void CJGridCtrl::DeleteSelectedRows()
     for (int row = bounds.top; row < m_pModel->GetRowCount(); ++row)
         if (IsSelected(row, bounds.left))
             rows.push_back(row);
-    // From the top: each removal moves the later rows up by one.
-    for (size_t i = 0; i < rows.size(); ++i)
-        m_pModel->RemoveGridRow(rows[i] - static_cast<int>(i));
+    AufmassZeilenStationen::RemoveRows(*m_pModel, rows);
     m_pModel->AppendGridRows(static_cast<int>(rows.size()));
 }
 
@@ -315,7 +313,14 @@ CJGridCtrl::RowRange CJGridCtrl::PasteRows()
     for (const QString& line : lines) {
         if (line.isEmpty() || !IsRowTextComplete(line))
             break;
-        SetRowText(InsertRowAt(pasted.first + pasted.count, false), line);
+        // The row comes in with its texts, so the rows below keep their
+        // stations also where it shows a station of its own.
+        const int row = pasted.first + pasted.count;
+        GridRow cells = NewRowAt(row, false);
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        for (size_t column = 1; column < cells.size(); ++column)
+            cells[column].text = fields.value(static_cast<qsizetype>(column) - 1);
+        InsertRow(row, std::move(cells));
         ++pasted.count;
     }
     return pasted;

@@ -4,7 +4,9 @@
 // Enter (then one row down) and F2, arrows that move on from a typed value,
 // Delete, which empties the selected cells the user may edit, and the
 // program's row operations: insert,
-// duplicate, delete, copy and paste of whole rows as TAB/line-feed text,
+// duplicate, delete, copy and paste of whole rows as TAB/line-feed text
+// (each inserting or removing rows so that the rows it does not touch keep
+// the station of column 1, AufmassZeilenStationen),
 // copy and paste of a block of cells (Ctrl+C, Ctrl+V), and Ctrl+U, which asks
 // the owner to fill down. Rows and columns are grid coordinates throughout.
 //
@@ -131,7 +133,12 @@ private:
     // The width a header cell needs for the text.
     int HeaderTextWidth(const QString& text) const;
     bool IsSelected(int row, int column) const;
-    bool IsBlankRow(int row) const;
+    // The cells of a row put before `row`: the states of the row it pushes
+    // down, with `copy` also its texts.
+    GridRow NewRowAt(int row, bool copy) const;
+    // Inserts the row through the sheet's station rule; a blank last row
+    // drops out. Gives the row's index.
+    int InsertRow(int row, GridRow cells);
     void MoveDown();
     // One cell on in the direction of the arrow key, within the data cells.
     void MoveByArrow(int key);

@@ -55,8 +55,8 @@ public:
 
     // Row operations (grid rows). A new row's cells are given; removed and
     // appended rows keep the row count where the caller wants it.
-    void InsertGridRow(int gridRow, GridRow cells);
-    void RemoveGridRow(int gridRow);
+    void InsertGridRow(int gridRow, GridRow cells) override;
+    void RemoveGridRow(int gridRow) override;
     void AppendGridRows(int count);
 
     // Collects the changes of its lifetime into one announcement.

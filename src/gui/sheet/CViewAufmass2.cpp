@@ -16,6 +16,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/MessageBox.h"
 #include "reports/CDruckAufmassblatt.h"
+#include "core/sheet/AufmassBereich.h"
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassSerien.h"
 #include "core/sheet/AufmassZeile.h"
@@ -286,11 +287,23 @@ void CViewAufmass2::OnSelChangeGeraetetyp()
     UpdateCellStates();
 }
 
+QString CViewAufmass2::StationAusserhalb(const char* feld, const QLineEdit* edit, float bisher) const
+{
+    const Eingabezahl gelesen = LeseStation(edit->text(), QString());
+    if (!gelesen.Gelesen())
+        return QString();
+    const StationNotation notation = StationNotation::Of(m_bauleistung);
+    return AufmassBereich(m_bauleistung, notation)
+        .Ausserhalb(QString::fromUtf8(feld), edit->text(), static_cast<float>(gelesen.wert), bisher);
+}
+
 void CViewAufmass2::OnKillFocusStationVon()
 {
-    // A text that is no station stays as typed, for the store to refuse.
+    // A text that is no station, or a station outside the work item, stays
+    // as typed, for the store to refuse.
     const Eingabezahl gelesen = LeseStation(m_form.m_pStationVon->text(), QString());
-    if (!gelesen.Gelesen())
+    if (!gelesen.Gelesen()
+        || !StationAusserhalb(kFeldVon, m_form.m_pStationVon, m_aufmassblatt.Station_Anfang).isEmpty())
         return;
     const StationNotation notation = Kontext().notation;
     float station = static_cast<float>(gelesen.wert);
@@ -303,7 +316,8 @@ void CViewAufmass2::OnKillFocusStationVon()
 void CViewAufmass2::OnKillFocusStationBis()
 {
     const Eingabezahl gelesen = LeseStation(m_form.m_pStationBis->text(), QString());
-    if (!gelesen.Gelesen())
+    if (!gelesen.Gelesen()
+        || !StationAusserhalb(kFeldBis, m_form.m_pStationBis, m_aufmassblatt.Station_Ende).isEmpty())
         return;
     const StationNotation notation = Kontext().notation;
     float station = static_cast<float>(gelesen.wert);
@@ -311,6 +325,22 @@ void CViewAufmass2::OnKillFocusStationBis()
         station = m_fMaxStation;
     m_aufmassblatt.Station_Ende = station;
     m_form.m_pStationBis->setText(notation.FormatStation(station));
+}
+
+bool CViewAufmass2::CheckStationRange()
+{
+    const std::pair<const char*, QLineEdit*> felder[] = {{kFeldVon, m_form.m_pStationVon},
+                                                         {kFeldBis, m_form.m_pStationBis}};
+    const float bisher[] = {m_aufmassblatt.Station_Anfang, m_aufmassblatt.Station_Ende};
+    for (size_t i = 0; i < 2; ++i) {
+        const QString meldung = StationAusserhalb(felder[i].first, felder[i].second, bisher[i]);
+        if (meldung.isEmpty())
+            continue;
+        ShowMessage(meldung, MsgIcon::Exclamation);
+        felder[i].second->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void CViewAufmass2::OnOK()

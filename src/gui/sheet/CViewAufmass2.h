@@ -28,6 +28,7 @@
 
 class CDb;
 class CMessung;
+class QLineEdit;
 class QMenu;
 
 class CViewAufmass2 : public CViewBase
@@ -87,6 +88,12 @@ private:
     void OnSelChangeGeraetetyp();
     void OnKillFocusStationVon();
     void OnKillFocusStationBis();
+    // The refusal of the station in the edit when it lies outside the work
+    // item and is not `bisher`, the one the sheet holds; empty otherwise.
+    QString StationAusserhalb(const char* feld, const QLineEdit* edit, float bisher) const;
+    // False (shown, the edit focused) when a station edit holds a station
+    // outside the work item.
+    bool CheckStationRange();
     // The header fields the user edits, into the sheet record.
     void TakeHeaderFields();
     void SetModified();
@@ -123,6 +130,9 @@ private:
     void RecalcRows(int first, int count);
     void EndRowCommand();
     void WriteSystematikHeader();
+
+    static constexpr const char* kFeldVon = "Station (Anfang)";
+    static constexpr const char* kFeldBis = "Station (Ende)";
 
     CDb* m_pDb = nullptr;
     AufmassFormular m_form;

@@ -120,9 +120,9 @@ bool CViewAufmass2::SaveAufmassblatt()
     CWaitCursor wait;
     UpdateData(true);
     // A station edit still holding what is no station refuses the store.
-    if (!CheckStationEdits({{m_form.m_pStationVon, "Station (Anfang)"},
-                            {m_form.m_pStationBis, "Station (Ende)"}},
-                           false))
+    if (!CheckStationEdits({{m_form.m_pStationVon, kFeldVon}, {m_form.m_pStationBis, kFeldBis}},
+                           false)
+        || !CheckStationRange())
         return false;
     TakeHeaderFields();
     // The lists hold the stored masks unless the user chose another.

@@ -6,6 +6,7 @@
 #include "core/model/StringHelpers.h"
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassSpeicher.h"
+#include "core/sheet/AufmassZeile.h"
 #include "SheetFixture.h"
 #include "SheetGrid.h"
 
@@ -51,6 +52,23 @@ protected:
         return AufmassSpeicher(m_db, kWorkItem).Store(m_blatt, neu, rows);
     }
 
+    // Types the text into a cell of the loaded grid and leaves the cell.
+    void Type(int row, int column, const QString& text)
+    {
+        const AufmassKontext kontext(m_bauleistung, m_blatt, m_lza);
+        m_grid.SetItemTextMarked(row, column, text);
+        AufmassZeile(kontext).RecalcRow(m_grid, row);
+    }
+
+    // Stores the grid as "OK" does: its rows, unless one is refused.
+    bool StoreGrid()
+    {
+        const AufmassKontext kontext(m_bauleistung, m_blatt, m_lza);
+        std::vector<CMessung> zeilen;
+        AufmassZeile::Ablehnung fehler;
+        return AufmassZeile(kontext).CollectRows(m_grid, zeilen, fehler) && Store(zeilen);
+    }
+
     QByteArray FileBytes() const
     {
         QFile file(m_file.Path());
@@ -78,6 +96,48 @@ TEST_F(AufmassSpeicherTest, UnchangedSheetWritesNothing)
     EXPECT_EQ(Dump(), before);
     EXPECT_FALSE(m_db.m_bModified);
     EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+// A text typed over a stored value that is no value stays, refuses the
+// store by row and column and leaves the database as it was; what reads as
+// a value is stored as before.
+TEST_F(AufmassSpeicherTest, TypedTextThatIsNoValueRefusesTheStore)
+{
+    AddMessung(kSheet, 1, 0.0f, "li", {4.2f, 0, 0, 12.0f, 0});
+    for (const char* typed : {"12,5,3", "abc", "o,5", "#x", "1.234,5", "-4", "4,7 cm"}) {
+        SCOPED_TRACE(typed);
+        LoadedRows();
+        m_messages.Clear();
+        const QString before = Dump();
+        Type(3, kWert1, QString::fromUtf8(typed));
+        EXPECT_EQ(m_grid.GetItemText(3, kWert1), QString::fromUtf8(typed));
+        EXPECT_FALSE(StoreGrid());
+        EXPECT_EQ(Dump(), before);
+        ASSERT_EQ(m_messages.Texts().size(), 1);
+        EXPECT_TRUE(m_messages.Texts()[0].startsWith(
+            QString::fromUtf8("Zeile 1 (Station 0 + 000, li), Spalte \"DS\": Der Messwert \"%1\" ist ")
+                .arg(QString::fromUtf8(typed))))
+            << m_messages.Texts()[0].toStdString();
+        EXPECT_TRUE(m_messages.Texts()[0].endsWith(
+            QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.")));
+    }
+    struct Case
+    {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {{" 4,2 ", "1 0 li 4.2 0 0 12 0|"}, {"3.9", "1 0 li 3.9 0 0 12 0|"},
+                          {"#", "1 0 li -1 0 0 12 0|"},     {"", "1 0 li 0 0 0 12 0|"},
+                          {"4,56", "1 0 li 4.5 0 0 12 0|"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LoadedRows();
+        m_messages.Clear();
+        Type(3, kWert1, QString::fromUtf8(c.typed));
+        EXPECT_TRUE(StoreGrid());
+        EXPECT_EQ(MessungTexts(), QStringList{QString::fromUtf8(c.stored)});
+        EXPECT_TRUE(m_messages.Shown().empty());
+    }
 }
 
 TEST_F(AufmassSpeicherTest, LoadAndStoreKeepEveryMeasurement)

@@ -38,8 +38,9 @@ TEST_F(AufmassZeileTest, TypedValuesAreReadAndShownAsStored)
         const char* shown;
         float value;
     };
-    const Case cases[] = {{"4,56", "4,5", 4.5f}, {"-3", "", 0.0f}, {"#", "#", -1.0f},
-                          {"abc", "", 0.0f},    {"12.34", "12,3", 12.3f}, {"", "", 0.0f}};
+    const Case cases[] = {{"4,56", "4,5", 4.5f},   {" 4,2 ", "4,2", 4.2f}, {"3.9", "3,9", 3.9f},
+                          {"#", "#", -1.0f},       {"12.34", "12,3", 12.3f}, {"999,99", "999,9", 999.9f},
+                          {"0", "", 0.0f},         {"", "", 0.0f}};
     const AufmassKontext kontext = m_sheet.Kontext();
     const AufmassZeile zeile(kontext);
     for (const Case& c : cases) {
@@ -47,11 +48,40 @@ TEST_F(AufmassZeileTest, TypedValuesAreReadAndShownAsStored)
         m_grid.SetItemTextMarked(4, kWert1, QString::fromUtf8(c.typed));
         zeile.RecalcRow(m_grid, 4);
         EXPECT_EQ(m_grid.GetItemText(4, kWert1), QString::fromUtf8(c.shown));
+        EXPECT_FALSE(m_grid.IsItemMarked(4, kWert1));
         CMessung m;
         // Only a value that shows makes the row a measurement.
         EXPECT_EQ(zeile.GetRowMessung(m_grid, 4, m), c.shown[0] != '\0');
         EXPECT_FLOAT_EQ(m.Schicht1, c.value);
     }
+}
+
+// A text that is no value stays as typed, marked, and the row shows no
+// thickness; the corrected value is read and computed again.
+TEST_F(AufmassZeileTest, TextThatIsNoValueStaysMarkedAndComputesNothing)
+{
+    const AufmassKontext kontext = m_sheet.Kontext();
+    const AufmassZeile zeile(kontext);
+    m_grid.SetItemTextMarked(4, kWert1 + 1, QStringLiteral("12"));
+    m_grid.SetItemTextMarked(4, kWert1 + 3, QStringLiteral("20"));
+    for (const char* typed : {"12,5,3", "abc", "o,5", "#x", "1.234,5", "-4", "4,7 cm", "1000",
+                              "99999999", "1e39"}) {
+        SCOPED_TRACE(typed);
+        m_grid.SetItemTextMarked(4, kWert1, QString::fromUtf8(typed));
+        zeile.RecalcRow(m_grid, 4);
+        EXPECT_EQ(m_grid.GetItemText(4, kWert1), QString::fromUtf8(typed));
+        EXPECT_TRUE(m_grid.IsItemMarked(4, kWert1));
+        EXPECT_FALSE(m_grid.IsItemMarked(4, kWert1 + 3));
+        for (int column = kFS; column <= kDS; ++column)
+            EXPECT_EQ(m_grid.GetItemText(4, column), QString()) << column;
+        CMessung m;
+        EXPECT_TRUE(zeile.GetRowMessung(m_grid, 4, m));
+    }
+    m_grid.SetItemTextMarked(4, kWert1, QStringLiteral("4,5"));
+    zeile.RecalcRow(m_grid, 4);
+    EXPECT_FALSE(m_grid.IsItemMarked(4, kWert1));
+    EXPECT_EQ(m_grid.GetItemText(4, kDS), QStringLiteral("4,5"));
+    EXPECT_EQ(m_grid.GetItemText(4, kTS1), QStringLiteral("8,0"));
 }
 
 TEST_F(AufmassZeileTest, ComputedColumnsAndStationFollowTheRow)
@@ -135,11 +165,15 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
          "Zeile 4: Die Station \"12000\" ist ungültig!\n"
          "Stationswerte müssen kleiner als 10.000 km sein!"},
         {"1,000 cm", kWert1 + 1, "1000,0",
-         "Zeile 4 (Station 0 + 050, li): Der Messwert \"1000,0\" ist zu groß!\n"
+         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"1000,0\" ist zu groß!\n"
          "Messwerte müssen kleiner als 1.000 cm sein."},
         // Pasted cells are not recomputed: their text is read as it stands.
         {"pasted letters as value", kWert1 + 1, "12abc",
-         "Zeile 4 (Station 0 + 050, li): Der Messwert \"12abc\" ist keine Zahl!"},
+         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"12abc\" ist keine Zahl!\n"
+         "Bitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert eintragen."},
+        {"negative value", kWert1 + 3, "-4",
+         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS+TS1\": Der Messwert \"-4\" ist negativ!\n"
+         "Messwerte müssen mindestens 0 und kleiner als 1.000 cm sein."},
         {"999,9 cm", kWert1 + 1, "999,9", ""},
         {"missing value", kWert1 + 1, "#", ""},
     };
@@ -169,6 +203,41 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
                               + QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.")});
         EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Exclamation);
     }
+}
+
+// A value in a row without a position (a spare row below the pattern) is
+// refused by the row and the station it stands for; a scheme without
+// positions needs none.
+TEST_F(AufmassZeileTest, AMeasurementWithoutAPositionIsRefused)
+{
+    int spare = kKopfzeilen;
+    while (!m_grid.GetItemText(spare, kStation).isEmpty() || !m_grid.GetItemText(spare, kLage).isEmpty())
+        ++spare;
+    m_grid.SetItemTextMarked(spare, kWert1, QStringLiteral("3"));
+    {
+        ScriptedMessages messages;
+        const AufmassKontext kontext = m_sheet.Kontext();
+        std::vector<CMessung> zeilen;
+        AufmassZeile::Ablehnung fehler;
+        EXPECT_FALSE(AufmassZeile(kontext).CollectRows(m_grid, zeilen, fehler));
+        EXPECT_EQ(fehler.row, spare);
+        EXPECT_EQ(fehler.column, kLage);
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QString::fromUtf8("Zeile %1 (Station 0 + 200): Die Zeile hat Messwerte, "
+                                                "aber keine Lage zur Achse!\nBitte eine Lage zur "
+                                                "Achse wählen.\nDas Aufmaßblatt wurde nicht "
+                                                "gespeichert.")
+                                  .arg(spare - kKopfzeilen + 1)});
+    }
+    ScriptedMessages messages;
+    m_sheet.lza.clear();
+    const AufmassKontext ohneLagen = m_sheet.Kontext();
+    std::vector<CMessung> zeilen;
+    AufmassZeile::Ablehnung fehler;
+    EXPECT_TRUE(AufmassZeile(ohneLagen).CollectRows(m_grid, zeilen, fehler));
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_FLOAT_EQ(zeilen[0].m_fStation, 0.2f);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(AufmassZeileTest, AValueOf1000CmOrMoreStaysAsTyped)

@@ -13,6 +13,8 @@
 #include "core/sheet/SheetFixture.h"
 #include "gui/sheet/CJGridCtrl.h"
 #include "gui/sheet/CViewAufmass2.h"
+#include "gui/platform/QtMessageBox.h"
+#include "support/ModalDialogs.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractItemModelTester>
@@ -23,6 +25,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -101,6 +106,21 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
+    // With KORVANEX_SHEET_SCREENSHOTS naming a folder, saves the screen (run
+    // with "-platform xcb" under xvfb-run), or where there is none the
+    // widget's window, as <name>.png there.
+    static void SaveShot(const QString& name, QWidget* widget)
+    {
+        const QString folder = qEnvironmentVariable("KORVANEX_SHEET_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QApplication::processEvents();
+        QPixmap shot = widget->screen()->grabWindow(0);
+        if (shot.isNull())
+            shot = widget->window()->grab();
+        EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
     // Runs a command of the row menu on the context row, as a click does.
     void RunMenu(int index, int contextRow)
     {
@@ -141,13 +161,19 @@ TEST_F(CViewAufmass2Test, TypedValuesAreShownAsStoredAndComeBack)
     Type(7, kWert1 + 1, QStringLiteral("abc"));
     Type(7, kBemerkungen, QString::fromUtf8("Öl; Fleck"));
     EXPECT_EQ(Text(6, kWert1), QStringLiteral("4,5"));
-    EXPECT_EQ(Text(6, kWert1 + 1), QString());
-    EXPECT_EQ(Text(6, kDS), QStringLiteral("4,5"));
+    // What is no value stays as typed, marked, and the row shows no thickness.
+    EXPECT_EQ(Text(6, kWert1 + 1), QStringLiteral("-3"));
+    EXPECT_TRUE(Grid().Model().IsItemMarked(6, kWert1 + 1));
+    EXPECT_EQ(Text(6, kDS), QString());
     EXPECT_EQ(Text(7, kWert1), QStringLiteral("#"));
-    EXPECT_EQ(Text(7, kWert1 + 1), QString());
+    EXPECT_EQ(Text(7, kWert1 + 1), QStringLiteral("abc"));
     // Enter ends the edit and moves one row down.
     EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(8, kBemerkungen));
     EXPECT_TRUE(m_view->IsModified());
+    Type(6, kWert1 + 1, QString());
+    Type(7, kWert1 + 1, QString());
+    EXPECT_FALSE(Grid().Model().IsItemMarked(6, kWert1 + 1));
+    EXPECT_EQ(Text(6, kDS), QStringLiteral("4,5"));
     ASSERT_TRUE(m_view->SaveAufmassblatt());
     QStringList shown;
     for (int row = 3; row <= 9; ++row)
@@ -314,11 +340,8 @@ TEST_F(CViewAufmass2Test, StationsAreClampedToTheNeighbours)
     EXPECT_FLOAT_EQ(m_view->GetMaxStation(), 0.35f);
     QLineEdit* von = m_view->Form().m_pStationVon;
     QLineEdit* bis = m_view->Form().m_pStationBis;
-    von->setText(QStringLiteral("-0,1"));
-    emit von->editingFinished();
     bis->setText(QStringLiteral("0 + 500"));
     emit bis->editingFinished();
-    EXPECT_EQ(von->text(), QStringLiteral("0 + 000"));
     EXPECT_EQ(bis->text(), QStringLiteral("0 + 350"));
     // A start above the end is taken as it is, but neither OK nor
     // "Speichern" stores it.
@@ -335,6 +358,50 @@ TEST_F(CViewAufmass2Test, StationsAreClampedToTheNeighbours)
     const QString refusal = QString::fromUtf8("Station-Anfang darf nicht größer als Station-Ende sein!\n");
     EXPECT_EQ(m_messages.Texts(), (QStringList{refusal, refusal}));
     EXPECT_EQ(von->text(), QStringLiteral("0 + 300"));
+}
+
+// A station outside the work item is not replaced by its start or end: it
+// stays in the field and refuses the store by the field and the work item's
+// range, until it is corrected.
+TEST_F(CViewAufmass2Test, ASheetRangeOutsideTheWorkItemIsRefusedAndStays)
+{
+    struct Case
+    {
+        bool start;
+        const char* typed;
+        const char* feld;
+    };
+    const Case cases[] = {{false, "12+34", "Station (Ende)"},
+                          {true, "-0,1", "Station (Anfang)"},
+                          {false, "0 + 201", "Station (Ende)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Load();
+        Show();
+        m_messages.Clear();
+        QLineEdit* edit = c.start ? m_view->Form().m_pStationVon : m_view->Form().m_pStationBis;
+        Type(3, kWert1, QStringLiteral("3"));
+        edit->setText(QString::fromUtf8(c.typed));
+        emit edit->editingFinished();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+        const QString before = Dump();
+        m_view->OnOK();
+        EXPECT_EQ(Dump(), before);
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList{QString::fromUtf8("Das Eingabefeld \"%1\" enthält die Station \"%2\", "
+                                                "die außerhalb der Bauleistung liegt!\nDie "
+                                                "Bauleistung reicht von 0 + 000 bis 0 + 200.")
+                                  .arg(QString::fromUtf8(c.feld), QString::fromUtf8(c.typed))});
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+    QLineEdit* bis = m_view->Form().m_pStationBis;
+    bis->setText(QStringLiteral("0 + 150"));
+    emit bis->editingFinished();
+    m_messages.Clear();
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_TRUE(m_messages.Shown().empty());
+    EXPECT_FLOAT_EQ(ReadSheet().Station_Ende, 0.15f);
 }
 
 TEST_F(CViewAufmass2Test, HeaderStationsThatAreNoStationsStayAndRefuseTheStore)
@@ -364,11 +431,18 @@ TEST_F(CViewAufmass2Test, ARowThatIsNoMeasurementIsRefusedByRowAndNothingIsStore
     const Case cases[] = {
         {"letters as station", kStation, "abc", "Zeile 4: \"abc\" ist keine gültige Station!"},
         {"1,000 cm", kWert1 + 1, "1000",
-         "Zeile 4 (Station 0 + 050, li): Der Messwert \"1000\" ist zu groß!\n"
+         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"1000\" ist zu groß!\n"
          "Messwerte müssen kleiner als 1.000 cm sein."},
         {"99999999 cm", kWert1 + 1, "99999999",
-         "Zeile 4 (Station 0 + 050, li): Der Messwert \"99999999\" ist zu groß!\n"
+         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"99999999\" ist zu groß!\n"
          "Messwerte müssen kleiner als 1.000 cm sein."},
+        {"two decimal commas", kWert1 + 3, "12,5,3",
+         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS+TS1\": Der Messwert \"12,5,3\" ist keine "
+         "Zahl!\nBitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert "
+         "eintragen."},
+        {"a negative value", kWert1 + 1, "-4",
+         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"-4\" ist negativ!\n"
+         "Messwerte müssen mindestens 0 und kleiner als 1.000 cm sein."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -389,6 +463,93 @@ TEST_F(CViewAufmass2Test, ARowThatIsNoMeasurementIsRefusedByRowAndNothingIsStore
         EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(6, c.column));
         EXPECT_TRUE(m_view->IsModified());
     }
+}
+
+// The refusal as the user sees it: the refused cell marked in the sheet, the
+// message box, and the sheet once the value is corrected and stored.
+TEST_F(CViewAufmass2Test, ARefusedValueIsShownAndTheCorrectedSheetStored)
+{
+    Load();
+    m_view->setGeometry(0, 0, 1366, 768);
+    m_view->show();
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    // "o,5" with the letter o, typed over the stored 4,5.
+    Type(3, kWert1, QStringLiteral("o,5"));
+    EXPECT_EQ(Text(3, kWert1), QStringLiteral("o,5"));
+    EXPECT_TRUE(Grid().Model().IsItemMarked(3, kWert1));
+    EXPECT_EQ(Text(3, kDS), QString());
+    SaveShot(QStringLiteral("1-abgelehnte-zelle"), m_view.get());
+
+    QtMessageBox screen;
+    SetMessageSink(&screen);
+    QString shown;
+    WhenModal([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        shown = box->text();
+        SaveShot(QStringLiteral("2-meldung"), box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QString before = Dump();
+    m_view->OnOK();
+    SetMessageSink(&m_messages);
+    EXPECT_EQ(shown, QString::fromUtf8("Zeile 1 (Station 0 + 000, li), Spalte \"DS\": Der Messwert "
+                                       "\"o,5\" ist keine Zahl!\nBitte eine Zahl kleiner als "
+                                       "1.000 cm oder '#' für einen fehlenden Messwert eintragen."
+                                       "\nDas Aufmaßblatt wurde nicht gespeichert."));
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(3, kWert1));
+
+    // The user is back in the sheet once the box is closed.
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    Type(3, kWert1, QStringLiteral("0,5"));
+    EXPECT_FALSE(Grid().Model().IsItemMarked(3, kWert1));
+    EXPECT_EQ(Text(3, kDS), QStringLiteral("0,5"));
+    m_view->OnSave();
+    EXPECT_FALSE(m_view->IsModified());
+    SaveShot(QStringLiteral("3-korrigiert-gespeichert"), m_view.get());
+    EXPECT_EQ(MessungTexts().value(0), QStringLiteral("1 0 li 0.5 8.2 0 12 0|"));
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+// Deleting the row that shows a station's text hands the text to the row
+// below: the measurements of that station keep it.
+TEST_F(CViewAufmass2Test, DeletingTheRowThatCarriesAStationMovesNoMeasurement)
+{
+    Load();
+    ASSERT_EQ(Text(6, kStation), QStringLiteral("0 + 050"));
+    Grid().SelectCells(6, kStation, 6, kStation);
+    RunMenu(3, 6);
+    EXPECT_EQ(Text(6, kStation), QStringLiteral("0 + 050"));
+    EXPECT_EQ(Text(7, kStation), kDittoText);
+    EXPECT_EQ(Text(7, kBemerkungen), QString::fromUtf8("Riss; Länge 2,5 m"));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
+                                           QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
+}
+
+// A value typed into a spare row without choosing a position is refused by
+// the row and the station it stands under.
+TEST_F(CViewAufmass2Test, AValueWithoutAPositionIsRefusedByItsRow)
+{
+    Load();
+    Show();
+    int spare = kKopfzeilen;
+    while (!Text(spare, kStation).isEmpty() || !Text(spare, kLage).isEmpty())
+        ++spare;
+    Type(spare, kWert1, QStringLiteral("3"));
+    const QString before = Dump();
+    m_view->OnOK();
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Zeile %1 (Station 0 + 200): Die Zeile hat Messwerte, aber "
+                                            "keine Lage zur Achse!\nBitte eine Lage zur Achse wählen."
+                                            "\nDas Aufmaßblatt wurde nicht gespeichert.")
+                              .arg(spare - kKopfzeilen + 1)});
+    EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(spare, kLage));
 }
 
 TEST_F(CViewAufmass2Test, ASheetAnImportPlacedInsideAnEarlierOneKeepsItsRange)
