@@ -1,9 +1,14 @@
 #include "core/db/DatabaseFileCheck.h"
 
+#include "core/db/upgrade/Schema.h"
+#include "core/db/upgrade/SchemaVersion.h"
+#include "core/platform/DaoDatabase.h"
+#include "core/platform/DaoException.h"
 #include "core/platform/FailureCause.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -42,6 +47,60 @@ bool HeaderFits(const QByteArray& header, qint64 length)
     const quint32 pages = BigEndian(header, 28, 4);
     const quint32 validFor = BigEndian(header, 92, 4);
     return validFor != changeCounter || pages == 0 || length >= qint64{pages} * pageSize;
+}
+
+// The engine's own words on a damaged file can run to many lines (the quick
+// check lists every page it finds wrong); the first says what is wrong.
+QString FirstLine(const char* text)
+{
+    QString line = QString::fromUtf8(text ? text : "").trimmed();
+    line.remove(QStringLiteral("*** in database main ***"));
+    line = line.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    constexpr qsizetype kLongest = 200;
+    return line.size() > kLongest ? line.left(kLongest) + QStringLiteral("...") : line;
+}
+
+// "table.column TYPE", names as the engine compares them, whatever their case.
+QString ColumnKey(const QString& table, const QString& column, const QString& type)
+{
+    return table.toLower() + u'.' + column.toLower() + u' ' + type.toUpper();
+}
+
+struct CurrentColumn
+{
+    QString key;  // ColumnKey
+    QString name; // "table.column", as the schema writes it
+};
+
+// Every column the program binds: the current schema, made once in memory.
+// Empty where it cannot be made (no memory), which leaves the columns to the
+// open of the database.
+const QList<CurrentColumn>& CurrentColumns()
+{
+    static const QList<CurrentColumn> columns = [] {
+        QList<CurrentColumn> keys;
+        try {
+            DaoDatabase current;
+            current.Create(QStringLiteral(":memory:"));
+            CreateSchema(current);
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(current.Handle(),
+                               "SELECT m.name, p.name, p.type FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
+                               "WHERE m.type = 'table'",
+                               -1, &stmt, nullptr);
+            while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+                const auto text = [stmt](int i) {
+                    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+                };
+                keys.append({ColumnKey(text(0), text(1), text(2)), text(0) + u'.' + text(1)});
+            }
+            sqlite3_finalize(stmt);
+        } catch (const DaoException&) {
+            keys.clear();
+        }
+        return keys;
+    }();
+    return columns;
 }
 
 } // namespace
@@ -142,13 +201,25 @@ DatabaseFileCheck::State DatabaseFileCheck::Verdict(int rc)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return State::InUse;
+    case SQLITE_READONLY:
+        // A file opened for writing refuses the write lock with the plain
+        // code only where its header forbids writing (a format version this
+        // engine may only read); a journal it cannot roll back, say, has a
+        // code of its own.
+        if (rc != SQLITE_READONLY)
+            break;
+        [[fallthrough]];
+    case SQLITE_ERROR:  // a schema format the engine does not know
+    case SQLITE_FORMAT:
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
+        m_finding = FirstLine(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
         return State::Damaged;
     default:
-        m_cause = EngineFailureCause(m_db, rc, QFileInfo(m_path).absolutePath());
-        return State::Unreadable;
+        break;
     }
+    m_cause = EngineFailureCause(m_db, rc, QFileInfo(m_path).absolutePath());
+    return State::Unreadable;
 }
 
 bool DatabaseFileCheck::IsKorvanexDatabase()
@@ -163,15 +234,66 @@ bool DatabaseFileCheck::HoldsTables()
 
 bool DatabaseFileCheck::PassesQuickCheck()
 {
-    if (!IsKorvanexDatabase())
-        return false;
+    return IsKorvanexDatabase() && HasCurrentColumns() && QuickCheckFindsNothing();
+}
+
+bool DatabaseFileCheck::HasCurrentColumns()
+{
     sqlite3_stmt* stmt = nullptr;
-    bool ok = false;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK
-        && sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        ok = text && qstrcmp(text, "ok") == 0;
+    int rc = sqlite3_prepare_v2(m_db, "SELECT VersNr FROM Version LIMIT 1", -1, &stmt, nullptr);
+    QString version;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        version = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        m_finding = FirstLine(sqlite3_errmsg(m_db));
+        return false;
+    }
+    // An older version lacks columns by right: its upgrade adds them and
+    // checks the result.
+    if (VersionNumber(version) != kCurrentVersionNumber)
+        return true;
+    QSet<QString> stored;
+    rc = sqlite3_prepare_v2(m_db,
+                            "SELECT m.name, p.name, p.type FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
+                            "WHERE m.type = 'table'",
+                            -1, &stmt, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto text = [stmt](int i) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+        };
+        stored.insert(ColumnKey(text(0), text(1), text(2)));
+        rc = SQLITE_OK;
     }
     sqlite3_finalize(stmt);
-    return ok;
+    if (rc != SQLITE_DONE) {
+        m_finding = FirstLine(sqlite3_errmsg(m_db));
+        return false;
+    }
+    for (const CurrentColumn& column : CurrentColumns()) {
+        if (!stored.contains(column.key)) {
+            m_finding = QStringLiteral("Es fehlt die Spalte %1.").arg(column.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DatabaseFileCheck::QuickCheckFindsNothing()
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    // One row "ok", or rows that name what is wrong; a page the engine
+    // cannot even read ends the check with an error.
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (!text || qstrcmp(text, "ok") != 0)
+            m_finding = FirstLine(text);
+    } else {
+        m_finding = FirstLine(sqlite3_errmsg(m_db));
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_ROW && m_finding.isEmpty();
 }

@@ -19,7 +19,8 @@ public:
     {
         Sound,      // the engine reads it, and its header and length agree
         InUse,      // another program writes it or holds it for itself
-        Damaged,    // no database, or one that lost its end
+        Damaged,    // no database, one that lost its end or whose header or
+                    // schema the engine refuses (see Finding())
         Unreadable, // it cannot be read for another reason, see Cause()
     };
 
@@ -34,13 +35,19 @@ public:
     State Examine();
     // Why the file is unreadable, one German line; empty for other verdicts.
     const QString& Cause() const { return m_cause; }
+    // What the engine found wrong with a damaged file or one that failed
+    // PassesQuickCheck, in its own words (one line); empty when it said
+    // nothing, as for a file that is no database at all.
+    const QString& Finding() const { return m_finding; }
 
     // Sound and with the table "Version".
     bool IsKorvanexDatabase();
     // Sound and with at least one table.
     bool HoldsTables();
-    // IsKorvanexDatabase and the engine's quick check of every page; reads
-    // the whole file.
+    // IsKorvanexDatabase, every column of the current schema present where
+    // the file claims the current version, and the engine's quick check of
+    // every page; reads the whole file. False sets Finding(). May run on
+    // another thread than Examine, but on one at a time.
     bool PassesQuickCheck();
 
     // The engine's handle of the file after a sound verdict, else nullptr.
@@ -56,6 +63,9 @@ private:
     // The header read through the engine agrees with the file's length.
     bool HeaderMatchesLength(int& rc) const;
     State Verdict(int rc);
+    // A file of the current version lacks no column the program binds.
+    bool HasCurrentColumns();
+    bool QuickCheckFindsNothing();
     void Close();
 
     QString m_path;
@@ -63,6 +73,7 @@ private:
     bool m_examined = false;
     State m_state = State::Unreadable;
     QString m_cause;
+    QString m_finding;
     int m_tables = 0;
     bool m_hasVersion = false;
 };

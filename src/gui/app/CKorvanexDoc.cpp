@@ -72,13 +72,16 @@ void ShowWriteError(const QString& folder)
     ShowMessage(QStringLiteral("Fehler bein schreiben im das Verzeichnis: %1").arg(folder), MsgIcon::Exclamation);
 }
 
-// Names the damaged file and, when the backup of the last save is intact,
-// where the user finds the data.
-void ShowDamaged(const QString& path, const CWorkingCopy& files)
+// Names the damaged file and, when the backup of the last save is whole,
+// where the user finds the data; what the engine found, in its own words,
+// only after that.
+void ShowDamaged(const QString& path, const CWorkingCopy& files, const QString& finding = {})
 {
     QString text = QStringLiteral("Die Datenbankdatei %1 ist beschädigt oder keine Korvanex-Datenbank.").arg(path);
-    if (path != files.OldPath() && DatabaseFileCheck(files.OldPath()).IsKorvanexDatabase())
+    if (path != files.OldPath() && DatabaseFileCheck(files.OldPath()).PassesQuickCheck())
         text += QStringLiteral("\nDie vorherige Fassung ist als %1 erhalten.").arg(files.OldPath());
+    if (!finding.isEmpty())
+        text += QStringLiteral("\n(") + finding + u')';
     ShowMessage(text, MsgIcon::Exclamation);
 }
 
@@ -92,16 +95,17 @@ bool AskToUseFound(const QString& mainPath, const QString& found)
            == MsgAnswer::Yes;
 }
 
-// Sets `found` to `path` when that file can serve as the main file (checked
-// page by page when `everyPage`); false, shown, when another program holds it.
-bool ConsiderFound(const QString& path, bool everyPage, QString& found)
+// Sets `found` to `path` when that file can serve as the main file, checked
+// page by page as the start checks the main file; false, shown, when another
+// program holds it.
+bool ConsiderFound(const QString& path, QString& found)
 {
     DatabaseFileCheck check(path);
     if (check.Examine() == DatabaseFileCheck::State::InUse) {
         ShowHeldByAnotherProgram(path);
         return false;
     }
-    if (everyPage ? check.PassesQuickCheck() : check.IsKorvanexDatabase())
+    if (check.PassesQuickCheck())
         found = path;
     return true;
 }
@@ -221,9 +225,9 @@ bool CKorvanexDoc::PrepareWorkingCopy(bool& reused)
 
 CKorvanexDoc::CopyResult CKorvanexDoc::MakeWorkingCopy(const CWorkingCopy& files)
 {
-    // Held while it is judged and copied, so no other program changes it
-    // half way. A damaged main file is left as it is, for the user or
-    // support to look at.
+    // Held while it is judged, checked and copied, so no other program
+    // changes it half way. A damaged main file is left as it is, for the
+    // user or support to look at.
     DatabaseFileCheck main(files.MainPath());
     switch (main.Examine()) {
     case DatabaseFileCheck::State::Sound:
@@ -231,16 +235,22 @@ CKorvanexDoc::CopyResult CKorvanexDoc::MakeWorkingCopy(const CWorkingCopy& files
     case DatabaseFileCheck::State::InUse:
         return {CopyResult::InUse, {}};
     case DatabaseFileCheck::State::Damaged:
-        return {CopyResult::Damaged, {}};
+        return {CopyResult::Damaged, main.Finding()};
     case DatabaseFileCheck::State::Unreadable:
         return {CopyResult::Failed, main.Cause()};
     }
     if (!main.IsKorvanexDatabase())
         return {CopyResult::Damaged, {}};
     QString cause;
-    if (!files.CreateFromMain(main.Handle(), cause))
-        return {CopyResult::Failed, cause};
-    return {CopyResult::Made, {}};
+    switch (files.CreateFromMain(main, cause)) {
+    case CWorkingCopy::Copy::Made:
+        return {CopyResult::Made, {}};
+    case CWorkingCopy::Copy::Damaged:
+        return {CopyResult::Damaged, main.Finding()};
+    case CWorkingCopy::Copy::Failed:
+        break;
+    }
+    return {CopyResult::Failed, cause};
 }
 
 bool CKorvanexDoc::AwaitWorkingCopy()
@@ -256,7 +266,7 @@ bool CKorvanexDoc::AwaitWorkingCopy()
         ShowHeldByAnotherProgram(files.MainPath());
         return false;
     case CopyResult::Damaged:
-        ShowDamaged(files.MainPath(), files);
+        ShowDamaged(files.MainPath(), files, result.cause);
         return false;
     case CopyResult::Failed:
         break;
@@ -274,9 +284,9 @@ bool CKorvanexDoc::RestoreMainFile(const CWorkingCopy& files)
         return CreateNewDatabase(files.MainPath());
     // A complete "new.mdb" holds the last save; else "old.mdb" the one before.
     QString found;
-    if (newFile && !ConsiderFound(files.NewPath(), true, found))
+    if (newFile && !ConsiderFound(files.NewPath(), found))
         return false;
-    if (found.isEmpty() && oldFile && !ConsiderFound(files.OldPath(), false, found))
+    if (found.isEmpty() && oldFile && !ConsiderFound(files.OldPath(), found))
         return false;
     if (found.isEmpty()) {
         ShowDamaged(oldFile ? files.OldPath() : files.NewPath(), files);

@@ -87,7 +87,7 @@ private:
     struct CopyResult
     {
         enum Outcome { Made, InUse, Damaged, Failed } outcome;
-        QString cause; // of a failure, in German
+        QString cause; // of a failure, in German; of damage, the engine's words
     };
     static CopyResult MakeWorkingCopy(const CWorkingCopy& files);
     // The main file is missing: offers what a save cut short left, or makes

@@ -1,5 +1,6 @@
 #include "gui/app/CWorkingCopy.h"
 
+#include "core/db/DatabaseFileCheck.h"
 #include "core/platform/Disk.h"
 #include "core/platform/FailureCause.h"
 #include "core/platform/MessageBox.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -45,23 +47,33 @@ int CreateNew(const QString& path)
 
 constexpr size_t kCopyChunk = size_t{1} << 20;
 
+int OpenToRead(const QString& path)
+{
+    return ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+// Copies the open file `in` into the new file `to` and syncs it; 0 or the
+// errno. `in` stays open.
+int CopySynced(int in, const QString& to)
+{
+    struct stat source {};
+    const int out = ::fstat(in, &source) == 0 ? CreateNew(to) : -1;
+    if (out < 0)
+        return errno;
+    const int error = CopyFileToDisk(in, out, source.st_size);
+    const int closed = SyncAndClose(out);
+    return error ? error : closed;
+}
+
 // Copies `from` into the new file `to` and syncs it; 0 or the errno.
 int CopySynced(const QString& from, const QString& to)
 {
-    const int in = ::open(Native(from).constData(), O_RDONLY | O_CLOEXEC);
+    const int in = OpenToRead(from);
     if (in < 0)
         return errno;
-    struct stat source {};
-    const int out = ::fstat(in, &source) == 0 ? CreateNew(to) : -1;
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        return error;
-    }
-    const int error = CopyFileToDisk(in, out, source.st_size);
+    const int error = CopySynced(in, to);
     ::close(in);
-    const int closed = SyncAndClose(out);
-    return error ? error : closed;
+    return error;
 }
 
 // Replaces target atomically when it exists; 0 or the errno.
@@ -77,15 +89,15 @@ int RemoveIfPresent(const QString& path)
 }
 
 // The file of an open database, copied byte for byte through the engine's
-// own handle of it into the new file `path`, which is synced. Outside a
-// transaction of its own the file holds the committed state: every commit is
-// written and synced before it returns, and the engine's lock keeps others
-// from writing it. A second descriptor of the file in this process would
-// free that lock when it is closed, and the open working copy a save copies
-// keeps its lock for the whole run. The new file is nobody else's until it is renamed into place,
-// so it needs no journal; a crash before that leaves only a torn copy under
-// a side name.
-bool CopyThroughEngine(sqlite3* source, const QString& path, const QString& folder, QString& cause)
+// own handle of it into the new file `out`, which the caller syncs. Outside
+// a transaction of its own the file holds the committed state: every commit
+// is written and synced before it returns, and the engine's lock keeps
+// others from writing it. A second descriptor of the file in this process
+// would free that lock when it is closed, and the open working copy a save
+// copies keeps its lock for the whole run. The new file is nobody else's
+// until it is renamed into place, so it needs no journal; a crash before
+// that leaves only a torn copy under a side name.
+bool CopyThroughEngine(sqlite3* source, int out, const QString& folder, QString& cause)
 {
     sqlite3_file* file = nullptr;
     int rc = sqlite3_file_control(source, "main", SQLITE_FCNTL_FILE_POINTER, &file);
@@ -94,11 +106,6 @@ bool CopyThroughEngine(sqlite3* source, const QString& path, const QString& fold
         rc = file && file->pMethods ? file->pMethods->xFileSize(file, &size) : SQLITE_MISUSE;
     if (rc != SQLITE_OK) {
         cause = EngineFailureCause(source, rc, folder);
-        return false;
-    }
-    const int out = CreateNew(path);
-    if (out < 0) {
-        cause = SystemFailureCause(errno, folder);
         return false;
     }
     // At most one chunk, no larger than the file, and not zeroed: filling a
@@ -114,12 +121,21 @@ bool CopyThroughEngine(sqlite3* source, const QString& path, const QString& fold
             error = WriteToDisk(out, buffer.get(), static_cast<size_t>(chunk));
         offset += chunk;
     }
-    const int synced = SyncAndClose(out);
     if (rc != SQLITE_OK)
         cause = EngineFailureCause(source, rc, folder);
-    else if (error || synced)
-        cause = SystemFailureCause(error ? error : synced, folder);
-    return rc == SQLITE_OK && !error && !synced;
+    else if (error)
+        cause = SystemFailureCause(error, folder);
+    return rc == SQLITE_OK && !error;
+}
+
+// The check a start makes of the main file, made of a file that is to
+// become it; empty when it passes, else why not.
+QString CheckNewFile(const QString& path)
+{
+    DatabaseFileCheck check(path);
+    if (check.PassesQuickCheck())
+        return {};
+    return check.Finding().isEmpty() ? QStringLiteral("?") : check.Finding();
 }
 
 void ShowSaveFailed(const QString& cause)
@@ -154,11 +170,11 @@ QString CWorkingCopy::PreviousOldPath() const
     return Path(QStringLiteral("old.mdb.prev"));
 }
 
-bool CWorkingCopy::CreateFromMain(sqlite3* heldMain, QString& cause) const
+CWorkingCopy::Copy CWorkingCopy::CreateFromMain(DatabaseFileCheck& heldMain, QString& cause) const
 {
     if (QFile::exists(TempPath())) {
         cause = SystemFailureCause(EEXIST, m_folder);
-        return false;
+        return Copy::Failed;
     }
     // A copy cut short by a crash must never pass for a working copy: it is
     // synced before it takes the name, and one lost with the power anyway is
@@ -170,25 +186,38 @@ bool CWorkingCopy::CreateFromMain(sqlite3* heldMain, QString& cause) const
         error = RemoveIfPresent(part);
     if (error) {
         cause = SystemFailureCause(error, m_folder);
-        return false;
+        return Copy::Failed;
     }
     // The file the engine holds, through a descriptor of this copy's own,
     // so the system copies it within itself. Closing that descriptor frees
     // the engine's write lock on the file too (the system keeps a process's
     // locks on a file only while all its descriptors of it are open), so it
-    // is closed only once the copy is whole: the lock is needed no longer,
-    // and the caller closes the engine's handle right after.
-    if (const int error = CopySynced(QFile::decodeName(sqlite3_db_filename(heldMain, "main")), part)) {
-        cause = SystemFailureCause(error, m_folder);
+    // stays open until both the copy and the check are done.
+    const int in = OpenToRead(QFile::decodeName(sqlite3_db_filename(heldMain.Handle(), "main")));
+    if (in < 0) {
+        cause = SystemFailureCause(errno, m_folder);
+        return Copy::Failed;
+    }
+    // The check reads the whole file through the engine while the system
+    // copies it; the copy waits for it only before it takes its name.
+    auto whole = std::async(std::launch::async | std::launch::deferred,
+                            [&heldMain] { return heldMain.PassesQuickCheck(); });
+    error = CopySynced(in, part);
+    const bool sound = whole.get();
+    ::close(in);
+    if (!sound || error) {
         RemoveIfPresent(part);
-        return false;
+        if (!sound)
+            return Copy::Damaged;
+        cause = SystemFailureCause(error, m_folder);
+        return Copy::Failed;
     }
     if (const int renamed = RenameOver(part, TempPath())) {
         cause = SystemFailureCause(renamed, m_folder);
         RemoveIfPresent(part);
-        return false;
+        return Copy::Failed;
     }
-    return true;
+    return Copy::Made;
 }
 
 bool CWorkingCopy::Save(sqlite3* openDatabase) const
@@ -223,7 +252,30 @@ bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
             return false;
         }
     }
-    return CopyThroughEngine(openDatabase, NewPath(), m_folder, cause);
+    const int out = CreateNew(NewPath());
+    if (out < 0) {
+        cause = SystemFailureCause(errno, m_folder);
+        return false;
+    }
+    if (!CopyThroughEngine(openDatabase, out, m_folder, cause)) {
+        ::close(out);
+        return false;
+    }
+    // The new file is checked while the system writes it to the disk: a
+    // damaged working copy must never become the main file or "old.mdb".
+    auto finding = std::async(std::launch::async | std::launch::deferred, [this] { return CheckNewFile(NewPath()); });
+    const int synced = SyncAndClose(out);
+    const QString damage = finding.get();
+    if (!damage.isEmpty()) {
+        cause = QString::fromUtf8("Die Arbeitskopie %1 ist beschädigt; %2 und %3 bleiben unverändert.\n%4")
+                    .arg(QFile::decodeName(sqlite3_db_filename(openDatabase, "main")), MainPath(), OldPath(), damage);
+        return false;
+    }
+    if (synced) {
+        cause = SystemFailureCause(synced, m_folder);
+        return false;
+    }
+    return true;
 }
 
 bool CWorkingCopy::KeepMainAsOld(QString& cause) const
@@ -276,8 +328,12 @@ QString CWorkingCopy::MoveAside(qint64 now) const
 
 bool CWorkingCopy::RemoveWorkingCopy() const
 {
-    if (RemoveIfPresent(TempPath()) == 0)
+    // The journal goes after its database, which is closed and whole: a
+    // journal without a database harms nothing, the next copy removes it.
+    if (RemoveIfPresent(TempPath()) == 0) {
+        RemoveIfPresent(TempPath() + QStringLiteral("-journal"));
         return true;
+    }
     ShowMessage(QStringLiteral("Datei ") + TempPath() + QStringLiteral(" konnte nicht gelöscht werden!"),
                 MsgIcon::Exclamation);
     return false;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class DatabaseFileCheck;
 struct sqlite3;
 
 class CWorkingCopy
@@ -19,25 +20,35 @@ public:
     QString OldPath() const;
     QString NewPath() const;
 
-    // Copies the main file, held by the engine handle `heldMain` (see
-    // DatabaseFileCheck), to the working copy through a side file, synced and
-    // writable for the user whatever the main file's mode. False, with the
-    // cause in German, when the copy fails (nothing is left behind then) or
-    // the working copy exists.
-    bool CreateFromMain(sqlite3* heldMain, QString& cause) const;
+    enum class Copy
+    {
+        Made,
+        Damaged, // the main file failed the check; heldMain.Finding() says why
+        Failed,  // the copy failed or the working copy exists; see the cause
+    };
+    // Copies the main file, held by `heldMain` after a sound verdict, to the
+    // working copy through a side file, synced and writable for the user
+    // whatever the main file's mode. The check of every page
+    // (PassesQuickCheck) runs on a thread of its own while the file is
+    // copied, and only a main file that passes it gives a working copy.
+    // Nothing is left behind but a working copy that was made.
+    Copy CreateFromMain(DatabaseFileCheck& heldMain, QString& cause) const;
 
     // Writes the committed state of the open database into "new.mdb" (synced
-    // once), makes the main file "old.mdb" and renames "new.mdb" to the main
-    // file, which thus exists whole at every instant. Shows what failed and
-    // why (also a closed database, nullptr, or an open transaction); false
-    // leaves the main file and "old.mdb" as they were.
+    // once) and checks it as a start checks the main file, then makes the
+    // main file "old.mdb" and renames "new.mdb" to the main file, which thus
+    // exists whole at every instant. Shows what failed and why (also a
+    // closed database, nullptr, an open transaction, or a copy that fails
+    // the check: the working copy is damaged); false leaves the main file
+    // and "old.mdb" as they were.
     bool Save(sqlite3* openDatabase) const;
 
     // Renames an unusable working copy aside, with the date in its name, so it
     // can be rescued; the new path, or empty when the rename failed.
     QString MoveAside(qint64 now) const;
 
-    // Deletes the working copy; shows a message when that fails.
+    // Deletes the working copy with its journal; shows a message when the
+    // working copy cannot be deleted.
     bool RemoveWorkingCopy() const;
     // Deletes a working copy that was never opened, with its journal, silently.
     void DiscardWorkingCopy() const;
@@ -59,8 +70,8 @@ private:
     QString OldPartPath() const;
     // Where the backup a save replaces stays until DropPreviousBackup.
     QString PreviousOldPath() const;
-    // The copy of the open database as NewPath(); false (with the cause)
-    // when it failed.
+    // The copy of the open database as NewPath(), checked; false (with the
+    // cause) when it failed or the copy fails the check.
     bool WriteNewFile(sqlite3* openDatabase, QString& cause) const;
     // "old.mdb" takes the main file's state, the main file stays; false (both
     // as they were, the cause set, the failed rename shown) when that failed.

@@ -3,6 +3,7 @@
 #include "core/db/upgrade/NewDatabase.h"
 #include "support/DamagedFiles.h"
 #include "support/HeldDatabase.h"
+#include "support/OldDatabase.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -57,6 +58,61 @@ TEST(DatabaseFileCheck, TellsTheProgramsDatabaseFromWhatCannotServeAsIt)
     }
     EXPECT_FALSE(DatabaseFileCheck(dir.File(QStringLiteral("missing.mdb"))).IsKorvanexDatabase());
     EXPECT_FALSE(QFile::exists(dir.File(QStringLiteral("missing.mdb"))));
+}
+
+// Whatever part of the file is damaged, the check says so in the engine's
+// words and changes nothing; a file of an older version lacks the newer
+// columns by right.
+TEST(DatabaseFileCheck, EveryDamagedPartOfAFileFailsTheCheckWithTheEnginesFinding)
+{
+    TempDir dir;
+    const QString sound = dir.File(QStringLiteral("sound.mdb"));
+    ASSERT_TRUE(CreateNewDatabase(sound));
+    ASSERT_TRUE(AddProbeRows(sound, 500));
+    {
+        DatabaseFileCheck check(sound);
+        EXPECT_TRUE(check.PassesQuickCheck());
+        EXPECT_TRUE(check.Finding().isEmpty());
+    }
+    const QString old = dir.File(QStringLiteral("old.mdb"));
+    CreateOldDatabase(old, 17);
+    EXPECT_TRUE(DatabaseFileCheck(old).PassesQuickCheck());
+
+    const struct
+    {
+        const char* name;
+        const char* finding;
+    } findings[] = {
+        {"schema format byte", "unsupported file format"},
+        {"text encoding byte", "malformed database schema"},
+        {"write version byte", "attempt to write a readonly database"},
+        {"freelist header", "Main freelist: size is 0 but should be 7"},
+        {"renamed column in the schema text", "Es fehlt die Spalte Abzugsberechnung.Mittel_TS."},
+        {"zeroed page", "btreeInitPage() returns error code 11"},
+    };
+    const std::vector<DamagedVariant> variants = DamagedVariants(Bytes(sound));
+    ASSERT_EQ(variants.size(), std::size(findings));
+    for (size_t i = 0; i < variants.size(); ++i) {
+        const DamagedVariant& variant = variants[i];
+        SCOPED_TRACE(variant.name);
+        ASSERT_STREQ(variant.name, findings[i].name);
+        ASSERT_NE(variant.content, Bytes(sound));
+        const QString path = dir.File(QStringLiteral("case.mdb"));
+        QFile::remove(path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(variant.content);
+        file.close();
+        DatabaseFileCheck check(path);
+        const DatabaseFileCheck::State state = check.Examine();
+        EXPECT_TRUE(state == DatabaseFileCheck::State::Damaged || state == DatabaseFileCheck::State::Sound);
+        EXPECT_FALSE(check.PassesQuickCheck());
+        EXPECT_TRUE(check.Cause().isEmpty());
+        EXPECT_TRUE(check.Finding().contains(QString::fromUtf8(findings[i].finding))) << check.Finding().toStdString();
+        EXPECT_FALSE(check.Finding().contains(u'\n'));
+        EXPECT_EQ(Bytes(path), variant.content);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    }
 }
 
 // A database of the program with rows in "Probe", for another program to

@@ -158,10 +158,35 @@ TEST_F(KorvanexDocTest, FreshWorkingCopyDropsAJournalWithoutItsDatabase)
         DatabaseFileCheck main(File(QStringLiteral("Korvanex.mdb")));
         ASSERT_TRUE(main.IsKorvanexDatabase());
         QString cause;
-        ASSERT_TRUE(CWorkingCopy(Folder()).CreateFromMain(main.Handle(), cause)) << cause.toStdString();
+        ASSERT_EQ(CWorkingCopy(Folder()).CreateFromMain(main, cause), CWorkingCopy::Copy::Made) << cause.toStdString();
     }
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("temp.mdb-journal"))));
     EXPECT_EQ(Bytes(File(QStringLiteral("temp.mdb"))), Bytes(File(QStringLiteral("Korvanex.mdb"))));
+}
+
+// A session killed between two changes leaves the working copy's journal
+// beside it, its header cleared; the end of the next session removes it with
+// the working copy, even when that session changed nothing.
+TEST_F(KorvanexDocTest, TheEndRemovesTheWorkingCopyWithItsJournal)
+{
+    MakeMain();
+    const QString temp = File(QStringLiteral("temp.mdb"));
+    ASSERT_TRUE(CreateNewDatabase(temp));
+    ASSERT_TRUE(WriteFile(temp + QStringLiteral("-journal"), QByteArray(8192, '\0')));
+    ASSERT_TRUE(Doc().OnNewDocument());
+    EXPECT_TRUE(Doc().IsModified());
+    Doc().OnCloseDocument();
+    EXPECT_FALSE(QFile::exists(temp));
+    EXPECT_FALSE(QFile::exists(temp + QStringLiteral("-journal")));
+
+    ASSERT_TRUE(StartAgain());
+    WriteSomething();
+    ASSERT_TRUE(Doc().SaveDatabase());
+    WriteSomething();
+    Doc().OnCloseDocument();
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.mdb*")}, QDir::Files),
+              QStringList({QStringLiteral("Korvanex.mdb"), QStringLiteral("old.mdb")}));
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 TEST_F(KorvanexDocTest, LastSelectionComesFromTheSettings)

@@ -8,6 +8,7 @@
 #include "gui/app/CWorkingCopy.h"
 #include "core/db/DatabaseFileCheck.h"
 #include "support/DamagedFiles.h"
+#include "support/HeldDatabase.h"
 #include "support/OldDatabase.h"
 
 #include <QDateTime>
@@ -213,15 +214,17 @@ TEST_F(StartUpSafetyTest, ADamagedMainFileIsNamedAndLeftAsItIs)
         Exec(db, "CREATE TABLE Kunden(Name TEXT)");
         sqlite3_close(db);
     }
+    // What the engine says of the file follows in a line of its own.
     const struct
     {
         const char* name;
         QByteArray content;
+        const char* finding;
     } cases[] = {
-        {"random bytes", random},
-        {"truncated", good.left(good.size() / 2)},
-        {"zero bytes", QByteArray()},
-        {"another program's database", Bytes(other)},
+        {"random bytes", random, "file is not a database"},
+        {"truncated", good.left(good.size() / 2), "database disk image is malformed"},
+        {"zero bytes", QByteArray(), ""},
+        {"another program's database", Bytes(other), ""},
     };
     for (const auto& c : cases) {
         for (const bool withOld : {false, true}) {
@@ -237,6 +240,8 @@ TEST_F(StartUpSafetyTest, ADamagedMainFileIsNamedAndLeftAsItIs)
             QString expected = Damaged(Main());
             if (withOld)
                 expected += QStringLiteral("\nDie vorherige Fassung ist als %1 erhalten.").arg(Old());
+            if (*c.finding)
+                expected += QStringLiteral("\n(%1)").arg(QLatin1String(c.finding));
             for (int start = 0; start < 3; ++start) {
                 m_messages.Clear();
                 EXPECT_FALSE(StartAgain());
@@ -248,6 +253,95 @@ TEST_F(StartUpSafetyTest, ADamagedMainFileIsNamedAndLeftAsItIs)
             EXPECT_EQ(Listing(Folder()), before);
             EXPECT_EQ(Bytes(Main()), c.content);
         }
+    }
+}
+
+// A sound database of the program with rows beyond its schema pages.
+QByteArray SoundDatabase(const QString& path, int rows = 500)
+{
+    if (!CreateNewDatabase(path) || !AddProbeRows(path, rows))
+        return {};
+    return Bytes(path);
+}
+
+QString Kept(const QString& old)
+{
+    return QStringLiteral("Die vorherige Fassung ist als %1 erhalten.").arg(old);
+}
+
+// Whatever part of the main file is damaged, the start names it and the
+// backup in German, the engine's words only in a line of their own after
+// that, and changes nothing.
+TEST_F(StartUpSafetyTest, EveryDamagedPartOfTheMainFileGetsTheDamagedFileMessage)
+{
+    const QByteArray good = SoundDatabase(m_dir.File(QStringLiteral("good.mdb")));
+    ASSERT_FALSE(good.isEmpty());
+    for (const DamagedVariant& variant : DamagedVariants(good)) {
+        SCOPED_TRACE(variant.name);
+        m_doc.reset();
+        m_messages.Clear();
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        ASSERT_TRUE(WriteFile(Main(), variant.content));
+        ASSERT_TRUE(WriteFile(Old(), good));
+        const QStringList before = Listing(Folder());
+        EXPECT_FALSE(StartAgain());
+        ASSERT_EQ(m_messages.Texts().size(), 1);
+        const QStringList lines = m_messages.Texts()[0].split(u'\n');
+        ASSERT_EQ(lines.size(), 3) << m_messages.Texts()[0].toStdString();
+        EXPECT_EQ(lines[0], Damaged(Main()));
+        EXPECT_EQ(lines[1], Kept(Old()));
+        EXPECT_TRUE(lines[2].size() > 2 && lines[2].startsWith(u'(') && lines[2].endsWith(u')'));
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        m_doc.reset();
+        EXPECT_EQ(Listing(Folder()), before);
+        EXPECT_EQ(Bytes(Main()), variant.content);
+        EXPECT_EQ(Bytes(Old()), good);
+    }
+}
+
+// One zeroed page, which the header and the schema do not show: a main file
+// with it is named at the start; a working copy with it (taken up after a
+// session that ended without saving) never reaches the main file or
+// "old.mdb", however often the user saves.
+TEST_F(StartUpSafetyTest, AZeroedPageIsNamedAtTheStartAndNeverSaved)
+{
+    const QByteArray good = SoundDatabase(m_dir.File(QStringLiteral("good.mdb")));
+    const QByteArray older = SoundDatabase(m_dir.File(QStringLiteral("older.mdb")), 400);
+    ASSERT_FALSE(good.isEmpty());
+    ASSERT_NE(good, older);
+    const QByteArray damaged = WithLastPageZeroed(good);
+    ASSERT_TRUE(WriteFile(Main(), damaged));
+    ASSERT_TRUE(WriteFile(Old(), older));
+    EXPECT_FALSE(StartAgain());
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_TRUE(m_messages.Texts()[0].startsWith(Damaged(Main()) + u'\n' + Kept(Old()) + QStringLiteral("\n(")))
+        << m_messages.Texts()[0].toStdString();
+    m_doc.reset();
+    EXPECT_EQ(Bytes(Main()), damaged);
+    EXPECT_EQ(Bytes(Old()), older);
+    EXPECT_FALSE(QFile::exists(Temp()));
+
+    m_messages.Clear();
+    ASSERT_TRUE(WriteFile(Main(), good));
+    ASSERT_TRUE(WriteFile(Temp(), damaged));
+    ASSERT_TRUE(StartAgain());
+    const QString refused = QString::fromUtf8("Die Datenbank konnte nicht gespeichert werden!\nDie Arbeitskopie %1 ist "
+                                              "beschädigt; %2 und %3 bleiben unverändert.\n")
+                                .arg(Temp(), Main(), Old());
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        m_messages.Clear();
+        EXPECT_FALSE(Doc().SaveDatabase());
+        ASSERT_EQ(m_messages.Texts().size(), 1);
+        EXPECT_TRUE(m_messages.Texts()[0].startsWith(refused)) << m_messages.Texts()[0].toStdString();
+        EXPECT_GT(m_messages.Texts()[0].size(), refused.size());
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Stop);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Bytes(Main()), good);
+        EXPECT_EQ(Bytes(Old()), older);
+        EXPECT_TRUE(QFile::exists(Temp()));
+        EXPECT_FALSE(QFile::exists(New()));
     }
 }
 
