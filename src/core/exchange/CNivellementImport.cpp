@@ -117,6 +117,16 @@ bool CNivellementImport::FinishNivMessung(CMessung& messung, const CAufmassblatt
            && messung.m_nLZAIndex != -1;
 }
 
+int CNivellementImport::FirstSeriesOutOfRange(CMessung& messung)
+{
+    for (int reihe = 0; reihe < 4; ++reihe) {
+        const float wert = Schicht(messung, reihe);
+        if (wert != -1.0f && !(wert >= 0.0f && static_cast<double>(wert) < kDickeGrenze))
+            return reihe;
+    }
+    return -1;
+}
+
 void CNivellementImport::LeaveMissingFrom(CMessung& messung, int reihe) const
 {
     // Series 1 and 2 are always levelled, 3 and 4 with their base courses.
@@ -141,11 +151,15 @@ std::vector<CMessung> CNivellementImport::BuildMessungen(const d66Liste& liste, 
     const auto finish = [&] {
         if (!hatDaten || !FinishNivMessung(messung, blatt))
             return;
-        if (ohneDickeAb >= 0) {
+        if (ohneDickeAb >= 0)
             LeaveMissingFrom(messung, ohneDickeAb);
-            if (ohneDicke)
-                ohneDicke->push_back(messungen.size());
-        }
+        // A series adds the layers above it: the sum, too, must be a
+        // thickness the sheet holds.
+        const int ausserhalb = FirstSeriesOutOfRange(messung);
+        if (ausserhalb >= 0)
+            LeaveMissingFrom(messung, ausserhalb);
+        if ((ohneDickeAb >= 0 || ausserhalb >= 0) && ohneDicke)
+            ohneDicke->push_back(messungen.size());
         messungen.push_back(messung);
     };
     const d66Element* vorher = nullptr;
@@ -209,9 +223,10 @@ void CNivellementImport::MeldeOhneDicke(const CBauleistung& bauleistung, const s
 {
     // A long list is cut: the places can be found in the sheet.
     constexpr size_t kZeilen = 20;
-    QString text = QStringLiteral("An folgenden Stellen liegt eine untere Ebene höher als die obere\n"
-                                  "oder 1.000 cm oder mehr unter ihr; die Schichtdicken dort\n"
-                                  "wurden als fehlend übernommen:\n");
+    QString text = QStringLiteral("An folgenden Stellen liegt eine untere Ebene höher als die obere,\n"
+                                  "oder eine Schichtdicke erreicht allein oder mit den Schichten\n"
+                                  "über ihr 1.000 cm; die Schichtdicken dort wurden als fehlend\n"
+                                  "übernommen:\n");
     for (size_t i = 0; i < ohneDicke.size() && i < kZeilen; ++i) {
         const CMessung& messung = messungen.at(ohneDicke[i]);
         text += QStringLiteral("%1  %2\n").arg(bauleistung.FormatStation(messung.m_fStation), messung.m_strLZA);

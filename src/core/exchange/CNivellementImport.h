@@ -58,7 +58,9 @@ public:
     // entries of the work item's scheme. A pair of levels whose lower level
     // lies above the upper one, or 1,000 cm or more below it, gives no
     // thickness: that series and those that build on it stay missing, and
-    // `ohneDicke` (when given) receives the measurement's index.
+    // `ohneDicke` (when given) receives the measurement's index. So does a
+    // series whose sum of the layers above reaches 1,000 cm: every value
+    // stored is -1 or a thickness from 0 to below 1,000 cm.
     std::vector<CMessung> BuildMessungen(const d66Liste& liste, int n, const CAufmassblatt& blatt,
                                          std::vector<size_t>* ohneDicke = nullptr) const;
 
@@ -72,6 +74,9 @@ private:
     // for them among the work item's points.
     bool StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, std::vector<CMessung>& messungen);
 
+    // The first series (0..3) that is neither missing nor 0 to below
+    // 1,000 cm; -1 when there is none.
+    static int FirstSeriesOutOfRange(CMessung& messung);
     // Series `reihe` and the series below it that are levelled, which add
     // its layer to theirs, become missing.
     void LeaveMissingFrom(CMessung& messung, int reihe) const;

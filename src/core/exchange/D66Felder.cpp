@@ -41,6 +41,20 @@ int ParseD66Int(QStringView field)
     return static_cast<int>(negative ? -value : value);
 }
 
+bool IsD66SignInFront(QStringView field)
+{
+    qsizetype i = 0;
+    while (i < field.size() && IsBlank(field[i]))
+        ++i;
+    if (i < field.size() && (field[i] == u'+' || field[i] == u'-'))
+        ++i;
+    for (; i < field.size(); ++i) {
+        if (field[i] == u'+' || field[i] == u'-')
+            return false;
+    }
+    return true;
+}
+
 int ParseD66Fields(QStringView line, D66Felder& fields)
 {
     fields.fill(QStringView());

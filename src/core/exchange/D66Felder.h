@@ -14,6 +14,12 @@ using D66Felder = std::array<QStringView, kD66MaxFelder>;
 // the int range; a field without digits gives 0.
 int ParseD66Int(QStringView field);
 
+// Whether the field's value is the number it writes: at most one sign, and
+// that before the digits ("+19.913", "-3.500", " - 1.5"). A sign after a
+// digit or a second sign ("3.500-", "1-2", "+-1") makes ParseD66Int read
+// another number; such a field is refused.
+bool IsD66SignInFront(QStringView field);
+
 // Cuts the line at the fixed columns into at most 16 fields (views into
 // the line); after each field the line ends when the rest holds nothing but
 // blanks. Returns the number of fields taken; the others are empty.

@@ -32,7 +32,7 @@ void d66Liste::Reset()
             zelle = Zelle();
 }
 
-d66Liste::Gelesen d66Liste::ReadFile(const QString& path)
+d66Liste::Gelesen d66Liste::ReadFile(const QString& path, QString* fehler)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -42,8 +42,19 @@ d66Liste::Gelesen d66Liste::ReadFile(const QString& path)
     CDatei datei;
     if (!datei.LoadFile(path))
         return Gelesen::NichtLesbar;
-    for (const QString& line : datei.Lines())
-        AddLine(line);
+    const size_t vorher = m_Punkte.size();
+    const QStringList& lines = datei.Lines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString feld;
+        if (AddLine(lines.at(i), &feld))
+            continue;
+        // Read as digits alone the number would be another: nothing of
+        // the file is taken.
+        m_Punkte.resize(vorher);
+        if (fehler)
+            *fehler = QStringLiteral("%1 (Zeile %2: \"%3\")").arg(QFileInfo(path).fileName()).arg(i + 1).arg(feld);
+        return Gelesen::Vorzeichen;
+    }
     return Gelesen::Ja;
 }
 
@@ -59,9 +70,12 @@ d66Liste::Lesung d66Liste::ReadFiles(const QStringList& paths)
             zeitGelesen = true;
         }
         const size_t vorher = m_Punkte.size();
-        const Gelesen gelesen = ReadFile(path);
+        QString fehler;
+        const Gelesen gelesen = ReadFile(path, &fehler);
         if (gelesen == Gelesen::ZuGross)
             lesung.zuGross = true;
+        else if (gelesen == Gelesen::Vorzeichen)
+            lesung.vorzeichen.append(fehler);
         else if (m_Punkte.size() == vorher)
             lesung.ohneDaten.append(info.fileName());
     }
@@ -77,6 +91,12 @@ void d66Liste::Melde(const Lesung& lesung)
         ShowMessage(QStringLiteral("Die ausgewählte Datei hat nicht das richtige Format!\n"
                                    "Die Messwerte können nicht importiert werden!"));
     }
+    if (!lesung.vorzeichen.isEmpty()) {
+        ShowMessage(QStringLiteral("Folgende Dateien wurden nicht gelesen, weil in ihnen\n"
+                                   "ein Vorzeichen nicht vor seiner Zahl steht:\n")
+                        + lesung.vorzeichen.join(u'\n'),
+                    MsgIcon::Exclamation);
+    }
     if (lesung.ohneDaten.isEmpty())
         return;
     // A foreign file, one with shifted columns or one whose levels have
@@ -88,26 +108,42 @@ void d66Liste::Melde(const Lesung& lesung)
                 MsgIcon::Exclamation);
 }
 
-void d66Liste::AddLine(QStringView line)
+bool d66Liste::AddLine(QStringView line, QString* feld)
 {
     D66Felder felder;
     const int anzahl = ParseD66Fields(line, felder);
     if (anzahl < kMinFelder || ParseD66Int(felder[kTyp]) != kRecordType)
-        return;
+        return true;
     d66Element punkt;
     punkt.m_nCode = ParseD66Int(felder[kCode]);
     if (!m_nEbenenCode.IsUsed(punkt.m_nCode))
-        return;
+        return true;
+    // Every number read must be the one written, before any point is taken.
+    const auto lesbar = [&](size_t index) {
+        if (IsD66SignInFront(felder[index]))
+            return true;
+        if (feld)
+            *feld = felder[index].trimmed().toString();
+        return false;
+    };
+    int punkte = 1;
+    while (punkte < kSpalten && anzahl > 2 * (punkte + 1) + 3)
+        ++punkte;
+    if (!lesbar(kStation))
+        return false;
+    for (int k = 1; k <= punkte; ++k) {
+        if (!lesbar(static_cast<size_t>(2 * k + 2)) || !lesbar(static_cast<size_t>(2 * k + 3)))
+            return false;
+    }
     punkt.m_nStation = ParseD66Int(felder[kStation]);
-    for (int k = 1; k <= kSpalten; ++k) {
+    for (int k = 1; k <= punkte; ++k) {
         const int lageFeld = 2 * k + 2;
-        if (k > 1 && anzahl <= lageFeld + 1)
-            break;
         punkt.m_nLage = ParseD66Int(felder[static_cast<size_t>(lageFeld)]);
         punkt.m_nHoehe = ParseD66Int(felder[static_cast<size_t>(lageFeld + 1)]);
         if (k == 1 || punkt.m_nLage != kLageFrei)
             m_Punkte.push_back(punkt);
     }
+    return true;
 }
 
 void d66Liste::Evaluate()

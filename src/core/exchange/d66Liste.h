@@ -35,7 +35,7 @@ public:
         int32_t m_nAnzahl = 0;
     };
 
-    enum class Gelesen { Ja, NichtLesbar, ZuGross };
+    enum class Gelesen { Ja, NichtLesbar, ZuGross, Vorzeichen };
 
     // What reading the chosen files found.
     struct Lesung
@@ -43,6 +43,7 @@ public:
         qint64 dateiZeit = 0;  // modification time of the last file that has one; now when none
         bool zuGross = false;  // a file was too large to be a levelling file
         QStringList ohneDaten; // names of the files that gave no point
+        QStringList vorzeichen; // per file refused for a misplaced sign: name, line and field
     };
 
     d66Liste() { Reset(); }
@@ -52,17 +53,23 @@ public:
     void Reset();
 
     // Appends the points of every used line of the file. A file that cannot
-    // be read adds nothing; an oversized file is not read.
-    Gelesen ReadFile(const QString& path);
+    // be read adds nothing; an oversized file is not read; a file with a
+    // number whose sign stands elsewhere than before its digits adds
+    // nothing, and `fehler` (when given) names its line and field.
+    Gelesen ReadFile(const QString& path, QString* fehler = nullptr);
     // Empties the list, reads the files in turn and evaluates the points.
     Lesung ReadFiles(const QStringList& paths);
-    // Tells the user of a file too large to be a levelling file and of the
-    // files that hold no levelling data for the level codes.
+    // Tells the user of a file too large to be a levelling file, of the
+    // files refused for a misplaced sign and of the files that hold no
+    // levelling data for the level codes.
     static void Melde(const Lesung& lesung);
     // Appends the points of one line when it is used: at least 6 fields,
     // record type 66 and a level code in use. Point 1 always, point k
     // (2..6) when the line reaches its height and its position is set.
-    void AddLine(QStringView line);
+    // False, appending nothing, when the station or a position or height
+    // read has its sign elsewhere than before its digits (IsD66SignInFront);
+    // `feld` (when given) then receives that field.
+    bool AddLine(QStringView line, QString* feld = nullptr);
 
     // Sorts the points (CompareD66Element) and computes the station range,
     // the columns (sorted by position) and the statistics.

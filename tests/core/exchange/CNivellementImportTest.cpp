@@ -179,9 +179,10 @@ TEST_F(CNivellementImportTest, WorkItemWithoutBinderCourseKeepsSeriesOneMissing)
 
 TEST_F(CNivellementImportTest, LevelsGivingNoThicknessLeaveItMissingAndAreNamed)
 {
-    const QString kKopf = QStringLiteral("An folgenden Stellen liegt eine untere Ebene höher als die obere\n"
-                                         "oder 1.000 cm oder mehr unter ihr; die Schichtdicken dort\n"
-                                         "wurden als fehlend übernommen:\n");
+    const QString kKopf = QStringLiteral("An folgenden Stellen liegt eine untere Ebene höher als die obere,\n"
+                                         "oder eine Schichtdicke erreicht allein oder mit den Schichten\n"
+                                         "über ihr 1.000 cm; die Schichtdicken dort wurden als fehlend\n"
+                                         "übernommen:\n");
     struct Case
     {
         const char* what;
@@ -200,6 +201,15 @@ TEST_F(CNivellementImportTest, LevelsGivingNoThicknessLeaveItMissingAndAreNamed)
         {"ten metres of surface course",
          {D66Zeile(90, 500000, {{0, 30000}}), D66Zeile(80, 500000, {{0, 20000}})},
          {"1|0.500|li|-1.0|-1.0|-1.0|0.0|0.0|"}},
+        // Each layer below 1,000 cm, but the series add the layers above.
+        {"a milling level of 0.199 m for 9.913 m: series 3 would be 1006.1 cm",
+         {D66Zeile(90, 500000, {{0, 10260}}), D66Zeile(80, 500000, {{0, 10220}}),
+          D66Zeile(70, 500000, {{0, 10113}}), D66Zeile(20, 500000, {{0, 199}})},
+         {"1|0.500|li|4.0|14.7|-1.0|0.0|0.0|"}},
+        {"two layers of 500 cm: series 2 would be 1,000 cm",
+         {D66Zeile(90, 500000, {{0, 20000}}), D66Zeile(80, 500000, {{0, 15000}}),
+          D66Zeile(70, 500000, {{0, 10000}})},
+         {"1|0.500|li|500.0|-1.0|-1.0|0.0|0.0|"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,6 +224,17 @@ TEST_F(CNivellementImportTest, LevelsGivingNoThicknessLeaveItMissingAndAreNamed)
     m_bl = Store(Bauleistung());
     ASSERT_TRUE(Import({D66Zeile(90, 500000, {{0, 10200}}), D66Zeile(80, 500000, {{0, 10200}})}));
     EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|0.0|-1.0|-1.0|0.0|0.0|"}));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+TEST_F(CNivellementImportTest, HeightsWrittenWithAPlusReadAsTheirNumbers)
+{
+    QStringList lines = Beispiel(500000, {0});
+    for (QString& line : lines)
+        line.replace(QStringLiteral(" 10."), QStringLiteral("+10.")).replace(QStringLiteral("  9."), QStringLiteral(" +9."));
+    ASSERT_TRUE(lines.at(0).contains(QStringLiteral("+10.300")) && lines.at(4).contains(QStringLiteral("+9.900")));
+    ASSERT_TRUE(Import(lines));
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|4.0|16.0|36.0|0.0|0.0|"}));
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 

@@ -27,6 +27,14 @@ TEST(D66Test, FieldValueIsTheDigitsInOrder)
         EXPECT_EQ(ParseD66Int(QString::fromLatin1(c.field)), c.value) << c.field;
 }
 
+TEST(D66Test, SignOnlyBeforeTheDigits)
+{
+    for (const char* field : {"+19.913", " -3.500", "- 1.5", "10.300", "", "-", "  +0"})
+        EXPECT_TRUE(IsD66SignInFront(QString::fromLatin1(field))) << field;
+    for (const char* field : {"3.5-", "1-2", "+-1", "--1", "10.3+", " 1 +2"})
+        EXPECT_FALSE(IsD66SignInFront(QString::fromLatin1(field))) << field;
+}
+
 TEST(D66Test, LineIsCutAtTheFixedColumnsUntilOnlyBlanksFollow)
 {
     D66Felder felder;
@@ -70,6 +78,30 @@ TEST_F(D66ListeTest, UsedLinesNeedTypeCodeAndAHeight)
     ASSERT_EQ(m_liste.GetSize(), 5) << "a position without its height gives no point";
     EXPECT_EQ(m_liste.GetAt(3), (d66Element{80, 600000, 0, 7}));
     EXPECT_EQ(m_liste.GetAt(4), (d66Element{80, 600000, 1000, 9}));
+}
+
+TEST_F(D66ListeTest, FileWithASignAfterItsDigitsIsRefusedWhole)
+{
+    const QString gut = D66Zeile(90, 500000, {{0, 10333}});
+    QString verkehrt = D66Zeile(80, 500000, {{0, 10220}, {1000, 10200}});
+    verkehrt.replace(QStringLiteral(" 10.200"), QStringLiteral("10.200-"));
+    QString feld;
+    EXPECT_FALSE(m_liste.AddLine(verkehrt, &feld));
+    EXPECT_EQ(feld, QStringLiteral("10.200-"));
+    EXPECT_TRUE(m_liste.IsEmpty()) << "not even the line's first point";
+
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("vorzeichen.d66"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((gut + QStringLiteral("\r\n") + verkehrt + QStringLiteral("\r\n")).toLatin1());
+    file.close();
+    const d66Liste::Lesung lesung = m_liste.ReadFiles({path, TestDataPath(QStringLiteral("exchange/d66_strecke.d66"))});
+    EXPECT_EQ(lesung.vorzeichen, QStringList({QStringLiteral("vorzeichen.d66 (Zeile 2: \"10.200-\")")}));
+    EXPECT_TRUE(lesung.ohneDaten.isEmpty());
+    for (const d66Element& punkt : m_liste.Punkte())
+        EXPECT_NE(punkt.m_nHoehe, 10333) << "nothing of the refused file";
+    EXPECT_GT(m_liste.GetSize(), 0) << "the other file is read";
 }
 
 TEST_F(D66ListeTest, EvaluateSortsAndFindsRangeColumnsAndStatistics)
