@@ -531,6 +531,23 @@ TEST_F(CViewAufmass2Test, DeletingTheRowThatCarriesAStationMovesNoMeasurement)
                                            QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
 }
 
+// Rows pasted above a row that shows the ditto mark leave it at its station.
+TEST_F(CViewAufmass2Test, PastingAboveADittoRowMovesNoMeasurement)
+{
+    Load();
+    Grid().SelectCells(3, kStation, 3, kStation);
+    RunMenu(1, 3);
+    Grid().clearSelection();
+    ASSERT_EQ(Text(8, kStation), kDittoText);
+    RunMenu(2, 8);
+    EXPECT_EQ(Text(8, kStation), QStringLiteral("0 + 000"));
+    EXPECT_EQ(Text(9, kStation), QStringLiteral("0 + 050"));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
+                                           "3 0 li 4.5 8.2 0 12 0|",
+                                           QString::fromUtf8("4 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
+}
+
 // A value typed into a spare row without choosing a position is refused by
 // the row and the station it stands under.
 TEST_F(CViewAufmass2Test, AValueWithoutAPositionIsRefusedByItsRow)
