@@ -502,8 +502,13 @@ WertelistenTabelle ZTVT()
 {
     WertelistenTabelle t = Vorschrift("ZTVT", "ZTVT_ID");
     t.sortierung = "eigene_Def, Vorschrift COLLATE NOCASE, Fassung COLLATE NOCASE, ZTVT_ID";
-    t.felder.push_back(Wert("ED_ATS", "Einzelwerte der Einbaudicke"));
-    t.felder.push_back(Wert("AD_ATS", "Arithm. Mittel der Einbaudicke"));
+    // A shortfall of single values in cm, of the mean in percent.
+    WertelistenFeld einzelwerte = Wert("ED_ATS", "Einzelwerte der Einbaudicke");
+    einzelwerte.bereich = kSchichtdicke;
+    WertelistenFeld mittel = Wert("AD_ATS", "Arithm. Mittel der Einbaudicke");
+    mittel.bereich = kProzent;
+    t.felder.push_back(einzelwerte);
+    t.felder.push_back(mittel);
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateZTVT(ToZTVT(z)); };
     t.loeschen = [](CDb& db, int32_t id) {
         // A ZTV Asphalt row of the user's that names the regulation as its

@@ -143,8 +143,9 @@ bool WertelistenTabelle::IstEingebaut(const WerteZeile& zeile) const
 
 Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text)
 {
+    // The archive writes the values with three decimals.
     Eingabezahl wert = text.isEmpty() ? LeseZahl(QStringLiteral("0"), QString())
-                                      : LeseZahl(text, QString::fromUtf8(feld.name), feld.bereich);
+                                      : LeseSpaltenzahl(text, QString::fromUtf8(feld.name), feld.bereich, 3);
     // A tolerance below 0 would lift the limit above the target thickness;
     // the field shows such an entry as empty, so it is stored as 0.
     if (wert.Gelesen() && !(wert.wert > 0))

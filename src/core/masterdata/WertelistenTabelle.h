@@ -138,7 +138,8 @@ bool IstLeerEintrag(const QString& text);
 
 // A typed number of a field: "," reads as ".", an empty text is 0, and 0
 // or less becomes 0. A text that is no number, or a number outside the
-// field's range, is refused with the message naming the field.
+// field's range (as single precision holds it and the archive writes it
+// with three decimals), is refused with the message naming the field.
 Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text);
 // "%.1f" of the value; empty for 0 or less.
 QString FormatWert(float value);

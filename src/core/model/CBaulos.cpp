@@ -30,7 +30,9 @@ bool CBaulos::SetFromRadio(int radioIndex, const QString& areaText, QString& mel
 {
     float area = 0;
     if (!areaText.isEmpty()) {
-        const Eingabezahl gelesen = LeseZahl(areaText, QString::fromUtf8("Größe der Baulose (m²)"));
+        // The file writes it with one decimal.
+        const Eingabezahl gelesen =
+            LeseSpaltenzahl(areaText, QString::fromUtf8("Größe der Baulose (m²)"), kBaulosflaeche, 1);
         if (!gelesen.Gelesen()) {
             meldung = gelesen.meldung;
             return false;

@@ -83,7 +83,8 @@ bool BauleistungPruefung::Pruefen(BauleistungEingaben& eingaben, CBauleistung& r
         return false;
     TakeSoll(eingaben, rec);
     if (!eingaben.rautiefe.isEmpty()) {
-        const Eingabezahl rautiefe = LeseZahl(eingaben.rautiefe, QStringLiteral("Rautiefe"));
+        // The file writes it with one decimal.
+        const Eingabezahl rautiefe = LeseSpaltenzahl(eingaben.rautiefe, QStringLiteral("Rautiefe"), kRautiefe, 1);
         if (!rautiefe.Gelesen())
             return Fail(rautiefe.meldung, BauleistungFeld::Rautiefe);
     }

@@ -334,9 +334,10 @@ void CDialogBauleistung::OnSollLeft()
 
 void CDialogBauleistung::OnRautiefeLeft()
 {
-    const QString text = m_form.rautiefe->text();
-    if (IsNumber(text))
-        m_form.rautiefe->setText(FormatPositive(LocaleAtof(text), 1));
+    // A depth the field cannot hold stays as typed, for OK to refuse by name.
+    const Eingabezahl rautiefe = LeseSpaltenzahl(m_form.rautiefe->text(), QString(), kRautiefe, 1);
+    if (rautiefe.Gelesen())
+        m_form.rautiefe->setText(FormatPositive(rautiefe.wert, 1));
 }
 
 void CDialogBauleistung::OnNotation(bool plus)

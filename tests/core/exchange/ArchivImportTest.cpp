@@ -436,6 +436,37 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
     }
 }
 
+TEST_F(ArchivImportTest, ValuesOutsideTheRangesOfTheirFieldsAreRefusedByName)
+{
+    const struct
+    {
+        int field;
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {38, "1e30", "Feld 39 (Rautiefe): \"1e30\" muss mindestens 0 und kleiner als 100 mm sein"},
+        {38, "-5.0", "Feld 39 (Rautiefe): \"-5.0\" muss mindestens 0 und kleiner als 100 mm sein"},
+        {44, "-7500.5", "Feld 45 (BaulosM2): \"-7500.5\" muss mindestens 0 und kleiner als 10.000.000 m² sein"},
+        {44, "1e12", "Feld 45 (BaulosM2): \"1e12\" muss mindestens 0 und kleiner als 10.000.000 m² sein"},
+        {83, "150.000", "Feld 84 (AD_ATS): \"150.000\" muss zwischen 0 und 100 % sein"},
+        {82, "-5.000", "Feld 83 (ED_ATS): \"-5.000\" muss mindestens 0 und kleiner als 1.000 cm sein"},
+        {101, "-5.000", "Feld 102 (ED_DE): \"-5.000\" muss zwischen 0 und 100 % sein"},
+    };
+    const QString before = Dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_messages.Clear();
+        QStringList lines = GoldenLines();
+        lines[kBauleistung0] = ChangedLine(kBauleistung0, {{c.field, QString::fromLatin1(c.text)}});
+        EXPECT_FALSE(ImportLines(lines));
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList({QStringLiteral("Die Importdatei ist beschädigt (Zeile 6):\n%1\n\nEs wurde nichts "
+                                              "importiert.")
+                                   .arg(QString::fromUtf8(c.fault))}));
+        EXPECT_EQ(Dump(), before);
+    }
+}
+
 TEST_F(ArchivImportTest, ProjectWithoutANameIsToldAndRenamed)
 {
     const QString path = TestDataPath(QStringLiteral("exchange/broken/ProjektOhneNamen.edx"));

@@ -58,10 +58,10 @@ TEST_F(WertelistenRegeln, AUsedSchemeKeepsItsTextAndAnUnusedOneMayChange)
 
 // ---- limit values ----
 
-TEST_F(WertelistenRegeln, ZtvtValuesShowOneDecimalAndNothingAtOrBelowZero)
+TEST_F(WertelistenRegeln, ZtvtValuesShowOneDecimalAndNothingAtZero)
 {
     auto model = Open(&Wertelisten::ZTVT);
-    Type(*model, {QStringLiteral(""), QString(), QStringLiteral("2,5"), QStringLiteral("-3")});
+    Type(*model, {QStringLiteral(""), QString(), QStringLiteral("2,5"), QStringLiteral("0")});
     // One value makes an own definition, whose name is still missing.
     ASSERT_EQ(model->Zeilen().size(), 1u);
     EXPECT_EQ(Shown(*model), "||2.5|");
@@ -77,6 +77,47 @@ TEST_F(WertelistenRegeln, ZtvtValuesShowOneDecimalAndNothingAtOrBelowZero)
     EXPECT_EQ(Value(QStringLiteral("SELECT AD_ATS FROM ZTVT")), 0);
     EXPECT_EQ(Value(QStringLiteral("SELECT ED_ATS FROM ZTVT")), 2.5);
     EXPECT_EQ(Value(QStringLiteral("SELECT eigene_Def FROM ZTVT")), 1);
+}
+
+TEST_F(WertelistenRegeln, ZtvtValuesOutsideTheirRangesAreRefusedByName)
+{
+    Sql(QStringLiteral("INSERT INTO ZTVT (ZTVT_ID, Vorschrift, Fassung, eigene_Def, ED_ATS, AD_ATS) "
+                       "VALUES (0, 'T', '09', 1, 1.5, 10)"));
+    const QString stored = Dump("ZTVT", "ZTVT_ID");
+    const QString kMittel = QStringLiteral("Der Wert im Eingabefeld \"Arithm. Mittel der Einbaudicke\" muss "
+                                           "zwischen 0 und 100 % sein!\n");
+    const QString kEinzel = QStringLiteral("Der Wert im Eingabefeld \"Einzelwerte der Einbaudicke\" muss "
+                                           "mindestens 0 und kleiner als 1.000 cm sein!\n");
+    const struct
+    {
+        int feld;
+        const char* typed;
+        QString meldung; // empty: taken
+    } cases[] = {
+        {3, "150", kMittel}, {3, "-5", kMittel}, {3, "100", {}}, {3, "100,0004", kMittel},
+        {2, "-5", kEinzel},  {2, "999,99999", kEinzel}, // 1000 in single precision
+        {2, "999,9996", kEinzel}, // below 1000 in single precision, but written "1000.000"
+        {2, "999,9", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto model = Open(&Wertelisten::ZTVT);
+        m_messages.Clear();
+        QStringList typed = model->Anzeige();
+        typed[c.feld] = QString::fromUtf8(c.typed);
+        model->Commit(typed);
+        if (c.meldung.isEmpty()) {
+            EXPECT_TRUE(model->Validate());
+            EXPECT_TRUE(m_messages.Texts().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(model->Anzeige()[c.feld], QString::fromUtf8(c.typed)) << "shown as typed";
+        EXPECT_FALSE(model->Validate());
+        EXPECT_EQ(model->GetFehlerFeld(), c.feld);
+        EXPECT_FALSE(model->SaveToDb());
+        EXPECT_EQ(Dump("ZTVT", "ZTVT_ID"), stored);
+        EXPECT_EQ(m_messages.Texts().value(0), c.meldung);
+    }
 }
 
 TEST_F(WertelistenRegeln, AnUntouchedValueKeepsItsExactValue)

@@ -83,6 +83,18 @@ TEST_F(CDialogStandardTest, LettersAsTheAreaAreRefusedByNameAndNothingIsStored)
     EXPECT_EQ(m_db.m_Standard, cached);
 }
 
+TEST_F(CDialogStandardTest, ANegativeAreaIsRefusedByNameAndNothingIsStored)
+{
+    auto dialog = Open();
+    const QStringList row = StandardRow();
+    Child<QRadioButton>(dialog.get(), "radioBaulosCa")->click();
+    ExpectOkRefused(dialog.get(), Child<QLineEdit>(dialog.get(), "editBaulosM2"), QStringLiteral("-500"),
+                    m_messages,
+                    "Der Wert im Eingabefeld \"Größe der Baulose (m²)\" muss mindestens 0 und kleiner als "
+                    "10.000.000 m² sein!\n");
+    EXPECT_EQ(StandardRow(), row);
+}
+
 TEST_F(CDialogStandardTest, CancelAndFailedWriteLeaveCacheAndRow)
 {
     const Standard_Data cached = m_db.m_Standard;

@@ -200,6 +200,39 @@ TEST_F(CDialogDbTest, AZtvaPercentageOf101IsRefusedByNameAndNothingIsWritten)
     EXPECT_TRUE(Dump("ZTV_Asphalt", "ZTV_Asphalt_ID").contains(QStringLiteral("AD_KL_DE=100")));
 }
 
+TEST_F(CDialogDbTest, ZtvtValuesOutsideTheirRangesAreRefusedByNameAndNothingIsWritten)
+{
+    Sql("INSERT INTO ZTVT (ZTVT_ID, Vorschrift, Fassung, eigene_Def, ED_ATS, AD_ATS) "
+        "VALUES (0, 'Eigen', '1', 1, 1.5, 10)");
+    const QString before = Dump("ZTVT", "ZTVT_ID");
+    const struct
+    {
+        const char* cell;
+        const char* typed;
+        const char* meldung;
+    } cases[] = {
+        {"AD_ATS", "150", "Der Wert im Eingabefeld \"Arithm. Mittel der Einbaudicke\" muss zwischen 0 und 100 % sein!\n"},
+        {"AD_ATS", "-5", "Der Wert im Eingabefeld \"Arithm. Mittel der Einbaudicke\" muss zwischen 0 und 100 % sein!\n"},
+        {"ED_ATS", "-5", "Der Wert im Eingabefeld \"Einzelwerte der Einbaudicke\" muss mindestens 0 und kleiner "
+                         "als 1.000 cm sein!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_messages.Clear();
+        auto editor = Show<CDialogDbZTVT>();
+        QLineEdit* cell = Edit(*editor, c.cell);
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, QString::fromLatin1(c.typed));
+        QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+        EXPECT_EQ(m_messages.Texts(), QStringList{QString::fromUtf8(c.meldung)});
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(cell->text(), QString::fromLatin1(c.typed)) << "shown as typed, not as empty";
+        EXPECT_EQ(Dump("ZTVT", "ZTVT_ID"), before);
+        editor->reject();
+    }
+}
+
 TEST_F(CDialogDbTest, EnterInTheNewSlotStoresTheTypedText)
 {
     auto editor = Show<CDialogDbOrt>();

@@ -364,6 +364,30 @@ TEST_F(CDialogBauleistungTest, LettersInANumberFieldStayAndOkNamesTheField)
     }
 }
 
+TEST_F(CDialogBauleistungTest, RoughnessDepthOutsideItsRangeStaysAndOkNamesTheField)
+{
+    const char* kMeldung = "Der Wert im Eingabefeld \"Rautiefe\" muss mindestens 0 und kleiner als 100 mm sein!\n";
+    const QStringList before = DumpWork();
+    // 99,96 would be written as 100.0 and refused by the archive import.
+    for (const char* typed : {"-5", "1e30", "100", "99,96"}) {
+        SCOPED_TRACE(typed);
+        m_messages.Clear();
+        auto dialog = Open(kBauleistung);
+        Child<QCheckBox>(dialog.get(), "checkRautiefe")->setChecked(true);
+        ExpectOkRefused(dialog.get(), Edit(dialog.get(), "editRautiefe"), QString::fromLatin1(typed), m_messages,
+                        kMeldung);
+        EXPECT_EQ(DumpWork(), before);
+        dialog->reject();
+    }
+    auto dialog = Open(kBauleistung);
+    Child<QCheckBox>(dialog.get(), "checkRautiefe")->setChecked(true);
+    TypeAndLeave(Edit(dialog.get(), "editRautiefe"), QStringLiteral("99,94"));
+    EXPECT_EQ(Edit(dialog.get(), "editRautiefe")->text(), QStringLiteral("99.9"));
+    Click(dialog.get(), "ok");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(ReadWorkItem(kBauleistung).Rautiefe, 99.9f);
+}
+
 TEST_F(CDialogBauleistungTest, CancelDropsEditedObjects)
 {
     const QStringList before = DumpWork();

@@ -115,6 +115,24 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, LettersAsTheAreaStayAndOkName
     EXPECT_EQ(dialog->GetBauleistung().Baulos, b.Baulos);
 }
 
+TEST_F(CDialogBauleistungWeitereEinstellungenTest, AreaOutsideItsRangeStaysAndOkNamesTheField)
+{
+    CBauleistung b = FullWorkItem();
+    b.Baulos = {false, 1, 0};
+    // 9999999,9 is 10,000,000 in single precision.
+    for (const char* typed : {"-1", "10000000", "9999999,9", "1e30"}) {
+        SCOPED_TRACE(typed);
+        m_messages.Clear();
+        auto dialog = Open(b);
+        Child<QRadioButton>(dialog.get(), "radioBaulosCa")->click();
+        ExpectOkRefused(dialog.get(), Child<QLineEdit>(dialog.get(), "editBaulosM2"), QString::fromLatin1(typed),
+                        m_messages,
+                        "Der Wert im Eingabefeld \"Größe der Baulose (m²)\" muss mindestens 0 und kleiner als "
+                        "10.000.000 m² sein!\n");
+        EXPECT_EQ(dialog->GetBauleistung().Baulos, b.Baulos);
+    }
+}
+
 TEST_F(CDialogBauleistungWeitereEinstellungenTest, ListsChooseByIdAndMissingRegulationsBecomeMinusOne)
 {
     CQSNr a{1, QStringLiteral("QS 1")};
