@@ -10,6 +10,7 @@
 namespace {
 
 using Int = __int128;
+using UInt = unsigned __int128;
 
 constexpr Int Pow10(int n)
 {
@@ -19,18 +20,69 @@ constexpr Int Pow10(int n)
     return p;
 }
 
-// Every magnitude is held below this bound; operations saturate at it.
+// Every magnitude is held below this bound; results saturate at it.
 constexpr Int kGrenze = Pow10(Dezimal::kMaxZiffern);
+// An operand brought to finer digits is held below this wider bound: a sum
+// with a number within kGrenze that lies beyond it lies beyond kGrenze too,
+// and it still orders right against such a number.
+constexpr Int kWeit = 10 * kGrenze;
 
 Int Begrenzt(Int n)
 {
     return std::clamp(n, -kGrenze, kGrenze);
 }
 
-Int Plus(Int a, Int b)
+UInt Betrag(Int n)
 {
-    // Both operands lie within the bound, so their sum cannot overflow.
-    return Begrenzt(a + b);
+    return n < 0 ? static_cast<UInt>(-n) : static_cast<UInt>(n);
+}
+
+// A magnitude with a sign, saturated at the bound.
+Int MitVorzeichen(UInt betrag, bool negativ)
+{
+    const Int n = betrag >= static_cast<UInt>(kGrenze) ? kGrenze : static_cast<Int>(betrag);
+    return negativ ? -n : n;
+}
+
+// An unsigned number of 256 bits, for products of two magnitudes.
+struct Breit
+{
+    UInt hoch = 0;
+    UInt tief = 0;
+};
+
+Breit MalBreit(UInt a, UInt b)
+{
+    constexpr UInt kMaske = (UInt(1) << 64) - 1;
+    const UInt a0 = a & kMaske, a1 = a >> 64, b0 = b & kMaske, b1 = b >> 64;
+    const UInt p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const UInt mitte = (p00 >> 64) + (p01 & kMaske) + (p10 & kMaske);
+    return {p11 + (p01 >> 64) + (p10 >> 64) + (mitte >> 64), (mitte << 64) | (p00 & kMaske)};
+}
+
+// n / d (d not 0) rounded half away from zero, bit by bit; false when the
+// quotient needs more than 128 bits.
+bool GeteiltGerundet(Breit n, UInt d, UInt& q)
+{
+    Breit quotient;
+    UInt rest = 0;
+    for (int bit = 255; bit >= 0; --bit) {
+        const UInt naechstes = bit >= 128 ? (n.hoch >> (bit - 128)) & 1 : (n.tief >> bit) & 1;
+        const bool uebertrag = (rest >> 127) != 0;
+        rest = (rest << 1) | naechstes;
+        if (uebertrag || rest >= d) {
+            rest -= d;
+            if (bit >= 128)
+                quotient.hoch |= UInt(1) << (bit - 128);
+            else
+                quotient.tief |= UInt(1) << bit;
+        }
+    }
+    // rest < d, so rest >= d - rest is twice the rest reaching d.
+    if (rest >= d - rest && ++quotient.tief == 0)
+        ++quotient.hoch;
+    q = quotient.tief;
+    return quotient.hoch == 0;
 }
 
 Int Mal(Int a, Int b)
@@ -52,14 +104,42 @@ Int GeteiltGerundet(Int a, Int b)
     const Int rest = a % b;
     const Int restBetrag = rest < 0 ? -rest : rest;
     const Int bBetrag = b < 0 ? -b : b;
-    if (2 * restBetrag >= bBetrag)
+    // restBetrag < bBetrag: twice the rest reaches the divisor, without
+    // doubling a rest near the limit.
+    if (restBetrag >= bBetrag - restBetrag)
         q += (a < 0) != (b < 0) ? -1 : 1;
     return q;
+}
+
+// a * b / d rounded half away from zero, exact however large a * b; d is
+// positive. Saturates where the result lies beyond the bound.
+Int ProduktGeteilt(Int a, Int b, Int d)
+{
+    // Factors of 64 bits cannot overflow 128 (the common case, and cheap).
+    constexpr Int kKlein = Int(1) << 62;
+    if (a > -kKlein && a < kKlein && b > -kKlein && b < kKlein)
+        return Begrenzt(d == 1 ? a * b : GeteiltGerundet(a * b, d));
+    const bool negativ = (a < 0) != (b < 0);
+    UInt q = 0;
+    if (!GeteiltGerundet(MalBreit(Betrag(a), Betrag(b)), static_cast<UInt>(d), q))
+        return negativ ? -kGrenze : kGrenze;
+    return MitVorzeichen(q, negativ);
 }
 
 int StellenIn(int stellen)
 {
     return std::clamp(stellen, 0, Dezimal::kMaxStellen);
+}
+
+// n in units of `mehr` further digits, held below the wide bound.
+Int Verfeinert(Int n, int mehr)
+{
+    const Int faktor = Pow10(mehr);
+    if (n > kWeit / faktor)
+        return kWeit;
+    if (n < -kWeit / faktor)
+        return -kWeit;
+    return n * faktor;
 }
 
 // Both numbers in units of the finer one's digits.
@@ -74,12 +154,33 @@ Angeglichen Angleichen(Int a, int stellenA, Int b, int stellenB)
     if (stellenA == stellenB)
         return {a, b};
     const int stellen = std::max(stellenA, stellenB);
-    return {Mal(a, Pow10(stellen - stellenA)), Mal(b, Pow10(stellen - stellenB))};
+    return {Verfeinert(a, stellen - stellenA), Verfeinert(b, stellen - stellenB)};
 }
 
 // 10^0 to 10^15, all exact in a double.
 constexpr double kZehnerpotenzen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The digits of a number's text without its leading zeros: the first
+// kMaxZiffern + 1 of them (a number that needs more lies beyond the bound)
+// and how many there are.
+struct Ziffern
+{
+    char erste[Dezimal::kMaxZiffern + 1] = {};
+    long long anzahl = 0;
+
+    void Nimm(char16_t zeichen)
+    {
+        if (anzahl == 0 && zeichen == u'0')
+            return;
+        if (anzahl < static_cast<long long>(sizeof erste))
+            erste[anzahl] = static_cast<char>(zeichen - u'0');
+        ++anzahl;
+    }
+};
+
+// An exponent's digits saturate here, far beyond any number the type holds.
+constexpr long long kExponentGrenze = 1000000;
 
 } // namespace
 
@@ -95,6 +196,11 @@ Dezimal::Dezimal(Einheiten einheiten, int stellen, int)
 
 Dezimal Dezimal::AusText(QStringView text)
 {
+    return AusTextGeprueft(text).value_or(Dezimal());
+}
+
+std::optional<Dezimal> Dezimal::AusTextGeprueft(QStringView text)
+{
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto ziffer = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
@@ -103,46 +209,39 @@ Dezimal Dezimal::AusText(QStringView text)
     bool negativ = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         negativ = text[i++] == u'-';
-    Int einheiten = 0;
-    int stellen = 0;
+    Ziffern ziffern;
+    long long nachkomma = 0;
     bool gelesen = false;
-    // Held at the bound, ten times the units plus a digit stays far below
-    // the 128-bit limit.
-    const auto weiter = [&](qsizetype k) {
-        einheiten = std::min(einheiten * 10 + (text[k].unicode() - u'0'), kGrenze);
-    };
     for (; ziffer(i); ++i, gelesen = true)
-        weiter(i);
+        ziffern.Nimm(text[i].unicode());
     if (i < n && (text[i] == u'.' || text[i] == u',')) {
-        // Digits finer than the finest kept are cut.
-        for (++i; ziffer(i); ++i, gelesen = true) {
-            if (stellen < kMaxStellen) {
-                weiter(i);
-                ++stellen;
-            }
-        }
+        for (++i; ziffer(i); ++i, gelesen = true, ++nachkomma)
+            ziffern.Nimm(text[i].unicode());
     }
     if (!gelesen)
-        return {};
+        return std::nullopt;
+    long long exponent = 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype k = i + 1;
         const bool exponentNegativ = k < n && text[k] == u'-';
         if (k < n && (text[k] == u'+' || text[k] == u'-'))
             ++k;
-        int exponent = 0;
         for (; ziffer(k); ++k)
-            exponent = std::min(exponent * 10 + (text[k].unicode() - u'0'), 99);
-        if (exponentNegativ) {
-            // Digits beyond the finest kept are cut, as when written out.
-            const int mehr = std::min(exponent, kMaxStellen - stellen);
-            stellen += mehr;
-            einheiten /= Pow10(std::min(exponent - mehr, 38));
-        } else {
-            const int weniger = std::min(exponent, stellen);
-            stellen -= weniger;
-            einheiten = Mal(einheiten, Pow10(std::min(exponent - weniger, 38)));
-        }
+            exponent = std::min(exponent * 10 + (text[k].unicode() - u'0'), kExponentGrenze);
+        if (exponentNegativ)
+            exponent = -exponent;
     }
+    // The value is the digits times 10^hoch; the digits after the point are
+    // those it has, at most the finest kept, and finer ones are cut.
+    const long long hoch = exponent - nachkomma;
+    const int stellen = static_cast<int>(std::clamp<long long>(-hoch, 0, kMaxStellen));
+    const long long verschiebung = hoch + stellen;
+    const long long einheitenZiffern = ziffern.anzahl + verschiebung;
+    if (ziffern.anzahl > 0 && einheitenZiffern > kMaxZiffern)
+        return std::nullopt;
+    Int einheiten = 0;
+    for (long long k = 0; k < einheitenZiffern; ++k)
+        einheiten = einheiten * 10 + (k < ziffern.anzahl ? ziffern.erste[k] : 0);
     return Dezimal(negativ ? -einheiten : einheiten, stellen, 0);
 }
 
@@ -152,8 +251,10 @@ Dezimal Dezimal::AusWert(double wert, int stellen)
         return {};
     stellen = std::clamp(stellen, 0, 15);
     unsigned long long einheiten = 0;
-    if (!RoundToUnits(std::fabs(wert), stellen, einheiten))
-        return AusText(FormatFixed(wert, stellen));
+    if (!RoundToUnits(std::fabs(wert), stellen, einheiten)) {
+        const std::optional<Dezimal> genau = AusTextGeprueft(FormatFixed(wert, stellen));
+        return genau ? *genau : Dezimal(std::signbit(wert) ? -kGrenze : kGrenze, stellen, 0);
+    }
     const Int n = static_cast<Int>(einheiten);
     return Dezimal(std::signbit(wert) ? -n : n, stellen, 0);
 }
@@ -163,11 +264,25 @@ Dezimal Dezimal::Quotient(const Dezimal& zaehler, const Dezimal& nenner, int ste
     stellen = StellenIn(stellen);
     if (nenner.m_n == 0)
         return Dezimal(0, stellen);
-    // Units of the result: zaehler.m_n * 10^(stellen + nenner - zaehler) / nenner.m_n.
+    // Units of the result: zaehler.m_n * 10^(stellen + nenner - zaehler) / nenner.m_n,
+    // the power on the side it multiplies; 10^36 at most.
     const int e = stellen + nenner.m_nStellen - zaehler.m_nStellen;
-    const Int z = e >= 0 ? Mal(zaehler.m_n, Pow10(e)) : zaehler.m_n;
-    const Int n = e >= 0 ? nenner.m_n : Mal(nenner.m_n, Pow10(-e));
-    return Dezimal(GeteiltGerundet(z, n), stellen, 0);
+    Int z128 = 0;
+    Int n128 = 0;
+    if (!__builtin_mul_overflow(zaehler.m_n, Pow10(std::max(e, 0)), &z128)
+        && !__builtin_mul_overflow(nenner.m_n, Pow10(std::max(-e, 0)), &n128))
+        return Dezimal(Begrenzt(GeteiltGerundet(z128, n128)), stellen, 0);
+    const bool negativ = (zaehler.m_n < 0) != (nenner.m_n < 0);
+    const Breit z = MalBreit(Betrag(zaehler.m_n), static_cast<UInt>(Pow10(std::max(e, 0))));
+    const Breit n = MalBreit(Betrag(nenner.m_n), static_cast<UInt>(Pow10(std::max(-e, 0))));
+    // A divisor of more than 128 bits is more than twice any numerator it
+    // meets here (below 2^127): the quotient rounds to 0.
+    UInt q = 0;
+    if (n.hoch != 0)
+        return Dezimal(0, stellen);
+    if (!GeteiltGerundet(z, n.tief, q))
+        return Dezimal(negativ ? -kGrenze : kGrenze, stellen, 0);
+    return Dezimal(MitVorzeichen(q, negativ), stellen, 0);
 }
 
 Dezimal Dezimal::Gerundet(int stellen) const
@@ -237,8 +352,9 @@ Dezimal& Dezimal::operator+=(const Dezimal& other)
 
 Dezimal operator+(const Dezimal& a, const Dezimal& b)
 {
+    // Both within the wide bound: the sum cannot overflow.
     const Angeglichen x = Angleichen(a.m_n, a.m_nStellen, b.m_n, b.m_nStellen);
-    return Dezimal(Plus(x.a, x.b), std::max(a.m_nStellen, b.m_nStellen), 0);
+    return Dezimal(x.a + x.b, std::max(a.m_nStellen, b.m_nStellen), 0);
 }
 
 Dezimal operator-(const Dezimal& a, const Dezimal& b)
@@ -248,8 +364,11 @@ Dezimal operator-(const Dezimal& a, const Dezimal& b)
 
 Dezimal operator*(const Dezimal& a, const Dezimal& b)
 {
-    const Dezimal produkt(Mal(a.m_n, b.m_n), a.m_nStellen + b.m_nStellen, 0);
-    return produkt.m_nStellen > Dezimal::kMaxStellen ? produkt.Gerundet(Dezimal::kMaxStellen) : produkt;
+    const int stellen = a.m_nStellen + b.m_nStellen;
+    // A product with more digits than kept is rounded to them once, from
+    // its exact value.
+    const int mehr = std::max(stellen - Dezimal::kMaxStellen, 0);
+    return Dezimal(ProduktGeteilt(a.m_n, b.m_n, Pow10(mehr)), stellen - mehr, 0);
 }
 
 bool operator==(const Dezimal& a, const Dezimal& b)

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <compare>
+#include <optional>
 
 class Dezimal
 {
@@ -17,8 +18,9 @@ public:
     // The most digits after the point a number keeps; a product with more is
     // rounded to them.
     static constexpr int kMaxStellen = 18;
-    // Every magnitude is held below 10^kMaxZiffern units of its last digit;
-    // beyond, operations saturate.
+    // Every magnitude is held below 10^kMaxZiffern units of its last digit.
+    // Operations compute exactly whatever their intermediate values; only a
+    // result beyond that bound saturates at it.
     static constexpr int kMaxZiffern = 37;
 
     constexpr Dezimal() = default;
@@ -27,15 +29,22 @@ public:
 
     // The number at the start of a text, digits exactly as written: leading
     // blanks, a sign, digits, "." or "," and digits, an exponent ("1e3").
-    // Reading stops at the first character that does not fit; text without
-    // a number reads as 0.
+    // Reading stops at the first character that does not fit. The exponent
+    // applies to every digit written; only then are digits finer than
+    // kMaxStellen cut ("123e-20" is 0.000000000000000001). A text without a
+    // number, or whose value lies beyond what the type holds, reads as 0.
     static Dezimal AusText(QStringView text);
+    // AusText, or nothing for a text without a number or whose value lies
+    // beyond what the type holds: for readers that refuse such a text rather
+    // than read it as another number.
+    static std::optional<Dezimal> AusTextGeprueft(QStringView text);
     // The decimal with `stellen` digits nearest to a binary value (a tie
     // away from zero): how a single-precision column is read as the decimal
-    // it stands for. NaN and infinities read as 0.
+    // it stands for. NaN and infinities read as 0; a value beyond what the
+    // type holds at those digits holds at its ends.
     static Dezimal AusWert(double wert, int stellen = 2);
-    // zaehler / nenner rounded half away from zero to `stellen` digits;
-    // 0 when nenner is 0.
+    // zaehler / nenner rounded half away from zero to `stellen` digits, once,
+    // from the exact quotient; 0 when nenner is 0.
     static Dezimal Quotient(const Dezimal& zaehler, const Dezimal& nenner, int stellen);
 
     int Stellen() const { return m_nStellen; }
@@ -67,8 +76,8 @@ public:
     friend std::strong_ordering operator<=>(const Dezimal& a, const Dezimal& b);
 
 private:
-    // Beyond about 10^37 units every operation saturates instead of
-    // overflowing: no stored number, however absurd, makes it undefined.
+    // Beyond 10^37 units every result saturates instead of overflowing: no
+    // stored number, however absurd, makes it undefined.
     using Einheiten = __int128;
     Dezimal(Einheiten einheiten, int stellen, int);
 

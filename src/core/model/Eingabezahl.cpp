@@ -91,10 +91,13 @@ Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbere
     const Eingabezahl zahl = LeseZahl(text, feld);
     if (!zahl.Gelesen())
         return zahl;
-    if (!HaeltDezimal(zahl.wert, stellen))
+    // The text's own value, never a number the type could not hold in its
+    // place.
+    const std::optional<Dezimal> exakt = Dezimal::AusTextGeprueft(text);
+    if (!exakt || !HaeltDezimal(zahl.wert, stellen))
         return Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineZahlMeldung(feld));
     // "999,999" is 1000.00 as the field keeps it: the range sees that.
-    const Dezimal genau = Dezimal::AusText(text).Gerundet(stellen);
+    const Dezimal genau = exakt->Gerundet(stellen);
     if (!bereich.Enthaelt(genau.Wert()))
         return Abgelehnt(Eingabezahl::Fehler::Bereich, BereichMeldung(feld, bereich));
     Eingabezahl gelesen = Gelesen(genau.Wert());

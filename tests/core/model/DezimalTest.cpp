@@ -87,13 +87,55 @@ TEST(Dezimal, QuotientRoundsOnceHalfUp)
     EXPECT_EQ(Dezimal::Quotient(1_dz, 3_dz, 0).Text(), "0");
 }
 
-TEST(Dezimal, AbsurdMagnitudesSaturateInsteadOfOverflowing)
+// 37 nines, the largest magnitude of whole units the type holds.
+const Dezimal kRiesig = Dezimal::AusText(u"9999999999999999999999999999999999999");
+
+TEST(Dezimal, ResultsBeyondTheTypeSaturateInsteadOfOverflowing)
 {
-    const Dezimal riesig = Dezimal::AusText(u"99999999999999999999999999999999999999999999");
-    EXPECT_GT(riesig, 1e30_dz);
-    EXPECT_GT(riesig * riesig, 1e30_dz);
-    EXPECT_LT(-riesig * riesig, -(1e30_dz));
-    EXPECT_EQ(riesig + riesig, riesig);
+    const Dezimal grenze = kRiesig + 1_dz;
+    EXPECT_EQ(grenze.Text(), "10000000000000000000000000000000000000");
+    EXPECT_EQ(kRiesig + kRiesig, grenze);
+    EXPECT_EQ(kRiesig * kRiesig, grenze);
+    EXPECT_EQ(-kRiesig * kRiesig, -grenze);
+    EXPECT_EQ(Dezimal::Quotient(kRiesig, 0.001_dz, 0), grenze);
+    EXPECT_EQ(kRiesig.Gerundet(2), grenze.Gerundet(2));
+}
+
+// Values the type holds come out exact, whatever their operands' digits.
+TEST(Dezimal, IntermediateValuesNeverSaturateWhenTheResultFits)
+{
+    EXPECT_EQ((3.000000000000000000_dz * 4.000000000000000000_dz).Text(), "12.000000000000000000");
+    EXPECT_EQ((kRiesig * 0.000000000000000001_dz).Text(), "9999999999999999999.999999999999999999");
+    EXPECT_EQ((15000000000000000000_dz - 9999999999999999999.999999999999999999_dz).Text(),
+              "5000000000000000000.000000000000000001");
+    EXPECT_EQ(Dezimal::Quotient(kRiesig, kRiesig, 18).Text(), "1.000000000000000000");
+    EXPECT_EQ(Dezimal::Quotient(1_dz, 0.000000000000000003_dz, 2).Text(), "333333333333333333.33");
+    EXPECT_LT(kRiesig - 0.1_dz, kRiesig);
+}
+
+TEST(Dezimal, TextsApplyTheirExponentBeforeDigitsAreCut)
+{
+    const struct
+    {
+        const char* text;
+        const char* expected; // nullptr: beyond the type, refused
+    } cases[] = {
+        {"1000000000000000000000000000000000000000e-36", "1000.000000000000000000"},
+        {"0.0000000000000000001e20", "10"},
+        {"0.0000000000000000001", "0.000000000000000000"},
+        {"123e-20", "0.000000000000000001"},
+        {"1e36", "1000000000000000000000000000000000000"},
+        {"1e37", nullptr},
+        {"99999999999999999999999999999999999999999999", nullptr},
+        {"1e999999999999", nullptr},
+        {"1e-999999999999", "0.000000000000000000"},
+        {"0e999999999999", "0"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Dezimal> wert = Dezimal::AusTextGeprueft(QString::fromLatin1(c.text));
+        ASSERT_EQ(wert.has_value(), c.expected != nullptr) << c.text;
+        EXPECT_EQ(Dezimal::AusText(QString::fromLatin1(c.text)).Text(), c.expected ? c.expected : "0") << c.text;
+    }
 }
 
 TEST(Dezimal, UnitsRoundHalfAwayAndHoldAtTheEnds)
@@ -102,9 +144,8 @@ TEST(Dezimal, UnitsRoundHalfAwayAndHoldAtTheEnds)
     EXPECT_EQ((-4.45_dz).InEinheiten(1), -45);
     EXPECT_EQ(4.449_dz .InEinheiten(1), 44);
     EXPECT_EQ(12_dz .InEinheiten(3), 12000);
-    const Dezimal riesig = Dezimal::AusText(u"99999999999999999999999999999999999999999999");
-    EXPECT_EQ(riesig.InEinheiten(1), std::numeric_limits<long long>::max());
-    EXPECT_EQ((-riesig).InEinheiten(1), -std::numeric_limits<long long>::max());
+    EXPECT_EQ(kRiesig.InEinheiten(1), std::numeric_limits<long long>::max());
+    EXPECT_EQ((-kRiesig).InEinheiten(1), -std::numeric_limits<long long>::max());
 }
 
 TEST(FormatStoredDecimal, ShowsAStoredSingleAsItsDecimal)

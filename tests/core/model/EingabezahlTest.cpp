@@ -103,6 +103,10 @@ TEST(Eingabezahl, AFigureIsReadExactlyAsTypedWithItsDigits)
          "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
         {"1e36", kNichtNegativ, Fehler::KeineZahl,
          "Das Eingabefeld \"Feld\" enthält keine gültige Zahl!\n"},
+        // The exponent applies to every digit typed: 1000 and 10, as written.
+        {"1000000000000000000000000000000000000000e-36", kSchichtdicke, Fehler::Bereich,
+         "Der Wert im Eingabefeld \"Feld\" muss mindestens 0 und kleiner als 1.000 cm sein!\n"},
+        {"0.0000000000000000001e20", kSchichtdicke, Fehler::Keiner, "10.00"},
     };
     for (const auto& c : cases) {
         const Eingabezahl zahl = LeseDezimal(QString::fromUtf8(c.text), QStringLiteral("Feld"), c.bereich, 2);
