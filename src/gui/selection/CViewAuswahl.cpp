@@ -420,13 +420,21 @@ bool CViewAuswahl::RenumberAufmassblaetter(int32_t bauleistungId, int lfdNr)
 
 void CViewAuswahl::OnAuswertung()
 {
+    const int32_t bauleistungId = m_pDb->m_nBauleistungID;
+    bool hatMesspunkte = false;
     if (m_nAnzahlAufmassblaetter != 0) {
+        float lowest = 0.0f;
+        float highest = 0.0f;
+        if (!m_pDb->GetMesspunktStationRange(bauleistungId, hatMesspunkte, lowest, highest))
+            return; // the database's failure is already reported
+    }
+    if (hatMesspunkte) {
         SwitchView(ViewType::Auswertung, QStringLiteral("Auswertung"));
         return;
     }
-    // A chosen work item without sheets would show an empty evaluation;
-    // say why nothing happens instead.
-    if (m_pDb->m_nBauleistungID >= 0)
+    // A chosen work item without measurements would show an empty
+    // evaluation; say why nothing happens instead.
+    if (bauleistungId >= 0)
         ShowMessage(QString::fromUtf8("Zu dieser Bauleistung gibt es noch keine Messwerte.\n"
                                       "Legen Sie zuerst ein Aufmaßblatt an oder importieren Sie Messwerte;\n"
                                       "dann kann sie ausgewertet werden."),

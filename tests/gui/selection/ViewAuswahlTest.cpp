@@ -413,6 +413,27 @@ TEST_F(ViewAuswahlTest, AuswertungNeedsSheets)
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
+TEST_F(ViewAuswahlTest, AuswertungNeedsMeasurementsNotOnlySheets)
+{
+    StartWith(kProjekt, kLos1, -1);
+    Sql(QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, Station_Anfang, "
+                       "Station_Ende, Ort, Bemerkungen, MessType1, MessType2, MessType3, MessType4, MessType5) "
+                       "VALUES (30, %1, 1, 1.0, 2.0, 'Köln', '', 1, 3, 0, 0, 0)")
+            .arg(kLos1));
+    // Choosing the work item again reads its sheet list anew.
+    Form().m_pComboBauleistung->setFocus();
+    QTest::keyClick(Form().m_pComboBauleistung, Qt::Key_Up);
+    QTest::keyClick(Form().m_pComboBauleistung, Qt::Key_Down);
+    ASSERT_EQ(CurrentBL(), kLos1);
+    ASSERT_EQ(View().GetAnzahlAufmassblaetter(), 1);
+
+    Click(Form().m_pAuswertung);
+    EXPECT_EQ(Frame().GetViewType(), 1);
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_TRUE(m_messages.Shown().front().text.startsWith(
+        QString::fromUtf8("Zu dieser Bauleistung gibt es noch keine Messwerte.")));
+}
+
 TEST_F(ViewAuswahlTest, TabOrderRunsFromTopToBottom)
 {
     StartWith(kProjekt, kOhneName, -1);
