@@ -9,8 +9,13 @@
 //    its first painted main window and closes it;
 //  - "Speichern" of the 200,000-measurement database, against copying its
 //    file and syncing it once, in the same iteration; goal: at most 3
-//    times the floor (counters, medians of five).
+//    times the floor (counters, medians of five);
+//  - without a goal, the check of every page of that database
+//    (DatabaseFileCheck::PassesQuickCheck) alone: the start runs it beside
+//    the copy of the main file, the save beside the sync of the new file,
+//    and both goals above include it.
 #include "gui/app/CKorvanexDoc.h"
+#include "core/db/DatabaseFileCheck.h"
 #include "core/db/upgrade/NewDatabase.h"
 #include "core/platform/Settings.h"
 
@@ -148,6 +153,17 @@ void BM_Save(benchmark::State& state)
 }
 BENCHMARK(BM_Save)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+void BM_QuickCheck(benchmark::State& state)
+{
+    const ProgramFolder folder(state.range(0));
+    for (auto _ : state) {
+        DatabaseFileCheck check(folder.MainFile());
+        if (!check.PassesQuickCheck())
+            state.SkipWithError("the sound database failed the check");
+    }
+}
+BENCHMARK(BM_QuickCheck)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // ---- start as child processes ----
 
