@@ -3,6 +3,7 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -12,12 +13,18 @@ namespace {
 using Int = __int128;
 using UInt = unsigned __int128;
 
+// 10^0 to 10^38, all that 128 bits hold.
+constexpr auto kPotenzen = [] {
+    std::array<Int, 39> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 constexpr Int Pow10(int n)
 {
-    Int p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
+    return kPotenzen[static_cast<size_t>(n)];
 }
 
 // Every magnitude is held below this bound; results saturate at it.
@@ -162,20 +169,41 @@ constexpr double kZehnerpotenzen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The digits of a number's text without its leading zeros: the first
-// kMaxZiffern + 1 of them (a number that needs more lies beyond the bound)
-// and how many there are.
+// kMaxZiffern + 1 of them as a number (a number that needs more lies beyond
+// the bound) and how many there are.
 struct Ziffern
 {
-    char erste[Dezimal::kMaxZiffern + 1] = {};
+    UInt erste = 0;
+    int gespeichert = 0;
     long long anzahl = 0;
 
     void Nimm(char16_t zeichen)
     {
         if (anzahl == 0 && zeichen == u'0')
             return;
-        if (anzahl < static_cast<long long>(sizeof erste))
-            erste[anzahl] = static_cast<char>(zeichen - u'0');
         ++anzahl;
+        if (gespeichert > Dezimal::kMaxZiffern)
+            return;
+        const unsigned ziffer = static_cast<unsigned>(zeichen - u'0');
+        // Most texts have a few digits, which 64 bits hold.
+        if (gespeichert < 19)
+            erste = static_cast<unsigned long long>(erste) * 10 + ziffer;
+        else
+            erste = erste * 10 + ziffer;
+        ++gespeichert;
+    }
+
+    // The first `stellen` digits, followed by zeros where there are fewer;
+    // `stellen` is at most kMaxZiffern where there are digits.
+    Int Erste(long long stellen) const
+    {
+        if (anzahl == 0 || stellen <= 0)
+            return 0;
+        if (stellen == gespeichert)
+            return static_cast<Int>(erste);
+        if (stellen > gespeichert)
+            return static_cast<Int>(erste) * Pow10(static_cast<int>(stellen - gespeichert));
+        return static_cast<Int>(erste / static_cast<UInt>(Pow10(gespeichert - static_cast<int>(stellen))));
     }
 };
 
@@ -239,9 +267,7 @@ std::optional<Dezimal> Dezimal::AusTextGeprueft(QStringView text)
     const long long einheitenZiffern = ziffern.anzahl + verschiebung;
     if (ziffern.anzahl > 0 && einheitenZiffern > kMaxZiffern)
         return std::nullopt;
-    Int einheiten = 0;
-    for (long long k = 0; k < einheitenZiffern; ++k)
-        einheiten = einheiten * 10 + (k < ziffern.anzahl ? ziffern.erste[k] : 0);
+    const Int einheiten = ziffern.Erste(einheitenZiffern);
     return Dezimal(negativ ? -einheiten : einheiten, stellen, 0);
 }
 
