@@ -2,8 +2,6 @@
 
 #include "core/db/upgrade/Schema.h"
 #include "core/db/upgrade/SchemaVersion.h"
-#include "core/platform/DaoDatabase.h"
-#include "core/platform/DaoException.h"
 #include "core/platform/FailureCause.h"
 
 #include <QFile>
@@ -72,32 +70,13 @@ struct CurrentColumn
     QString name; // "table.column", as the schema writes it
 };
 
-// Every column the program binds: the current schema, made once in memory.
-// Empty where it cannot be made (no memory), which leaves the columns to the
-// open of the database.
+// Every column the program binds, as the current schema declares it.
 const QList<CurrentColumn>& CurrentColumns()
 {
     static const QList<CurrentColumn> columns = [] {
         QList<CurrentColumn> keys;
-        try {
-            DaoDatabase current;
-            current.Create(QStringLiteral(":memory:"));
-            CreateSchema(current);
-            sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(current.Handle(),
-                               "SELECT m.name, p.name, p.type FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
-                               "WHERE m.type = 'table'",
-                               -1, &stmt, nullptr);
-            while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
-                const auto text = [stmt](int i) {
-                    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
-                };
-                keys.append({ColumnKey(text(0), text(1), text(2)), text(0) + u'.' + text(1)});
-            }
-            sqlite3_finalize(stmt);
-        } catch (const DaoException&) {
-            keys.clear();
-        }
+        for (const SchemaColumn& column : CurrentSchemaColumns())
+            keys.append({ColumnKey(column.table, column.name, column.type), column.table + u'.' + column.name});
         return keys;
     }();
     return columns;

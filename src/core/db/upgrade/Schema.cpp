@@ -105,6 +105,19 @@ QString CreateTableSql(TableKey& table)
 
 } // namespace
 
+std::vector<SchemaColumn> CurrentSchemaColumns()
+{
+    // The recordsets describe their columns without a database to read.
+    DaoDatabase none;
+    std::vector<SchemaColumn> columns;
+    for (TableKey& table : Tables(none)) {
+        const QString name = QString::fromUtf8(table.recordset->TableName());
+        for (const DaoColumn& column : table.recordset->DescribeColumns())
+            columns.push_back({name, QString::fromUtf8(column.name), QString::fromUtf8(SqlTypeName(column.type))});
+    }
+    return columns;
+}
+
 void CreateSchema(DaoDatabase& db)
 {
     DaoTransaction transaction(db);
