@@ -267,7 +267,7 @@ bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
     const int synced = SyncAndClose(out);
     const QString damage = finding.get();
     if (!damage.isEmpty()) {
-        cause = QString::fromUtf8("Die Arbeitskopie %1 ist beschädigt; %2 und %3 bleiben unverändert.\n%4")
+        cause = QString::fromUtf8("Die Arbeitskopie %1 ist beschädigt; %2 und %3 bleiben unverändert.\n(%4)")
                     .arg(QFile::decodeName(sqlite3_db_filename(openDatabase, "main")), MainPath(), OldPath(), damage);
         return false;
     }

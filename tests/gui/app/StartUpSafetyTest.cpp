@@ -327,7 +327,7 @@ TEST_F(StartUpSafetyTest, AZeroedPageIsNamedAtTheStartAndNeverSaved)
     ASSERT_TRUE(WriteFile(Temp(), damaged));
     ASSERT_TRUE(StartAgain());
     const QString refused = QString::fromUtf8("Die Datenbank konnte nicht gespeichert werden!\nDie Arbeitskopie %1 ist "
-                                              "beschädigt; %2 und %3 bleiben unverändert.\n")
+                                              "beschädigt; %2 und %3 bleiben unverändert.\n(")
                                 .arg(Temp(), Main(), Old());
     for (int save = 0; save < 2; ++save) {
         SCOPED_TRACE(save);
