@@ -182,7 +182,7 @@ std::optional<QString> Ganz(double value, QStringView text, double lowest, doubl
 // A date as the import reads it: the seconds written, in 64 bits.
 std::optional<QString> Datum(double value, QStringView text)
 {
-    const qint64 seconds = ArchivFormat::ParseLeadingInt64(text);
+    const qint64 seconds = ParseLeadingInt64(text);
     if (value == static_cast<double>(seconds) && ArchivFormat::IsDateSeconds(seconds))
         return std::nullopt;
     return QStringLiteral("ist weder 0 (kein Datum) noch ein Datum der Jahre %1 bis %2 in Sekunden seit 1970")

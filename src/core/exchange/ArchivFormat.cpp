@@ -3,6 +3,7 @@
 #include "core/model/CCsvZeile.h"
 #include "core/model/CStringEx.h"
 #include "core/model/DatumEingabe.h"
+#include "core/model/NumberText.h"
 
 #include <QDateTime>
 
@@ -95,27 +96,6 @@ float ReadFloat(const CCsvZeile& z, int i)
 int16_t ReadShort(const CCsvZeile& z, int i)
 {
     return static_cast<int16_t>(std::clamp(z.GetLong(i), int(INT16_MIN), int(INT16_MAX)));
-}
-
-qint64 ParseLeadingInt64(QStringView text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    // Kept as a negative magnitude, which reaches the lowest value too.
-    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
-    qint64 value = 0;
-    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        const int digit = text[i].unicode() - u'0';
-        value = value < (kLowest + digit) / 10 ? kLowest : value * 10 - digit;
-    }
-    if (negative)
-        return value;
-    return value == kLowest ? std::numeric_limits<qint64>::max() : -value;
 }
 
 qint64 ReadSeconds(const CCsvZeile& z, int i)

@@ -69,9 +69,6 @@ int16_t ReadShort(const CCsvZeile& z, int i);
 // A date in field i: the whole seconds since 1970 as written, in 64 bits
 // (dates after 2038 do not fit 32); read like an integer field, saturating.
 qint64 ReadSeconds(const CCsvZeile& z, int i);
-// Reads the whole number at the start of the text (blanks, one sign,
-// digits) in 64 bits; beyond their range it saturates.
-qint64 ParseLeadingInt64(QStringView text);
 // Whether seconds since 1970 are a date the date fields can hold: 0 for
 // none, or a day of the years the fields take (1970 to 2099, local time).
 bool IsDateSeconds(qint64 seconds);

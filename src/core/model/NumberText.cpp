@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -306,7 +307,7 @@ std::optional<double> ParseNumber(QStringView text)
     return number.value;
 }
 
-int ParseLeadingInt(QStringView text)
+qint64 ParseLeadingInt64(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -315,15 +316,21 @@ int ParseLeadingInt(QStringView text)
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         negative = text[i++] == u'-';
-    long long value = 0;
-    while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
-        value = value * 10 + (text[i++].unicode() - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
+    // Kept as a negative magnitude, which reaches the lowest value too.
+    constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
+    qint64 value = 0;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const int digit = text[i].unicode() - u'0';
+        value = value < (kLowest + digit) / 10 ? kLowest : value * 10 - digit;
     }
     if (negative)
-        value = -value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+        return value;
+    return value == kLowest ? std::numeric_limits<qint64>::max() : -value;
+}
+
+int ParseLeadingInt(QStringView text)
+{
+    return static_cast<int>(std::clamp<qint64>(ParseLeadingInt64(text), INT_MIN, INT_MAX));
 }
 
 int TruncateToInt(double value)

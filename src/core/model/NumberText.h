@@ -54,6 +54,8 @@ std::optional<double> ParseLeadingFiniteDouble(QStringView text);
 // absurd, makes the conversion undefined.
 int TruncateToInt(double value);
 
-// Reads the integer at the start of text the way atoi does; values beyond
-// the int range saturate at INT_MIN / INT_MAX.
+// Reads the whole number at the start of text (blanks, one sign, digits)
+// the way atoi does, in 64 bits; beyond their range it saturates.
+qint64 ParseLeadingInt64(QStringView text);
+// The same in an int; values beyond the int range saturate at INT_MIN / INT_MAX.
 int ParseLeadingInt(QStringView text);
