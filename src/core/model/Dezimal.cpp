@@ -92,18 +92,6 @@ bool GeteiltGerundet(Breit n, UInt d, UInt& q)
     return quotient.hoch == 0;
 }
 
-Int Mal(Int a, Int b)
-{
-    // Factors of 64 bits cannot overflow 128 (the common case, and cheap).
-    constexpr Int kKlein = Int(1) << 62;
-    if (a > -kKlein && a < kKlein && b > -kKlein && b < kKlein)
-        return Begrenzt(a * b);
-    Int produkt = 0;
-    if (__builtin_mul_overflow(a, b, &produkt))
-        return (a < 0) != (b < 0) ? -kGrenze : kGrenze;
-    return Begrenzt(produkt);
-}
-
 // a / b rounded half away from zero; b is not 0.
 Int GeteiltGerundet(Int a, Int b)
 {
@@ -297,7 +285,7 @@ Dezimal Dezimal::Quotient(const Dezimal& zaehler, const Dezimal& nenner, int ste
     Int n128 = 0;
     if (!__builtin_mul_overflow(zaehler.m_n, Pow10(std::max(e, 0)), &z128)
         && !__builtin_mul_overflow(nenner.m_n, Pow10(std::max(-e, 0)), &n128))
-        return Dezimal(Begrenzt(GeteiltGerundet(z128, n128)), stellen, 0);
+        return Dezimal(GeteiltGerundet(z128, n128), stellen, 0);
     const bool negativ = (zaehler.m_n < 0) != (nenner.m_n < 0);
     const Breit z = MalBreit(Betrag(zaehler.m_n), static_cast<UInt>(Pow10(std::max(e, 0))));
     const Breit n = MalBreit(Betrag(nenner.m_n), static_cast<UInt>(Pow10(std::max(-e, 0))));
@@ -315,7 +303,7 @@ Dezimal Dezimal::Gerundet(int stellen) const
 {
     stellen = StellenIn(stellen);
     if (stellen >= m_nStellen)
-        return Dezimal(Mal(m_n, Pow10(stellen - m_nStellen)), stellen, 0);
+        return Dezimal(Verfeinert(m_n, stellen - m_nStellen), stellen, 0);
     return Dezimal(GeteiltGerundet(m_n, Pow10(m_nStellen - stellen)), stellen, 0);
 }
 

@@ -237,8 +237,7 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
         const QString& text = grid.GetItemText(row, kWert1 + i);
         const MesswertZelle::Art art = ValueArt(grid, row, i);
-        if (art == MesswertZelle::Art::Leer || art == MesswertZelle::Art::Fehlt
-            || art == MesswertZelle::Art::Zahl)
+        if (MesswertZelle::Lesbar(art))
             continue;
         const QString meldung = RowPlace(row, station, lage)
                                 + QString::fromUtf8(", Spalte \"%1\": ").arg(SeriesHeading(m_k.blatt, i))
@@ -291,9 +290,7 @@ void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
         const QString text = grid.GetItemText(row, column);
         if (!stored.isEmpty() && text != ValueText(stored.toFloat()))
             grid.SetItemStoredText(row, column, QString());
-        const MesswertZelle::Art art = ValueArt(grid, row, i);
-        const bool lesbar = art == MesswertZelle::Art::Leer || art == MesswertZelle::Art::Fehlt
-                            || art == MesswertZelle::Art::Zahl;
+        const bool lesbar = MesswertZelle::Lesbar(ValueArt(grid, row, i));
         // A text that is no value stays as typed, marked, for the store to
         // refuse by name; a value is shown as it is stored.
         if (lesbar && grid.GetItemStoredText(row, column).isEmpty())

@@ -14,7 +14,8 @@ struct MesswertZelle
     Art art = Art::Leer;
     float wert = 0.0f; // the value to store; 0 unless the text is readable
 
-    bool Lesbar() const { return art == Art::Leer || art == Art::Fehlt || art == Art::Zahl; }
+    // Empty, "#" or a number: something the sheet can store.
+    static bool Lesbar(Art art) { return art == Art::Leer || art == Art::Fehlt || art == Art::Zahl; }
 
     static MesswertZelle Lies(QStringView text);
 };

@@ -270,12 +270,13 @@ QString CJGridCtrl::GetRowText(int row) const
     return fields.join(QLatin1Char('\t'));
 }
 
-void CJGridCtrl::SetRowText(int row, const QString& line)
+GridRow CJGridCtrl::RowFromText(int row, const QString& line) const
 {
+    GridRow cells = NewRowAt(row, false);
     const QStringList fields = line.split(QLatin1Char('\t'));
-    CJGridModel::Batch batch(*m_pModel);
-    for (int column = 1; column < m_pModel->GetColumnCount(); ++column)
-        m_pModel->SetItemTextMarked(row, column, fields.value(column - 1));
+    for (size_t column = 1; column < cells.size(); ++column)
+        cells[column].text = fields.value(static_cast<qsizetype>(column) - 1);
+    return cells;
 }
 
 bool CJGridCtrl::IsRowTextComplete(const QString& line) const
@@ -316,11 +317,7 @@ CJGridCtrl::RowRange CJGridCtrl::PasteRows()
         // The row comes in with its texts, so the rows below keep their
         // stations also where it shows a station of its own.
         const int row = pasted.first + pasted.count;
-        GridRow cells = NewRowAt(row, false);
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        for (size_t column = 1; column < cells.size(); ++column)
-            cells[column].text = fields.value(static_cast<qsizetype>(column) - 1);
-        InsertRow(row, std::move(cells));
+        InsertRow(row, RowFromText(row, line));
         ++pasted.count;
     }
     return pasted;

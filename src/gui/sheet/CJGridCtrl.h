@@ -97,9 +97,9 @@ public:
 
     // The texts of the row's columns from 1 on, joined by TAB.
     QString GetRowText(int row) const;
-    // Writes the TAB-separated fields into the columns from 1 on; missing
-    // fields give "", extra fields are ignored.
-    void SetRowText(int row, const QString& line);
+    // A new row for `row` with the TAB-separated fields in the columns from
+    // 1 on; missing fields give "", extra fields are ignored.
+    GridRow RowFromText(int row, const QString& line) const;
     // The line has a field for every column from 1 on.
     bool IsRowTextComplete(const QString& line) const;
 
