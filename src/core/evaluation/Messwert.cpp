@@ -8,10 +8,15 @@
 QString FormatThickness(double value)
 {
     if (value > 0.0)
-        return FormatStoredDecimal(value, 1);
+        return ShownThickness(value).Text();
     if (value == -1.0)
         return QStringLiteral("#");
     return {};
+}
+
+Dezimal ShownThickness(double value)
+{
+    return Dezimal::AusWert(value, 2).Gerundet(1);
 }
 
 float ParseMesswert(QStringView text, bool& entered)

@@ -2,6 +2,8 @@
 // Texts of measured values and layer thicknesses: how a value is shown in
 // the sheet grid and how a typed cell is read.
 
+#include "core/model/Dezimal.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -9,6 +11,11 @@
 // stored 4.45 shows "4.5"), "#" for a missing value (exactly -1), and the empty text
 // for 0 (not measured) and any other negative value.
 QString FormatThickness(double value);
+
+// The figure FormatThickness shows for a value above 0, for checks that must
+// agree with what the grid shows: the decimal the value stands for, rounded
+// half away from zero to one decimal (a stored 999.95 is 1000.0).
+Dezimal ShownThickness(double value);
 
 // The value of a typed grid cell: "#" is missing (-1); any other text is read
 // as a number with "," or "." as decimal point (unreadable text reads as 0),

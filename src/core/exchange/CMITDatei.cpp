@@ -1,5 +1,6 @@
 #include "core/exchange/CMITDatei.h"
 
+#include "core/evaluation/Messwert.h"
 #include "core/model/CDatei.h"
 #include "core/model/CKonvert.h"
 #include "core/model/CStringEx.h"
@@ -77,10 +78,13 @@ std::optional<double> TiefeCm(QStringView tiefe)
     return *mm / 10.0;
 }
 
-// A depth the sheet can hold as it is stored, in single precision.
+// A depth the sheet can hold and show: stored in single precision and shown
+// with one decimal, it stays below 1,000 cm as every typed value does
+// (9,999.5 mm is stored as 999.95 cm and would show "1000.0").
 bool IsTiefe(double cm)
 {
-    return cm >= 0.0 && cm < kDickeGrenze && static_cast<float>(cm) < kDickeGrenze;
+    static const Dezimal grenze(static_cast<long long>(kDickeGrenze), 0);
+    return cm >= 0.0 && cm < kDickeGrenze && ShownThickness(static_cast<float>(cm)) < grenze;
 }
 
 // The DOS end-of-file mark: nothing after it belongs to the file.
@@ -162,9 +166,9 @@ CMITPunkt ParseFields(const std::array<QStringView, kUsedFields>& fields, QStrin
 
 // Parses record line `zeile` (counted from 1, tabs removed) into `punkt`;
 // `vorher` is the reading of the line before (none for the first). The
-// refusal naming the line: a depth that is no number or not 0 to below
-// 10,000 mm (1,000 cm), or a station 10,000 km or more before or after
-// km 0. Empty for a sound line.
+// refusal naming the line: a depth that is no number, below 0 or one the
+// sheet would show as 1,000 cm or more, or a station 10,000 km or more
+// before or after km 0. Empty for a sound line.
 QString ReadLine(const QString& line, int zeile, const CMITPunkt* vorher, CMITPunkt& punkt)
 {
     const std::array<QStringView, kUsedFields> fields = SplitFields(line);

@@ -39,7 +39,8 @@ public:
     // ones held. False keeps them: a missing, unreadable, oversized or
     // foreign file (NUL bytes, UTF-16 included), or a device file with an
     // unusable reading, which Fehler() then names: a depth that is no
-    // number or not 0 to below 10,000 mm (1,000 cm), or a station 10,000 km
+    // number, below 0 or one the sheet would show as 1,000 cm or more with
+    // its one decimal (9,999.5 mm shows "1000.0"), or a station 10,000 km
     // or more before or after km 0.
     bool Read(const QString& path);
 

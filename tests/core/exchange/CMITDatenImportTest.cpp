@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 
 #include "core/evaluation/CMesspunkt.h"
+#include "core/evaluation/Messwert.h"
 #include "core/exchange/CMITDatei.h"
 #include "core/exchange/CMITDatenImport.h"
 #include "core/model/CBLObjekt.h"
@@ -389,6 +390,51 @@ TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothin
         EXPECT_EQ(m_messages.Texts(), QStringList({meldung})) << file;
         EXPECT_EQ(Dump(), before) << file;
         EXPECT_FALSE(m_db.m_bModified) << file;
+    }
+}
+
+// A depth is refused, with the message of 10,000 mm, from where the sheet
+// would show it as 1,000 cm or more with its one decimal; below that it is
+// stored and shown as read.
+TEST_F(CMITDatenImportTest, DepthsTheSheetWouldShowAs1000CmAreRefused)
+{
+    struct Fall
+    {
+        const char* tiefe;   // mm, as the device writes it
+        const char* gezeigt; // the sheet's text; nullptr: refused
+    };
+    const Fall faelle[] = {
+        {"9999.4", "999.9"}, {"9999,44", "999.9"}, {"9999.449", "999.9"}, {"9999.45", nullptr},
+        {"9999.5", nullptr}, {"9999,99", nullptr}, {"10000", nullptr},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tiefe);
+        m_messages.Clear();
+        const QString tiefe = QString::fromLatin1(f.tiefe);
+        CMITDatei datei;
+        const bool gelesen = datei.Read(WriteLines(
+            m_dir, QStringLiteral("tiefe.mit"),
+            {QStringLiteral("1;01.06.2023;08:00:10;A:0 km100 m;%1;;D;L;MIT-SCAN").arg(tiefe)}));
+        CBauleistung bl = Neu(++n);
+        CMITDatenImport(m_db, bl).Run(gelesen, datei.Fehler(), datei.m_arrPunkte);
+        const auto blaetter = Blaetter(bl.Bauleistung_ID);
+        if (!f.gezeigt) {
+            EXPECT_FALSE(gelesen);
+            EXPECT_EQ(m_messages.Texts(),
+                      QStringList({QStringLiteral("Zeile 1: Die Tiefe \"%1\"\nist keine Zahl von 0 bis unter "
+                                                  "10.000 mm.\nDie Messwerte können nicht importiert werden!")
+                                       .arg(tiefe)}));
+            EXPECT_TRUE(blaetter.empty());
+            continue;
+        }
+        ASSERT_EQ(blaetter.size(), 1u);
+        DaoStatement wert(m_db.m_db.Handle(), QStringLiteral("SELECT Schicht1 FROM Messung WHERE Aufmassblatt_ID = ?"),
+                          "test");
+        wert.Bind(1, blaetter[0].Aufmassblatt_ID);
+        ASSERT_TRUE(wert.Step());
+        EXPECT_EQ(FormatThickness(wert.ColumnDouble(0)), QString::fromLatin1(f.gezeigt));
+        EXPECT_TRUE(m_messages.Texts().isEmpty());
     }
 }
 
