@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/evaluation/CMesspunkt.h"
+#include "core/evaluation/OrtDatum.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "reports/CFormatText.h"
@@ -329,13 +330,18 @@ void CDruckAufmassblatt::DrawFoot(CFormatText& text, bool ohneAGAN)
     }
     text.TextOutInBox(d.m_Blatt.GetLastKalText(d.m_Geraet), x[3] + w, y[R - 1], x[3] + w, right);
     // Place and date after "Aufgestellt:", a long place cut before its date.
+    // A date nobody entered stays empty, to be written in by hand, as on the
+    // evaluation; with neither entered the line stays blank.
+    const QString datum = EingetragenesDatum(d.m_Blatt.aufgestellt_am);
+    if (d.m_Blatt.Ort.isEmpty() && datum.isEmpty())
+        return;
     text.SetWeight(700);
     const int aufgestelltEnd = x[9] + h / 3 + text.GetTextExtent(QStringLiteral("Aufgestellt:")).width();
     text.SetWeight(400);
     const int ortRechts = m_nRechts - h;
-    text.TextOutRight(text.FittedWithTail(d.m_Blatt.Ort, QStringLiteral(",  den  ") + d.m_Blatt.GetAufgestelltText(),
-                                          ortRechts - aufgestelltEnd - h / 3),
-                      ortRechts, y[R - 4] + h / 2);
+    text.TextOutRight(
+        text.FittedWithTail(d.m_Blatt.Ort, QStringLiteral(",  den  ") + datum, ortRechts - aufgestelltEnd - h / 3),
+        ortRechts, y[R - 4] + h / 2);
 }
 
 void CDruckAufmassblatt::DrawLines(ReportDC& dc, const std::vector<bool>& kommentar, bool ohneAGAN)

@@ -15,9 +15,17 @@
 #include "support/ReportWorkItem.h"
 #include "support/ScriptedMessages.h"
 
+#include "core/exchange/ArchivImportUi.h"
+#include "core/exchange/CArchivImport.h"
+#include "core/platform/DaoStatement.h"
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -67,6 +75,18 @@ protected:
             if (call.x == x && call.y <= m_y[b] && call.y > m_y[b + 1])
                 return call.text;
         return QStringLiteral("<none>");
+    }
+
+    // The dates on the page, wherever they stand (item numbers such as
+    // "01.02.0010" are none).
+    QStringList Dates() const
+    {
+        static const QRegularExpression date(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.(19|20)\\d\\d\\b"));
+        QStringList dates;
+        for (const QString& text : m_dc.Texts())
+            for (const QRegularExpressionMatch& match : date.globalMatch(text))
+                dates << match.captured();
+        return dates;
     }
 
     QString LfdNrAt(int b) const { return At(m_x[1] - 100, b); }
@@ -296,4 +316,101 @@ TEST_F(DruckAufmassblattTest, AnImportedSeriesLayoutPrintsTheBaseCourseTheEvalua
     blatt.Aufmassblatt_ID = ReportWorkItem::kErstesBlatt;
     ASSERT_TRUE(m_fixture.Db().GetAufmassblatt(blatt));
     EXPECT_EQ(blatt.MessType3, 7);
+}
+
+namespace {
+
+constexpr qint64 k15Juni2024 = 1718445600;
+
+// A sheet's place and date as entered, and the text after "Aufgestellt:".
+struct AufgestelltFall
+{
+    const char* name;
+    const char* ort;
+    qint64 datum;
+    const char* erwartet; // empty: nothing at all
+};
+
+void PrintTo(const AufgestelltFall& fall, std::ostream* out)
+{
+    *out << fall.name;
+}
+
+const AufgestelltFall kAufgestelltFaelle[] = {
+    {"NichtsEingetragen", "", 0, ""},
+    {"OrtUndDatum", "Brühl", k15Juni2024, "Brühl,  den  15.06.2024"},
+    {"NurDerOrt", "Brühl", 0, "Brühl,  den  "},
+    {"NurDasDatum", "", k15Juni2024, ",  den  15.06.2024"},
+};
+
+class AufgestelltTest : public DruckAufmassblattTest, public ::testing::WithParamInterface<AufgestelltFall>
+{
+};
+
+// The quiet importer of an archive file, with no name taken.
+class ArchivDatei : public ArchivImportUi
+{
+public:
+    explicit ArchivDatei(const QString& path) : m_path(path) {}
+    ArchivImportDatei AskFile() override { return {m_path, true}; }
+    NamenskonfliktAntwort AskNameConflict(QString&) override { return NamenskonfliktAntwort::Abbrechen; }
+    bool AskNewName(QString&) override { return false; }
+    void SetBusy(bool) override {}
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
+// The sheet prints what was entered and no date nobody entered (a stored
+// 0), neither under "Aufgestellt:" nor anywhere else on the page.
+TEST_P(AufgestelltTest, PlaceAndDateAreWhatWasEntered)
+{
+    const AufgestelltFall& f = GetParam();
+    Write({.points = 3});
+    DaoStatement blatt(m_fixture.Db().m_db.Handle(),
+                       QStringLiteral("UPDATE Aufmassblatt SET Ort = ?, aufgestellt_am = ?"), "test");
+    blatt.Bind(1, QString::fromUtf8(f.ort));
+    blatt.Bind(2, f.datum);
+    blatt.Step();
+    Load();
+    Draw(1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Aufgestellt:")), 1);
+    if (f.erwartet[0] != '\0')
+        EXPECT_EQ(m_dc.CountText(QString::fromUtf8(f.erwartet)), 1) << m_dc.Texts().join(u'|').toStdString();
+    else
+        EXPECT_TRUE(m_dc.Texts().filter(QStringLiteral(", den")).isEmpty());
+    // Beside the device's calibration only the date entered.
+    QStringList daten{QStringLiteral("14.02.2024")};
+    if (f.datum != 0)
+        daten << QStringLiteral("15.06.2024");
+    EXPECT_EQ(Dates(), daten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AufgestelltTest, ::testing::ValuesIn(kAufgestelltFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An archive of an older version brings sheets without place and date; the
+// one of "Tragschicht Süd" prints neither.
+TEST_F(DruckAufmassblattTest, AnArchivedSheetWithoutDatePrintsNone)
+{
+    ArchivDatei datei(TestDataPath(QStringLiteral("exchange/Fixture.edx")));
+    CArchivImport import(m_fixture.Db(), datei);
+    ASSERT_TRUE(import.Import());
+    DaoStatement blatt(m_fixture.Db().m_db.Handle(),
+                       QStringLiteral("SELECT a.Aufmassblatt_ID, a.aufgestellt_am FROM Aufmassblatt a "
+                                      "JOIN Bauleistung b ON b.Bauleistung_ID = a.Bauleistung_ID WHERE b.Name = ?"),
+                       "test");
+    blatt.Bind(1, QString::fromUtf8("Tragschicht Süd"));
+    ASSERT_TRUE(blatt.Step());
+    EXPECT_EQ(blatt.ColumnInt64(1), 0);
+    const ReportPages pages = CDruckAufmassblatt::MakePages(m_fixture.Db(), {static_cast<int32_t>(blatt.ColumnInt64(0))});
+    ASSERT_EQ(pages.pageCount, 1);
+    pages.drawPage(m_dc, kPage, 1, m_logos);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("Aufgestellt:")), 1);
+    EXPECT_TRUE(m_dc.Texts().filter(QStringLiteral(", den")).isEmpty()) << m_dc.Texts().join(u'|').toStdString();
+    // The device's own calibration text is the only date.
+    EXPECT_EQ(Dates(), QStringList({QStringLiteral("01.02.2020")}));
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The date under a signed sheet (evaluation, billing thicknesses).
+// The date under a signed sheet (evaluation, billing thicknesses,
+// measurement sheet).
 
 #include <QString>
 
