@@ -405,7 +405,8 @@ TEST_F(DruckAufmassblattTest, AnArchivedSheetWithoutDatePrintsNone)
     blatt.Bind(1, QString::fromUtf8("Tragschicht Süd"));
     ASSERT_TRUE(blatt.Step());
     EXPECT_EQ(blatt.ColumnInt64(1), 0);
-    const ReportPages pages = CDruckAufmassblatt::MakePages(m_fixture.Db(), {static_cast<int32_t>(blatt.ColumnInt64(0))});
+    const auto id = static_cast<int32_t>(blatt.ColumnInt64(0));
+    const ReportPages pages = CDruckAufmassblatt::MakePages(m_fixture.Db(), {id});
     ASSERT_EQ(pages.pageCount, 1);
     pages.drawPage(m_dc, kPage, 1, m_logos);
     EXPECT_EQ(m_dc.CountText(QStringLiteral("Aufgestellt:")), 1);
