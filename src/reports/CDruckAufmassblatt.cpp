@@ -22,6 +22,13 @@ struct SheetPage
     unsigned page;
 };
 
+// The last calibration: the device's own text, else the sheet's date when
+// one was entered; a stored 0 leaves the line to be filled in by hand.
+QString LetzteKalibrierung(const CAufmassblatt& blatt, const CGeraetetyp& geraet)
+{
+    return geraet.Lastcalib.isEmpty() ? EingetragenesDatum(blatt.LastKalDate) : blatt.GetLastKalText(geraet);
+}
+
 } // namespace
 
 ReportPages CDruckAufmassblatt::MakePages(CDb& db, const std::vector<int32_t>& aufmassblattIDs)
@@ -328,7 +335,7 @@ void CDruckAufmassblatt::DrawFoot(CFormatText& text, bool ohneAGAN)
         text.TextOut(QStringLiteral("Art des Gegenpols:"), left, y[R - 2]);
         text.TextOutInBox(d.m_strGegenpol, x[3] + w, y[R - 2], x[3] + w, right);
     }
-    text.TextOutInBox(d.m_Blatt.GetLastKalText(d.m_Geraet), x[3] + w, y[R - 1], x[3] + w, right);
+    text.TextOutInBox(LetzteKalibrierung(d.m_Blatt, d.m_Geraet), x[3] + w, y[R - 1], x[3] + w, right);
     // Place and date after "Aufgestellt:", a long place cut before its date.
     // A date nobody entered stays empty, to be written in by hand, as on the
     // evaluation; with neither entered the line stays blank.

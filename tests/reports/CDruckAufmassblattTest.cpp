@@ -391,6 +391,27 @@ TEST_P(AufgestelltTest, PlaceAndDateAreWhatWasEntered)
 INSTANTIATE_TEST_SUITE_P(Faelle, AufgestelltTest, ::testing::ValuesIn(kAufgestelltFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without the device's own text the sheet's calibration date prints, and
+// none when nobody entered one.
+TEST_F(DruckAufmassblattTest, ACalibrationDateNobodyEnteredPrintsNone)
+{
+    Write({.points = 3});
+    m_fixture.Db().m_db.Execute(QStringLiteral("UPDATE Geraetetyp SET Lastcalib = ''"));
+    for (const qint64 datum : {qint64(0), k15Juni2024 - 86400}) {
+        DaoStatement blatt(m_fixture.Db().m_db.Handle(), QStringLiteral("UPDATE Aufmassblatt SET LastKalDate = ?"),
+                           "test");
+        blatt.Bind(1, datum);
+        blatt.Step();
+        Load();
+        Draw(1);
+        EXPECT_EQ(m_dc.CountText(QStringLiteral("Letze Kalibrierung:")), 1);
+        QStringList daten{QStringLiteral("15.06.2024")}; // "Aufgestellt:"
+        if (datum != 0)
+            daten.prepend(QStringLiteral("14.06.2024"));
+        EXPECT_EQ(Dates(), daten) << datum;
+    }
+}
+
 // An archive of an older version brings sheets without place and date; the
 // one of "Tragschicht Süd" prints neither.
 TEST_F(DruckAufmassblattTest, AnArchivedSheetWithoutDatePrintsNone)
