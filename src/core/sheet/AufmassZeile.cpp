@@ -56,18 +56,36 @@ bool IsStorableValue(double value)
     return std::isfinite(value) && value < kDickeGrenze;
 }
 
-// The number of a row as the user counts the rows.
-QString RowNumber(int row)
+// The row has a number in its "Nr." column (a stored measurement after the
+// load, every row after a row command).
+bool HasShownNumber(const GridAccess& grid, int row)
 {
-    return QString::number(row - AufmassSpalte::kKopfzeilen + 1);
+    return !grid.GetItemText(row, kNr).isEmpty();
 }
 
-// Where a refusal stands, in the words of the grid: "Zeile 4 (Station
-// 0 + 050, li)", without the position where the row has none.
-QString RowPlace(int row, const QString& station, const QString& lage)
+// Where a refusal stands, as the user sees the row: by the number its "Nr."
+// column shows, else as the row without one, and what it shows besides:
+// "Zeile 8 (Station 0 + 040, mi)", "Die Zeile ohne Nr. (Station 0 + 040,
+// mi)"; the parts the row lacks are left out.
+QString RowPlace(const GridAccess& grid, int row, const QString& station, const QString& lage)
 {
-    const QString wo = QString::fromUtf8("Zeile %1 (Station %2").arg(RowNumber(row), station);
-    return lage.isEmpty() ? wo + QLatin1Char(')') : wo + QStringLiteral(", ") + lage + QLatin1Char(')');
+    QString wo = HasShownNumber(grid, row) ? QStringLiteral("Zeile ") + grid.GetItemText(row, kNr)
+                                           : QStringLiteral("Die Zeile ohne Nr.");
+    QStringList shown;
+    if (!station.isEmpty())
+        shown.append(QStringLiteral("Station ") + station);
+    if (!lage.isEmpty())
+        shown.append(lage);
+    if (!shown.isEmpty())
+        wo += QStringLiteral(" (") + shown.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return wo;
+}
+
+// A row whose station is refused: a numbered row by its number, a row
+// without one by its position.
+QString StationRowPlace(const GridAccess& grid, int row, const QString& lage)
+{
+    return RowPlace(grid, row, QString(), HasShownNumber(grid, row) ? QString() : lage);
 }
 
 // The heading of series `series` as the grid shows it over its values.
@@ -213,24 +231,24 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
                                                               int row) const
 {
     const QString station = ResolveStationText(grid, row);
+    const QString& lage = grid.GetItemText(row, kLage);
     const Eingabezahl gelesen = LeseStation(station, QString());
     if (!gelesen.Gelesen()) {
+        const QString wo = StationRowPlace(grid, row, lage);
         QString meldung;
         if (station.isEmpty())
-            meldung = QString::fromUtf8("Zeile %1 hat keine Station!").arg(RowNumber(row));
+            meldung = QString::fromUtf8("%1 hat keine Station!").arg(wo);
         else if (gelesen.fehler == Eingabezahl::Fehler::KeineZahl)
-            meldung = QString::fromUtf8("Zeile %1: \"%2\" ist keine gültige Station!")
-                          .arg(RowNumber(row), station);
+            meldung = QString::fromUtf8("%1: \"%2\" ist keine gültige Station!").arg(wo, station);
         else
-            meldung = QString::fromUtf8("Zeile %1: Die Station \"%2\" ist ungültig!\n%3")
-                          .arg(RowNumber(row), station, gelesen.meldung);
+            meldung = QString::fromUtf8("%1: Die Station \"%2\" ist ungültig!\n%3")
+                          .arg(wo, station, gelesen.meldung);
         return Ablehnung{row, kStation, meldung + kNichtGespeichert};
     }
-    const QString& lage = grid.GetItemText(row, kLage);
     // A measurement belongs to a position wherever the scheme has any.
     if (lage.isEmpty() && !m_k.lza.isEmpty())
         return Ablehnung{row, kLage,
-                         RowPlace(row, station, lage)
+                         RowPlace(grid, row, station, lage)
                              + QString::fromUtf8(": Die Zeile hat Messwerte, aber keine Lage zur "
                                                  "Achse!\nBitte eine Lage zur Achse wählen.")
                              + kNichtGespeichert};
@@ -239,7 +257,7 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
         const MesswertZelle::Art art = ValueArt(grid, row, i);
         if (MesswertZelle::Lesbar(art))
             continue;
-        const QString meldung = RowPlace(row, station, lage)
+        const QString meldung = RowPlace(grid, row, station, lage)
                                 + QString::fromUtf8(", Spalte \"%1\": ").arg(SeriesHeading(m_k.blatt, i))
                                 + ValueRefusal(art, text);
         return Ablehnung{row, kWert1 + i, meldung + kNichtGespeichert};

@@ -56,9 +56,10 @@ public:
     // measurement row whose station is no station (no number, or 10,000 km
     // or more), that has no position where the scheme has positions, or
     // whose value is no value (MesswertZelle): its refusal, naming the row
-    // by number, station and position and a value by its series' heading,
-    // has been shown and is in `fehler`; `zeilen` is then incomplete and
-    // must not be stored.
+    // as the user sees it (the number its "Nr." column shows, else "Die
+    // Zeile ohne Nr.", with station and position) and a value by its
+    // series' heading, has been shown and is in `fehler`; `zeilen` is then
+    // incomplete and must not be stored.
     bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
                      Ablehnung& fehler) const;
 

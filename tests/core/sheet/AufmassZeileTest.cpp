@@ -160,19 +160,22 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
     };
     const Case cases[] = {
         {"letters as station", kStation, "abc",
-         "Zeile 4: \"abc\" ist keine gültige Station!"},
+         "Die Zeile ohne Nr. (li): \"abc\" ist keine gültige Station!"},
         {"station beyond 10,000 km", kStation, "12000",
-         "Zeile 4: Die Station \"12000\" ist ungültig!\n"
+         "Die Zeile ohne Nr. (li): Die Station \"12000\" ist ungültig!\n"
          "Stationswerte müssen kleiner als 10.000 km sein!"},
         {"1,000 cm", kWert1 + 1, "1000,0",
-         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"1000,0\" ist zu groß!\n"
+         "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"1000,0\" "
+         "ist zu groß!\n"
          "Messwerte müssen kleiner als 1.000 cm sein."},
         // Pasted cells are not recomputed: their text is read as it stands.
         {"pasted letters as value", kWert1 + 1, "12abc",
-         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"12abc\" ist keine Zahl!\n"
+         "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"12abc\" ist "
+         "keine Zahl!\n"
          "Bitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert eintragen."},
         {"negative value", kWert1 + 3, "-4",
-         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS+TS1\": Der Messwert \"-4\" ist negativ!\n"
+         "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS+TS1\": Der Messwert \"-4\" ist "
+         "negativ!\n"
          "Messwerte müssen mindestens 0 und kleiner als 1.000 cm sein."},
         {"999,9 cm", kWert1 + 1, "999,9", ""},
         {"missing value", kWert1 + 1, "#", ""},
@@ -205,6 +208,73 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
     }
 }
 
+// A refusal names the row by the number its "Nr." column shows, which after
+// the load is the stored running number, not the row's place in the grid;
+// a row that shows no number is named as such, by station and position.
+TEST_F(AufmassZeileTest, ARefusalNamesTheRowByTheNumberItShows)
+{
+    // Stations 0 to 0 + 150, the second measurement at 0 + 150, mi right
+    // below the first: the "Nr." column reads 1..7, 10, 14, 16, 8, 11, 9.
+    const float nummern[] = {1, 2, 3, 4, 5, 6, 7, 10, 14, 16, 8, 11, 9};
+    const char* lagen[] = {"li", "mi", "re"};
+    std::vector<CMessung> messungen;
+    for (int i = 0; i < 13; ++i) {
+        const int platz = i < 11 ? i : i - 1;
+        messungen.push_back(MakeMessung(nummern[i], 0.05f * static_cast<float>(platz / 3),
+                                        lagen[platz % 3], {4.5f, 0, 0, 0, 0}));
+    }
+    const AufmassKontext kontext = m_sheet.Kontext();
+    const GridCells geladen = AufmassRaster(kontext).Fill(messungen, BLObjektList(), 0);
+    QStringList nr;
+    for (int row = kKopfzeilen; row < kKopfzeilen + 13; ++row)
+        nr.append(geladen.GetItemText(row, kNr));
+    ASSERT_EQ(nr.join(QLatin1Char(',')), QStringLiteral("1,2,3,4,5,6,7,10,14,16,8,11,9"));
+    ASSERT_EQ(geladen.GetItemText(14, kNr), QStringLiteral("11"));
+    ASSERT_EQ(geladen.GetItemText(16, kNr), QString()) << "0 + 200, li: a row of the pattern";
+
+    struct Case
+    {
+        const char* name;
+        int row;
+        int column;
+        const char* typed;
+        bool renumbered; // after a row command every row shows its place
+        const char* meldung;
+    };
+    const Case cases[] = {
+        {"the row numbered 8", 13, kWert1, "abc", false,
+         "Zeile 8 (Station 0 + 150, mi), Spalte \"DS\": Der Messwert \"abc\" ist keine Zahl!\n"
+         "Bitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert eintragen."},
+        {"its station", 13, kStation, "abc", false,
+         "Zeile 8: \"abc\" ist keine gültige Station!"},
+        {"a row of the pattern", 16, kWert1, "abc", false,
+         "Die Zeile ohne Nr. (Station 0 + 200, li), Spalte \"DS\": Der Messwert \"abc\" ist keine "
+         "Zahl!\nBitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert "
+         "eintragen."},
+        {"its station", 16, kStation, "abc", false,
+         "Die Zeile ohne Nr. (li): \"abc\" ist keine gültige Station!"},
+        {"the row numbered 8, renumbered", 13, kWert1, "abc", true,
+         "Zeile 11 (Station 0 + 150, mi), Spalte \"DS\": Der Messwert \"abc\" ist keine Zahl!\n"
+         "Bitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert eintragen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages;
+        GridCells grid = geladen;
+        if (c.renumbered)
+            AufmassRaster::RenumberRows(grid);
+        grid.SetItemTextMarked(c.row, kWert1, QStringLiteral("3"));
+        grid.SetItemTextMarked(c.row, c.column, QString::fromUtf8(c.typed));
+        std::vector<CMessung> zeilen;
+        AufmassZeile::Ablehnung fehler;
+        EXPECT_FALSE(AufmassZeile(kontext).CollectRows(grid, zeilen, fehler));
+        EXPECT_EQ(fehler.row, c.row);
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{QString::fromUtf8(c.meldung)
+                              + QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.")});
+    }
+}
+
 // A value in a row without a position (a spare row below the pattern) is
 // refused by the row and the station it stands for; a scheme without
 // positions needs none.
@@ -223,11 +293,10 @@ TEST_F(AufmassZeileTest, AMeasurementWithoutAPositionIsRefused)
         EXPECT_EQ(fehler.row, spare);
         EXPECT_EQ(fehler.column, kLage);
         EXPECT_EQ(messages.Texts(),
-                  QStringList{QString::fromUtf8("Zeile %1 (Station 0 + 200): Die Zeile hat Messwerte, "
-                                                "aber keine Lage zur Achse!\nBitte eine Lage zur "
-                                                "Achse wählen.\nDas Aufmaßblatt wurde nicht "
-                                                "gespeichert.")
-                                  .arg(spare - kKopfzeilen + 1)});
+                  QStringList{QString::fromUtf8("Die Zeile ohne Nr. (Station 0 + 200): Die Zeile hat "
+                                                "Messwerte, aber keine Lage zur Achse!\nBitte eine "
+                                                "Lage zur Achse wählen.\nDas Aufmaßblatt wurde nicht "
+                                                "gespeichert.")});
     }
     ScriptedMessages messages;
     m_sheet.lza.clear();

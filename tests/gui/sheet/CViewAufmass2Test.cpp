@@ -429,20 +429,21 @@ TEST_F(CViewAufmass2Test, ARowThatIsNoMeasurementIsRefusedByRowAndNothingIsStore
         const char* meldung;
     };
     const Case cases[] = {
-        {"letters as station", kStation, "abc", "Zeile 4: \"abc\" ist keine gültige Station!"},
+        {"letters as station", kStation, "abc",
+         "Die Zeile ohne Nr. (li): \"abc\" ist keine gültige Station!"},
         {"1,000 cm", kWert1 + 1, "1000",
-         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"1000\" ist zu groß!\n"
-         "Messwerte müssen kleiner als 1.000 cm sein."},
+         "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"1000\" ist zu "
+         "groß!\nMesswerte müssen kleiner als 1.000 cm sein."},
         {"99999999 cm", kWert1 + 1, "99999999",
-         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"99999999\" ist zu groß!\n"
-         "Messwerte müssen kleiner als 1.000 cm sein."},
+         "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"99999999\" ist "
+         "zu groß!\nMesswerte müssen kleiner als 1.000 cm sein."},
         {"two decimal commas", kWert1 + 3, "12,5,3",
-         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS+TS1\": Der Messwert \"12,5,3\" ist keine "
-         "Zahl!\nBitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert "
-         "eintragen."},
+         "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS+TS1\": Der Messwert \"12,5,3\" "
+         "ist keine Zahl!\nBitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden "
+         "Messwert eintragen."},
         {"a negative value", kWert1 + 1, "-4",
-         "Zeile 4 (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"-4\" ist negativ!\n"
-         "Messwerte müssen mindestens 0 und kleiner als 1.000 cm sein."},
+         "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"-4\" ist "
+         "negativ!\nMesswerte müssen mindestens 0 und kleiner als 1.000 cm sein."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -548,6 +549,40 @@ TEST_F(CViewAufmass2Test, PastingAboveADittoRowMovesNoMeasurement)
                                            QString::fromUtf8("4 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
 }
 
+// A refusal names the row by the number the user sees in its "Nr." column,
+// not by its place among the grid's rows.
+TEST_F(CViewAufmass2Test, ARefusalNamesTheRowByItsNumber)
+{
+    Sql(QStringLiteral("DELETE FROM Messung"));
+    Sql(QStringLiteral("DELETE FROM Messpunkt"));
+    // The second measurement at 0 + 150, mi stands right below the first.
+    const float nummern[] = {1, 2, 3, 4, 5, 6, 7, 10, 14, 16, 8, 11, 9};
+    const char* lagen[] = {"li", "mi", "re"};
+    for (int i = 0; i < 13; ++i) {
+        const int platz = i < 11 ? i : i - 1;
+        AddMessung(kSheet, nummern[i], 0.05f * static_cast<float>(platz / 3),
+                   QString::fromLatin1(lagen[platz % 3]), {4.5f, 0, 0, 0, 0});
+    }
+    Load();
+    Show();
+    QStringList nr;
+    int acht = -1;
+    for (int row = kKopfzeilen; !Text(row, kNr).isEmpty(); ++row) {
+        if (Text(row, kNr) == QStringLiteral("8"))
+            acht = row;
+        if (Text(row, kNr) != kObjektMarke)
+            nr.append(Text(row, kNr));
+    }
+    ASSERT_EQ(nr.join(QLatin1Char(',')), QStringLiteral("1,2,3,4,5,6,7,10,14,16,8,11,9"));
+    Type(acht, kWert1, QStringLiteral("abc"));
+    m_view->OnOK();
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8(
+                  "Zeile 8 (Station 0 + 150, mi), Spalte \"DS\": Der Messwert \"abc\" ist keine "
+                  "Zahl!\nBitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert "
+                  "eintragen.\nDas Aufmaßblatt wurde nicht gespeichert.")});
+}
+
 // A value typed into a spare row without choosing a position is refused by
 // the row and the station it stands under.
 TEST_F(CViewAufmass2Test, AValueWithoutAPositionIsRefusedByItsRow)
@@ -562,10 +597,10 @@ TEST_F(CViewAufmass2Test, AValueWithoutAPositionIsRefusedByItsRow)
     m_view->OnOK();
     EXPECT_EQ(Dump(), before);
     EXPECT_EQ(m_messages.Texts(),
-              QStringList{QString::fromUtf8("Zeile %1 (Station 0 + 200): Die Zeile hat Messwerte, aber "
-                                            "keine Lage zur Achse!\nBitte eine Lage zur Achse wählen."
-                                            "\nDas Aufmaßblatt wurde nicht gespeichert.")
-                              .arg(spare - kKopfzeilen + 1)});
+              QStringList{QString::fromUtf8("Die Zeile ohne Nr. (Station 0 + 200): Die Zeile hat "
+                                            "Messwerte, aber keine Lage zur Achse!\nBitte eine Lage "
+                                            "zur Achse wählen.\nDas Aufmaßblatt wurde nicht "
+                                            "gespeichert.")});
     EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(spare, kLage));
 }
 
