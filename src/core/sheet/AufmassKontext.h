@@ -6,7 +6,8 @@
 //
 // Grid layout: 14 columns, 3 header rows, data from row 3 on. Column 0 the
 // number, 1 the station (its hidden text the full station text, also under a
-// ditto mark), 2 the position, 3..7 the five measured values (a hidden text
+// ditto mark), 2 the position (its hidden text a stored position the scheme
+// lacks, which the row may keep), 3..7 the five measured values (a hidden text
 // holds a stored value the shown text cannot give back), 8..12 the computed
 // thicknesses FS, TS1, TS2, BS, DS, 13 the remark. An object row carries
 // "-" as the hidden text of column 0, also when the rows are renumbered.
@@ -17,6 +18,8 @@
 #include "core/sheet/StationNotation.h"
 
 #include <QStringView>
+
+#include <optional>
 
 namespace AufmassSpalte {
 inline constexpr int kNr = 0;
@@ -49,6 +52,22 @@ struct AufmassKontext
     int PositionCount() const { return lza.isEmpty() ? 1 : static_cast<int>(lza.size()); }
     // Position k of the scheme; "" outside it.
     QString Position(int k) const { return lza.value(k); }
+    // The position of the scheme a text names, as the position cell takes a
+    // typed one ("Li" is "li"): the text but for case and the blanks around
+    // it, an entry of the same case first, in the scheme's spelling. Nothing
+    // when the scheme lacks it.
+    std::optional<QString> SchemePosition(QStringView text) const
+    {
+        const QStringView name = text.trimmed();
+        if (name.isEmpty())
+            return std::nullopt;
+        if (const qsizetype exact = lza.indexOf(name); exact >= 0)
+            return lza[exact];
+        for (const QString& entry : lza)
+            if (name.compare(entry, Qt::CaseInsensitive) == 0)
+                return entry;
+        return std::nullopt;
+    }
     bool IsDescending() const { return bauleistung.IsFlag16(); }
     // One station step along the work item's direction.
     int Direction() const { return IsDescending() ? -1 : 1; }

@@ -184,6 +184,9 @@ void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messun
     cells[kNr].text = RunningNumberText(messung.LfdNr);
     WriteStation(cells[kStation], messung.m_fStation, oben);
     cells[kLage].text = messung.m_strLZA;
+    // A stored position the scheme lacks stays storable in this row alone.
+    if (messung.m_nLZAIndex < 0)
+        cells[kLage].stored = messung.m_strLZA;
     m_zeile.WriteValues(cells, messung);
     cells[kBemerkungen].text = messung.Bemerkungen;
     // The pattern gave the row its position: the user picks one only where

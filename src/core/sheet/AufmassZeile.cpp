@@ -88,6 +88,21 @@ QString StationRowPlace(const GridAccess& grid, int row, const QString& lage)
     return RowPlace(grid, row, QString(), HasShownNumber(grid, row) ? QString() : lage);
 }
 
+// Why a position cannot be stored, with the positions the scheme offers (a
+// scheme without text holds one empty position).
+QString PositionRefusal(const LZAList& lza, const QString& lage)
+{
+    const QString fehlt =
+        QString::fromUtf8("Die Lage zur Achse \"%1\" gibt es in der Bauleistung nicht!\n").arg(lage);
+    QStringList lagen = lza;
+    lagen.removeAll(QString());
+    if (lagen.isEmpty())
+        return fehlt + QString::fromUtf8("Die Bauleistung hat keine Lagen zur Achse: bitte die "
+                                         "Zeile ohne Lage zur Achse eintragen.");
+    return fehlt + QString::fromUtf8("Bitte eine Lage zur Achse aus der Liste wählen (%1).")
+                       .arg(lagen.join(QStringLiteral(" ; ")));
+}
+
 // The heading of series `series` as the grid shows it over its values.
 QString SeriesHeading(const CAufmassblatt& blatt, int series)
 {
@@ -252,6 +267,11 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
                              + QString::fromUtf8(": Die Zeile hat Messwerte, aber keine Lage zur "
                                                  "Achse!\nBitte eine Lage zur Achse wählen.")
                              + kNichtGespeichert};
+    if (!IsStorablePosition(grid, row))
+        return Ablehnung{row, kLage,
+                         RowPlace(grid, row, station, lage)
+                             + QString::fromUtf8(", Spalte \"Lage zur Achse\": ")
+                             + PositionRefusal(m_k.lza, lage) + kNichtGespeichert};
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
         const QString& text = grid.GetItemText(row, kWert1 + i);
         const MesswertZelle::Art art = ValueArt(grid, row, i);
@@ -295,8 +315,25 @@ bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& ze
     return true;
 }
 
+bool AufmassZeile::IsStorablePosition(const GridAccess& grid, int row) const
+{
+    const QString& lage = grid.GetItemText(row, kLage);
+    return lage.isEmpty() || m_k.lza.contains(lage) || lage == grid.GetItemStoredText(row, kLage);
+}
+
+void AufmassZeile::ReadPosition(GridAccess& grid, int row) const
+{
+    const QString lage = grid.GetItemText(row, kLage);
+    // The position the row was loaded with stays as stored.
+    if (!lage.isEmpty() && lage != grid.GetItemStoredText(row, kLage))
+        if (const std::optional<QString> schema = m_k.SchemePosition(lage))
+            grid.SetItemTextMarked(row, kLage, *schema);
+    grid.SetItemMarked(row, kLage, !IsStorablePosition(grid, row));
+}
+
 void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
 {
+    ReadPosition(grid, row);
     CMessung messung;
     GetRowMessung(grid, row, messung);
     const bool outside = m_k.IsOutside(messung.m_fStation);

@@ -54,22 +54,30 @@ public:
     // The grid's measurements in grid order, as the store takes them (a
     // planned row is an empty one, no measurement). False at the first
     // measurement row whose station is no station (no number, or 10,000 km
-    // or more), that has no position where the scheme has positions, or
-    // whose value is no value (MesswertZelle): its refusal, naming the row
-    // as the user sees it (the number its "Nr." column shows, else "Die
-    // Zeile ohne Nr.", with station and position) and a value by its
-    // series' heading, has been shown and is in `fehler`; `zeilen` is then
-    // incomplete and must not be stored.
+    // or more), that has no position where the scheme has positions or a
+    // position it may not be stored with (IsStorablePosition), or whose
+    // value is no value (MesswertZelle): its refusal, naming the row as the
+    // user sees it (the number its "Nr." column shows, else "Die Zeile ohne
+    // Nr.", with station and position) and a cell by its column's heading,
+    // has been shown and is in `fehler`; `zeilen` is then incomplete and
+    // must not be stored.
     bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
                      Ablehnung& fehler) const;
 
-    // After an edit: marks the station red outside the sheet (never an
-    // empty station cell), writes the values back as read (4,56 becomes
-    // 4,5, " 3.9 " 3,9) and the thicknesses computed anew. A text that is
-    // no value ("abc", "-3", "1.234,5", 1,000 cm or more) stays as typed and
-    // is marked like a station outside the sheet; the row then shows no
-    // thickness.
+    // After an edit: writes a position the scheme has in its spelling
+    // ("Li" is "li") and marks one it may not be stored with, marks the
+    // station red outside the sheet (never an empty station cell), writes
+    // the values back as read (4,56 becomes 4,5, " 3.9 " 3,9) and the
+    // thicknesses computed anew. A text that is no value ("abc", "-3",
+    // "1.234,5", 1,000 cm or more) stays as typed and is marked like a
+    // station outside the sheet; the row then shows no thickness.
     void RecalcRow(GridAccess& grid, int row) const;
+
+    // The row's position can be stored: none, one of the scheme, or the one
+    // the row was loaded with (kept in the position cell's hidden text where
+    // the scheme lacks it: a scheme changed after the store, an archive
+    // kept as it was). Anything else came in by a paste or a fill.
+    bool IsStorablePosition(const GridAccess& grid, int row) const;
 
     // Editable cells of a row: none in an object row; otherwise station and
     // remark, the value of each series that is shown (measured down to a
@@ -85,6 +93,8 @@ public:
 private:
     // Why a measurement row cannot be stored; nothing when it can.
     std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
+    // The position cell as RecalcRow leaves it.
+    void ReadPosition(GridAccess& grid, int row) const;
     // What the value cell of a series holds: an untouched stored value as
     // stored, anything else as its text reads.
     MesswertZelle::Art ValueArt(const GridAccess& grid, int row, int series) const;

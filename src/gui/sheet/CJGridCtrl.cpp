@@ -270,12 +270,17 @@ QString CJGridCtrl::GetRowText(int row) const
     return fields.join(QLatin1Char('\t'));
 }
 
-GridRow CJGridCtrl::RowFromText(int row, const QString& line) const
+void CJGridCtrl::SplitRowText(const QString& line, std::span<GridCell> cells)
 {
-    GridRow cells = NewRowAt(row, false);
     const QStringList fields = line.split(QLatin1Char('\t'));
     for (size_t column = 1; column < cells.size(); ++column)
         cells[column].text = fields.value(static_cast<qsizetype>(column) - 1);
+}
+
+GridRow CJGridCtrl::RowFromText(int row, const QString& line, const RowReader& read) const
+{
+    GridRow cells = NewRowAt(row, false);
+    read(line, cells);
     return cells;
 }
 
@@ -301,7 +306,7 @@ void CJGridCtrl::CopyRows()
     SetClipboardText(text);
 }
 
-CJGridCtrl::RowRange CJGridCtrl::PasteRows()
+CJGridCtrl::RowRange CJGridCtrl::PasteRows(const RowReader& read)
 {
     const QString text = ClipboardText();
     if (text.isEmpty() || m_nContextRow < m_pModel->GetFixedRowCount())
@@ -317,7 +322,7 @@ CJGridCtrl::RowRange CJGridCtrl::PasteRows()
         // The row comes in with its texts, so the rows below keep their
         // stations also where it shows a station of its own.
         const int row = pasted.first + pasted.count;
-        InsertRow(row, RowFromText(row, line));
+        InsertRow(row, RowFromText(row, line, read));
         ++pasted.count;
     }
     return pasted;

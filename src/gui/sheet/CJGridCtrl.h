@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
+#include <span>
 #include <vector>
 
 class CJGridDelegate;
@@ -89,17 +91,23 @@ public:
     // Header row 0 and the rows whose station cell is selected (else the
     // context row) as text lines to the clipboard.
     void CopyRows();
-    // Inserts the clipboard's rows at the context row: lines split at line
-    // feeds (one carriage return before each dropped); a first line equal to
-    // header row 0 is skipped; an empty or short line ends the paste. Gives
-    // the rows written.
-    RowRange PasteRows();
+    // Writes a pasted line into the cells of a new row (which has the
+    // states of the row it pushes down).
+    using RowReader = std::function<void(const QString& line, std::span<GridCell> cells)>;
+    // The line's TAB-separated fields in the columns from 1 on; missing
+    // fields give "", extra fields are ignored.
+    static void SplitRowText(const QString& line, std::span<GridCell> cells);
+
+    // Inserts the clipboard's rows at the context row, each line written
+    // by `read`: lines split at line feeds (one carriage return before each
+    // dropped); a first line equal to header row 0 is skipped; an empty or
+    // short line ends the paste. Gives the rows written.
+    RowRange PasteRows(const RowReader& read = SplitRowText);
 
     // The texts of the row's columns from 1 on, joined by TAB.
     QString GetRowText(int row) const;
-    // A new row for `row` with the TAB-separated fields in the columns from
-    // 1 on; missing fields give "", extra fields are ignored.
-    GridRow RowFromText(int row, const QString& line) const;
+    // A new row for `row` with the line written by `read`.
+    GridRow RowFromText(int row, const QString& line, const RowReader& read = SplitRowText) const;
     // The line has a field for every column from 1 on.
     bool IsRowTextComplete(const QString& line) const;
 

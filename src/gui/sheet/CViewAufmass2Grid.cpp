@@ -6,6 +6,7 @@
 #include "gui/controls/JComboBox.h"
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassZeile.h"
+#include "core/sheet/AufmassZeilenText.h"
 #include "gui/sheet/CJGridCtrl.h"
 
 #include <QMenu>
@@ -159,7 +160,13 @@ void CViewAufmass2::OnCopyRows()
 
 void CViewAufmass2::OnPasteRows()
 {
-    const CJGridCtrl::RowRange pasted = Grid().PasteRows();
+    // Each line is read as typing reads it, its position by the scheme.
+    const AufmassKontext kontext = Kontext();
+    const AufmassZeilenText zeilenText(kontext);
+    const CJGridCtrl::RowRange pasted =
+        Grid().PasteRows([&zeilenText](const QString& line, std::span<GridCell> cells) {
+            zeilenText.Lies(line, cells);
+        });
     RecalcRows(pasted.first, pasted.count);
 }
 

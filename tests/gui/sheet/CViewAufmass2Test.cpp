@@ -549,6 +549,47 @@ TEST_F(CViewAufmass2Test, PastingAboveADittoRowMovesNoMeasurement)
                                            QString::fromUtf8("4 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
 }
 
+// Rows copied from a spreadsheet: each position is taken as the position
+// cell takes a typed one; a position the scheme lacks stays as pasted,
+// marked, and keeps the sheet from being stored until the user picks one.
+TEST_F(CViewAufmass2Test, APastedPositionTheSchemeLacksIsRefusedByRowAndColumn)
+{
+    Load();
+    const auto line = [](const char* station, const char* lage, const char* wert) {
+        QStringList fields(kAnzahl - 1);
+        fields[kStation - 1] = QString::fromUtf8(station);
+        fields[kLage - 1] = QString::fromUtf8(lage);
+        fields[kWert1 - 1] = QString::fromUtf8(wert);
+        return fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    SetClipboardText(Grid().GetRowText(0) + QLatin1Char('\n') + line("0 + 070", "zz", "4,6")
+                     + line("0 + 080", "Li", "4,3"));
+    // Above the object row.
+    RunMenu(2, 9);
+    EXPECT_EQ(Text(9, kLage), QStringLiteral("zz"));
+    EXPECT_TRUE(Grid().Model().IsItemMarked(9, kLage));
+    EXPECT_EQ(Text(10, kLage), QStringLiteral("li"));
+    EXPECT_FALSE(Grid().Model().IsItemMarked(10, kLage));
+    const QString before = Dump();
+    m_view->OnOK();
+    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8(
+                  "Zeile 7 (Station 0 + 070, zz), Spalte \"Lage zur Achse\": Die Lage zur Achse "
+                  "\"zz\" gibt es in der Bauleistung nicht!\nBitte eine Lage zur Achse aus der Liste "
+                  "wählen (li ; mi ; re).\nDas Aufmaßblatt wurde nicht gespeichert.")});
+    EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(9, kLage));
+
+    // Picked from the list, as the cell's drop-down list writes it.
+    CJGridModel& model = Grid().Model();
+    ASSERT_TRUE(model.setData(model.GridIndex(9, kLage), QStringLiteral("re"), Qt::EditRole));
+    EXPECT_FALSE(model.IsItemMarked(9, kLage));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
+                                           QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m"),
+                                           "4 0.07 re 4.6 0 0 0 0|", "5 0.08 li 4.3 0 0 0 0|"}));
+}
+
 // A refusal names the row by the number the user sees in its "Nr." column,
 // not by its place among the grid's rows.
 TEST_F(CViewAufmass2Test, ARefusalNamesTheRowByItsNumber)
