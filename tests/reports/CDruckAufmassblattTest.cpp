@@ -15,8 +15,8 @@
 #include "support/ReportWorkItem.h"
 #include "support/ScriptedMessages.h"
 
-#include "core/exchange/ArchivImportUi.h"
 #include "core/exchange/CArchivImport.h"
+#include "core/exchange/ExchangeFixture.h"
 #include "core/platform/DaoStatement.h"
 #include "support/TempDir.h"
 
@@ -347,20 +347,6 @@ class AufgestelltTest : public DruckAufmassblattTest, public ::testing::WithPara
 {
 };
 
-// The quiet importer of an archive file, with no name taken.
-class ArchivDatei : public ArchivImportUi
-{
-public:
-    explicit ArchivDatei(const QString& path) : m_path(path) {}
-    ArchivImportDatei AskFile() override { return {m_path, true}; }
-    NamenskonfliktAntwort AskNameConflict(QString&) override { return NamenskonfliktAntwort::Abbrechen; }
-    bool AskNewName(QString&) override { return false; }
-    void SetBusy(bool) override {}
-
-private:
-    QString m_path;
-};
-
 } // namespace
 
 // The sheet prints what was entered and no date nobody entered (a stored
@@ -416,7 +402,9 @@ TEST_F(DruckAufmassblattTest, ACalibrationDateNobodyEnteredPrintsNone)
 // one of "Tragschicht Süd" prints neither.
 TEST_F(DruckAufmassblattTest, AnArchivedSheetWithoutDatePrintsNone)
 {
-    ArchivDatei datei(TestDataPath(QStringLiteral("exchange/Fixture.edx")));
+    // No name conflict and no renaming is asked: the script's answers cancel.
+    ScriptedImportUi datei;
+    datei.datei = {TestDataPath(QStringLiteral("exchange/Fixture.edx")), true};
     CArchivImport import(m_fixture.Db(), datei);
     ASSERT_TRUE(import.Import());
     DaoStatement blatt(m_fixture.Db().m_db.Handle(),
