@@ -54,6 +54,21 @@ bool AddProbeRows(const QString& path, int rows)
     return added;
 }
 
+bool AddMeasurementRows(const QString& path, int rows)
+{
+    sqlite3* db = nullptr;
+    const QByteArray sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                          "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2) "
+                                          "SELECT 1, i, '', 4.5, 8.0 FROM n")
+                               .arg(rows)
+                               .toUtf8();
+    const bool added = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+                           == SQLITE_OK
+                       && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return added;
+}
+
 QString ProbeSummary(const QString& path)
 {
     sqlite3* db = nullptr;

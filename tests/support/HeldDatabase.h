@@ -38,6 +38,11 @@ bool LeaveUnfinishedChange(const QString& path);
 // holder's page cache; false when that failed.
 bool AddProbeRows(const QString& path, int rows = 5000);
 
+// Adds `rows` measurements of one sheet to "Messung" of a database of the
+// program, enough for the index of its key to reach over several pages;
+// false when that failed.
+bool AddMeasurementRows(const QString& path, int rows = 2000);
+
 // Rows and characters of "Probe" as a third program reads them, or
 // "unreadable".
 QString ProbeSummary(const QString& path);

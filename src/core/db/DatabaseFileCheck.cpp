@@ -47,8 +47,9 @@ bool HeaderFits(const QByteArray& header, qint64 length)
     return validFor != changeCounter || pages == 0 || length >= qint64{pages} * pageSize;
 }
 
-// The engine's own words on a damaged file can run to many lines (the quick
-// check lists every page it finds wrong); the first says what is wrong.
+// The engine's own words on a damaged file can run to many lines (its checks
+// list every page and index entry they find wrong); the first says what is
+// wrong.
 QString FirstLine(const char* text)
 {
     QString line = QString::fromUtf8(text ? text : "").trimmed();
@@ -137,14 +138,12 @@ int DatabaseFileCheck::ReadSchema()
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db,
-                                "SELECT count(*), coalesce(sum(name = 'Version'), 0) FROM sqlite_schema "
-                                "WHERE type = 'table'",
+                                "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'Version'",
                                 -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
-            m_tables = sqlite3_column_int(stmt, 0);
-            m_hasVersion = sqlite3_column_int(stmt, 1) > 0;
+            m_hasVersion = sqlite3_column_int(stmt, 0) > 0;
             rc = SQLITE_OK;
         }
     }
@@ -206,14 +205,14 @@ bool DatabaseFileCheck::IsKorvanexDatabase()
     return Examine() == State::Sound && m_hasVersion;
 }
 
-bool DatabaseFileCheck::HoldsTables()
+bool DatabaseFileCheck::PassesIntegrityCheck()
 {
-    return Examine() == State::Sound && m_tables > 0;
+    return IsKorvanexDatabase() && HasCurrentColumns() && EngineCheckFindsNothing("PRAGMA integrity_check");
 }
 
 bool DatabaseFileCheck::PassesQuickCheck()
 {
-    return IsKorvanexDatabase() && HasCurrentColumns() && QuickCheckFindsNothing();
+    return IsKorvanexDatabase() && HasCurrentColumns() && EngineCheckFindsNothing("PRAGMA quick_check");
 }
 
 bool DatabaseFileCheck::HasCurrentColumns()
@@ -258,14 +257,14 @@ bool DatabaseFileCheck::HasCurrentColumns()
     return true;
 }
 
-bool DatabaseFileCheck::QuickCheckFindsNothing()
+bool DatabaseFileCheck::EngineCheckFindsNothing(const char* pragma)
 {
     // The check reads every page once: a page cache of a few dozen pages
     // serves it, and a larger one only costs fresh memory (a quarter of
     // the check's time with the engine's default here).
     sqlite3_exec(m_db, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(m_db, pragma, -1, &stmt, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(stmt);
     // One row "ok", or rows that name what is wrong; a page the engine

@@ -36,18 +36,22 @@ public:
     // Why the file is unreadable, one German line; empty for other verdicts.
     const QString& Cause() const { return m_cause; }
     // What the engine found wrong with a damaged file or one that failed
-    // PassesQuickCheck, in its own words (one line); empty when it said
-    // nothing, as for a file that is no database at all.
+    // PassesIntegrityCheck or PassesQuickCheck, in its own words (one line);
+    // empty when it said nothing, as for a file that is no database at all.
     const QString& Finding() const { return m_finding; }
 
     // Sound and with the table "Version".
     bool IsKorvanexDatabase();
-    // Sound and with at least one table.
-    bool HoldsTables();
     // IsKorvanexDatabase, every column of the current schema present where
-    // the file claims the current version, and the engine's quick check of
-    // every page; reads the whole file. False sets Finding(). May run on
-    // another thread than Examine, but on one at a time.
+    // the file claims the current version, and the engine's full integrity
+    // check: every page, and every index against the rows of its table, so
+    // that nothing passes that a save would carry into the main file and
+    // "old.mdb" alike. Reads the whole file. False sets Finding(). May run
+    // on another thread than Examine, but on one at a time.
+    bool PassesIntegrityCheck();
+    // The same with the engine's quick check, which reads every page but
+    // compares no index with its rows: for a file copied from one that
+    // passed PassesIntegrityCheck, where only the copy can have failed.
     bool PassesQuickCheck();
 
     // The engine's handle of the file after a sound verdict, else nullptr.
@@ -57,15 +61,15 @@ public:
 
 private:
     State Judge();
-    // Reads the table count and whether "Version" is among them; the
-    // engine's result code.
+    // Reads whether the table "Version" is there; the engine's result code.
     int ReadSchema();
     // The header read through the engine agrees with the file's length.
     bool HeaderMatchesLength(int& rc) const;
     State Verdict(int rc);
     // A file of the current version lacks no column the program binds.
     bool HasCurrentColumns();
-    bool QuickCheckFindsNothing();
+    // Runs the engine's check `pragma` ("quick_check", "integrity_check").
+    bool EngineCheckFindsNothing(const char* pragma);
     void Close();
 
     QString m_path;
@@ -74,6 +78,5 @@ private:
     State m_state = State::Unreadable;
     QString m_cause;
     QString m_finding;
-    int m_tables = 0;
     bool m_hasVersion = false;
 };

@@ -58,13 +58,16 @@ void ShowNotOpened()
                 MsgIcon::Stop);
 }
 
-void ShowMovedAside(const QString& tempPath, const QString& rescuePath)
+// What the engine found, in its own words, only after the German lines.
+void ShowMovedAside(const QString& tempPath, const QString& rescuePath, const QString& finding)
 {
-    ShowMessage(QStringLiteral("Die Arbeitskopie ") + tempPath
-                    + QString::fromUtf8(" konnte nicht geöffnet werden.\nSie wurde zur Rettung als ")
-                    + rescuePath + QString::fromUtf8(" aufbewahrt.\nDie Anwendung arbeitet mit einer "
-                                                     "neuen Kopie der gespeicherten Datenbank weiter."),
-                MsgIcon::Exclamation);
+    QString text = QStringLiteral("Die Arbeitskopie ") + tempPath
+                   + QString::fromUtf8(" konnte nicht geöffnet werden.\nSie wurde zur Rettung als ") + rescuePath
+                   + QString::fromUtf8(" aufbewahrt.\nDie Anwendung arbeitet mit einer "
+                                       "neuen Kopie der gespeicherten Datenbank weiter.");
+    if (!finding.isEmpty())
+        text += QStringLiteral("\n(") + finding + u')';
+    ShowMessage(text, MsgIcon::Exclamation);
 }
 
 void ShowWriteError(const QString& folder)
@@ -78,7 +81,7 @@ void ShowWriteError(const QString& folder)
 void ShowDamaged(const QString& path, const CWorkingCopy& files, const QString& finding = {})
 {
     QString text = QStringLiteral("Die Datenbankdatei %1 ist beschädigt oder keine Korvanex-Datenbank.").arg(path);
-    if (path != files.OldPath() && DatabaseFileCheck(files.OldPath()).PassesQuickCheck())
+    if (path != files.OldPath() && DatabaseFileCheck(files.OldPath()).PassesIntegrityCheck())
         text += QStringLiteral("\nDie vorherige Fassung ist als %1 erhalten.").arg(files.OldPath());
     if (!finding.isEmpty())
         text += QStringLiteral("\n(") + finding + u')';
@@ -96,7 +99,7 @@ bool AskToUseFound(const QString& mainPath, const QString& found)
 }
 
 // Sets `found` to `path` when that file can serve as the main file, checked
-// page by page as the start checks the main file; false, shown, when another
+// in full as the start checks the main file; false, shown, when another
 // program holds it.
 bool ConsiderFound(const QString& path, QString& found)
 {
@@ -105,7 +108,7 @@ bool ConsiderFound(const QString& path, QString& found)
         ShowHeldByAnotherProgram(path);
         return false;
     }
-    if (check.PassesQuickCheck())
+    if (check.PassesIntegrityCheck())
         found = path;
     return true;
 }
@@ -211,10 +214,12 @@ bool CKorvanexDoc::PrepareWorkingCopy(bool& reused)
     // With the main file in place, a "new.mdb" is what a save cut short left.
     if (QFile::exists(files.MainPath()))
         files.DiscardNewFile();
-    if (reused)
+    // Checked, or copied, on a thread of its own while the window is built;
+    // where no thread can be had, when it is waited for.
+    if (reused) {
+        m_judging = std::async(std::launch::async | std::launch::deferred, [files] { return JudgeLeftover(files); });
         return true;
-    // Made on a thread of its own while the window is built; where no thread
-    // can be had, when it is waited for.
+    }
     m_copying = std::async(std::launch::async | std::launch::deferred,
                            [files] { return MakeWorkingCopy(files); });
     // The copy goes first: a thread just made may otherwise wait for the rest
@@ -241,10 +246,13 @@ CKorvanexDoc::CopyResult CKorvanexDoc::MakeWorkingCopy(const CWorkingCopy& files
     }
     if (!main.IsKorvanexDatabase())
         return {CopyResult::Damaged, {}};
+    // Taken while the file is held, so it is the state that is checked and
+    // copied: what a save compares the main file with.
+    const FileIdentity checked = FileIdentity::Of(files.MainPath());
     QString cause;
     switch (files.CreateFromMain(main, cause)) {
     case CWorkingCopy::Copy::Made:
-        return {CopyResult::Made, {}};
+        return {CopyResult::Made, {}, checked};
     case CWorkingCopy::Copy::Damaged:
         return {CopyResult::Damaged, main.Finding()};
     case CWorkingCopy::Copy::Failed:
@@ -261,6 +269,7 @@ bool CKorvanexDoc::AwaitWorkingCopy()
     const CopyResult result = m_copying.get();
     switch (result.outcome) {
     case CopyResult::Made:
+        m_mainFile = result.main;
         return true;
     case CopyResult::InUse:
         ShowHeldByAnotherProgram(files.MainPath());
@@ -303,40 +312,45 @@ bool CKorvanexDoc::RestoreMainFile(const CWorkingCopy& files)
 
 CKorvanexDoc::Leftover CKorvanexDoc::JudgeLeftover(const CWorkingCopy& files)
 {
+    // The checks the main file gets: what fails them would fail the open or,
+    // worse, the save after the user's work.
     DatabaseFileCheck temp(files.TempPath());
     switch (temp.Examine()) {
     case DatabaseFileCheck::State::InUse:
-        return Leftover::InUse;
+        return {Leftover::InUse, {}};
     case DatabaseFileCheck::State::Damaged:
-        return Leftover::NoDatabase;
+        return {Leftover::Damaged, temp.Finding()};
     case DatabaseFileCheck::State::Sound:
-        return temp.HoldsTables() ? Leftover::Usable : Leftover::NoDatabase;
+        if (temp.PassesIntegrityCheck())
+            return {Leftover::Usable, {}};
+        return {Leftover::Damaged, temp.Finding()};
     case DatabaseFileCheck::State::Unreadable:
         break;
     }
     // Opening it names why it cannot be read; it stays where it is.
-    return Leftover::Usable;
+    return {Leftover::Usable, {}};
 }
 
 bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
 {
     const CWorkingCopy files(m_strDbFolder);
     if (reused) {
-        switch (JudgeLeftover(files)) {
+        const Leftover leftover = m_judging.valid() ? m_judging.get() : JudgeLeftover(files);
+        switch (leftover.verdict) {
         case Leftover::Usable:
             break;
         case Leftover::InUse:
             // Its unsaved work stays where it is, for the next start.
             ShowHeldByAnotherProgram(files.TempPath());
             return false;
-        case Leftover::NoDatabase: {
+        case Leftover::Damaged: {
             // What a crash or a lost write leaves must not block every
             // start: it is kept for rescue, and a fresh copy of the main
             // file takes its place.
             const QString rescued = files.MoveAside(CurrentTime());
             if (rescued.isEmpty())
                 break;
-            ShowMovedAside(files.TempPath(), rescued);
+            ShowMovedAside(files.TempPath(), rescued, leftover.finding);
             return PrepareWorkingCopy(reused) && AwaitWorkingCopy() && OpenWorkingCopy(reused);
         }
         }
@@ -426,7 +440,7 @@ bool CKorvanexDoc::SaveDatabase()
     if (m_dropping.valid())
         m_dropping.wait();
     const CWorkingCopy files(m_strDbFolder);
-    if (!files.Save(m_db.m_db.Handle()))
+    if (!files.Save(m_db.m_db.Handle(), m_mainFile))
         return false;
     m_dropping = std::async(std::launch::async | std::launch::deferred, [files] { files.DropPreviousBackup(); });
     WriteLastSelection();

@@ -5,8 +5,10 @@
 // the selection of the previous run. It never replaces the user's database
 // silently: a folder it cannot write, a main file that is damaged, gone
 // missing or held by another program end the start with a message or a
-// question, and a busy file is never taken for a damaged one.
+// question, and a busy file is never taken for a damaged one. A damaged
+// working copy left by an earlier run is set aside, never the end of a start.
 
+#include "gui/app/FileIdentity.h"
 #include "core/db/CDb.h"
 #include "core/platform/FileLock.h"
 
@@ -88,14 +90,20 @@ private:
     {
         enum Outcome { Made, InUse, Damaged, Failed } outcome;
         QString cause; // of a failure, in German; of damage, the engine's words
+        FileIdentity main = {}; // made: the main file as it was checked
     };
     static CopyResult MakeWorkingCopy(const CWorkingCopy& files);
     // The main file is missing: offers what a save cut short left, or makes
     // a new database when the folder holds none of the three files.
     bool RestoreMainFile(const CWorkingCopy& files);
     // What a working copy left by an earlier run is good for: another
-    // program holds it, it is no database (set aside then), or it is opened.
-    enum class Leftover { Usable, InUse, NoDatabase };
+    // program holds it, it fails the checks of the main file (set aside
+    // then), or it is opened.
+    struct Leftover
+    {
+        enum Verdict { Usable, InUse, Damaged } verdict;
+        QString finding; // of damage, the engine's words
+    };
     static Leftover JudgeLeftover(const CWorkingCopy& files);
     // Opens the working copy; `reused` becomes false when a fresh copy had
     // to take the place of an unusable leftover.
@@ -111,6 +119,11 @@ private:
     bool m_bPrepared = false;
     // The copy of the main file under way while the window is built.
     std::future<CopyResult> m_copying;
+    // The check of a leftover working copy under way while the window is
+    // built.
+    std::future<Leftover> m_judging;
+    // The main file as the start checked it or the last save wrote it.
+    FileIdentity m_mainFile;
     // The backup the last save replaced, deleted beside the program's work.
     std::future<void> m_dropping;
 };

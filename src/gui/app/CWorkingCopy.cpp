@@ -1,6 +1,8 @@
 #include "gui/app/CWorkingCopy.h"
 
+#include "gui/app/FileIdentity.h"
 #include "core/db/DatabaseFileCheck.h"
+#include "core/platform/Clock.h"
 #include "core/platform/Disk.h"
 #include "core/platform/FailureCause.h"
 #include "core/platform/MessageBox.h"
@@ -128,8 +130,10 @@ bool CopyThroughEngine(sqlite3* source, int out, const QString& folder, QString&
     return rc == SQLITE_OK && !error;
 }
 
-// The check a start makes of the main file, made of a file that is to
-// become it; empty when it passes, else why not.
+// The check of a file that is to become the main file: a copy of the working
+// copy, which came from a main file that passed the full check, so the
+// engine's check of every page finds what the copy can have lost; empty
+// when it passes, else why not.
 QString CheckNewFile(const QString& path)
 {
     DatabaseFileCheck check(path);
@@ -141,6 +145,22 @@ QString CheckNewFile(const QString& path)
 void ShowSaveFailed(const QString& cause)
 {
     ShowMessage(QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n") + cause, MsgIcon::Stop);
+}
+
+// The save went on past a damaged main file: names it, where its bytes are
+// kept and the backup that stayed; the engine's words only after that.
+QString DamagedMainKept(const QString& mainPath, const QString& kept, const QString& oldPath,
+                        const QString& finding)
+{
+    QString text = QString::fromUtf8("Die Datenbankdatei %1 war beschädigt oder keine Korvanex-Datenbank.\n"
+                                     "Sie wurde zur Rettung als %2 aufbewahrt")
+                       .arg(mainPath, kept);
+    if (QFile::exists(oldPath))
+        text += QString::fromUtf8("; %1 bleibt unverändert").arg(oldPath);
+    text += QStringLiteral(".\nDie Daten wurden in %1 gespeichert.").arg(mainPath);
+    if (!finding.isEmpty())
+        text += QStringLiteral("\n(") + finding + u')';
+    return text;
 }
 
 } // namespace
@@ -159,6 +179,16 @@ QString CWorkingCopy::MainPath() const { return Path(QStringLiteral("Korvanex.md
 QString CWorkingCopy::TempPath() const { return Path(QStringLiteral("temp.mdb")); }
 QString CWorkingCopy::OldPath() const { return Path(QStringLiteral("old.mdb")); }
 QString CWorkingCopy::NewPath() const { return Path(QStringLiteral("new.mdb")); }
+
+QString CWorkingCopy::DatedPath(const QString& stem, qint64 now) const
+{
+    const QString stamp =
+        QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    QString target = Path(QStringLiteral("%1_%2.mdb").arg(stem, stamp));
+    for (int n = 2; QFile::exists(target); ++n)
+        target = Path(QStringLiteral("%1_%2_%3.mdb").arg(stem, stamp).arg(n));
+    return target;
+}
 
 QString CWorkingCopy::OldPartPath() const
 {
@@ -201,7 +231,7 @@ CWorkingCopy::Copy CWorkingCopy::CreateFromMain(DatabaseFileCheck& heldMain, QSt
     // The check reads the whole file through the engine while the system
     // copies it; the copy waits for it only before it takes its name.
     auto whole = std::async(std::launch::async | std::launch::deferred,
-                            [&heldMain] { return heldMain.PassesQuickCheck(); });
+                            [&heldMain] { return heldMain.PassesIntegrityCheck(); });
     error = CopySynced(in, part);
     const bool sound = whole.get();
     ::close(in);
@@ -220,15 +250,19 @@ CWorkingCopy::Copy CWorkingCopy::CreateFromMain(DatabaseFileCheck& heldMain, QSt
     return Copy::Made;
 }
 
-bool CWorkingCopy::Save(sqlite3* openDatabase) const
+bool CWorkingCopy::Save(sqlite3* openDatabase, FileIdentity& mainFile) const
 {
     QString cause;
-    if (!WriteNewFile(openDatabase, cause) || !ReplaceMainFile(cause)) {
+    QString notice;
+    if (!WriteNewFile(openDatabase, cause) || !ReplaceMainFile(mainFile, cause, notice)) {
         DiscardNewFile();
         ShowSaveFailed(cause);
         return false;
     }
     SyncPath(m_folder, true);
+    mainFile = FileIdentity::Of(MainPath());
+    if (!notice.isEmpty())
+        ShowMessage(notice, MsgIcon::Exclamation);
     return true;
 }
 
@@ -304,11 +338,59 @@ bool CWorkingCopy::KeepMainAsOld(QString& cause) const
     return false;
 }
 
-bool CWorkingCopy::ReplaceMainFile(QString& cause) const
+bool CWorkingCopy::ReplaceMainFile(const FileIdentity& checkedMain, QString& cause, QString& notice) const
 {
     // Without a main file "old.mdb" is the last saved state and stays.
-    if (QFile::exists(MainPath()) && !KeepMainAsOld(cause))
+    if (!QFile::exists(MainPath()))
+        return PutNewInPlace(cause);
+    if (FileIdentity::Of(MainPath()).IsSameAs(checkedMain))
+        return KeepMainAsOld(cause) && PutNewInPlace(cause);
+    // Changed since (a failing disk, another program): checked as the start
+    // checks it, and held while it is kept.
+    DatabaseFileCheck main(MainPath());
+    switch (main.Examine()) {
+    case DatabaseFileCheck::State::InUse:
+        cause = QStringLiteral("Die Datenbank %1 wird von einem anderen Programm benutzt.").arg(MainPath());
         return false;
+    case DatabaseFileCheck::State::Unreadable:
+        cause = main.Cause();
+        return false;
+    case DatabaseFileCheck::State::Sound:
+        if (main.PassesIntegrityCheck())
+            return KeepMainAsOld(cause) && PutNewInPlace(cause);
+        break;
+    case DatabaseFileCheck::State::Damaged:
+        break;
+    }
+    return SetDamagedMainAside(main.Finding(), cause, notice);
+}
+
+bool CWorkingCopy::SetDamagedMainAside(const QString& finding, QString& cause, QString& notice) const
+{
+    // A second name of the main file (a copy where the file system has no
+    // hard links), so the main file stays in place until the new file
+    // takes it.
+    const QString kept = DatedPath(QStringLiteral("Korvanex"), CurrentTime());
+    int error = 0;
+    if (::link(Native(MainPath()).constData(), Native(kept).constData()) != 0)
+        error = CopySynced(MainPath(), kept);
+    if (error) {
+        if (error != EEXIST)
+            RemoveIfPresent(kept);
+        cause = SystemFailureCause(error, m_folder);
+        return false;
+    }
+    if (!PutNewInPlace(cause)) {
+        // The main file is where it was, and the second name goes again.
+        RemoveIfPresent(kept);
+        return false;
+    }
+    notice = DamagedMainKept(MainPath(), kept, OldPath(), finding);
+    return true;
+}
+
+bool CWorkingCopy::PutNewInPlace(QString& cause) const
+{
     if (const int error = RenameOver(NewPath(), MainPath())) {
         cause = SystemFailureCause(error, m_folder);
         return false;
@@ -318,11 +400,7 @@ bool CWorkingCopy::ReplaceMainFile(QString& cause) const
 
 QString CWorkingCopy::MoveAside(qint64 now) const
 {
-    const QString stamp =
-        QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString target = Path(QStringLiteral("temp_%1.mdb").arg(stamp));
-    for (int n = 2; QFile::exists(target); ++n)
-        target = Path(QStringLiteral("temp_%1_%2.mdb").arg(stamp).arg(n));
+    const QString target = DatedPath(QStringLiteral("temp"), now);
     return QFile::rename(TempPath(), target) ? target : QString();
 }
 

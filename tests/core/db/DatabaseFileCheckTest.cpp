@@ -53,6 +53,7 @@ TEST(DatabaseFileCheck, TellsTheProgramsDatabaseFromWhatCannotServeAsIt)
         file.write(c.content);
         file.close();
         EXPECT_EQ(DatabaseFileCheck(path).IsKorvanexDatabase(), c.database);
+        EXPECT_EQ(DatabaseFileCheck(path).PassesIntegrityCheck(), c.whole);
         EXPECT_EQ(DatabaseFileCheck(path).PassesQuickCheck(), c.whole);
         EXPECT_EQ(Bytes(path), c.content);
     }
@@ -60,35 +61,39 @@ TEST(DatabaseFileCheck, TellsTheProgramsDatabaseFromWhatCannotServeAsIt)
     EXPECT_FALSE(QFile::exists(dir.File(QStringLiteral("missing.mdb"))));
 }
 
-// Whatever part of the file is damaged, the check says so in the engine's
-// words and changes nothing; a file of an older version lacks the newer
-// columns by right.
+// Whatever part of the file is damaged, the full check says so in the
+// engine's words and changes nothing; only an index that no longer matches
+// its rows passes the quick check. A file of an older version lacks the
+// newer columns by right.
 TEST(DatabaseFileCheck, EveryDamagedPartOfAFileFailsTheCheckWithTheEnginesFinding)
 {
     TempDir dir;
     const QString sound = dir.File(QStringLiteral("sound.mdb"));
     ASSERT_TRUE(CreateNewDatabase(sound));
     ASSERT_TRUE(AddProbeRows(sound, 500));
+    ASSERT_TRUE(AddMeasurementRows(sound));
     {
         DatabaseFileCheck check(sound);
-        EXPECT_TRUE(check.PassesQuickCheck());
+        EXPECT_TRUE(check.PassesIntegrityCheck());
         EXPECT_TRUE(check.Finding().isEmpty());
     }
     const QString old = dir.File(QStringLiteral("old.mdb"));
     CreateOldDatabase(old, 17);
-    EXPECT_TRUE(DatabaseFileCheck(old).PassesQuickCheck());
+    EXPECT_TRUE(DatabaseFileCheck(old).PassesIntegrityCheck());
 
     const struct
     {
         const char* name;
         const char* finding;
+        bool passesQuickCheck;
     } findings[] = {
-        {"schema format byte", "unsupported file format"},
-        {"text encoding byte", "malformed database schema"},
-        {"write version byte", "attempt to write a readonly database"},
-        {"freelist header", "Main freelist: size is 0 but should be 7"},
-        {"renamed column in the schema text", "Es fehlt die Spalte Abzugsberechnung.Mittel_TS."},
-        {"zeroed page", "btreeInitPage() returns error code 11"},
+        {"schema format byte", "unsupported file format", false},
+        {"text encoding byte", "malformed database schema", false},
+        {"write version byte", "attempt to write a readonly database", false},
+        {"freelist header", "Main freelist: size is 0 but should be 7", false},
+        {"renamed column in the schema text", "Es fehlt die Spalte Abzugsberechnung.Mittel_TS.", false},
+        {"zeroed page", "btreeInitPage() returns error code 11", false},
+        {"index entry", "missing from index sqlite_autoindex_Messung_1", true},
     };
     const std::vector<DamagedVariant> variants = DamagedVariants(Bytes(sound));
     ASSERT_EQ(variants.size(), std::size(findings));
@@ -103,13 +108,17 @@ TEST(DatabaseFileCheck, EveryDamagedPartOfAFileFailsTheCheckWithTheEnginesFindin
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(variant.content);
         file.close();
-        DatabaseFileCheck check(path);
-        const DatabaseFileCheck::State state = check.Examine();
-        EXPECT_TRUE(state == DatabaseFileCheck::State::Damaged || state == DatabaseFileCheck::State::Sound);
-        EXPECT_FALSE(check.PassesQuickCheck());
-        EXPECT_TRUE(check.Cause().isEmpty());
-        EXPECT_TRUE(check.Finding().contains(QString::fromUtf8(findings[i].finding))) << check.Finding().toStdString();
-        EXPECT_FALSE(check.Finding().contains(u'\n'));
+        {
+            DatabaseFileCheck check(path);
+            const DatabaseFileCheck::State state = check.Examine();
+            EXPECT_TRUE(state == DatabaseFileCheck::State::Damaged || state == DatabaseFileCheck::State::Sound);
+            EXPECT_FALSE(check.PassesIntegrityCheck());
+            EXPECT_TRUE(check.Cause().isEmpty());
+            EXPECT_TRUE(check.Finding().contains(QString::fromUtf8(findings[i].finding)))
+                << check.Finding().toStdString();
+            EXPECT_FALSE(check.Finding().contains(u'\n'));
+        }
+        EXPECT_EQ(DatabaseFileCheck(path).PassesQuickCheck(), findings[i].passesQuickCheck);
         EXPECT_EQ(Bytes(path), variant.content);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     }
@@ -161,7 +170,7 @@ TEST_F(HeldFileCheck, AChangeLeftByAKilledProgramIsRolledBack)
     {
         DatabaseFileCheck check(m_path);
         EXPECT_EQ(check.Examine(), DatabaseFileCheck::State::Sound);
-        EXPECT_TRUE(check.PassesQuickCheck());
+        EXPECT_TRUE(check.PassesIntegrityCheck());
         EXPECT_NE(check.Handle(), nullptr);
     }
     EXPECT_FALSE(QFile::exists(m_path + QStringLiteral("-journal")));

@@ -127,6 +127,39 @@ TEST_F(BusyFileAndFullDiskTest, AWorkingCopyAKilledProgramLeftIsTakenUpRolledBac
     EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}), QStringList());
 }
 
+// Another program that writes the main file during the session holds it in
+// the middle of its change: the save cannot check it and is refused, naming
+// it, and "old.mdb" and the main file stay. Once that program is gone, its
+// unfinished change is rolled back and the file is the backup as ever.
+TEST_F(BusyFileAndFullDiskTest, AMainFileAnotherProgramWritesIsNotMadeTheBackup)
+{
+    MakeMainWithRows();
+    ASSERT_TRUE(Doc().OnNewDocument());
+    AddRow();
+    ASSERT_TRUE(Doc().SaveDatabase());
+    const QByteArray old = Bytes(Old());
+    const QByteArray main = Bytes(Main());
+    AddRow();
+    {
+        HeldDatabase other;
+        ASSERT_TRUE(other.Start(Main(), HeldDatabase::Hold::Writing));
+        const QByteArray held = Bytes(Main());
+        EXPECT_FALSE(Doc().SaveDatabase());
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList{QStringLiteral("Die Datenbank konnte nicht gespeichert werden!\n") + InUse(Main())});
+        ASSERT_EQ(m_messages.Shown().size(), 1u);
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(Bytes(Old()), old);
+        EXPECT_EQ(Bytes(Main()), held);
+        EXPECT_TRUE(Doc().IsModified());
+    }
+    m_messages.Clear();
+    ASSERT_TRUE(Doc().SaveDatabase());
+    EXPECT_TRUE(m_messages.Shown().empty());
+    EXPECT_EQ(Bytes(Old()), main);
+    EXPECT_EQ(CountRows(Main(), "Probe"), 5002);
+}
+
 TEST_F(BusyFileAndFullDiskTest, AFullDiskAtTheStartIsNamed)
 {
     MakeMainWithRows();

@@ -8,6 +8,7 @@
 #include "gui/app/CWorkingCopy.h"
 #include "core/db/DatabaseFileCheck.h"
 #include "support/DamagedFiles.h"
+#include "support/FixedClock.h"
 #include "support/HeldDatabase.h"
 #include "support/OldDatabase.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -256,10 +258,11 @@ TEST_F(StartUpSafetyTest, ADamagedMainFileIsNamedAndLeftAsItIs)
     }
 }
 
-// A sound database of the program with rows beyond its schema pages.
+// A sound database of the program with rows beyond its schema pages and
+// measurements whose key's index reaches over several pages.
 QByteArray SoundDatabase(const QString& path, int rows = 500)
 {
-    if (!CreateNewDatabase(path) || !AddProbeRows(path, rows))
+    if (!CreateNewDatabase(path) || !AddProbeRows(path, rows) || !AddMeasurementRows(path))
         return {};
     return Bytes(path);
 }
@@ -301,9 +304,9 @@ TEST_F(StartUpSafetyTest, EveryDamagedPartOfTheMainFileGetsTheDamagedFileMessage
 }
 
 // One zeroed page, which the header and the schema do not show: a main file
-// with it is named at the start; a working copy with it (taken up after a
-// session that ended without saving) never reaches the main file or
-// "old.mdb", however often the user saves.
+// with it is named at the start; a working copy that gets it during the
+// session (a failing disk) never reaches the main file or "old.mdb",
+// however often the user saves.
 TEST_F(StartUpSafetyTest, AZeroedPageIsNamedAtTheStartAndNeverSaved)
 {
     const QByteArray good = SoundDatabase(m_dir.File(QStringLiteral("good.mdb")));
@@ -324,8 +327,9 @@ TEST_F(StartUpSafetyTest, AZeroedPageIsNamedAtTheStartAndNeverSaved)
 
     m_messages.Clear();
     ASSERT_TRUE(WriteFile(Main(), good));
-    ASSERT_TRUE(WriteFile(Temp(), damaged));
     ASSERT_TRUE(StartAgain());
+    ASSERT_TRUE(WriteFile(Temp(), damaged));
+    Doc().GetDb()->m_bModified = true;
     const QString refused = QString::fromUtf8("Die Datenbank konnte nicht gespeichert werden!\nDie Arbeitskopie %1 ist "
                                               "beschädigt; %2 und %3 bleiben unverändert.\n(")
                                 .arg(Temp(), Main(), Old());
@@ -342,6 +346,187 @@ TEST_F(StartUpSafetyTest, AZeroedPageIsNamedAtTheStartAndNeverSaved)
         EXPECT_EQ(Bytes(Old()), older);
         EXPECT_TRUE(QFile::exists(Temp()));
         EXPECT_FALSE(QFile::exists(New()));
+    }
+}
+
+// Bytes written over a file in place, as `dd conv=notrunc` writes them, with
+// a modification time of their own, so the change shows however soon after
+// the start it comes.
+void WriteInPlace(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(content), content.size());
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2025, 12, 12), QTime(17, 5)), QFileDevice::FileModificationTime));
+}
+
+// Another file renamed over `path`, as a program that writes a file anew does.
+void ReplaceFile(const QString& path, const QByteArray& content)
+{
+    const QString side = path + QStringLiteral(".side");
+    ASSERT_TRUE(WriteFile(side, content));
+    ASSERT_EQ(std::rename(QFile::encodeName(side).constData(), QFile::encodeName(path).constData()), 0);
+}
+
+// A row in a table the sound databases do not have, as a user's edit writes
+// it into the working copy.
+void SaveMarker(CKorvanexDoc& doc, int marker)
+{
+    Exec(doc.GetDb()->m_db.Handle(),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS Saved(x INTEGER); INSERT INTO Saved VALUES(%1)").arg(marker).toUtf8());
+    doc.GetDb()->m_bModified = true;
+}
+
+// The main file changed during the session is checked before the save would
+// make it "old.mdb": a damaged one keeps its bytes under a dated name of its
+// own, "old.mdb" stays byte for byte, the new file takes the main file's
+// place and the message names the files; a sound one is the backup as ever.
+TEST_F(StartUpSafetyTest, AMainFileDamagedDuringTheSessionNeverBecomesTheBackup)
+{
+    const QByteArray good = SoundDatabase(m_dir.File(QStringLiteral("good.mdb")));
+    const QByteArray older = SoundDatabase(m_dir.File(QStringLiteral("older.mdb")), 400);
+    const QByteArray other = SoundDatabase(m_dir.File(QStringLiteral("other.mdb")), 300);
+    ASSERT_FALSE(good.isEmpty() || older.isEmpty() || other.isEmpty());
+    QByteArray random(8192, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : random)
+        byte = static_cast<char>(generator.bounded(256));
+    const QString kept = File(QStringLiteral("Korvanex_2025-12-12_17-00-00.mdb"));
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        bool inPlace;
+        bool withOld;
+        bool damaged;
+    } cases[] = {
+        {"a page zeroed in place", WithLastPageZeroed(good), true, true, true},
+        {"an index entry changed in place", WithIndexLeafByteChanged(good, "sqlite_autoindex_Messung_1"), true, true,
+         true},
+        {"replaced by random bytes, no old.mdb", random, false, false, true},
+        {"replaced by another sound database", other, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.content, good);
+        m_doc.reset();
+        m_messages.Clear();
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        ASSERT_TRUE(WriteFile(Main(), good));
+        if (c.withOld) {
+            ASSERT_TRUE(WriteFile(Old(), older));
+        }
+        const FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
+        ASSERT_TRUE(StartAgain());
+        SaveMarker(Doc(), 1);
+        if (c.inPlace)
+            WriteInPlace(Main(), c.content);
+        else
+            ReplaceFile(Main(), c.content);
+
+        ASSERT_TRUE(Doc().SaveDatabase());
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_EQ(CountRows(Main(), "Saved"), 1);
+        if (!c.damaged) {
+            EXPECT_TRUE(m_messages.Shown().empty());
+            EXPECT_EQ(Bytes(Old()), c.content);
+            EXPECT_FALSE(QFile::exists(kept));
+            continue;
+        }
+        EXPECT_EQ(Bytes(kept), c.content);
+        if (c.withOld)
+            EXPECT_EQ(Bytes(Old()), older);
+        else
+            EXPECT_FALSE(QFile::exists(Old()));
+        ASSERT_EQ(m_messages.Texts().size(), 1);
+        QString expected = QString::fromUtf8("Die Datenbankdatei %1 war beschädigt oder keine Korvanex-Datenbank.\n"
+                                             "Sie wurde zur Rettung als %2 aufbewahrt")
+                               .arg(Main(), kept);
+        if (c.withOld)
+            expected += QString::fromUtf8("; %1 bleibt unverändert").arg(Old());
+        expected += QStringLiteral(".\nDie Daten wurden in %1 gespeichert.\n(").arg(Main());
+        const QString shown = m_messages.Texts()[0];
+        EXPECT_TRUE(shown.startsWith(expected) && shown.endsWith(u')') && shown.size() > expected.size() + 1)
+            << shown.toStdString();
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+
+        // The file this save wrote is the next one's backup, without a word.
+        m_messages.Clear();
+        const QByteArray saved = Bytes(Main());
+        SaveMarker(Doc(), 2);
+        ASSERT_TRUE(Doc().SaveDatabase());
+        EXPECT_TRUE(m_messages.Shown().empty());
+        EXPECT_EQ(Bytes(Old()), saved);
+        EXPECT_EQ(Bytes(kept), c.content);
+    }
+}
+
+// The file with a column of "Messung" renamed in the schema's text through
+// the engine itself: both of the engine's checks still pass it.
+QByteArray WithColumnRenamedByTheEngine(const QByteArray& sound, const QString& scratch)
+{
+    if (!WriteFile(scratch, sound))
+        return {};
+    sqlite3* db = nullptr;
+    const bool renamed =
+        sqlite3_open(QFile::encodeName(scratch).constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db,
+                        "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql=replace(sql,'\"Schicht2\"',"
+                        "'\"Schicxt2\"') WHERE name='Messung';",
+                        nullptr, nullptr, nullptr)
+               == SQLITE_OK;
+    sqlite3_close(db);
+    return renamed ? Bytes(scratch) : QByteArray();
+}
+
+// A working copy a crash left gets the main file's checks before it is taken
+// up: one that fails is set aside with the time it was found, the start goes
+// on with a fresh copy of the main file, and the next start takes that up
+// without a word.
+TEST_F(StartUpSafetyTest, ADamagedLeftoverWorkingCopyIsSetAsideAndTheStartGoesOn)
+{
+    const QByteArray good = SoundDatabase(m_dir.File(QStringLiteral("good.mdb")));
+    ASSERT_FALSE(good.isEmpty());
+    std::vector<DamagedVariant> leftovers = DamagedVariants(good);
+    leftovers.push_back({"a column renamed through the engine",
+                         WithColumnRenamedByTheEngine(good, m_dir.File(QStringLiteral("renamed.mdb")))});
+    const QString rescued = File(QStringLiteral("temp_2025-12-12_17-00-00.mdb"));
+    const QString expected = QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden.\nSie wurde zur Rettung "
+                                               "als %2 aufbewahrt.\nDie Anwendung arbeitet mit einer neuen Kopie der "
+                                               "gespeicherten Datenbank weiter.\n(")
+                                 .arg(Temp(), rescued);
+    for (const DamagedVariant& leftover : leftovers) {
+        SCOPED_TRACE(leftover.name);
+        ASSERT_NE(leftover.content, good);
+        ASSERT_FALSE(leftover.content.isEmpty());
+        m_doc.reset();
+        m_messages.Clear();
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        MakeDatabase(Main(), 7);
+        ASSERT_TRUE(WriteFile(Temp(), leftover.content));
+        {
+            const FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
+            ASSERT_TRUE(StartAgain());
+        }
+        ASSERT_EQ(m_messages.Texts().size(), 1);
+        const QString shown = m_messages.Texts()[0];
+        EXPECT_TRUE(shown.startsWith(expected) && shown.endsWith(u')') && shown.size() > expected.size() + 1)
+            << shown.toStdString();
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_EQ(Bytes(rescued), leftover.content);
+        Doc().GetDb()->Close();
+        EXPECT_EQ(Bytes(Temp()), Bytes(Main()));
+
+        m_messages.Clear();
+        ASSERT_TRUE(StartAgain());
+        EXPECT_TRUE(m_messages.Shown().empty());
+        Doc().GetDb()->Close();
+        EXPECT_EQ(CountRows(Temp(), "Probe"), 1);
+        EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files),
+                  QStringList{QFileInfo(rescued).fileName()});
     }
 }
 
