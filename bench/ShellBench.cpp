@@ -4,16 +4,22 @@
 //    window of the same size with a menu bar, a tool bar and two lists
 //    (bench_start_floor); both run as child processes of this bench, with
 //    an empty database and with one of 200,000 measurements, alternately,
-//    ten times each; goal: the median at most 1.5 times the floor's. Each
-//    child loads the probe plugin (startprobe), which reports the time of
-//    its first painted main window and closes it;
+//    ten times each; goal: the median at most 1.5 times the floor's. The
+//    start checks the main file in full, every index against its rows, and
+//    that is the engine's work: with 200,000 measurements the floor is the
+//    small Qt program's start plus the engine's integrity check of the same
+//    file alone (PRAGMA integrity_check, timed between the starts), and the
+//    goal at most 1.3 times that. Each child loads the probe plugin
+//    (startprobe), which reports the time of its first painted main window
+//    and closes it;
 //  - "Speichern" of the 200,000-measurement database, against copying its
 //    file and syncing it once, in the same iteration; goal: at most 3
 //    times the floor (counters, medians of five);
-//  - without a goal, the check of every page of that database
-//    (DatabaseFileCheck::PassesQuickCheck) alone: the start runs it beside
-//    the copy of the main file, the save beside the sync of the new file,
-//    and both goals above include it.
+//  - without a goal, the program's full check of that database
+//    (DatabaseFileCheck::PassesIntegrityCheck) alone, which the start runs
+//    beside the copy of the main file, and the quick check of every page
+//    (DatabaseFileCheck::PassesQuickCheck) alone, which the save runs beside
+//    the sync of the new file; the goals above include them.
 #include "gui/app/CKorvanexDoc.h"
 #include "core/db/DatabaseFileCheck.h"
 #include "core/db/upgrade/NewDatabase.h"
@@ -154,6 +160,17 @@ void BM_Save(benchmark::State& state)
 BENCHMARK(BM_Save)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+void BM_IntegrityCheck(benchmark::State& state)
+{
+    const ProgramFolder folder(state.range(0));
+    for (auto _ : state) {
+        DatabaseFileCheck check(folder.MainFile());
+        if (!check.PassesIntegrityCheck())
+            state.SkipWithError("the sound database failed the check");
+    }
+}
+BENCHMARK(BM_IntegrityCheck)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_QuickCheck(benchmark::State& state)
 {
     const ProgramFolder folder(state.range(0));
@@ -244,15 +261,40 @@ Started StartChild(const StartFolder& start, const QString& program, const QStri
     return started;
 }
 
+// The engine's own full check of the file, without the program: opened for
+// reading with the page cache the program's check reads with; seconds, or 0
+// when the file did not pass.
+double EngineIntegrityCheck(const QString& path)
+{
+    ::sync();
+    const auto start = Clock::now();
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+              && sqlite3_exec(db, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr) == SQLITE_OK
+              && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK
+              && sqlite3_step(stmt) == SQLITE_ROW
+              && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok") == 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    const double seconds = Seconds(start, Clock::now());
+    return ok ? seconds : 0.0;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2.0;
 }
 
-// Ten starts of each, alternately first; prints floor, action and ratio.
+// Ten starts of each, alternately first, and with a database of rows the
+// engine's check of it between them; prints floor, action and ratio.
 bool CompareStarts(long measurements)
 {
+    // An empty database takes the engine a millisecond to check; the goal
+    // for the start as such stays with the small Qt program alone.
+    const bool withCheck = measurements > 0;
+    const double maxRatio = withCheck ? 1.3 : 1.5;
     const StartFolder start(measurements);
     // A first start of each, untimed: the program's window size for the
     // floor, and both programs' files in the system's cache.
@@ -260,9 +302,14 @@ bool CompareStarts(long measurements)
     const QStringList size = {QString::number(first.size.width()), QString::number(first.size.height())};
     StartChild(start, QStringLiteral(KORVANEX_START_FLOOR), size);
     std::vector<double> floors;
+    std::vector<double> checks;
     std::vector<double> actions;
     for (int run = 0; run < kStarts; ++run) {
-        const auto floor = [&] { floors.push_back(StartChild(start, QStringLiteral(KORVANEX_START_FLOOR), size).seconds); };
+        const auto floor = [&] {
+            floors.push_back(StartChild(start, QStringLiteral(KORVANEX_START_FLOOR), size).seconds);
+            if (withCheck)
+                checks.push_back(EngineIntegrityCheck(start.folder.MainFile()));
+        };
         if (run % 2 == 0)
             floor();
         actions.push_back(StartChild(start, start.Program(), {}).seconds);
@@ -270,16 +317,22 @@ bool CompareStarts(long measurements)
             floor();
     }
     const bool measured = std::count(floors.begin(), floors.end(), 0.0) == 0
+                          && std::count(checks.begin(), checks.end(), 0.0) == 0
                           && std::count(actions.begin(), actions.end(), 0.0) == 0;
-    const double floor = Median(floors);
+    const double program = Median(floors);
+    const double check = Median(checks);
+    const double floor = program + check;
     const double action = Median(actions);
     const double ratio = floor > 0.0 ? action / floor : 0.0;
-    const bool met = measured && ratio <= 1.5;
+    const bool met = measured && ratio <= maxRatio;
     std::printf("start with %ld measurements, window %dx%d, medians of %d:\n"
-                "floor small Qt program              %10.3f\naction program                      %10.3f\n"
-                "ratio %.2f (goal <= 1.5) %s\n\n",
-                measurements, first.size.width(), first.size.height(), kStarts, floor * 1000, action * 1000,
-                ratio, met ? "met" : measured ? "MISSED" : "not measured");
+                "floor small Qt program              %10.3f\n",
+                measurements, first.size.width(), first.size.height(), kStarts, program * 1000);
+    if (withCheck)
+        std::printf("floor + engine's integrity check    %10.3f (the check alone %.3f)\n", floor * 1000,
+                    check * 1000);
+    std::printf("action program                      %10.3f\nratio %.2f (goal <= %.1f) %s\n\n", action * 1000, ratio,
+                maxRatio, met ? "met" : measured ? "MISSED" : "not measured");
     return met;
 }
 
