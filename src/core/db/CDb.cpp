@@ -27,6 +27,7 @@
 #include "core/db/tables/CTable_ZTVT.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
+#include "core/platform/FailureCause.h"
 #include "core/platform/MessageBox.h"
 
 #include <new>
@@ -50,16 +51,21 @@ CDb::~CDb()
 bool CDb::Open(const QString& path)
 {
     Close();
+    m_openFailure = OpenFailure::Unusable;
     try {
         m_db.Open(path);
         switch (CheckSchemaVersion()) {
         case VersionCheck::Current:
             break;
+        case VersionCheck::Unknown:
+            m_openFailure = OpenFailure::Refused;
+            [[fallthrough]];
         case VersionCheck::Failed:
             ShowMessage(QStringLiteral("Fehler bei Update!"), MsgIcon::Stop);
             Close();
             return false;
         case VersionCheck::Declined:
+            m_openFailure = OpenFailure::Refused;
             Close();
             return false;
         }
@@ -79,14 +85,18 @@ bool CDb::Open(const QString& path)
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();
+        if (IsBusyCode(e.Code()))
+            m_openFailure = OpenFailure::Refused;
         ShowMessage(GetExceptionText(e, QStringLiteral("Fehler: in Tabelle oder Index"))
                     + QStringLiteral("\nBitte diese Meldung dem Hersteller mitteilen!"));
         return false;
     } catch (const std::bad_alloc&) {
         Close();
+        m_openFailure = OpenFailure::Refused;
         ShowMessage(QStringLiteral("Nicht genügend Arbeitsspeicher!"), MsgIcon::Stop);
         return false;
     }
+    m_openFailure = OpenFailure::None;
     m_bOpen = true;
     return true;
 }

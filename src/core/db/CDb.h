@@ -97,6 +97,12 @@ public:
     // checks its schema version and opens every recordset on "PrimaryKey".
     // False after a message when anything fails.
     bool Open(const QString& path);
+    // Why the last Open failed: a file that was refused as it is (an upgrade
+    // declined, a version no upgrade leads from, held by another program,
+    // too little memory) or one this program cannot use (no readable
+    // version, a failed upgrade, an engine error on its tables).
+    enum class OpenFailure { None, Refused, Unusable };
+    OpenFailure LastOpenFailure() const { return m_openFailure; }
     // Releases the recordsets and closes the file. Safe to call at any time,
     // also twice and after a failed Open.
     void Close();
@@ -438,7 +444,7 @@ public:
     // ---- upgrade support [upgrade] ----
 
     // What the schema version check decided.
-    enum class VersionCheck { Current, Declined, Failed };
+    enum class VersionCheck { Current, Declined, Unknown, Failed };
     // Reads the stored schema version (and brings an older schema up to
     // date); called by Open while only m_db is open.
     VersionCheck CheckSchemaVersion();
@@ -446,6 +452,7 @@ public:
 private:
     bool m_bOpen = false;
     bool m_bStandardRead = false;
+    OpenFailure m_openFailure = OpenFailure::None;
 
     // Open steps; they throw DaoException, which Open reports.
     void CreateRecordsets();

@@ -24,6 +24,12 @@ QString EngineFailureLine(int engineCode)
     }
 }
 
+bool IsBusyCode(int engineCode)
+{
+    const int basic = engineCode & 0xff;
+    return basic == SQLITE_BUSY || basic == SQLITE_LOCKED;
+}
+
 QString SystemFailureLine(int errorNumber, const QString& folder)
 {
     switch (errorNumber) {

@@ -14,6 +14,10 @@ struct sqlite3;
 // ist beschädigt."; empty for every other code.
 QString EngineFailureLine(int engineCode);
 
+// The engine's result code (basic or extended) says another program holds
+// the file: it is in use, not damaged.
+bool IsBusyCode(int engineCode);
+
 // The German line for a failed system call on a file in `folder` (errno
 // value): a full disk, a read-only folder, a file in use; empty for every
 // other error.

@@ -343,28 +343,37 @@ bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
             // Its unsaved work stays where it is, for the next start.
             ShowHeldByAnotherProgram(files.TempPath());
             return false;
-        case Leftover::Damaged: {
-            // What a crash or a lost write leaves must not block every
-            // start: it is kept for rescue, and a fresh copy of the main
-            // file takes its place.
-            const QString rescued = files.MoveAside(CurrentTime());
-            if (rescued.isEmpty())
-                break;
-            ShowMovedAside(files.TempPath(), rescued, leftover.finding);
-            return PrepareWorkingCopy(reused) && AwaitWorkingCopy() && OpenWorkingCopy(reused);
-        }
+        case Leftover::Damaged:
+            if (SetLeftoverAside(files, leftover.finding))
+                return PrepareWorkingCopy(reused) && AwaitWorkingCopy() && OpenWorkingCopy(reused);
+            break;
         }
     }
     if (m_db.Open(files.TempPath()))
         return true;
+    // A leftover of an older version can pass the checks and fail its
+    // upgrade: it is set aside like a damaged one. One that was refused as
+    // it is (an upgrade declined, a newer version) holds unsaved work and
+    // stays for the next start.
+    if (reused && m_db.LastOpenFailure() == CDb::OpenFailure::Unusable && SetLeftoverAside(files, {}))
+        return PrepareWorkingCopy(reused) && AwaitWorkingCopy() && OpenWorkingCopy(reused);
     // A copy this start made holds nothing of the user's: leaving it would
-    // make the next start take it up instead of a repaired main file. One
-    // left by an earlier run that is a database but was refused (an upgrade
-    // declined or failed, a newer version) holds unsaved work and stays.
+    // make the next start take it up instead of a repaired main file.
     if (!reused)
         files.DiscardWorkingCopy();
     ShowNotOpened();
     return false;
+}
+
+bool CKorvanexDoc::SetLeftoverAside(const CWorkingCopy& files, const QString& finding)
+{
+    // What a crash or a lost write leaves must not block every start: it is
+    // kept for rescue, and a fresh copy of the main file takes its place.
+    const QString rescued = files.MoveAside(CurrentTime());
+    if (rescued.isEmpty())
+        return false;
+    ShowMovedAside(files.TempPath(), rescued, finding);
+    return true;
 }
 
 bool CKorvanexDoc::OnNewDocument()

@@ -108,6 +108,9 @@ private:
     // Opens the working copy; `reused` becomes false when a fresh copy had
     // to take the place of an unusable leftover.
     bool OpenWorkingCopy(bool& reused);
+    // Renames an unusable leftover working copy aside and says so (with the
+    // engine's finding, when there is one); false when it could not be moved.
+    static bool SetLeftoverAside(const CWorkingCopy& files, const QString& finding);
     void ReadLastSelection();
     void WriteLastSelection() const;
 

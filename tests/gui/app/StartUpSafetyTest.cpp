@@ -530,6 +530,50 @@ TEST_F(StartUpSafetyTest, ADamagedLeftoverWorkingCopyIsSetAsideAndTheStartGoesOn
     }
 }
 
+// A leftover of an older version passes the checks, for the columns it lacks
+// by right; when its upgrade fails it is set aside as a damaged one is. One of
+// a newer version is refused as it is and keeps its place for the next start.
+TEST_F(StartUpSafetyTest, ALeftoverOfAnotherVersionIsSetAsideOnlyWhenItsUpgradeFails)
+{
+    CreateOldDatabase(m_dir.File(QStringLiteral("v30.mdb")), 30);
+    const QByteArray brokenUpgrade =
+        WithColumnRenamedByTheEngine(Bytes(m_dir.File(QStringLiteral("v30.mdb"))), m_dir.File(QStringLiteral("r.mdb")));
+    ASSERT_FALSE(brokenUpgrade.isEmpty());
+    const QString rescued = File(QStringLiteral("temp_2025-12-12_17-00-00.mdb"));
+
+    MakeDatabase(Main(), 7);
+    ASSERT_TRUE(WriteFile(Temp(), brokenUpgrade));
+    m_messages.Answer(MsgAnswer::Yes);
+    {
+        const FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
+        ASSERT_TRUE(StartAgain());
+    }
+    ASSERT_FALSE(m_messages.Texts().isEmpty());
+    EXPECT_TRUE(m_messages.Texts().contains(QStringLiteral("Fehler bei Update!")));
+    EXPECT_EQ(m_messages.Texts().last(),
+              QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden.\nSie wurde zur Rettung als %2 "
+                                "aufbewahrt.\nDie Anwendung arbeitet mit einer neuen Kopie der gespeicherten "
+                                "Datenbank weiter.")
+                  .arg(Temp(), rescued));
+    EXPECT_FALSE(Doc().IsModified());
+    Doc().GetDb()->Close();
+    EXPECT_EQ(Bytes(rescued), brokenUpgrade);
+    EXPECT_EQ(Bytes(Temp()), Bytes(Main()));
+
+    m_doc.reset();
+    m_messages.Clear();
+    ASSERT_TRUE(QFile::remove(Temp()));
+    ASSERT_TRUE(QFile::copy(Main(), Temp()));
+    SetVersion(Temp(), "5.0");
+    const QByteArray newer = Bytes(Temp());
+    EXPECT_FALSE(StartAgain());
+    EXPECT_TRUE(m_messages.Texts().first().startsWith(QStringLiteral("VERSIONSKONFLIKT !!!")));
+    m_doc.reset();
+    EXPECT_EQ(Bytes(Temp()), newer);
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files),
+              QStringList{QFileInfo(rescued).fileName()});
+}
+
 // What a save cut short leaves beside a main file that is whole.
 TEST_F(StartUpSafetyTest, ANewFileLeftByASaveCutShortIsRemovedAtTheNextStart)
 {

@@ -17,6 +17,8 @@ CDb::VersionCheck CDb::CheckSchemaVersion()
         return VersionCheck::Current;
     case SchemaCheck::Declined:
         return VersionCheck::Declined;
+    case SchemaCheck::Unknown:
+        return VersionCheck::Unknown;
     case SchemaCheck::Failed:
         break;
     }

@@ -58,7 +58,7 @@ SchemaCheck CheckSchema(DaoDatabase& db, UpgradeUi& ui)
         return SchemaCheck::Current;
     if (number < kOldestVersionNumber || number > kCurrentVersionNumber) {
         ShowMessage(kConflict, MsgIcon::Exclamation);
-        return SchemaCheck::Failed;
+        return SchemaCheck::Unknown;
     }
     if (!ui.AskForUpgrade())
         return SchemaCheck::Declined;

@@ -21,7 +21,8 @@ enum class SchemaCheck
     Current,  // the version is current; nothing was written
     Upgraded, // an older version was brought up to date
     Declined, // the user answered "Nein"; nothing was written
-    Failed,   // no version, an unknown one, or a failed upgrade (messages shown)
+    Unknown,  // a version no upgrade leads from (a newer program's); nothing was written
+    Failed,   // no readable version, or a failed upgrade (messages shown)
 };
 
 // Runs the check on the open database; shows its messages itself.
