@@ -160,25 +160,26 @@ void BM_Save(benchmark::State& state)
 BENCHMARK(BM_Save)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_IntegrityCheck(benchmark::State& state)
+// One of the engine's checks of the 200,000-measurement database, alone.
+void TimeCheck(benchmark::State& state, bool (DatabaseFileCheck::*passes)())
 {
     const ProgramFolder folder(state.range(0));
     for (auto _ : state) {
         DatabaseFileCheck check(folder.MainFile());
-        if (!check.PassesIntegrityCheck())
+        if (!(check.*passes)())
             state.SkipWithError("the sound database failed the check");
     }
+}
+
+void BM_IntegrityCheck(benchmark::State& state)
+{
+    TimeCheck(state, &DatabaseFileCheck::PassesIntegrityCheck);
 }
 BENCHMARK(BM_IntegrityCheck)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_QuickCheck(benchmark::State& state)
 {
-    const ProgramFolder folder(state.range(0));
-    for (auto _ : state) {
-        DatabaseFileCheck check(folder.MainFile());
-        if (!check.PassesQuickCheck())
-            state.SkipWithError("the sound database failed the check");
-    }
+    TimeCheck(state, &DatabaseFileCheck::PassesQuickCheck);
 }
 BENCHMARK(BM_QuickCheck)->Arg(200000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

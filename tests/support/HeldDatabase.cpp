@@ -39,34 +39,37 @@ bool LeaveUnfinishedChange(const QString& path)
     return QFile::exists(path + QStringLiteral("-journal"));
 }
 
-bool AddProbeRows(const QString& path, int rows)
+namespace {
+
+// Runs `sql` on the database file at `path`; true when it ran.
+bool ExecOn(const QString& path, const QByteArray& sql)
 {
     sqlite3* db = nullptr;
-    const QByteArray sql = QStringLiteral("CREATE TABLE Probe(x INTEGER, text TEXT); "
-                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                          "INSERT INTO Probe SELECT i, printf('%%080d', i) FROM n")
-                               .arg(rows)
-                               .toUtf8();
-    const bool added = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
-                           == SQLITE_OK
-                       && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool ran = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+                         == SQLITE_OK
+                     && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
-    return added;
+    return ran;
+}
+
+} // namespace
+
+bool AddProbeRows(const QString& path, int rows)
+{
+    return ExecOn(path, QStringLiteral("CREATE TABLE Probe(x INTEGER, text TEXT); "
+                                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO Probe SELECT i, printf('%%080d', i) FROM n")
+                            .arg(rows)
+                            .toUtf8());
 }
 
 bool AddMeasurementRows(const QString& path, int rows)
 {
-    sqlite3* db = nullptr;
-    const QByteArray sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                          "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2) "
-                                          "SELECT 1, i, '', 4.5, 8.0 FROM n")
-                               .arg(rows)
-                               .toUtf8();
-    const bool added = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
-                           == SQLITE_OK
-                       && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return added;
+    return ExecOn(path, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, Schicht2) "
+                                       "SELECT 1, i, '', 4.5, 8.0 FROM n")
+                            .arg(rows)
+                            .toUtf8());
 }
 
 QString ProbeSummary(const QString& path)

@@ -65,6 +65,20 @@ protected:
         Doc().GetDb()->m_bModified = true;
     }
 
+    // Started and saved once, then changed again: "old.mdb" and the main
+    // file hold the states before and after that save.
+    void SavedOnceThenChanged(QByteArray& old, QByteArray& main)
+    {
+        MakeMainWithRows();
+        ASSERT_TRUE(Doc().OnNewDocument());
+        AddRow();
+        ASSERT_TRUE(Doc().SaveDatabase());
+        old = Bytes(Old());
+        main = Bytes(Main());
+        ASSERT_FALSE(old.isEmpty());
+        AddRow();
+    }
+
     QString m_rows;
 };
 
@@ -133,13 +147,9 @@ TEST_F(BusyFileAndFullDiskTest, AWorkingCopyAKilledProgramLeftIsTakenUpRolledBac
 // unfinished change is rolled back and the file is the backup as ever.
 TEST_F(BusyFileAndFullDiskTest, AMainFileAnotherProgramWritesIsNotMadeTheBackup)
 {
-    MakeMainWithRows();
-    ASSERT_TRUE(Doc().OnNewDocument());
-    AddRow();
-    ASSERT_TRUE(Doc().SaveDatabase());
-    const QByteArray old = Bytes(Old());
-    const QByteArray main = Bytes(Main());
-    AddRow();
+    QByteArray old;
+    QByteArray main;
+    ASSERT_NO_FATAL_FAILURE(SavedOnceThenChanged(old, main));
     {
         HeldDatabase other;
         ASSERT_TRUE(other.Start(Main(), HeldDatabase::Hold::Writing));
@@ -176,14 +186,9 @@ TEST_F(BusyFileAndFullDiskTest, AFullDiskAtTheStartIsNamed)
 
 TEST_F(BusyFileAndFullDiskTest, ASaveThatFailsOnAFullDiskKeepsOldAndMain)
 {
-    MakeMainWithRows();
-    ASSERT_TRUE(Doc().OnNewDocument());
-    AddRow();
-    ASSERT_TRUE(Doc().SaveDatabase());
-    const QByteArray old = Bytes(Old());
-    const QByteArray main = Bytes(Main());
-    ASSERT_FALSE(old.isEmpty());
-    AddRow();
+    QByteArray old;
+    QByteArray main;
+    ASSERT_NO_FATAL_FAILURE(SavedOnceThenChanged(old, main));
     {
         FullDisk full(64 * 1024);
         EXPECT_FALSE(Doc().SaveDatabase());
