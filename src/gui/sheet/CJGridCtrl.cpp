@@ -270,13 +270,6 @@ QString CJGridCtrl::GetRowText(int row) const
     return fields.join(QLatin1Char('\t'));
 }
 
-void CJGridCtrl::SplitRowText(const QString& line, std::span<GridCell> cells)
-{
-    const QStringList fields = line.split(QLatin1Char('\t'));
-    for (size_t column = 1; column < cells.size(); ++column)
-        cells[column].text = fields.value(static_cast<qsizetype>(column) - 1);
-}
-
 GridRow CJGridCtrl::RowFromText(int row, const QString& line, const RowReader& read) const
 {
     GridRow cells = NewRowAt(row, false);

@@ -92,22 +92,18 @@ public:
     // context row) as text lines to the clipboard.
     void CopyRows();
     // Writes a pasted line into the cells of a new row (which has the
-    // states of the row it pushes down).
+    // states of the row it pushes down); the owner knows what its columns
+    // take.
     using RowReader = std::function<void(const QString& line, std::span<GridCell> cells)>;
-    // The line's TAB-separated fields in the columns from 1 on; missing
-    // fields give "", extra fields are ignored.
-    static void SplitRowText(const QString& line, std::span<GridCell> cells);
 
     // Inserts the clipboard's rows at the context row, each line written
     // by `read`: lines split at line feeds (one carriage return before each
     // dropped); a first line equal to header row 0 is skipped; an empty or
     // short line ends the paste. Gives the rows written.
-    RowRange PasteRows(const RowReader& read = SplitRowText);
+    RowRange PasteRows(const RowReader& read);
 
     // The texts of the row's columns from 1 on, joined by TAB.
     QString GetRowText(int row) const;
-    // A new row for `row` with the line written by `read`.
-    GridRow RowFromText(int row, const QString& line, const RowReader& read = SplitRowText) const;
     // The line has a field for every column from 1 on.
     bool IsRowTextComplete(const QString& line) const;
 
@@ -144,6 +140,8 @@ private:
     // The cells of a row put before `row`: the states of the row it pushes
     // down, with `copy` also its texts.
     GridRow NewRowAt(int row, bool copy) const;
+    // A new row for `row` with the line written by `read`.
+    GridRow RowFromText(int row, const QString& line, const RowReader& read) const;
     // Inserts the row through the sheet's station rule; a blank last row
     // drops out. Gives the row's index.
     int InsertRow(int row, GridRow cells);

@@ -17,6 +17,15 @@ namespace {
 
 constexpr int kColumns = 4;
 
+// A pasted line's TAB-separated fields in the columns from 1 on, as a plain
+// owner of the grid takes them.
+void IntoColumns(const QString& line, std::span<GridCell> cells)
+{
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    for (size_t column = 1; column < cells.size(); ++column)
+        cells[column].text = fields.value(static_cast<qsizetype>(column) - 1);
+}
+
 class CJGridCtrlTest : public ::testing::Test
 {
 protected:
@@ -125,7 +134,7 @@ TEST_F(CJGridCtrlTest, CopiedRowsPasteAtTheContextRow)
     m_grid.CopyRows();
     EXPECT_EQ(ClipboardText(), QStringLiteral("A\tB\tC\n31\t32\t33\n41\t42\t43\n"));
     m_grid.m_nContextRow = 5;
-    const CJGridCtrl::RowRange pasted = m_grid.PasteRows();
+    const CJGridCtrl::RowRange pasted = m_grid.PasteRows(IntoColumns);
     EXPECT_EQ(pasted.first, 5);
     EXPECT_EQ(pasted.count, 2);
     EXPECT_EQ(Column(1), QStringList({"31", "41", "31", "41", "51", ""}));
@@ -150,7 +159,7 @@ TEST_F(CJGridCtrlTest, PasteEndsAtAnEmptyOrShortLine)
         SetUp();
         SetClipboardText(QString::fromLatin1(c.text));
         m_grid.m_nContextRow = 4;
-        m_grid.PasteRows();
+        m_grid.PasteRows(IntoColumns);
         EXPECT_EQ(Column(1).mid(0, 5), c.expected);
     }
 }
