@@ -85,7 +85,7 @@ bool CDb::Open(const QString& path)
     } catch (const DaoException& e) {
         // Nothing half open stays behind, so the file is not left locked.
         Close();
-        if (IsBusyCode(e.Code()))
+        if (IsAccessFailureCode(e.Code()))
             m_openFailure = OpenFailure::Refused;
         ShowMessage(GetExceptionText(e, QStringLiteral("Fehler: in Tabelle oder Index"))
                     + QStringLiteral("\nBitte diese Meldung dem Hersteller mitteilen!"));

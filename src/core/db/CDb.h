@@ -98,9 +98,10 @@ public:
     // False after a message when anything fails.
     bool Open(const QString& path);
     // Why the last Open failed: a file that was refused as it is (an upgrade
-    // declined, a version no upgrade leads from, held by another program,
-    // too little memory) or one this program cannot use (no readable
-    // version, a failed upgrade, an engine error on its tables).
+    // declined, a version no upgrade leads from, one that could not be
+    // reached: held by another program, no rights, a failing disk, too
+    // little memory) or one this program cannot use (no readable version, a
+    // failed upgrade, an engine error on its tables).
     enum class OpenFailure { None, Refused, Unusable };
     OpenFailure LastOpenFailure() const { return m_openFailure; }
     // Releases the recordsets and closes the file. Safe to call at any time,

@@ -24,10 +24,32 @@ QString EngineFailureLine(int engineCode)
     }
 }
 
-bool IsBusyCode(int engineCode)
+bool IsAccessFailureCode(int engineCode)
 {
-    const int basic = engineCode & 0xff;
-    return basic == SQLITE_BUSY || basic == SQLITE_LOCKED;
+    switch (engineCode & 0xff) {
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString HeldByAnotherProgramLine(const QString& path)
+{
+    return QStringLiteral("Die Datenbank %1 wird von einem anderen Programm benutzt.").arg(path);
+}
+
+QString WithEngineFinding(const QString& text, const QString& finding)
+{
+    return finding.isEmpty() ? text : text + QStringLiteral("\n(") + finding + u')';
 }
 
 QString SystemFailureLine(int errorNumber, const QString& folder)

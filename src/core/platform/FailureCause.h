@@ -14,9 +14,17 @@ struct sqlite3;
 // ist beschädigt."; empty for every other code.
 QString EngineFailureLine(int engineCode);
 
-// The engine's result code (basic or extended) says another program holds
-// the file: it is in use, not damaged.
-bool IsBusyCode(int engineCode);
+// The engine's result code (basic or extended) says the file could not be
+// reached as it is: another program holds it, no rights, a full or failing
+// disk, too little memory. A fault of the circumstances, not of the file.
+bool IsAccessFailureCode(int engineCode);
+
+// "Die Datenbank <path> wird von einem anderen Programm benutzt."
+QString HeldByAnotherProgramLine(const QString& path);
+
+// A message about a file with what the engine found, in its own words, on a
+// line of its own in parentheses after it; the text alone without a finding.
+QString WithEngineFinding(const QString& text, const QString& finding);
 
 // The German line for a failed system call on a file in `folder` (errno
 // value): a full disk, a read-only folder, a file in use; empty for every

@@ -48,7 +48,7 @@ void ShowInUse(const QString& mainPath)
 // Another program holds the file: it writes it, or keeps it for itself.
 void ShowHeldByAnotherProgram(const QString& path)
 {
-    ShowMessage(QStringLiteral("Die Datenbank %1 wird von einem anderen Programm benutzt.").arg(path), MsgIcon::Stop);
+    ShowMessage(HeldByAnotherProgramLine(path), MsgIcon::Stop);
 }
 
 void ShowNotOpened()
@@ -61,13 +61,11 @@ void ShowNotOpened()
 // What the engine found, in its own words, only after the German lines.
 void ShowMovedAside(const QString& tempPath, const QString& rescuePath, const QString& finding)
 {
-    QString text = QStringLiteral("Die Arbeitskopie ") + tempPath
-                   + QString::fromUtf8(" konnte nicht geöffnet werden.\nSie wurde zur Rettung als ") + rescuePath
-                   + QString::fromUtf8(" aufbewahrt.\nDie Anwendung arbeitet mit einer "
-                                       "neuen Kopie der gespeicherten Datenbank weiter.");
-    if (!finding.isEmpty())
-        text += QStringLiteral("\n(") + finding + u')';
-    ShowMessage(text, MsgIcon::Exclamation);
+    const QString text = QStringLiteral("Die Arbeitskopie ") + tempPath
+                         + QString::fromUtf8(" konnte nicht geöffnet werden.\nSie wurde zur Rettung als ") + rescuePath
+                         + QString::fromUtf8(" aufbewahrt.\nDie Anwendung arbeitet mit einer "
+                                             "neuen Kopie der gespeicherten Datenbank weiter.");
+    ShowMessage(WithEngineFinding(text, finding), MsgIcon::Exclamation);
 }
 
 void ShowWriteError(const QString& folder)
@@ -83,9 +81,7 @@ void ShowDamaged(const QString& path, const CWorkingCopy& files, const QString& 
     QString text = QStringLiteral("Die Datenbankdatei %1 ist beschädigt oder keine Korvanex-Datenbank.").arg(path);
     if (path != files.OldPath() && DatabaseFileCheck(files.OldPath()).PassesIntegrityCheck())
         text += QStringLiteral("\nDie vorherige Fassung ist als %1 erhalten.").arg(files.OldPath());
-    if (!finding.isEmpty())
-        text += QStringLiteral("\n(") + finding + u')';
-    ShowMessage(text, MsgIcon::Exclamation);
+    ShowMessage(WithEngineFinding(text, finding), MsgIcon::Exclamation);
 }
 
 bool AskToUseFound(const QString& mainPath, const QString& found)

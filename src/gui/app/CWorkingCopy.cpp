@@ -158,9 +158,7 @@ QString DamagedMainKept(const QString& mainPath, const QString& kept, const QStr
     if (QFile::exists(oldPath))
         text += QString::fromUtf8("; %1 bleibt unverändert").arg(oldPath);
     text += QStringLiteral(".\nDie Daten wurden in %1 gespeichert.").arg(mainPath);
-    if (!finding.isEmpty())
-        text += QStringLiteral("\n(") + finding + u')';
-    return text;
+    return WithEngineFinding(text, finding);
 }
 
 } // namespace
@@ -301,8 +299,10 @@ bool CWorkingCopy::WriteNewFile(sqlite3* openDatabase, QString& cause) const
     const int synced = SyncAndClose(out);
     const QString damage = finding.get();
     if (!damage.isEmpty()) {
-        cause = QString::fromUtf8("Die Arbeitskopie %1 ist beschädigt; %2 und %3 bleiben unverändert.\n(%4)")
-                    .arg(QFile::decodeName(sqlite3_db_filename(openDatabase, "main")), MainPath(), OldPath(), damage);
+        cause = WithEngineFinding(QString::fromUtf8("Die Arbeitskopie %1 ist beschädigt; %2 und %3 bleiben unverändert.")
+                                      .arg(QFile::decodeName(sqlite3_db_filename(openDatabase, "main")), MainPath(),
+                                           OldPath()),
+                                  damage);
         return false;
     }
     if (synced) {
@@ -350,7 +350,7 @@ bool CWorkingCopy::ReplaceMainFile(const FileIdentity& checkedMain, QString& cau
     DatabaseFileCheck main(MainPath());
     switch (main.Examine()) {
     case DatabaseFileCheck::State::InUse:
-        cause = QStringLiteral("Die Datenbank %1 wird von einem anderen Programm benutzt.").arg(MainPath());
+        cause = HeldByAnotherProgramLine(MainPath());
         return false;
     case DatabaseFileCheck::State::Unreadable:
         cause = main.Cause();
