@@ -78,13 +78,23 @@ std::optional<double> TiefeCm(QStringView tiefe)
     return *mm / 10.0;
 }
 
-// A depth the sheet can hold and show: stored in single precision and shown
-// with one decimal, it stays below 1,000 cm as every typed value does
-// (9,999.5 mm is stored as 999.95 cm and would show "1000.0").
-bool IsTiefe(double cm)
+// Why the depth text (TiefeText, mm) is no depth, after the line and the
+// quoted text; empty for a depth the sheet can hold and show. Stored in
+// single precision and shown with one decimal, a depth stays below 1,000 cm
+// as every typed value does: 9,999.5 mm is stored as 999.95 cm and would
+// show "1000.0", which the refusal then says rather than a range it lies in.
+QString TiefeFehler(QStringView tiefe)
 {
+    const std::optional<double> cm = TiefeCm(tiefe);
+    if (!cm || !(*cm >= 0.0 && *cm < kDickeGrenze))
+        return QStringLiteral("\nist keine Zahl von 0 bis unter 10.000 mm.");
     static const Dezimal grenze(static_cast<long long>(kDickeGrenze), 0);
-    return cm >= 0.0 && cm < kDickeGrenze && ShownThickness(static_cast<float>(cm)) < grenze;
+    const Dezimal gezeigt = ShownThickness(static_cast<float>(*cm));
+    if (gezeigt < grenze)
+        return QString();
+    return QString::fromUtf8(" mm\nwürde im Aufmaßblatt als %1 cm angezeigt.\n"
+                             "Messwerte müssen kleiner als 1.000 cm sein.")
+        .arg(gezeigt.Text().replace(u'.', u','));
 }
 
 // The DOS end-of-file mark: nothing after it belongs to the file.
@@ -175,12 +185,12 @@ QString ReadLine(const QString& line, int zeile, const CMITPunkt* vorher, CMITPu
     QString unescaped;
     const QStringView tiefeText = TiefeText(fields[kTiefe], unescaped);
     if (!tiefeText.isEmpty()) {
-        const std::optional<double> cm = TiefeCm(tiefeText);
-        if (!cm || !IsTiefe(*cm))
-            return QStringLiteral("Zeile %1: Die Tiefe \"%2\"\nist keine Zahl von 0 bis unter 10.000 mm.")
+        const QString fehler = TiefeFehler(tiefeText);
+        if (!fehler.isEmpty())
+            return QStringLiteral("Zeile %1: Die Tiefe \"%2\"")
                        .arg(zeile)
                        .arg(QuoteShort(tiefeText.toString()))
-                   + kNichtImportierbar;
+                   + fehler + kNichtImportierbar;
     }
     // "%d km%d m" may read a station before km 0, which the work item
     // takes as its dialog does; beyond 10,000 km either way it takes none.

@@ -358,6 +358,106 @@ TEST_F(CMITDatenImportTest, WideningTakesTheOuterObjectsAlongSoTheWorkItemPasses
     }
 }
 
+// With profile numbers the station fields show and read whole numbers: the
+// range widens to the whole numbers around the readings, is stored and named
+// so, and the dialog's OK accepts it as shown, its objects taken along.
+TEST_F(CMITDatenImportTest, ProfileNumbersWidenToWholeNumbersTheDialogAccepts)
+{
+    const QString kOrte = TestDataPath(QStringLiteral("exchange/mit_orte.mit"));
+    struct Case
+    {
+        const char* was;
+        float anfang, ende;          // the stored range before
+        std::vector<Reading> lesungen; // none: the device file of the places
+        bool objekt;                 // one object over the range before
+        QString meldung;
+        float neuAnfang, neuEnde;
+    };
+    const Case cases[] = {
+        {"the places into 0 - 0", 0, 0, {}, false,
+         QStringLiteral("Die Stationierung der Bauleistung wurde auf 0 - 1 angepasst\n"), 0, 1},
+        {"an object taken along", 0, 0, {}, true,
+         QStringLiteral("Die Stationierung der Bauleistung wurde auf 0 - 1 angepasst\n"
+                        "Das Objekt \"Ganz\" wurde auf 0 - 1 erweitert.\n"),
+         0, 1},
+        {"below zero and beyond", 1, 2, {{"A", "0 km-50 m", "40", "", "D", "L"}, {"A", "2 km300 m", "40", "", "D", "L"}},
+         false, QStringLiteral("Die Stationierung der Bauleistung wurde auf -1 - 3 angepasst\n"), -1, 3},
+        {"a whole station stays", 1, 2, {{"A", "5 km0 m", "40", "", "D", "L"}}, false,
+         QStringLiteral("Die Stationierung der Bauleistung wurde auf 1 - 5 angepasst\n"), 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        m_messages.Clear();
+        m_bl = Neu(static_cast<int>(&c - cases));
+        m_bl.ProfilNr = true;
+        m_bl.Station_Anfang = c.anfang;
+        m_bl.Station_Ende = c.ende;
+        ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
+        m_db.ClearObjekte();
+        if (c.objekt) {
+            m_db.AppendObjekt(CBLObjekt{-1, 0, c.anfang, c.ende, QStringLiteral("li"), true, QStringLiteral("Ganz")});
+            ASSERT_TRUE(m_db.SaveObjekte(m_bl.Bauleistung_ID));
+            m_db.ClearObjekte();
+        }
+        if (c.lesungen.empty()) {
+            CMITDatei datei;
+            ASSERT_TRUE(datei.Read(kOrte));
+            CMITDatenImport(m_db, m_bl).Run(true, QString(), datei.m_arrPunkte);
+        } else {
+            Import(c.lesungen);
+        }
+        EXPECT_EQ(m_messages.Texts(), QStringList({c.meldung}));
+        CBauleistung stored;
+        stored.Bauleistung_ID = m_bl.Bauleistung_ID;
+        ASSERT_TRUE(m_db.GetBauleistung(stored));
+        EXPECT_EQ(stored.Station_Anfang, c.neuAnfang);
+        EXPECT_EQ(stored.Station_Ende, c.neuEnde);
+        EXPECT_EQ(m_bl.Station_Anfang, c.neuAnfang);
+        EXPECT_EQ(m_bl.Station_Ende, c.neuEnde);
+        // OK of the work-item dialog without a change: the fields as shown.
+        BauleistungEingaben eingaben;
+        eingaben.anfang = m_bl.FormatStation(m_bl.Station_Anfang);
+        eingaben.ende = m_bl.FormatStation(m_bl.Station_Ende);
+        BauleistungPruefung pruefung(m_db);
+        EXPECT_TRUE(pruefung.CheckStationRange(eingaben, m_bl, false)) << pruefung.Meldung().toStdString();
+    }
+}
+
+// A whole profile number beyond the readings that the station fields could
+// not hold refuses the import: nothing is stored, the range stays.
+TEST_F(CMITDatenImportTest, ProfileNumberTheFieldsCannotHoldRefusesTheImport)
+{
+    struct Case
+    {
+        const char* station;
+        QString meldung;
+    };
+    const QString kNicht = QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!\n"
+                                             "Die Messwerte können nicht importiert werden!");
+    const Case cases[] = {
+        {"9999 km500 m", QString::fromUtf8("Die Stationierung der Bauleistung müsste auf 0 - 10000 angepasst "
+                                           "werden.\n") + kNicht},
+        {"-9999 km-1 m", QString::fromUtf8("Die Stationierung der Bauleistung müsste auf -10000 - 9999 "
+                                           "angepasst werden.\n") + kNicht},
+    };
+    m_bl.ProfilNr = true;
+    m_bl.Station_Anfang = 0;
+    m_bl.Station_Ende = 9999;
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
+    const QString before = Dump();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        m_messages.Clear();
+        const auto result = Import({{"A", "5 km0 m", "40", "", "D", "L"}, {"B", c.station, "40", "", "D", "L"}});
+        EXPECT_EQ(m_messages.Texts(), QStringList({c.meldung}));
+        EXPECT_EQ(result.nBlaetter, 0);
+        EXPECT_FALSE(result.bStationGeaendert);
+        EXPECT_EQ(Dump(), before);
+        EXPECT_EQ(m_bl.Station_Anfang, 0.0f);
+        EXPECT_EQ(m_bl.Station_Ende, 9999.0f);
+    }
+}
+
 TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothing)
 {
     const QString kFormat = QStringLiteral("Die ausgewählte Datei hat nicht das richtige Format!\n"
@@ -393,19 +493,24 @@ TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothin
     }
 }
 
-// A depth is refused, with the message of 10,000 mm, from where the sheet
-// would show it as 1,000 cm or more with its one decimal; below that it is
-// stored and shown as read.
+// A depth is refused from where the sheet would show it as 1,000 cm or more
+// with its one decimal, saying so below 10,000 mm; below that it is stored
+// and shown as read.
 TEST_F(CMITDatenImportTest, DepthsTheSheetWouldShowAs1000CmAreRefused)
 {
+    const char* const kAls1000 = " mm\nwürde im Aufmaßblatt als 1000,0 cm angezeigt.\nMesswerte müssen "
+                                 "kleiner als 1.000 cm sein.";
+    const char* const kKeineZahl = "\nist keine Zahl von 0 bis unter 10.000 mm.";
     struct Fall
     {
         const char* tiefe;   // mm, as the device writes it
         const char* gezeigt; // the sheet's text; nullptr: refused
+        const char* grund;   // the refusal after the quoted depth
     };
     const Fall faelle[] = {
-        {"9999.4", "999.9"}, {"9999,44", "999.9"}, {"9999.449", "999.9"}, {"9999.45", nullptr},
-        {"9999.5", nullptr}, {"9999,99", nullptr}, {"10000", nullptr},
+        {"9999.4", "999.9", nullptr},   {"9999,44", "999.9", nullptr}, {"9999.449", "999.9", nullptr},
+        {"9999.45", nullptr, kAls1000}, {"9999.5", nullptr, kAls1000}, {"9999,99", nullptr, kAls1000},
+        {"10000", nullptr, kKeineZahl},
     };
     int n = 0;
     for (const Fall& f : faelle) {
@@ -422,9 +527,8 @@ TEST_F(CMITDatenImportTest, DepthsTheSheetWouldShowAs1000CmAreRefused)
         if (!f.gezeigt) {
             EXPECT_FALSE(gelesen);
             EXPECT_EQ(m_messages.Texts(),
-                      QStringList({QStringLiteral("Zeile 1: Die Tiefe \"%1\"\nist keine Zahl von 0 bis unter "
-                                                  "10.000 mm.\nDie Messwerte können nicht importiert werden!")
-                                       .arg(tiefe)}));
+                      QStringList({QStringLiteral("Zeile 1: Die Tiefe \"%1\"").arg(tiefe) + QString::fromUtf8(f.grund)
+                                   + QStringLiteral("\nDie Messwerte können nicht importiert werden!")}));
             EXPECT_TRUE(blaetter.empty());
             continue;
         }
@@ -435,6 +539,47 @@ TEST_F(CMITDatenImportTest, DepthsTheSheetWouldShowAs1000CmAreRefused)
         ASSERT_TRUE(wert.Step());
         EXPECT_EQ(FormatThickness(wert.ColumnDouble(0)), QString::fromLatin1(f.gezeigt));
         EXPECT_TRUE(m_messages.Texts().isEmpty());
+    }
+}
+
+// The device file of the places with the depth of its line 3 replaced: a
+// depth the sheet would show as 1,000 cm says so, every other refusal keeps
+// its range, and the database stays as it was.
+TEST_F(CMITDatenImportTest, ARefusedDepthNamesWhyItIsNoDepth)
+{
+    QFile original(TestDataPath(QStringLiteral("exchange/mit_orte.mit")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray clean = original.readAll();
+    const QByteArray zeile3 = "A:0 km100 m;123;";
+    ASSERT_EQ(clean.count(zeile3), 1);
+    const QString kNicht = QStringLiteral("\nDie Messwerte können nicht importiert werden!");
+    const std::pair<const char*, QString> faelle[] = {
+        {"9999,5", QString::fromUtf8("Zeile 3: Die Tiefe \"9999,5\" mm\nwürde im Aufmaßblatt als 1000,0 cm "
+                                     "angezeigt.\nMesswerte müssen kleiner als 1.000 cm sein.")
+                       + kNicht},
+        {"abc", QStringLiteral("Zeile 3: Die Tiefe \"abc\"\nist keine Zahl von 0 bis unter 10.000 mm.") + kNicht},
+        {"-1", QStringLiteral("Zeile 3: Die Tiefe \"-1\"\nist keine Zahl von 0 bis unter 10.000 mm.") + kNicht},
+        {"10000", QStringLiteral("Zeile 3: Die Tiefe \"10000\"\nist keine Zahl von 0 bis unter 10.000 mm.") + kNicht},
+    };
+    const QString before = Dump();
+    for (const auto& [tiefe, meldung] : faelle) {
+        SCOPED_TRACE(tiefe);
+        m_messages.Clear();
+        QByteArray bytes = clean;
+        bytes.replace(zeile3, QByteArray("A:0 km100 m;") + tiefe + ";");
+        const QString path = m_dir.File(QStringLiteral("tiefe.mit"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        CMITDatei datei;
+        const bool gelesen = datei.Read(path);
+        EXPECT_FALSE(gelesen);
+        const auto result = CMITDatenImport(m_db, m_bl).Run(gelesen, datei.Fehler(), datei.m_arrPunkte);
+        EXPECT_EQ(result.nBlaetter, 0);
+        EXPECT_EQ(m_messages.Texts(), QStringList({meldung}));
+        EXPECT_EQ(Dump(), before);
+        EXPECT_FALSE(m_db.m_bModified);
     }
 }
 
