@@ -2,14 +2,21 @@
 
 #include <QList>
 
+#include <algorithm>
+
 using namespace AufmassSpalte;
+
+AufmassZeilenText::AufmassZeilenText(const AufmassKontext& kontext)
+    : m_k(kontext), m_editable(AufmassZeile(kontext).EditableColumns(false, true))
+{
+}
 
 void AufmassZeilenText::Lies(QStringView line, std::span<GridCell> cells) const
 {
     const QList<QStringView> fields = line.split(u'\t');
-    const int columns = static_cast<int>(cells.size());
+    const int columns = std::min(static_cast<int>(cells.size()), kAnzahl);
     for (int column = kStation; column < columns; ++column) {
-        if (column >= kFS && column <= kDS)
+        if (!m_editable[static_cast<size_t>(column)])
             continue;
         const QStringView field = fields.value(column - 1);
         GridCell& cell = cells[static_cast<size_t>(column)];

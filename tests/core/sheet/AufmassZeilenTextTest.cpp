@@ -207,4 +207,51 @@ TEST_F(AufmassZeilenTextTest, AStoredPositionTheSchemeLacksStaysWithItsRow)
     EXPECT_EQ(fehler.column, kLage);
 }
 
+// A value pasted for a series the sheet does not measure goes nowhere, as
+// typing cannot reach its cell; the series measured take theirs. A line with
+// values for such series alone makes no measurement.
+TEST_F(AufmassZeilenTextTest, ASeriesTheSheetDoesNotMeasureTakesNoPastedValue)
+{
+    m_sheet.blatt.MessType4 = 0; // series 1 and 2 only
+    const QString station = QStringLiteral("0 + 070");
+    const std::pair<QString, QStringList> cases[] = {
+        {station + QStringLiteral("\tli\t4,4\t12,1\t7,7"), {"0.07 li 4.4 12.1 0 0 0|"}},
+        {station + QStringLiteral("\tli\t4,4\t12,1\t7,7\t6,6\t5,5\t\t\t\t\t\tRiss"),
+         {"0.07 li 4.4 12.1 0 0 0|Riss"}},
+        {station + QStringLiteral("\tli\t\t\t7,7"), {}},
+    };
+    for (const auto& [line, stored] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        m_grid = Fill({});
+        Paste(9, {line});
+        for (int series = 2; series < CAufmassblatt::kSeries; ++series)
+            EXPECT_EQ(m_grid.GetItemText(9, kWert1 + series), QString()) << series;
+        std::vector<CMessung> zeilen;
+        AufmassZeile::Ablehnung fehler;
+        ASSERT_TRUE(Collect(zeilen, fehler));
+        EXPECT_EQ(Contents(zeilen), stored);
+    }
+}
+
+// A row of the sheet copied as "Zeile(n) kopieren" writes it (columns 1 to
+// 13 of the grid) pastes back as it was.
+TEST_F(AufmassZeilenTextTest, ACopiedRowPastesBackUnchanged)
+{
+    m_grid = Fill({MakeMessung(1, 0.05f, QStringLiteral("mi"), {4.4f, 12.1f, 0, 18.5f, 0}, QStringLiteral("Riss"))});
+    const int row = 7;
+    ASSERT_EQ(m_grid.GetItemText(row, kWert1), QStringLiteral("4,4"));
+    QStringList fields;
+    for (int column = kStation; column < kAnzahl; ++column)
+        fields.append(m_grid.GetItemText(row, column));
+    const QString copied = RowTexts(m_grid).at(row - kKopfzeilen);
+    Paste(row + 1, {fields.join(QLatin1Char('\t'))});
+    const QStringList rows = RowTexts(m_grid);
+    EXPECT_EQ(rows.at(row + 1 - kKopfzeilen).section(QLatin1Char('|'), 1),
+              copied.section(QLatin1Char('|'), 1));
+    std::vector<CMessung> zeilen;
+    AufmassZeile::Ablehnung fehler;
+    ASSERT_TRUE(Collect(zeilen, fehler));
+    EXPECT_EQ(Contents(zeilen), QStringList({"0.05 mi 4.4 12.1 0 18.5 0|Riss", "0.05 mi 4.4 12.1 0 18.5 0|Riss"}));
+}
+
 } // namespace
