@@ -47,6 +47,9 @@ bool HeaderFits(const QByteArray& header, qint64 length)
     return validFor != changeCounter || pages == 0 || length >= qint64{pages} * pageSize;
 }
 
+// The longest stored text a finding quotes.
+constexpr qsizetype kLongestQuote = 40;
+
 // The engine's own words on a damaged file can run to many lines (its checks
 // list every page and index entry they find wrong); the first says what is
 // wrong.
@@ -196,7 +199,13 @@ DatabaseFileCheck::State DatabaseFileCheck::Verdict(int rc)
     default:
         break;
     }
-    m_cause = EngineFailureCause(m_db, rc, QFileInfo(m_path).absolutePath());
+    // The engine's English words alone would name neither the file nor what
+    // to do: they follow a German line that names the file.
+    m_cause = EngineFailureGermanLine(m_db, rc, QFileInfo(m_path).absolutePath());
+    if (m_cause.isEmpty()) {
+        m_cause = QString::fromUtf8("Die Datei %1 kann nicht geöffnet werden.").arg(m_path);
+        m_finding = FirstLine(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+    }
     return State::Unreadable;
 }
 
@@ -207,32 +216,53 @@ bool DatabaseFileCheck::IsKorvanexDatabase()
 
 bool DatabaseFileCheck::PassesIntegrityCheck()
 {
-    return IsKorvanexDatabase() && HasCurrentColumns() && EngineCheckFindsNothing("PRAGMA integrity_check");
+    return IsKorvanexDatabase() && HasProgramSchema() && EngineCheckFindsNothing("PRAGMA integrity_check");
 }
 
 bool DatabaseFileCheck::PassesQuickCheck()
 {
-    return IsKorvanexDatabase() && HasCurrentColumns() && EngineCheckFindsNothing("PRAGMA quick_check");
+    return IsKorvanexDatabase() && HasProgramSchema() && EngineCheckFindsNothing("PRAGMA quick_check");
 }
 
-bool DatabaseFileCheck::HasCurrentColumns()
+bool DatabaseFileCheck::ReadVersion(std::optional<QString>& version)
 {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, "SELECT VersNr FROM Version LIMIT 1", -1, &stmt, nullptr);
-    QString version;
     if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
         version = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        m_finding = FirstLine(sqlite3_errmsg(m_db));
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return true;
+    m_finding = FirstLine(sqlite3_errmsg(m_db));
+    return false;
+}
+
+bool DatabaseFileCheck::HasProgramSchema()
+{
+    std::optional<QString> version;
+    if (!ReadVersion(version))
+        return false;
+    // Without a row the open names the missing version, as it always has.
+    if (!version)
+        return true;
+    // Every program wrote "1.0" or later; a text that reads below that ("4,0"
+    // reads as 4, "abc" as 0) is a changed byte, not a newer program's file.
+    const int number = VersionNumber(*version);
+    if (number < kOldestVersionNumber) {
+        m_finding = QStringLiteral("Die Versionsangabe \"%1\" ist keine Programmversion.")
+                        .arg(version->simplified().left(kLongestQuote));
         return false;
     }
     // An older version lacks columns by right: its upgrade adds them and
     // checks the result.
-    if (VersionNumber(version) != kCurrentVersionNumber)
-        return true;
+    return number != kCurrentVersionNumber || HasCurrentColumns();
+}
+
+bool DatabaseFileCheck::HasCurrentColumns()
+{
     QSet<QString> stored;
-    rc = sqlite3_prepare_v2(m_db,
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db,
                             "SELECT m.name, p.name, p.type FROM sqlite_schema AS m, pragma_table_info(m.name) AS p "
                             "WHERE m.type = 'table'",
                             -1, &stmt, nullptr);

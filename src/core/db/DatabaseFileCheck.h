@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct sqlite3;
 
 class DatabaseFileCheck
@@ -33,21 +35,27 @@ public:
     // Reads the header and the schema only, so it costs the same for any
     // size of file.
     State Examine();
-    // Why the file is unreadable, one German line; empty for other verdicts.
+    // Why the file is unreadable, one German line ("Die Datei <path> kann
+    // nicht geöffnet werden." where the reason has no German line of its
+    // own, see Finding()); empty for other verdicts.
     const QString& Cause() const { return m_cause; }
     // What the engine found wrong with a damaged file or one that failed
     // PassesIntegrityCheck or PassesQuickCheck, in its own words (one line);
     // empty when it said nothing, as for a file that is no database at all.
+    // For an unreadable file, the engine's words where no German line says
+    // why: Cause() then only names the file.
     const QString& Finding() const { return m_finding; }
 
     // Sound and with the table "Version".
     bool IsKorvanexDatabase();
-    // IsKorvanexDatabase, every column of the current schema present where
-    // the file claims the current version, and the engine's full integrity
-    // check: every page, and every index against the rows of its table, so
-    // that nothing passes that a save would carry into the main file and
-    // "old.mdb" alike. Reads the whole file. False sets Finding(). May run
-    // on another thread than Examine, but on one at a time.
+    // IsKorvanexDatabase, a version some program wrote (a text that reads
+    // below "1.0" is none; a missing row is left to the open to name), every
+    // column of the current schema present where the file claims the
+    // current version, and the engine's full integrity check: every page,
+    // and every index against the rows of its table, so that nothing passes
+    // that a save would carry into the main file and "old.mdb" alike. Reads
+    // the whole file. False sets Finding(). May run on another thread than
+    // Examine, but on one at a time.
     bool PassesIntegrityCheck();
     // The same with the engine's quick check, which reads every page but
     // compares no index with its rows: for a file copied from one that
@@ -66,7 +74,12 @@ private:
     // The header read through the engine agrees with the file's length.
     bool HeaderMatchesLength(int& rc) const;
     State Verdict(int rc);
-    // A file of the current version lacks no column the program binds.
+    // The text of the first row of "Version", nothing without a row; false,
+    // with Finding() set, when it cannot be read.
+    bool ReadVersion(std::optional<QString>& version);
+    // The version is one a program wrote and, where it is the current one,
+    // the file lacks no column the program binds; false sets Finding().
+    bool HasProgramSchema();
     bool HasCurrentColumns();
     // Runs the engine's check `pragma` ("quick_check", "integrity_check").
     bool EngineCheckFindsNothing(const char* pragma);

@@ -76,11 +76,17 @@ QString SystemFailureCause(int errorNumber, const QString& folder)
     return line.isEmpty() ? QString::fromLocal8Bit(std::strerror(errorNumber)) : line;
 }
 
-QString EngineFailureCause(sqlite3* db, int engineCode, const QString& folder)
+QString EngineFailureGermanLine(sqlite3* db, int engineCode, const QString& folder)
 {
     QString line = EngineFailureLine(engineCode);
     if (line.isEmpty() && db)
         line = SystemFailureLine(sqlite3_system_errno(db), folder);
+    return line;
+}
+
+QString EngineFailureCause(sqlite3* db, int engineCode, const QString& folder)
+{
+    QString line = EngineFailureGermanLine(db, engineCode, folder);
     if (line.isEmpty())
         line = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(engineCode));
     return line;

@@ -35,7 +35,11 @@ QString SystemFailureLine(int errorNumber, const QString& folder);
 // system's own words. Never empty.
 QString SystemFailureCause(int errorNumber, const QString& folder);
 
-// Why an engine call on a file in `folder` failed with `engineCode`: its
-// German line, else the German line of the system's reason beneath it, else
-// the engine's text (of `db` when given). Never empty.
+// Why an engine call on a file in `folder` failed with `engineCode`, in
+// German: its German line, else the German line of the system's reason
+// beneath it (of `db` when given); empty when neither has one.
+QString EngineFailureGermanLine(sqlite3* db, int engineCode, const QString& folder);
+
+// EngineFailureGermanLine, else the engine's text (of `db` when given).
+// Never empty.
 QString EngineFailureCause(sqlite3* db, int engineCode, const QString& folder);

@@ -58,6 +58,19 @@ void ShowNotOpened()
                 MsgIcon::Stop);
 }
 
+// The leftover could not even be read: it keeps its unsaved work where it
+// is, and the start cannot go on past it. A German reason stands on a line
+// of its own; the engine's words, where there is none, come last.
+void ShowLeftoverUnreadable(const QString& tempPath, const QString& cause, const QString& finding)
+{
+    QString text = QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden und bleibt unverändert.\n")
+                       .arg(tempPath);
+    if (finding.isEmpty())
+        text += cause + u'\n';
+    text += QStringLiteral("Die Anwendung wird daher geschlossen!");
+    ShowMessage(WithEngineFinding(text, finding), MsgIcon::Stop);
+}
+
 // What the engine found, in its own words, only after the German lines.
 void ShowMovedAside(const QString& tempPath, const QString& rescuePath, const QString& finding)
 {
@@ -238,7 +251,7 @@ CKorvanexDoc::CopyResult CKorvanexDoc::MakeWorkingCopy(const CWorkingCopy& files
     case DatabaseFileCheck::State::Damaged:
         return {CopyResult::Damaged, main.Finding()};
     case DatabaseFileCheck::State::Unreadable:
-        return {CopyResult::Failed, main.Cause()};
+        return {CopyResult::Failed, WithEngineFinding(main.Cause(), main.Finding())};
     }
     if (!main.IsKorvanexDatabase())
         return {CopyResult::Damaged, {}};
@@ -323,8 +336,7 @@ CKorvanexDoc::Leftover CKorvanexDoc::JudgeLeftover(const CWorkingCopy& files)
     case DatabaseFileCheck::State::Unreadable:
         break;
     }
-    // Opening it names why it cannot be read; it stays where it is.
-    return {Leftover::Usable, {}};
+    return {Leftover::Unreadable, temp.Finding(), temp.Cause()};
 }
 
 bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
@@ -343,6 +355,11 @@ bool CKorvanexDoc::OpenWorkingCopy(bool& reused)
             if (SetLeftoverAside(files, leftover.finding))
                 return PrepareWorkingCopy(reused) && AwaitWorkingCopy() && OpenWorkingCopy(reused);
             break;
+        case Leftover::Unreadable:
+            // A file that cannot be reached (no rights, a failing disk, a
+            // folder of that name) may still hold the user's unsaved work.
+            ShowLeftoverUnreadable(files.TempPath(), leftover.cause, leftover.finding);
+            return false;
         }
     }
     if (m_db.Open(files.TempPath()))

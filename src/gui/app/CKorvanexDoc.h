@@ -101,8 +101,9 @@ private:
     // then), or it is opened.
     struct Leftover
     {
-        enum Verdict { Usable, InUse, Damaged } verdict;
-        QString finding; // of damage, the engine's words
+        enum Verdict { Usable, InUse, Damaged, Unreadable } verdict;
+        QString finding; // of damage, the engine's words; see DatabaseFileCheck::Finding
+        QString cause = {}; // unreadable: why, see DatabaseFileCheck::Cause
     };
     static Leftover JudgeLeftover(const CWorkingCopy& files);
     // Opens the working copy; `reused` becomes false when a fresh copy had

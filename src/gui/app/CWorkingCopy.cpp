@@ -353,7 +353,7 @@ bool CWorkingCopy::ReplaceMainFile(const FileIdentity& checkedMain, QString& cau
         cause = HeldByAnotherProgramLine(MainPath());
         return false;
     case DatabaseFileCheck::State::Unreadable:
-        cause = main.Cause();
+        cause = WithEngineFinding(main.Cause(), main.Finding());
         return false;
     case DatabaseFileCheck::State::Sound:
         if (main.PassesIntegrityCheck())

@@ -124,6 +124,50 @@ TEST(DatabaseFileCheck, EveryDamagedPartOfAFileFailsTheCheckWithTheEnginesFindin
     }
 }
 
+// Every program wrote "1.0" or later: a version text that reads below that
+// is damage, whatever else the file holds; a newer version and a missing row
+// are left to the open, which names them.
+TEST(DatabaseFileCheck, AVersionNoProgramWroteFailsTheCheck)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("case.mdb"));
+    const struct
+    {
+        const char* versNr; // nullptr: no row
+        bool passes;
+    } cases[] = {
+        {"4,0", false}, {"abc", false}, {"", false},   {"0.5", false}, {"0.9", false},
+        {"1.0", true},  {"2.3", true},  {"4.0", true}, {"5.0", true},  {nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.versNr ? c.versNr : "no row");
+        QFile::remove(path);
+        ASSERT_TRUE(CreateNewDatabase(path));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, c.versNr ? "UPDATE Version SET VersNr = ?" : "DELETE FROM Version", -1, &stmt,
+                           nullptr);
+        if (c.versNr)
+            sqlite3_bind_text(stmt, 1, c.versNr, -1, SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        const QByteArray before = Bytes(path);
+
+        const QString finding =
+            c.passes ? QString() : QStringLiteral("Die Versionsangabe \"%1\" ist keine Programmversion.").arg(c.versNr);
+        {
+            DatabaseFileCheck check(path);
+            EXPECT_TRUE(check.IsKorvanexDatabase());
+            EXPECT_EQ(check.PassesIntegrityCheck(), c.passes);
+            EXPECT_EQ(check.Finding(), finding);
+        }
+        EXPECT_EQ(DatabaseFileCheck(path).PassesQuickCheck(), c.passes);
+        EXPECT_EQ(Bytes(path), before);
+    }
+}
+
 // A database of the program with rows in "Probe", for another program to
 // hold.
 class HeldFileCheck : public ::testing::Test

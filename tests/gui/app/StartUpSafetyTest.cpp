@@ -574,6 +574,114 @@ TEST_F(StartUpSafetyTest, ALeftoverOfAnotherVersionIsSetAsideOnlyWhenItsUpgradeF
               QStringList{QFileInfo(rescued).fileName()});
 }
 
+// A version text no program wrote (one changed byte of "4.0" makes one)
+// is damage, not a newer program's file: a leftover with it is set aside and
+// the start goes on. A newer version keeps its place, and an older one is
+// offered its upgrade, as before.
+TEST_F(StartUpSafetyTest, ALeftoverWithAVersionNoProgramWroteIsSetAsideAndTheStartGoesOn)
+{
+    const QString rescued = File(QStringLiteral("temp_2025-12-12_17-00-00.mdb"));
+    const QString expected = QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden.\nSie wurde zur Rettung "
+                                               "als %2 aufbewahrt.\nDie Anwendung arbeitet mit einer neuen Kopie der "
+                                               "gespeicherten Datenbank weiter.\n(Die Versionsangabe \"%3\" ist keine "
+                                               "Programmversion.)");
+    for (const char* versNr : {"4,0", "abc", "", "0.5"}) {
+        SCOPED_TRACE(versNr);
+        m_doc.reset();
+        m_messages.Clear();
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        MakeDatabase(Main(), 7);
+        MakeDatabase(Temp(), 8);
+        SetVersion(Temp(), versNr);
+        const QByteArray leftover = Bytes(Temp());
+        {
+            const FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
+            ASSERT_TRUE(StartAgain());
+        }
+        EXPECT_EQ(m_messages.Texts(), QStringList{expected.arg(Temp(), rescued, QLatin1String(versNr))});
+        EXPECT_EQ(Bytes(rescued), leftover);
+        Doc().GetDb()->Close();
+        EXPECT_EQ(Bytes(Temp()), Bytes(Main()));
+
+        m_messages.Clear();
+        ASSERT_TRUE(StartAgain());
+        EXPECT_TRUE(m_messages.Shown().empty());
+        Doc().GetDb()->Close();
+        EXPECT_EQ(CountRows(Temp(), "Probe"), 1);
+    }
+
+    const struct
+    {
+        const char* versNr;
+        const char* firstMessage;
+    } keptInPlace[] = {
+        {"5.0", "VERSIONSKONFLIKT !!!"},
+        {"2.3", "Die Datenbank ist veraltet!\nSoll ein Update durchgeführt werden?"},
+    };
+    for (const auto& c : keptInPlace) {
+        SCOPED_TRACE(c.versNr);
+        m_doc.reset();
+        m_messages.Clear();
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        MakeDatabase(Main(), 7);
+        MakeDatabase(Temp(), 8);
+        SetVersion(Temp(), c.versNr);
+        const QByteArray leftover = Bytes(Temp());
+        m_messages.Answer(MsgAnswer::No);
+        EXPECT_FALSE(StartAgain());
+        ASSERT_FALSE(m_messages.Texts().isEmpty());
+        EXPECT_TRUE(m_messages.Texts().first().startsWith(QString::fromUtf8(c.firstMessage)))
+            << m_messages.Texts().first().toStdString();
+        m_doc.reset();
+        EXPECT_EQ(Bytes(Temp()), leftover);
+        EXPECT_TRUE(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files).isEmpty());
+    }
+}
+
+// The same text in the main file is damage too: the start names the file and
+// the backup, and changes nothing.
+TEST_F(StartUpSafetyTest, AMainFileWithAVersionNoProgramWroteGetsTheDamagedFileMessage)
+{
+    MakeDatabase(Main(), 7);
+    MakeDatabase(Old(), 6);
+    SetVersion(Main(), "abc");
+    const QByteArray main = Bytes(Main());
+    const QByteArray old = Bytes(Old());
+    const QStringList before = Listing(Folder());
+    EXPECT_FALSE(StartAgain());
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{Damaged(Main()) + u'\n' + Kept(Old())
+                          + QStringLiteral("\n(Die Versionsangabe \"abc\" ist keine Programmversion.)")});
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    m_doc.reset();
+    EXPECT_EQ(Listing(Folder()), before);
+    EXPECT_EQ(Bytes(Main()), main);
+    EXPECT_EQ(Bytes(Old()), old);
+}
+
+// A "temp.mdb" the engine cannot open as a file keeps its place and ends the
+// start, with a message that names it in German before the engine's words.
+TEST_F(StartUpSafetyTest, AWorkingCopyThatCannotBeOpenedAsAFileIsNamedInGerman)
+{
+    MakeMain();
+    ASSERT_TRUE(QDir().mkpath(Temp()));
+    const QStringList before = Listing(Folder());
+    EXPECT_FALSE(StartAgain());
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    const QString shown = m_messages.Texts()[0];
+    const QString expected = QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden und bleibt "
+                                               "unverändert.\nDie Anwendung wird daher geschlossen!\n(")
+                                 .arg(Temp());
+    EXPECT_TRUE(shown.startsWith(expected) && shown.endsWith(u')') && shown.size() > expected.size() + 1)
+        << shown.toStdString();
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Stop);
+    m_doc.reset();
+    EXPECT_EQ(Listing(Folder()), before);
+    EXPECT_TRUE(QFileInfo(Temp()).isDir());
+}
+
 // What a save cut short leaves beside a main file that is whole.
 TEST_F(StartUpSafetyTest, ANewFileLeftByASaveCutShortIsRemovedAtTheNextStart)
 {
