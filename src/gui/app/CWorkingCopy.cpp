@@ -345,7 +345,7 @@ bool CWorkingCopy::ReplaceMainFile(const FileIdentity& checkedMain, QString& cau
         return PutNewInPlace(cause);
     if (FileIdentity::Of(MainPath()).IsSameAs(checkedMain))
         return KeepMainAsOld(cause) && PutNewInPlace(cause);
-    // Changed since (a failing disk, another program): checked as the start
+    // Changed since (another program, a copied file): checked as the start
     // checks it, and held while it is kept.
     DatabaseFileCheck main(MainPath());
     switch (main.Examine()) {
