@@ -81,6 +81,7 @@ CDatumEdit::CDatumEdit(QWidget* parent)
     calendar->setToolTip(QStringLiteral("Kalender"));
     connect(calendar, &QAction::triggered, this, &CDatumEdit::ShowCalendar);
     connect(this, &QLineEdit::textEdited, this, &CDatumEdit::Edited);
+    connect(this, &CDatumEdit::Edited, this, [this] { m_bEdited = true; });
     SetSeconds(0);
 }
 
@@ -90,6 +91,12 @@ void CDatumEdit::SetFeldname(const QString& name)
 }
 
 void CDatumEdit::SetDate(QDate day)
+{
+    ShowDate(day);
+    m_bEdited = false;
+}
+
+void CDatumEdit::ShowDate(QDate day)
 {
     const QString text = CKonvert::DateText(day);
     if (this->text() != text)
@@ -122,7 +129,7 @@ bool CDatumEdit::Check()
     if (!isEnabled())
         return true;
     if (const std::optional<QDate> day = Date()) {
-        SetDate(*day);
+        ShowDate(*day);
         return true;
     }
     if (m_bRefusing)
@@ -237,7 +244,7 @@ void CDatumEdit::focusOutEvent(QFocusEvent* event)
         || reason == Qt::MenuBarFocusReason)
         return;
     if (const std::optional<QDate> day = Date()) {
-        SetDate(*day);
+        ShowDate(*day);
         return;
     }
     // A button decides itself: OK checks, "Abbrechen" leaves without
@@ -267,7 +274,7 @@ void CDatumEdit::ShowCalendar()
     calendar->setMaximumDate(QDate(kLetztesDatumJahr, 12, 31));
     calendar->setSelectedDate(Date().value_or(CKonvert::LocalDay(CurrentTime())));
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](QDate day) {
-        SetDate(day);
+        ShowDate(day);
         emit Edited();
         calendar->close();
     });

@@ -23,6 +23,8 @@ public:
     // The field's name in the refusal message; "Datum" unless set.
     void SetFeldname(const QString& name);
 
+    // Shows the date as the program's own: not edited until the user types
+    // or picks again.
     void SetDate(QDate day);
     // The date the text reads as; nothing while it is no date.
     std::optional<QDate> Date() const;
@@ -33,6 +35,11 @@ public:
     // The shown date at the kept time of day; while the text is no date,
     // the value given (so Check first).
     qint64 GetSeconds() const;
+
+    // The user typed into the field or picked a day since the last SetDate
+    // or SetSeconds. Whatever date it then shows is the user's, also one
+    // equal to the date given.
+    bool WasEdited() const { return m_bEdited; }
 
     // True when the text is a date, which is then shown as "dd.MM.yyyy".
     // Otherwise the message is shown, the field takes the focus with its
@@ -52,6 +59,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The date as "dd.MM.yyyy", keeping whether the user edited it.
+    void ShowDate(QDate day);
     void TypeDigit(QChar digit);
     void TypeSeparator();
     void ReplaceText(const QString& text);
@@ -64,4 +73,5 @@ private:
     bool m_bMovedOn = false;
     // A refusal is on the screen: its own focus changes check nothing.
     bool m_bRefusing = false;
+    bool m_bEdited = false;
 };

@@ -191,8 +191,6 @@ void CViewAufmass2::FillHeaderControls()
         // Also behind a calibration text: choosing a device without one shows it.
         m_form.m_pKalibrierung->SetDate(CKonvert::LocalDay(m_aufmassblatt.LastKalDate));
     }
-    m_datumGeladen = m_form.m_pDatum->Date().value_or(QDate());
-    m_kalibrierungGeladen = m_form.m_pKalibrierung->Date().value_or(QDate());
     m_strOrt = m_aufmassblatt.Ort;
     m_bPruefOK = m_aufmassblatt.PruefOK;
     m_strBemerkungen = m_aufmassblatt.Bemerkungen;
@@ -204,17 +202,24 @@ void CViewAufmass2::TakeHeaderFields()
     m_aufmassblatt.Ort = m_strOrt;
     m_aufmassblatt.PruefOK = m_bPruefOK;
     m_aufmassblatt.Bemerkungen = m_strBemerkungen;
-    // A date the user left alone keeps its stored seconds; a changed one is
-    // the local midnight of its day. A text that is no date is taken as
-    // nothing (storing checks the fields first).
-    const std::optional<QDate> datum = m_form.m_pDatum->Date();
-    if (datum && (m_bNewAufmassblatt || *datum != m_datumGeladen))
+    if (const std::optional<QDate> datum = DateToStore(*m_form.m_pDatum))
         m_aufmassblatt.aufgestellt_am = LocalMidnight(*datum);
     m_aufmassblatt.GetGeraetetyp(*m_pDb, m_geraetetyp);
-    const std::optional<QDate> kalibrierung = m_form.m_pKalibrierung->Date();
-    if (kalibrierung && m_geraetetyp.Lastcalib.isEmpty()
-        && (m_bNewAufmassblatt || *kalibrierung != m_kalibrierungGeladen))
+    const std::optional<QDate> kalibrierung = DateToStore(*m_form.m_pKalibrierung);
+    if (kalibrierung && m_geraetetyp.Lastcalib.isEmpty())
         m_aufmassblatt.LastKalDate = LocalMidnight(*kalibrierung);
+}
+
+std::optional<QDate> CViewAufmass2::DateToStore(const CDatumEdit& edit) const
+{
+    // A date the user left alone keeps its stored seconds (a stored 0 stays
+    // no date), however often the sheet was stored or printed since; one he
+    // typed or picked is the local midnight of the day shown, whatever it
+    // equals. A text that is no date is taken as nothing (storing checks the
+    // fields first).
+    if (!m_bNewAufmassblatt && !edit.WasEdited())
+        return std::nullopt;
+    return edit.Date();
 }
 
 void CViewAufmass2::FillMesssystematikCombo(int series, bool enabled)

@@ -24,8 +24,10 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
+class CDatumEdit;
 class CDb;
 class CMessung;
 class QLineEdit;
@@ -96,6 +98,8 @@ private:
     bool CheckStationRange();
     // The header fields the user edits, into the sheet record.
     void TakeHeaderFields();
+    // The day the date field gives the sheet; nothing keeps the stored value.
+    std::optional<QDate> DateToStore(const CDatumEdit& edit) const;
     void SetModified();
     // The systematics and counter-pole lists, the systematics over the
     // value columns and the calibration date or text: the cell states
@@ -145,9 +149,6 @@ private:
     QString m_strOrt;
     QString m_strBemerkungen;
     bool m_bPruefOK = false;
-    // The dates as loaded: a date the user leaves alone keeps its seconds.
-    QDate m_datumGeladen;
-    QDate m_kalibrierungGeladen;
     bool m_bPresetStation = false;
     bool m_bPresetLZA = true;
     bool m_bPresetStationEnabled = false;

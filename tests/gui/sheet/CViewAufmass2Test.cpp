@@ -14,8 +14,11 @@
 #include "gui/sheet/CJGridCtrl.h"
 #include "gui/sheet/CViewAufmass2.h"
 #include "gui/platform/QtMessageBox.h"
+#include "reports/CDruckAufmassblatt.h"
+#include "reports/ReportLogos.h"
 #include "support/ModalDialogs.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingDC.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -30,6 +33,7 @@
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +125,33 @@ protected:
         EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
+    // Types the date over the field's text, as after Tab.
+    static void TypeDate(CDatumEdit* edit, const QString& date)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, date);
+    }
+
+    // "Drucken" of the view, which stores the sheet, then its first page as
+    // the print draws it from the database, into m_druck.
+    void Print()
+    {
+        m_view->OnPrint(false);
+        const ReportPages pages = CDruckAufmassblatt::MakePages(m_db, {kSheet});
+        m_druck.Clear();
+        pages.drawPage(m_druck, ReportRect{0, 0, 20000, -28700}, 1, ReportLogos());
+    }
+    // The dates on the printed page, wherever they stand.
+    QStringList PrintedDates() const
+    {
+        static const QRegularExpression date(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"));
+        QStringList dates;
+        for (const QString& text : m_druck.Texts())
+            for (const QRegularExpressionMatch& match : date.globalMatch(text))
+                dates << match.captured();
+        return dates;
+    }
+
     // Runs a command of the row menu on the context row, as a click does.
     void RunMenu(int index, int contextRow)
     {
@@ -130,6 +161,7 @@ protected:
 
     std::unique_ptr<CViewAufmass2> m_view;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
+    RecordingDC m_druck{MapMode::HiMetric};
 };
 
 TEST_F(CViewAufmass2Test, LoadedSheetStoredUnchangedWritesNothing)
@@ -966,6 +998,64 @@ TEST_F(CViewAufmass2Test, ADateThatIsNoDateKeepsTheSheetFromBeingStored)
                   "Bitte das Datum als TT.MM.JJJJ eingeben, z. B. 24.12.2024 (Jahre 1970 bis 2099).")});
     EXPECT_EQ(ReadSheet().LastKalDate, before.LastKalDate);
     EXPECT_EQ(kalibrierung->text(), QStringLiteral("31.02.2024"));
+}
+
+// A date field of the sheet, its stored value, the other date's, and the
+// text the print shows for 01.01.2000 in it.
+struct DatumFeld
+{
+    const char* name;
+    CDatumEdit* AufmassFormular::*edit;
+    qint64 CAufmassblatt::*wert;
+    qint64 CAufmassblatt::*anderer;
+    const char* gedruckt;
+};
+
+const DatumFeld kDatumFelder[] = {
+    {"Datum", &AufmassFormular::m_pDatum, &CAufmassblatt::aufgestellt_am, &CAufmassblatt::LastKalDate,
+     "Kiel,  den  01.01.2000"},
+    {"Letzte Kalibrierung", &AufmassFormular::m_pKalibrierung, &CAufmassblatt::LastKalDate,
+     &CAufmassblatt::aufgestellt_am, "01.01.2000"},
+};
+
+// A sheet without dates shows 01.01.2000 in both fields. A date typed there
+// is stored and printed as the field shows it, also when typed back to
+// 01.01.2000 (in full or short), with or without a print before; the date
+// left alone stays none and prints none, however often the sheet is printed.
+TEST_F(CViewAufmass2Test, ATypedDateIsStoredAndPrintedAsTheFieldShowsIt)
+{
+    const qint64 neujahr2000 = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    const struct
+    {
+        bool druckDazwischen;
+        const char* zurueck;
+    } faelle[] = {{true, "01.01.2000"}, {false, "01.01.2000"}, {true, "1.1.00"}};
+    for (const DatumFeld& feld : kDatumFelder) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(feld.name) + ", back to " + fall.zurueck
+                         + (fall.druckDazwischen ? ", printed between" : ""));
+            Sql(QStringLiteral("UPDATE Aufmassblatt SET aufgestellt_am = 0, LastKalDate = 0"));
+            Load();
+            CDatumEdit* edit = m_view->Form().*feld.edit;
+            ASSERT_EQ(edit->text(), QStringLiteral("01.01.2000"));
+            Print();
+            EXPECT_EQ(PrintedDates(), QStringList());
+            TypeDate(edit, QStringLiteral("03.03.2023"));
+            if (fall.druckDazwischen) {
+                Print();
+                EXPECT_EQ(PrintedDates(), QStringList{QStringLiteral("03.03.2023")});
+            }
+            TypeDate(edit, QString::fromLatin1(fall.zurueck));
+            Print();
+            EXPECT_EQ(edit->text(), QStringLiteral("01.01.2000"));
+            EXPECT_EQ(PrintedDates(), QStringList{QStringLiteral("01.01.2000")});
+            EXPECT_EQ(m_druck.CountText(QString::fromUtf8(feld.gedruckt)), 1);
+            m_view->OnOK();
+            EXPECT_EQ(ReadSheet().*feld.wert, neujahr2000);
+            EXPECT_EQ(ReadSheet().*feld.anderer, 0);
+        }
+    }
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 // Tearing the shown view down moves the focus out of an edit: neither a
