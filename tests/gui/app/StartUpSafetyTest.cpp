@@ -680,6 +680,20 @@ TEST_F(StartUpSafetyTest, AWorkingCopyThatCannotBeOpenedAsAFileIsNamedInGerman)
     m_doc.reset();
     EXPECT_EQ(Listing(Folder()), before);
     EXPECT_TRUE(QFileInfo(Temp()).isDir());
+
+    // The main file as such a folder is named the same way.
+    m_messages.Clear();
+    ASSERT_TRUE(QDir(Temp()).removeRecursively());
+    ASSERT_TRUE(QFile::remove(Main()));
+    ASSERT_TRUE(QDir().mkpath(Main()));
+    EXPECT_FALSE(StartAgain());
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_TRUE(m_messages.Texts()[0].contains(
+        QString::fromUtf8("\nDie Datei %1 kann nicht geöffnet werden.\n(").arg(Main())))
+        << m_messages.Texts()[0].toStdString();
+    m_doc.reset();
+    EXPECT_TRUE(QFileInfo(Main()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(Temp()));
 }
 
 // What a save cut short leaves beside a main file that is whole.
