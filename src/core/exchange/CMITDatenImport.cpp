@@ -7,6 +7,7 @@
 #include "core/model/CAufmassblatt.h"
 #include "core/model/CBLObjekt.h"
 #include "core/model/CBauleistung.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/LZAList.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
@@ -16,6 +17,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_map>
 
@@ -115,6 +117,7 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, const QString& feh
     const float anfang = m_Bauleistung.Station_Anfang;
     const float ende = m_Bauleistung.Station_Ende;
     m_bStationGeaendert = false;
+    m_strBereichAbgelehnt.clear();
     m_nBlaetter = 0;
     m_nMesswerte = 0;
     m_nOhneReihe = 0;
@@ -137,6 +140,8 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, const QString& feh
             punkt->m_bSelected = false;
 
     if (!stored) {
+        if (!m_strBereichAbgelehnt.isEmpty())
+            ShowMessage(m_strBereichAbgelehnt);
         m_Bauleistung.Station_Anfang = anfang;
         m_Bauleistung.Station_Ende = ende;
         m_db.LoadMesspunkte(m_Bauleistung.Bauleistung_ID, true);
@@ -215,7 +220,7 @@ CMITDatenImport::Reihen CMITDatenImport::FindReihen(const Ort& ort) const
     return reihen;
 }
 
-void CMITDatenImport::ScanOrt(const Ort& ort, QString& bemerkung, float& von, float& bis,
+bool CMITDatenImport::ScanOrt(const Ort& ort, QString& bemerkung, float& von, float& bis,
                               Reihen& reihen)
 {
     bemerkung = QStringLiteral("MIT Import ") + ort.m_strName;
@@ -230,12 +235,13 @@ void CMITDatenImport::ScanOrt(const Ort& ort, QString& bemerkung, float& von, fl
         const float station = punkt->GetStationKm();
         von = std::min(von, station);
         bis = std::max(bis, station);
+        // Widened as far as the work item's station fields can show it.
         if (station < m_Bauleistung.Station_Anfang) {
-            m_Bauleistung.Station_Anfang = station;
+            m_Bauleistung.Station_Anfang = m_Bauleistung.RangeStartFor(station);
             m_bStationGeaendert = true;
         }
         if (station > m_Bauleistung.Station_Ende) {
-            m_Bauleistung.Station_Ende = station;
+            m_Bauleistung.Station_Ende = m_Bauleistung.RangeEndFor(station);
             m_bStationGeaendert = true;
         }
         // A mask outside the series order ("BT") follows it while room is left.
@@ -245,6 +251,24 @@ void CMITDatenImport::ScanOrt(const Ort& ort, QString& bemerkung, float& von, fl
             && std::find(reihen.begin(), reihen.end(), maske) == reihen.end())
             *frei = maske;
     }
+    return BereichPasst();
+}
+
+bool CMITDatenImport::BereichPasst()
+{
+    // A whole profile number beyond the last reading may lie outside what
+    // the station fields accept; such a range is never stored.
+    const auto passt = [](float station) { return std::fabs(station) < kStationGrenze; };
+    if (!m_bStationGeaendert
+        || (passt(m_Bauleistung.Station_Anfang) && passt(m_Bauleistung.Station_Ende)))
+        return true;
+    m_strBereichAbgelehnt =
+        QString::fromUtf8("Die Stationierung der Bauleistung müsste auf %1 - %2 angepasst werden.\n"
+                          "Stationswerte müssen kleiner als 10.000 km sein!\n"
+                          "Die Messwerte können nicht importiert werden!")
+            .arg(m_Bauleistung.FormatStation(m_Bauleistung.Station_Anfang),
+                 m_Bauleistung.FormatStation(m_Bauleistung.Station_Ende));
+    return false;
 }
 
 bool CMITDatenImport::ImportOrt(const Ort& ort)
@@ -253,7 +277,8 @@ bool CMITDatenImport::ImportOrt(const Ort& ort)
     QString bemerkung;
     float von = 0.0f;
     float bis = 0.0f;
-    ScanOrt(ort, bemerkung, von, bis, reihen);
+    if (!ScanOrt(ort, bemerkung, von, bis, reihen))
+        return false;
     // Without a binder course series 2 stays empty: the others move up one.
     if (!m_Bauleistung.HasBinderschicht()) {
         std::copy_backward(reihen.begin() + 1, reihen.end() - 1, reihen.end());

@@ -2,7 +2,8 @@
 // Imports the chosen readings of a device file into a stored work item: one
 // new measurement sheet per place, one measurement per station and position
 // with the depths in the series of their layer codes, and the work item's
-// station range widened to the readings, its first or last object with it.
+// station range widened to the readings (with profile numbers to the whole
+// numbers around them), its first or last object with it.
 // The whole import is one transaction: a failed write leaves the database
 // as it was.
 
@@ -40,8 +41,10 @@ public:
     // `formatOK` says whether the chosen file is a device file with sound
     // readings; `fehler` is the reader's refusal of it (CMITDatei::Fehler),
     // empty for a file that is no device file at all. Tells the user about
-    // a refused or foreign file, an empty file, a widened range and readings
-    // without a series; a failed write is shown by CDb and nothing is kept.
+    // a refused or foreign file, an empty file, a widened range, a range
+    // that would need a station the fields cannot hold (nothing is kept) and
+    // readings without a series; a failed write is shown by CDb and nothing
+    // is kept.
     // The objects of the work item are left in CDb's object list.
     Ergebnis Run(bool formatOK, const QString& fehler, CArrayMITPkt& punkte);
 
@@ -57,8 +60,10 @@ private:
     static std::vector<Ort> GroupByOrt(CArrayMITPkt& punkte);
     bool ImportOrt(const Ort& ort);
     Reihen FindReihen(const Ort& ort) const;
-    // The sheet remark and range; widens the work item's range.
-    void ScanOrt(const Ort& ort, QString& bemerkung, float& von, float& bis, Reihen& reihen);
+    // The sheet remark and range; widens the work item's range. False when
+    // the widened range lies beyond what the station fields hold.
+    bool ScanOrt(const Ort& ort, QString& bemerkung, float& von, float& bis, Reihen& reihen);
+    bool BereichPasst();
     // The measurements of the place's readings that have a position and a
     // series; counts the readings without a series.
     CArrayME CollectMessungen(const Ort& ort, const Reihen& reihen, int32_t aufmassblattID);
@@ -73,6 +78,7 @@ private:
     CBauleistung& m_Bauleistung;
     CBauleistung m_gespeichert; // the work item as stored when the import began
     bool m_bStationGeaendert = false;
+    QString m_strBereichAbgelehnt; // the refusal of a range the fields cannot hold
     int m_nBlaetter = 0;
     int m_nMesswerte = 0;
     int m_nOhneReihe = 0; // readings with a position but no series

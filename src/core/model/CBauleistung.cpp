@@ -302,6 +302,16 @@ QString CBauleistung::FormatStation(float station, bool profilNr, bool plusNotat
     return text;
 }
 
+float CBauleistung::RangeStartFor(float station) const
+{
+    return ProfilNr ? std::floor(station) : station;
+}
+
+float CBauleistung::RangeEndFor(float station) const
+{
+    return ProfilNr ? std::ceil(station) : station;
+}
+
 void CBauleistung::NormalizeStationText(QString& text) const
 {
     if (text.isEmpty())

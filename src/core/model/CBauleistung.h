@@ -115,6 +115,11 @@ public:
     // The same for a work item's two switches given apart (lists whose owner
     // hands them over).
     static QString FormatStation(float station, bool profilNr, bool plusNotation);
+    // The start and the end a range needs to hold `station` as the station
+    // fields show and read it: with profile numbers the whole number at or
+    // below (start) or at or above (end), else the station itself.
+    float RangeStartFor(float station) const;
+    float RangeEndFor(float station) const;
     // Rewrites a typed station in the work item's notation.
     void NormalizeStationText(QString& text) const;
     // The caption of the special evaluation after `base`; the Autobahn GmbH

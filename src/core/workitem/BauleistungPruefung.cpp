@@ -172,20 +172,22 @@ bool BauleistungPruefung::CheckMesspunkte(float anfang, float ende, const CBaule
         return Fail(QString());
     if (!found)
         return true;
+    // With profile numbers the fields hold whole numbers: the limit named is
+    // the whole number that still holds the points.
     if (anfang > lowest)
         return Fail(QString::fromUtf8("Zu dieser Bauleistung gibt es bereits Messpunkte, deren\n"
                                       "Stationierung vor der hier angegebenen Anfangsstation "
                                       "liegen!\n\n"
                                       "Der größte zulässige Wert für den Stationsanfang liegt "
                                       "bei:\n")
-                    + kEinzug + rec.FormatStation(lowest));
+                    + kEinzug + rec.FormatStation(rec.RangeStartFor(lowest)));
     if (highest > ende)
         return Fail(QString::fromUtf8("Zu dieser Bauleistung gibt es bereits Messpunkte, deren\n"
                                       "Stationierung hinter dem hier angegebenen Stationsende "
                                       "liegen!\n\n"
                                       "Der kleinste zulässige Wert für das Stationsende liegt "
                                       "bei:\n")
-                    + kEinzug + rec.FormatStation(highest));
+                    + kEinzug + rec.FormatStation(rec.RangeEndFor(highest)));
     return true;
 }
 

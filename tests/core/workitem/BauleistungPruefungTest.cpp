@@ -201,6 +201,52 @@ TEST_F(BauleistungPruefungTest, ChecksInTheirOrderWithTextAndFieldAndWriteNothin
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
+// The start or end a refusal names, typed into its field, is accepted: with
+// profile numbers the whole number that still holds the points (the fields
+// show and read no other), in kilometres the point's station as before.
+TEST_F(BauleistungPruefungTest, TheNamedLimitTypedIntoItsFieldIsAccepted)
+{
+    struct Case
+    {
+        const char* was;
+        bool profilNr;
+        std::vector<float> punkte;
+        const char* anfang;
+        const char* ende;
+        bool amAnfang; // the start is refused, else the end
+        const char* genannt;
+    };
+    const Case cases[] = {
+        {"profile numbers, points within profile 0", true, {0.1f, 0.15f, 0.3f}, "0", "0", false, "1"},
+        {"profile numbers, a point between 2 and 3", true, {2.5f, 4.0f}, "3", "4", true, "2"},
+        {"profile numbers, a point below zero", true, {-0.5f, 0.3f}, "0", "1", true, "-1"},
+        {"profile numbers, a whole point", true, {1.0f, 4.0f}, "1", "3", false, "4"},
+        {"profile numbers, beyond a large number", true, {1.0f, 9998.25f}, "1", "9998", false, "9999"},
+        {"kilometres", false, {1.2f, 2.5f}, "1,300", "3,000", true, "1,200"},
+        {"kilometres, the end", false, {1.2f, 2.5f}, "1,000", "2,4", false, "2,500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        Sql(QStringLiteral("DELETE FROM Messpunkt"));
+        for (size_t i = 0; i < c.punkte.size(); ++i)
+            AddPoint(kBauleistung, static_cast<float>(i + 1), c.punkte[i]);
+        CBauleistung rec = ReadWorkItem(kBauleistung);
+        rec.ProfilNr = c.profilNr;
+        BauleistungEingaben entries = EntriesOf(rec);
+        entries.anfang = QString::fromUtf8(c.anfang);
+        entries.ende = QString::fromUtf8(c.ende);
+        BauleistungPruefung check(m_db);
+        ASSERT_FALSE(check.Pruefen(entries, rec, false, rec.Name));
+        const QString grenze = c.amAnfang ? QString::fromUtf8("Der größte zulässige Wert für den Stationsanfang")
+                                          : QString::fromUtf8("Der kleinste zulässige Wert für das Stationsende");
+        EXPECT_TRUE(check.Meldung().contains(grenze)) << check.Meldung().toStdString();
+        EXPECT_TRUE(check.Meldung().endsWith(QStringLiteral("bei:\n%1%2").arg(QString(21, u' '), c.genannt)))
+            << check.Meldung().toStdString();
+        (c.amAnfang ? entries.anfang : entries.ende) = QString::fromUtf8(c.genannt);
+        EXPECT_TRUE(check.Pruefen(entries, rec, false, rec.Name)) << check.Meldung().toStdString();
+    }
+}
+
 TEST_F(BauleistungPruefungTest, ReversedRangeIsStoredSwapped)
 {
     CBauleistung rec = ReadWorkItem(kBauleistung);

@@ -536,6 +536,49 @@ TEST_F(CDialogBauleistungTest, ImportStoresTheNewWorkItemAndTheDialogGoesOnWithI
     EXPECT_EQ(stored.angelegt_am, kNow);
 }
 
+// With profile numbers the import widens the range to whole numbers, names
+// it as stored and shown, and OK without a change stores it.
+TEST_F(CDialogBauleistungTest, ProfileNumbersAfterAnImportCloseWithOkUnchanged)
+{
+    CBauleistung b = ReadWorkItem(kBauleistung);
+    b.ProfilNr = true;
+    b.Station_Anfang = 0;
+    b.Station_Ende = 0;
+    b.Station_Abstand = 0;
+    ASSERT_TRUE(m_db.UpdateBauleistung(b));
+    auto dialog = Open(kBauleistung);
+    EXPECT_EQ(Edit(dialog.get(), "editEnde")->text(), QStringLiteral("0"));
+    ImportWhenShown(TestDataPath(QStringLiteral("exchange/mit_orte.mit")));
+    Click(dialog.get(), "buttonImportMIT");
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QStringLiteral("Die Stationierung der Bauleistung wurde auf 0 - 1 angepasst\n")});
+    EXPECT_EQ(Edit(dialog.get(), "editAnfang")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Edit(dialog.get(), "editEnde")->text(), QStringLiteral("1"));
+    EXPECT_EQ(ReadWorkItem(kBauleistung).Station_Ende, 1.0f);
+
+    Click(dialog.get(), "ok");
+    EXPECT_EQ(m_messages.Texts().size(), 1) << m_messages.Texts().join('|').toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const CBauleistung stored = ReadWorkItem(kBauleistung);
+    EXPECT_EQ(stored.Station_Anfang, 0.0f);
+    EXPECT_EQ(stored.Station_Ende, 1.0f);
+
+    // An end before the points names the end they need; typed, OK takes it.
+    m_messages.Clear();
+    auto again = Open(kBauleistung);
+    TypeAndLeave(Edit(again.get(), "editEnde"), QStringLiteral("0"));
+    Click(again.get(), "ok");
+    ASSERT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_TRUE(m_messages.Texts().at(0).endsWith(QString::fromUtf8("Stationsende liegt bei:\n") + QString(21, u' ')
+                                                  + QStringLiteral("1")))
+        << m_messages.Texts().at(0).toStdString();
+    EXPECT_NE(again->result(), QDialog::Accepted);
+    TypeAndLeave(Edit(again.get(), "editEnde"), QStringLiteral("1"));
+    Click(again.get(), "ok");
+    EXPECT_EQ(m_messages.Texts().size(), 1) << m_messages.Texts().join('|').toStdString();
+    EXPECT_EQ(again->result(), QDialog::Accepted);
+}
+
 TEST_F(CDialogBauleistungTest, RefusedEntriesImportNothing)
 {
     auto dialog = Open(-1);
