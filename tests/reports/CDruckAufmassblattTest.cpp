@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
 
 #include <functional>
 #include <ostream>
@@ -77,17 +76,8 @@ protected:
         return QStringLiteral("<none>");
     }
 
-    // The dates on the page, wherever they stand (item numbers such as
-    // "01.02.0010" are none).
-    QStringList Dates() const
-    {
-        static const QRegularExpression date(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.(19|20)\\d\\d\\b"));
-        QStringList dates;
-        for (const QString& text : m_dc.Texts())
-            for (const QRegularExpressionMatch& match : date.globalMatch(text))
-                dates << match.captured();
-        return dates;
-    }
+    // The dates on the page, wherever they stand.
+    QStringList Dates() const { return m_dc.Dates(); }
 
     QString LfdNrAt(int b) const { return At(m_x[1] - 100, b); }
     QString StationAt(int b) const { return At(m_x.GetCenter(2, -1), b); }

@@ -1,5 +1,7 @@
 #include "RecordingDC.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QRectF Normalized(const ReportRect& r)
@@ -98,6 +100,16 @@ QStringList RecordingDC::Texts() const
         if (call.kind == RecordedCall::Kind::Text)
             texts.append(call.text);
     return texts;
+}
+
+QStringList RecordingDC::Dates() const
+{
+    static const QRegularExpression date(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.(19|20)\\d\\d\\b"));
+    QStringList dates;
+    for (const QString& text : Texts())
+        for (const QRegularExpressionMatch& match : date.globalMatch(text))
+            dates << match.captured();
+    return dates;
 }
 
 const RecordedCall* RecordingDC::FindText(const QString& text) const

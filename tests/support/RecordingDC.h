@@ -56,6 +56,10 @@ public:
     std::vector<RecordedCall> OfKind(RecordedCall::Kind kind) const;
     // The texts written, in order.
     QStringList Texts() const;
+    // The dates ("dd.MM.yyyy", years 1900 to 2099) in the texts written,
+    // wherever they stand, in order; item numbers such as "01.02.0010" are
+    // none.
+    QStringList Dates() const;
     // The first text call with exactly this text; nullptr when none.
     const RecordedCall* FindText(const QString& text) const;
     // Number of text calls with exactly this text.

@@ -59,6 +59,17 @@ protected:
         return CMITDatenImport(m_db, m_bl).Run(true, QString(), datei.m_arrPunkte);
     }
 
+    // The work-item dialog's OK without a change accepts the range: its
+    // stations as the dialog shows them, with the objects it holds.
+    void ExpectTheDialogAcceptsTheRangeAsShown()
+    {
+        BauleistungEingaben eingaben;
+        eingaben.anfang = m_bl.FormatStation(m_bl.Station_Anfang);
+        eingaben.ende = m_bl.FormatStation(m_bl.Station_Ende);
+        BauleistungPruefung pruefung(m_db);
+        EXPECT_TRUE(pruefung.CheckStationRange(eingaben, m_bl, false)) << pruefung.Meldung().toStdString();
+    }
+
 public:
     // A further work item "Los <n>", stored.
     CBauleistung Neu(int n)
@@ -348,13 +359,7 @@ TEST_F(CMITDatenImportTest, WideningTakesTheOuterObjectsAlongSoTheWorkItemPasses
         gespeichert.Bind(1, m_bl.Bauleistung_ID);
         ASSERT_TRUE(gespeichert.Step());
         EXPECT_EQ(gespeichert.ColumnText(0), c.gespeichert);
-        // What the work-item dialog's OK checks of the range, with the
-        // stations as the dialog now shows them and the objects it holds.
-        BauleistungEingaben eingaben;
-        eingaben.anfang = m_bl.FormatStation(m_bl.Station_Anfang);
-        eingaben.ende = m_bl.FormatStation(m_bl.Station_Ende);
-        BauleistungPruefung pruefung(m_db);
-        EXPECT_TRUE(pruefung.CheckStationRange(eingaben, m_bl, false)) << pruefung.Meldung().toStdString();
+        ExpectTheDialogAcceptsTheRangeAsShown();
     }
 }
 
@@ -414,12 +419,7 @@ TEST_F(CMITDatenImportTest, ProfileNumbersWidenToWholeNumbersTheDialogAccepts)
         EXPECT_EQ(stored.Station_Ende, c.neuEnde);
         EXPECT_EQ(m_bl.Station_Anfang, c.neuAnfang);
         EXPECT_EQ(m_bl.Station_Ende, c.neuEnde);
-        // OK of the work-item dialog without a change: the fields as shown.
-        BauleistungEingaben eingaben;
-        eingaben.anfang = m_bl.FormatStation(m_bl.Station_Anfang);
-        eingaben.ende = m_bl.FormatStation(m_bl.Station_Ende);
-        BauleistungPruefung pruefung(m_db);
-        EXPECT_TRUE(pruefung.CheckStationRange(eingaben, m_bl, false)) << pruefung.Meldung().toStdString();
+        ExpectTheDialogAcceptsTheRangeAsShown();
     }
 }
 

@@ -83,6 +83,39 @@ protected:
         ASSERT_TRUE(WriteFile(Program() + QStringLiteral("/cfg.dat"), "db-pfad: " + QFile::encodeName(folder) + "\r\n"));
     }
 
+    // A folder with the main file (one row in "Probe") and `leftover` as the
+    // working copy an earlier run left.
+    void LeaveWorkingCopy(const QByteArray& leftover)
+    {
+        m_doc.reset();
+        m_messages.Clear();
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        MakeDatabase(Main(), 7);
+        ASSERT_TRUE(WriteFile(Temp(), leftover));
+    }
+    // Where a leftover set aside at 12.12.2025 17:00 in Berlin goes.
+    QString Rescued() const { return File(QStringLiteral("temp_2025-12-12_17-00-00.mdb")); }
+    bool StartWhenRescuedIsNamed()
+    {
+        const FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
+        return StartAgain();
+    }
+    // After a start that set the leftover aside: it works on a fresh copy of
+    // the main file, and the next start takes that up without a word.
+    void ExpectAFreshCopyAndAQuietNextStart()
+    {
+        Doc().GetDb()->Close();
+        EXPECT_EQ(Bytes(Temp()), Bytes(Main()));
+        m_messages.Clear();
+        ASSERT_TRUE(StartAgain());
+        EXPECT_TRUE(m_messages.Shown().empty());
+        Doc().GetDb()->Close();
+        EXPECT_EQ(CountRows(Temp(), "Probe"), 1);
+        EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files),
+                  QStringList{QFileInfo(Rescued()).fileName()});
+    }
+
     // The start ends with exactly these messages, and no database was made
     // or opened anywhere else.
     void ExpectRefused(const QStringList& texts)
@@ -491,42 +524,24 @@ TEST_F(StartUpSafetyTest, ADamagedLeftoverWorkingCopyIsSetAsideAndTheStartGoesOn
     std::vector<DamagedVariant> leftovers = DamagedVariants(good);
     leftovers.push_back({"a column renamed through the engine",
                          WithColumnRenamedByTheEngine(good, m_dir.File(QStringLiteral("renamed.mdb")))});
-    const QString rescued = File(QStringLiteral("temp_2025-12-12_17-00-00.mdb"));
     const QString expected = QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden.\nSie wurde zur Rettung "
                                                "als %2 aufbewahrt.\nDie Anwendung arbeitet mit einer neuen Kopie der "
                                                "gespeicherten Datenbank weiter.\n(")
-                                 .arg(Temp(), rescued);
+                                 .arg(Temp(), Rescued());
     for (const DamagedVariant& leftover : leftovers) {
         SCOPED_TRACE(leftover.name);
         ASSERT_NE(leftover.content, good);
         ASSERT_FALSE(leftover.content.isEmpty());
-        m_doc.reset();
-        m_messages.Clear();
-        ASSERT_TRUE(QDir(Folder()).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(Folder()));
-        MakeDatabase(Main(), 7);
-        ASSERT_TRUE(WriteFile(Temp(), leftover.content));
-        {
-            const FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
-            ASSERT_TRUE(StartAgain());
-        }
+        LeaveWorkingCopy(leftover.content);
+        ASSERT_TRUE(StartWhenRescuedIsNamed());
         ASSERT_EQ(m_messages.Texts().size(), 1);
         const QString shown = m_messages.Texts()[0];
         EXPECT_TRUE(shown.startsWith(expected) && shown.endsWith(u')') && shown.size() > expected.size() + 1)
             << shown.toStdString();
         EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
         EXPECT_FALSE(Doc().IsModified());
-        EXPECT_EQ(Bytes(rescued), leftover.content);
-        Doc().GetDb()->Close();
-        EXPECT_EQ(Bytes(Temp()), Bytes(Main()));
-
-        m_messages.Clear();
-        ASSERT_TRUE(StartAgain());
-        EXPECT_TRUE(m_messages.Shown().empty());
-        Doc().GetDb()->Close();
-        EXPECT_EQ(CountRows(Temp(), "Probe"), 1);
-        EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("temp_*")}, QDir::Files),
-                  QStringList{QFileInfo(rescued).fileName()});
+        EXPECT_EQ(Bytes(Rescued()), leftover.content);
+        ExpectAFreshCopyAndAQuietNextStart();
     }
 }
 
@@ -580,35 +595,25 @@ TEST_F(StartUpSafetyTest, ALeftoverOfAnotherVersionIsSetAsideOnlyWhenItsUpgradeF
 // offered its upgrade, as before.
 TEST_F(StartUpSafetyTest, ALeftoverWithAVersionNoProgramWroteIsSetAsideAndTheStartGoesOn)
 {
-    const QString rescued = File(QStringLiteral("temp_2025-12-12_17-00-00.mdb"));
+    const QString scratch = m_dir.File(QStringLiteral("leftover.mdb"));
+    const auto leftoverWithVersion = [&](const char* versNr) {
+        QFile::remove(scratch);
+        MakeDatabase(scratch, 8);
+        SetVersion(scratch, versNr);
+        return Bytes(scratch);
+    };
     const QString expected = QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden.\nSie wurde zur Rettung "
                                                "als %2 aufbewahrt.\nDie Anwendung arbeitet mit einer neuen Kopie der "
                                                "gespeicherten Datenbank weiter.\n(Die Versionsangabe \"%3\" ist keine "
                                                "Programmversion.)");
     for (const char* versNr : {"4,0", "abc", "", "0.5"}) {
         SCOPED_TRACE(versNr);
-        m_doc.reset();
-        m_messages.Clear();
-        ASSERT_TRUE(QDir(Folder()).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(Folder()));
-        MakeDatabase(Main(), 7);
-        MakeDatabase(Temp(), 8);
-        SetVersion(Temp(), versNr);
-        const QByteArray leftover = Bytes(Temp());
-        {
-            const FixedClock clock(1765555200); // 12.12.2025 17:00 in Berlin
-            ASSERT_TRUE(StartAgain());
-        }
-        EXPECT_EQ(m_messages.Texts(), QStringList{expected.arg(Temp(), rescued, QLatin1String(versNr))});
-        EXPECT_EQ(Bytes(rescued), leftover);
-        Doc().GetDb()->Close();
-        EXPECT_EQ(Bytes(Temp()), Bytes(Main()));
-
-        m_messages.Clear();
-        ASSERT_TRUE(StartAgain());
-        EXPECT_TRUE(m_messages.Shown().empty());
-        Doc().GetDb()->Close();
-        EXPECT_EQ(CountRows(Temp(), "Probe"), 1);
+        const QByteArray leftover = leftoverWithVersion(versNr);
+        LeaveWorkingCopy(leftover);
+        ASSERT_TRUE(StartWhenRescuedIsNamed());
+        EXPECT_EQ(m_messages.Texts(), QStringList{expected.arg(Temp(), Rescued(), QLatin1String(versNr))});
+        EXPECT_EQ(Bytes(Rescued()), leftover);
+        ExpectAFreshCopyAndAQuietNextStart();
     }
 
     const struct
@@ -621,14 +626,8 @@ TEST_F(StartUpSafetyTest, ALeftoverWithAVersionNoProgramWroteIsSetAsideAndTheSta
     };
     for (const auto& c : keptInPlace) {
         SCOPED_TRACE(c.versNr);
-        m_doc.reset();
-        m_messages.Clear();
-        ASSERT_TRUE(QDir(Folder()).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(Folder()));
-        MakeDatabase(Main(), 7);
-        MakeDatabase(Temp(), 8);
-        SetVersion(Temp(), c.versNr);
-        const QByteArray leftover = Bytes(Temp());
+        const QByteArray leftover = leftoverWithVersion(c.versNr);
+        LeaveWorkingCopy(leftover);
         m_messages.Answer(MsgAnswer::No);
         EXPECT_FALSE(StartAgain());
         ASSERT_FALSE(m_messages.Texts().isEmpty());

@@ -33,7 +33,6 @@
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -142,15 +141,7 @@ protected:
         pages.drawPage(m_druck, ReportRect{0, 0, 20000, -28700}, 1, ReportLogos());
     }
     // The dates on the printed page, wherever they stand.
-    QStringList PrintedDates() const
-    {
-        static const QRegularExpression date(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"));
-        QStringList dates;
-        for (const QString& text : m_druck.Texts())
-            for (const QRegularExpressionMatch& match : date.globalMatch(text))
-                dates << match.captured();
-        return dates;
-    }
+    QStringList PrintedDates() const { return m_druck.Dates(); }
 
     // Runs a command of the row menu on the context row, as a click does.
     void RunMenu(int index, int contextRow)
