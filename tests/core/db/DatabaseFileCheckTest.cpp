@@ -1,6 +1,7 @@
 #include "core/db/DatabaseFileCheck.h"
 
 #include "core/db/upgrade/NewDatabase.h"
+#include "core/platform/DaoDatabase.h"
 #include "support/DamagedFiles.h"
 #include "support/HeldDatabase.h"
 #include "support/OldDatabase.h"
@@ -143,16 +144,14 @@ TEST(DatabaseFileCheck, AVersionNoProgramWroteFailsTheCheck)
         SCOPED_TRACE(c.versNr ? c.versNr : "no row");
         QFile::remove(path);
         ASSERT_TRUE(CreateNewDatabase(path));
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, c.versNr ? "UPDATE Version SET VersNr = ?" : "DELETE FROM Version", -1, &stmt,
-                           nullptr);
-        if (c.versNr)
-            sqlite3_bind_text(stmt, 1, c.versNr, -1, SQLITE_STATIC);
-        EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
+        {
+            DaoDatabase db;
+            db.Open(path);
+            if (c.versNr)
+                db.Execute(QStringLiteral("UPDATE Version SET VersNr = ?"), {QString::fromUtf8(c.versNr)});
+            else
+                db.Execute(QStringLiteral("DELETE FROM Version"));
+        }
         const QByteArray before = Bytes(path);
 
         const QString finding =
