@@ -128,7 +128,10 @@ AufmassKontext CViewAufmass2::Kontext() const
 
 void CViewAufmass2::SetModified()
 {
-    if (m_bFilling || m_bModified)
+    if (m_bFilling)
+        return;
+    m_bChangedAfterPrint = true;
+    if (m_bModified)
         return;
     m_bModified = true;
     if (CKorvanexApp* app = CKorvanexApp::Instance(); app && app->GetMainFrame())
@@ -358,13 +361,22 @@ void CViewAufmass2::OnOK()
         CViewBase::ReturnToMain();
 }
 
+QString CViewAufmass2::CancelQuestion() const
+{
+    if (!m_bStoredForPrint)
+        return QString::fromUtf8("Das Aufmaßblatt wird verlassen ohne zu speichern.\n"
+                                 "Evtl. vorgenommene Änderungen gehen verloren!\n");
+    // "Abbrechen" rolls nothing back: the user learns what stays stored.
+    QString text = QString::fromUtf8("Das Aufmaßblatt wurde zum Drucken gespeichert und bleibt so gespeichert.");
+    if (m_bChangedAfterPrint)
+        text += QString::fromUtf8("\nDie Änderungen danach gehen verloren!");
+    return text;
+}
+
 void CViewAufmass2::OnCancel()
 {
     if (m_bModified
-        && ShowMessage(QString::fromUtf8("Das Aufmaßblatt wird verlassen ohne zu speichern.\n"
-                                         "Evtl. vorgenommene Änderungen gehen verloren!\n"),
-                       MsgIcon::Exclamation, MsgButtons::OkCancel)
-               == MsgAnswer::Cancel)
+        && ShowMessage(CancelQuestion(), MsgIcon::Exclamation, MsgButtons::OkCancel) == MsgAnswer::Cancel)
         return;
     CViewBase::ReturnToMain();
 }
@@ -376,6 +388,7 @@ void CViewAufmass2::OnSave()
             app->SaveDatabase();
         Grid().Model().SetModified(false);
         m_bModified = false;
+        m_bStoredForPrint = false;
     }
     UpdateData(false);
 }
@@ -384,6 +397,11 @@ void CViewAufmass2::OnPrint(bool preview)
 {
     if (!SaveAufmassblatt())
         return;
+    // The sheet stays modified ("Speichern" stays on, "Abbrechen" asks); the
+    // grid's own flag starts again, so its next edit is a change after this.
+    m_bStoredForPrint = true;
+    m_bChangedAfterPrint = false;
+    Grid().Model().SetModified(false);
     CKorvanexApp* app = CKorvanexApp::Instance();
     if (!app)
         return;

@@ -6,7 +6,8 @@
 // thicknesses computed as the values are typed. It loads the current sheet
 // of the database each time it is shown (a sheet id of -1 is a new sheet),
 // stores it on "OK", "Speichern", printing, "Hauptmenü" and closing the
-// window, and leaves with "Abbrechen" without storing.
+// window, and leaves with "Abbrechen" without storing (what a print stored
+// stays stored, and the question says so).
 //
 // The grid rules (pattern, rows, store) live in sheet/; this class joins them
 // to the controls. Grid commands are in CViewAufmass2Grid.cpp, load and
@@ -60,6 +61,7 @@ public:
     bool SaveAufmassblatt();
 
     void OnOK();
+    // Leaves without storing; asks first while the sheet is modified.
     void OnCancel();
     void OnSave();
     // Stores the sheet (the view stays), then prints it or shows its
@@ -101,6 +103,9 @@ private:
     // The day the date field gives the sheet; nothing keeps the stored value.
     std::optional<QDate> DateToStore(const CDatumEdit& edit) const;
     void SetModified();
+    // What "Abbrechen" asks: after a print or preview stored the sheet, that
+    // it stays stored, and whether changes made since are lost.
+    QString CancelQuestion() const;
     // The systematics and counter-pole lists, the systematics over the
     // value columns and the calibration date or text: the cell states
     // without the rows.
@@ -154,6 +159,10 @@ private:
     bool m_bPresetStationEnabled = false;
     bool m_bNewAufmassblatt = false;
     bool m_bModified = false;
+    // A print or preview stored the sheet in this visit of the view (and no
+    // "Speichern" since), and whether anything was changed after it.
+    bool m_bStoredForPrint = false;
+    bool m_bChangedAfterPrint = false;
     // The work item, the sheet and its measurements were read: only such a
     // sheet is stored (a partly read one would lose what was not read).
     bool m_bLoaded = false;

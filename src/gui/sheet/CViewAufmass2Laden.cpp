@@ -66,6 +66,7 @@ void CViewAufmass2::LoadAufmassblatt()
     Grid().SetCurrentCell(AufmassSpalte::kKopfzeilen, AufmassSpalte::kStation);
     Grid().Model().SetModified(false);
     m_bModified = false;
+    m_bStoredForPrint = m_bChangedAfterPrint = false;
     m_bFilling = false;
     if (!room) {
         // Told over the view as loaded, not over the sheet shown before.

@@ -230,6 +230,91 @@ TEST_F(CViewAufmass2Test, CancelAsksOnlyAfterAChange)
     EXPECT_TRUE(m_view->IsModified());
 }
 
+// A print or a preview stores the sheet, and "Abbrechen" rolls nothing back:
+// it asks when it always asks, and says that the printed sheet stays stored
+// and whether a change made after the print is lost. Without a print the
+// question and the stored sheet are as before.
+TEST_F(CViewAufmass2Test, CancelAfterAPrintSaysWhatStaysStored)
+{
+    enum class Druck { Keiner, Drucken, Vorschau };
+    enum class Danach { Nichts, Wert, Datum };
+    const QString verworfen = QString::fromUtf8("Das Aufmaßblatt wird verlassen ohne zu speichern.\n"
+                                                "Evtl. vorgenommene Änderungen gehen verloren!\n");
+    const QString bleibt =
+        QString::fromUtf8("Das Aufmaßblatt wurde zum Drucken gespeichert und bleibt so gespeichert.");
+    const QString bleibtDanachVerloren = bleibt + QString::fromUtf8("\nDie Änderungen danach gehen verloren!");
+    const struct
+    {
+        const char* name;
+        Druck druck;
+        Danach danach;
+        const QString& frage;
+    } faelle[] = {
+        {"no print", Druck::Keiner, Danach::Nichts, verworfen},
+        {"print", Druck::Drucken, Danach::Nichts, bleibt},
+        {"print, a value after it", Druck::Drucken, Danach::Wert, bleibtDanachVerloren},
+        {"print, a date after it", Druck::Drucken, Danach::Datum, bleibtDanachVerloren},
+        {"preview", Druck::Vorschau, Danach::Nichts, bleibt},
+        {"preview, a value after it", Druck::Vorschau, Danach::Wert, bleibtDanachVerloren},
+        {"preview, a date after it", Druck::Vorschau, Danach::Datum, bleibtDanachVerloren},
+    };
+    int jahr = 2010;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Load();
+        Show();
+        const QString vorher = Dump();
+        // A date the sheet does not hold yet, so that a print stores a change.
+        TypeDate(m_view->Form().m_pDatum, QStringLiteral("07.07.%1").arg(++jahr));
+        Type(5, kWert1, QStringLiteral("5,5"));
+        if (fall.druck != Druck::Keiner)
+            m_view->OnPrint(fall.druck == Druck::Vorschau);
+        const QString gedruckt = Dump();
+        ASSERT_EQ(gedruckt != vorher, fall.druck != Druck::Keiner);
+        CommandState speichern{false, {}};
+        ASSERT_TRUE(m_view->UpdateCommand(CommandId::Save, speichern));
+        EXPECT_TRUE(speichern.enabled);
+        if (fall.danach == Danach::Wert)
+            Type(6, kWert1, QStringLiteral("7,7"));
+        if (fall.danach == Danach::Datum)
+            TypeDate(m_view->Form().m_pDatum, QStringLiteral("08.08.2022"));
+
+        m_messages.Clear();
+        m_messages.Answer(MsgAnswer::Cancel);
+        m_view->OnCancel();
+        ASSERT_EQ(m_messages.Texts(), QStringList{fall.frage});
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(m_messages.Shown()[0].buttons, MsgButtons::OkCancel);
+        // "Abbrechen" in the box keeps the view as it was, still to be saved.
+        EXPECT_TRUE(m_view->IsModified());
+        EXPECT_EQ(Dump(), gedruckt);
+
+        m_messages.Clear();
+        m_messages.Answer(MsgAnswer::Ok);
+        m_view->OnCancel();
+        EXPECT_EQ(m_messages.Texts(), QStringList{fall.frage});
+        EXPECT_EQ(Dump(), gedruckt);
+    }
+}
+
+// After "Speichern" nothing is stored for the print any more: a change made
+// then is lost, as the question without a print says.
+TEST_F(CViewAufmass2Test, CancelAfterAPrintAndASaveAsksAsWithoutAPrint)
+{
+    Load();
+    Show();
+    Type(5, kWert1, QStringLiteral("5,5"));
+    m_view->OnPrint(false);
+    m_view->OnSave();
+    EXPECT_FALSE(m_view->IsModified());
+    Type(6, kWert1, QStringLiteral("7,7"));
+    m_messages.Answer(MsgAnswer::Cancel);
+    m_view->OnCancel();
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Das Aufmaßblatt wird verlassen ohne zu speichern.\n"
+                                            "Evtl. vorgenommene Änderungen gehen verloren!\n")});
+}
+
 TEST_F(CViewAufmass2Test, HeaderChangesThatDoNotCountAsModified)
 {
     Sql(QStringLiteral("INSERT INTO Gegenpol (Gegenpol_ID, Gegenpol) VALUES (0, 'AL 30x50'), "
