@@ -242,9 +242,12 @@ bool DatabaseFileCheck::HasProgramSchema()
     std::optional<QString> version;
     if (!ReadVersion(version))
         return false;
-    // Without a row the open names the missing version, as it always has.
-    if (!version)
-        return true;
+    // Every program writes the row with the tables, so a table without it
+    // is damage, as a garbled text is.
+    if (!version) {
+        m_finding = QStringLiteral("Die Versionsangabe fehlt.");
+        return false;
+    }
     // Every program wrote "1.0" or later; a text that reads below that ("4,0"
     // reads as 4, "abc" as 0) is a changed byte, not a newer program's file.
     const int number = VersionNumber(*version);

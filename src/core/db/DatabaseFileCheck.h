@@ -49,7 +49,7 @@ public:
     // Sound and with the table "Version".
     bool IsKorvanexDatabase();
     // IsKorvanexDatabase, a version some program wrote (a text that reads
-    // below "1.0" is none; a missing row is left to the open to name), every
+    // below "1.0" is none, nor is a table "Version" without a row), every
     // column of the current schema present where the file claims the
     // current version, and the engine's full integrity check: every page,
     // and every index against the rows of its table, so that nothing passes

@@ -125,9 +125,9 @@ TEST(DatabaseFileCheck, EveryDamagedPartOfAFileFailsTheCheckWithTheEnginesFindin
     }
 }
 
-// Every program wrote "1.0" or later: a version text that reads below that
-// is damage, whatever else the file holds; a newer version and a missing row
-// are left to the open, which names them.
+// Every program wrote "1.0" or later, in a row it writes with the tables: a
+// version text that reads below that, or no row, is damage, whatever else the
+// file holds; a newer version is left to the open, which names it.
 TEST(DatabaseFileCheck, AVersionNoProgramWroteFailsTheCheck)
 {
     TempDir dir;
@@ -138,7 +138,7 @@ TEST(DatabaseFileCheck, AVersionNoProgramWroteFailsTheCheck)
         bool passes;
     } cases[] = {
         {"4,0", false}, {"abc", false}, {"", false},   {"0.5", false}, {"0.9", false},
-        {"1.0", true},  {"2.3", true},  {"4.0", true}, {"5.0", true},  {nullptr, true},
+        {"1.0", true},  {"2.3", true},  {"4.0", true}, {"5.0", true},  {nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.versNr ? c.versNr : "no row");
@@ -155,7 +155,9 @@ TEST(DatabaseFileCheck, AVersionNoProgramWroteFailsTheCheck)
         const QByteArray before = Bytes(path);
 
         const QString finding =
-            c.passes ? QString() : QStringLiteral("Die Versionsangabe \"%1\" ist keine Programmversion.").arg(c.versNr);
+            c.passes    ? QString()
+            : c.versNr ? QStringLiteral("Die Versionsangabe \"%1\" ist keine Programmversion.").arg(c.versNr)
+                       : QStringLiteral("Die Versionsangabe fehlt.");
         {
             DatabaseFileCheck check(path);
             EXPECT_TRUE(check.IsKorvanexDatabase());

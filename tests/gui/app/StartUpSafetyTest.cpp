@@ -46,12 +46,22 @@ bool RunningAsRoot()
     return ::geteuid() == 0;
 }
 
+// Writes `versNr` into the version row; nullptr removes the row.
 void SetVersion(const QString& path, const char* versNr)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    Exec(db, (QByteArray("UPDATE Version SET VersNr = '") + versNr + "'").constData());
+    Exec(db, versNr ? (QByteArray("UPDATE Version SET VersNr = '") + versNr + "'").constData()
+                    : "DELETE FROM Version");
     sqlite3_close(db);
+}
+
+// What the check finds in a version row SetVersion wrote (or removed) and no
+// program wrote, in parentheses as a message ends with it.
+QString VersionFinding(const char* versNr)
+{
+    return versNr ? QStringLiteral("(Die Versionsangabe \"%1\" ist keine Programmversion.)").arg(QLatin1String(versNr))
+                  : QStringLiteral("(Die Versionsangabe fehlt.)");
 }
 
 // A database of the program with one marked row, to tell files apart.
@@ -589,10 +599,11 @@ TEST_F(StartUpSafetyTest, ALeftoverOfAnotherVersionIsSetAsideOnlyWhenItsUpgradeF
               QStringList{QFileInfo(rescued).fileName()});
 }
 
-// A version text no program wrote (one changed byte of "4.0" makes one)
-// is damage, not a newer program's file: a leftover with it is set aside and
-// the start goes on. A newer version keeps its place, and an older one is
-// offered its upgrade, as before.
+// A version text no program wrote (one changed byte of "4.0" makes one),
+// or a version table without its row, is damage, not a newer program's file:
+// a leftover with it is set aside, with that one message, and the start goes
+// on. A newer version keeps its place, and an older one is offered its
+// upgrade, as before.
 TEST_F(StartUpSafetyTest, ALeftoverWithAVersionNoProgramWroteIsSetAsideAndTheStartGoesOn)
 {
     const QString scratch = m_dir.File(QStringLiteral("leftover.mdb"));
@@ -604,14 +615,13 @@ TEST_F(StartUpSafetyTest, ALeftoverWithAVersionNoProgramWroteIsSetAsideAndTheSta
     };
     const QString expected = QString::fromUtf8("Die Arbeitskopie %1 konnte nicht geöffnet werden.\nSie wurde zur Rettung "
                                                "als %2 aufbewahrt.\nDie Anwendung arbeitet mit einer neuen Kopie der "
-                                               "gespeicherten Datenbank weiter.\n(Die Versionsangabe \"%3\" ist keine "
-                                               "Programmversion.)");
-    for (const char* versNr : {"4,0", "abc", "", "0.5"}) {
-        SCOPED_TRACE(versNr);
+                                               "gespeicherten Datenbank weiter.\n");
+    for (const char* versNr : {"4,0", "abc", "", "0.5", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(versNr ? versNr : "no row");
         const QByteArray leftover = leftoverWithVersion(versNr);
         LeaveWorkingCopy(leftover);
         ASSERT_TRUE(StartWhenRescuedIsNamed());
-        EXPECT_EQ(m_messages.Texts(), QStringList{expected.arg(Temp(), Rescued(), QLatin1String(versNr))});
+        EXPECT_EQ(m_messages.Texts(), QStringList{expected.arg(Temp(), Rescued()) + VersionFinding(versNr)});
         EXPECT_EQ(Bytes(Rescued()), leftover);
         ExpectAFreshCopyAndAQuietNextStart();
     }
@@ -639,25 +649,31 @@ TEST_F(StartUpSafetyTest, ALeftoverWithAVersionNoProgramWroteIsSetAsideAndTheSta
     }
 }
 
-// The same text in the main file is damage too: the start names the file and
-// the backup, and changes nothing.
+// The same text, or no row, in the main file is damage too: the start names
+// the file and the backup in one message, and changes nothing.
 TEST_F(StartUpSafetyTest, AMainFileWithAVersionNoProgramWroteGetsTheDamagedFileMessage)
 {
-    MakeDatabase(Main(), 7);
-    MakeDatabase(Old(), 6);
-    SetVersion(Main(), "abc");
-    const QByteArray main = Bytes(Main());
-    const QByteArray old = Bytes(Old());
-    const QStringList before = Listing(Folder());
-    EXPECT_FALSE(StartAgain());
-    EXPECT_EQ(m_messages.Texts(),
-              QStringList{Damaged(Main()) + u'\n' + Kept(Old())
-                          + QStringLiteral("\n(Die Versionsangabe \"abc\" ist keine Programmversion.)")});
-    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
-    m_doc.reset();
-    EXPECT_EQ(Listing(Folder()), before);
-    EXPECT_EQ(Bytes(Main()), main);
-    EXPECT_EQ(Bytes(Old()), old);
+    for (const char* versNr : {"abc", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(versNr ? versNr : "no row");
+        m_doc.reset();
+        m_messages.Clear();
+        ASSERT_TRUE(QDir(Folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        MakeDatabase(Main(), 7);
+        MakeDatabase(Old(), 6);
+        SetVersion(Main(), versNr);
+        const QByteArray main = Bytes(Main());
+        const QByteArray old = Bytes(Old());
+        const QStringList before = Listing(Folder());
+        EXPECT_FALSE(StartAgain());
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList{Damaged(Main()) + u'\n' + Kept(Old()) + u'\n' + VersionFinding(versNr)});
+        EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+        m_doc.reset();
+        EXPECT_EQ(Listing(Folder()), before);
+        EXPECT_EQ(Bytes(Main()), main);
+        EXPECT_EQ(Bytes(Old()), old);
+    }
 }
 
 // A "temp.mdb" the engine cannot open as a file keeps its place and ends the
