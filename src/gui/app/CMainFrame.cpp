@@ -153,6 +153,9 @@ CommandTarget* CMainFrame::FindHandler(CommandId id, CommandState& state)
 
 void CMainFrame::RouteCommand(CommandId id)
 {
+    // A menu, a button or a shortcut leaves an open edit open: the command
+    // takes what it holds, as the view's own buttons do.
+    GetActiveView()->CommitPendingEdit();
     CommandState state;
     // The state is asked again: a key may come before the entries were updated.
     if (CommandTarget* target = FindHandler(id, state); target && state.enabled)

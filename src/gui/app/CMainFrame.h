@@ -39,8 +39,9 @@ public:
     // Objects asked after the view and the frame: document, application.
     void AppendCommandTarget(CommandTarget* target);
 
-    // Runs a command through the route; nothing when no one handles it or it
-    // is disabled.
+    // Runs a command through the route, once the view has taken what is
+    // still being typed in it; nothing when no one handles it or it is
+    // disabled.
     void RouteCommand(CommandId id);
     // Asks the route for the state of every command and shows it on the
     // menu entries and buttons; views call it when their selection changes.

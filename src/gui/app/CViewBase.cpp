@@ -21,6 +21,10 @@ void CViewBase::ReturnToMain()
         app->SwitchView(ViewType::Auswahl, FormatWindowTitle(QStringLiteral("Auswahl")));
 }
 
+void CViewBase::CommitPendingEdit()
+{
+}
+
 bool CViewBase::UpdateCommand(CommandId, CommandState&)
 {
     return false;

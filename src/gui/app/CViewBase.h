@@ -33,6 +33,10 @@ public:
     // what needs storing and go back to the selection view.
     virtual void ReturnToMain();
 
+    // Before a command of the menu, the toolbar or a shortcut runs: what the
+    // user is still typing in the view counts, as if the edit were ended.
+    virtual void CommitPendingEdit();
+
     // A view handles no command unless it says so.
     bool UpdateCommand(CommandId id, CommandState& state) override;
     void RunCommand(CommandId id) override;

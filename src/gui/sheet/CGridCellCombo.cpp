@@ -27,3 +27,9 @@ void CGridCellCombo::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (combo->currentIndex() >= 0)
         model->setData(index, combo->currentText(), Qt::EditRole);
 }
+
+bool CGridCellCombo::EditorChangesCell(const QWidget& editor, const QModelIndex& index) const
+{
+    const auto& combo = static_cast<const QComboBox&>(editor);
+    return combo.currentIndex() >= 0 && combo.currentText() != index.data(Qt::EditRole).toString();
+}

@@ -17,4 +17,6 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // Only an entry chosen from the list is written.
+    bool EditorChangesCell(const QWidget& editor, const QModelIndex& index) const override;
 };

@@ -10,6 +10,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QProxyStyle>
 #include <QScrollBar>
 
@@ -169,6 +171,43 @@ void CJGridCtrl::SelectCells(int top, int left, int bottom, int right)
         return;
     selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+}
+
+QWidget* CJGridCtrl::OpenEditor() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? indexWidget(index) : nullptr;
+}
+
+void CJGridCtrl::CommitOpenEdit()
+{
+    if (QWidget* editor = OpenEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool CJGridCtrl::HasPendingEdit() const
+{
+    QWidget* editor = OpenEditor();
+    const auto* delegate = qobject_cast<const CJGridDelegate*>(itemDelegateForIndex(currentIndex()));
+    return editor && delegate && delegate->EditorChangesCell(*editor, currentIndex());
+}
+
+void CJGridCtrl::WatchEditor(QWidget* editor)
+{
+    // The editor's value is its user property (a line edit's text, a list's
+    // current text); its change signal is the one to follow.
+    const QMetaProperty value = editor->metaObject()->userProperty();
+    if (value.hasNotifySignal())
+        connect(editor, value.notifySignal(), this,
+                QMetaMethod::fromSignal(&CJGridCtrl::PendingEditChanged), Qt::UniqueConnection);
+}
+
+void CJGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    emit PendingEditChanged();
 }
 
 bool CJGridCtrl::IsSelected(int row, int column) const
@@ -399,7 +438,13 @@ bool CJGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 {
     if (auto* delegate = qobject_cast<CJGridDelegate*>(itemDelegateForIndex(index)))
         delegate->SetTypingStartsEdit(trigger == AnyKeyPressed);
-    return QTableView::edit(index, trigger, event);
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (QWidget* editor = indexWidget(index))
+        WatchEditor(editor);
+    // A typed character is in the editor already.
+    emit PendingEditChanged();
+    return true;
 }
 
 void CJGridCtrl::keyPressEvent(QKeyEvent* event)

@@ -10,6 +10,11 @@
 // copy and paste of a block of cells (Ctrl+C, Ctrl+V), and Ctrl+U, which asks
 // the owner to fill down. Rows and columns are grid coordinates throughout.
 //
+// A cell being typed in holds its text in the editor until the edit ends;
+// an owner that reads the cells or runs a command first ends it through
+// CommitOpenEdit, as Enter would, and HasPendingEdit tells whether the
+// editor holds a text the cell does not.
+//
 // Colours: cells RGB(255,255,224), read-only cells RGB(220,220,190), marked
 // cells RGB(255,0,0), grid lines RGB(192,192,192). Texts stay on one line,
 // cut with "..." at the end, the whole text as the tooltip.
@@ -70,6 +75,12 @@ public:
     // left cell the current one.
     void SelectCells(int top, int left, int bottom, int right);
 
+    // Writes the text of an open cell editor into its cell and closes the
+    // editor, as Enter does but without moving on; nothing without one.
+    void CommitOpenEdit();
+    // A cell editor is open and holds what its cell does not.
+    bool HasPendingEdit() const;
+
     // The first selected cell from the top left gives top and left; the
     // selected cells to its right and below it give right and bottom. False
     // when nothing is selected.
@@ -126,12 +137,15 @@ signals:
     void CellEdited(int row, int column);
     void BlockPasted(int firstRow, int count);
     void CellsCleared(int firstRow, int count);
+    // A cell editor opened, closed or changed its text (see HasPendingEdit).
+    void PendingEditChanged();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void updateGeometries() override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     // The width a header cell needs for the text.
@@ -149,6 +163,10 @@ private:
     // One cell on in the direction of the arrow key, within the data cells.
     void MoveByArrow(int key);
     void ConnectDelegate(CJGridDelegate* delegate);
+    // The editor of the current cell; nullptr when none is open.
+    QWidget* OpenEditor() const;
+    // Tells the owner of every change of the editor's text.
+    void WatchEditor(QWidget* editor);
     void OnRowHeaderMenu(const QPoint& pos);
 
     CJGridModel* m_pModel;

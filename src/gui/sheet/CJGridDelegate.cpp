@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaProperty>
 
 namespace {
 
@@ -24,6 +25,12 @@ QWidget* CJGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         line->setProperty(kArrowsMove, m_bTyped);
     }
     return editor;
+}
+
+bool CJGridDelegate::EditorChangesCell(const QWidget& editor, const QModelIndex& index) const
+{
+    const QVariant value = editor.metaObject()->userProperty().read(&editor);
+    return value.toString() != index.data(Qt::EditRole).toString();
 }
 
 bool CJGridDelegate::eventFilter(QObject* object, QEvent* event)

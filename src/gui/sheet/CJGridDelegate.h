@@ -19,6 +19,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+    // The editor holds a value that committing it would write into the
+    // cell: its text differs from the cell's.
+    virtual bool EditorChangesCell(const QWidget& editor, const QModelIndex& index) const;
+
     // The next editor is opened by a typed character (true) or by F2 or a
     // double click (false).
     void SetTypingStartsEdit(bool typed) { m_bTyped = typed; }

@@ -134,8 +134,18 @@ void CViewAufmass2::SetModified()
     if (m_bModified)
         return;
     m_bModified = true;
+    UpdateCommandStates();
+}
+
+void CViewAufmass2::UpdateCommandStates() const
+{
     if (CKorvanexApp* app = CKorvanexApp::Instance(); app && app->GetMainFrame())
         app->GetMainFrame()->UpdateCommandStates();
+}
+
+void CViewAufmass2::CommitPendingEdit()
+{
+    Grid().CommitOpenEdit();
 }
 
 void CViewAufmass2::UpdateData(bool save)
@@ -418,7 +428,8 @@ bool CViewAufmass2::UpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
     case CommandId::Save:
-        state.enabled = m_bModified;
+        // A cell being typed in is a change the save takes.
+        state.enabled = m_bModified || Grid().HasPendingEdit();
         return true;
     case CommandId::Print:
     case CommandId::PrintPreview:

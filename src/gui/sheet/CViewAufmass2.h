@@ -56,8 +56,9 @@ public:
     // Loads the work item and the current sheet of the database and fills
     // the header and the grid; not modified afterwards.
     void LoadAufmassblatt();
-    // Stores header and rows in one transaction; false (shown, nothing
-    // written, the view keeps its data) when that fails.
+    // Stores header and rows in one transaction, a cell still being typed
+    // in included; false (shown, nothing written, the view keeps its data)
+    // when that fails.
     bool SaveAufmassblatt();
 
     void OnOK();
@@ -76,6 +77,8 @@ public:
     // The row menu of the grid (right click or menu key on a row).
     QMenu* PopupMenu() const { return m_pPopup; }
 
+    // The grid cell being typed in takes its text, as after Enter.
+    void CommitPendingEdit() override;
     bool UpdateCommand(CommandId id, CommandState& state) override;
     void RunCommand(CommandId id) override;
 
@@ -103,6 +106,8 @@ private:
     // The day the date field gives the sheet; nothing keeps the stored value.
     std::optional<QDate> DateToStore(const CDatumEdit& edit) const;
     void SetModified();
+    // The enable states of the commands follow the sheet's.
+    void UpdateCommandStates() const;
     // What "Abbrechen" asks: after a print or preview stored the sheet, that
     // it stays stored, and whether changes made since are lost.
     QString CancelQuestion() const;

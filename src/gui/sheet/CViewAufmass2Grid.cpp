@@ -41,6 +41,7 @@ void CViewAufmass2::SetupGrid()
     connect(&grid, &CJGridCtrl::ContextMenuRequested, this, &CViewAufmass2::OnGridRClick);
     connect(&grid, &CJGridCtrl::BlockPasted, this, &CViewAufmass2::RecalcRows);
     connect(&grid, &CJGridCtrl::CellsCleared, this, &CViewAufmass2::RecalcRows);
+    connect(&grid, &CJGridCtrl::PendingEditChanged, this, &CViewAufmass2::UpdateCommandStates);
 }
 
 void CViewAufmass2::BuildPopupMenu()
@@ -49,6 +50,8 @@ void CViewAufmass2::BuildPopupMenu()
     const auto add = [this](const char* text, void (CViewAufmass2::*command)()) {
         QAction* action = m_pPopup->addAction(QString::fromUtf8(text));
         connect(action, &QAction::triggered, this, [this, command] {
+            // The rows are taken as shown, a cell still being typed in too.
+            CommitPendingEdit();
             (this->*command)();
             EndRowCommand();
         });

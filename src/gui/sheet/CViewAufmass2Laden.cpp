@@ -115,6 +115,8 @@ bool CViewAufmass2::SaveAufmassblatt()
                     MsgIcon::Exclamation);
         return false;
     }
+    // The cell being typed in is part of what is stored.
+    CommitPendingEdit();
     // A date that cannot be read keeps the sheet from being stored.
     if (!m_form.m_pDatum->Check() || !m_form.m_pKalibrierung->Check())
         return false;

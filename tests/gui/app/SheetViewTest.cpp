@@ -1,6 +1,7 @@
 // The measurement-sheet view in the running program: shown with the current
 // sheet, stored by "Speichern", "Hauptmenü", closing the window and
-// printing, and kept on screen when a store fails.
+// printing, also with a grid cell still being typed in, and kept on screen
+// when a store fails.
 
 #include "AppFixture.h"
 
@@ -19,10 +20,19 @@
 #include "gui/app/CViewBase.h"
 #include "gui/controls/JCComboBox.h"
 
+#include "core/sheet/AufmassKontext.h"
+#include "support/PdfTools.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -198,3 +208,293 @@ TEST_F(SheetViewTest, ViewingTheSheetAndTheEvaluationChangesNothing)
     ASSERT_TRUE(query.Step());
     EXPECT_EQ(query.ColumnInt64(0), 0);
 }
+
+namespace {
+
+using namespace AufmassSpalte;
+
+// The measurements of sheet 1 as "LfdNr position layer-1|remark".
+QStringList MessungenOn(sqlite3* db)
+{
+    QStringList rows;
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql = "SELECT CAST(m.LfdNr AS INTEGER), p.LZA, printf('%.1f', m.Schicht1), m.Bemerkungen "
+                      "FROM Messung AS m LEFT JOIN Messpunkt AS p ON p.LfdNr = m.LfdNr "
+                      "WHERE m.Aufmassblatt_ID = 1 ORDER BY m.LfdNr";
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto text = [stmt](int column) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+            };
+            rows.append(QStringLiteral("%1 %2 %3|%4").arg(text(0), text(1), text(2), text(3)));
+        }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+QStringList MessungenIn(const QString& path)
+{
+    sqlite3* db = nullptr;
+    QStringList rows;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        rows = MessungenOn(db);
+    sqlite3_close(db);
+    return rows;
+}
+
+// A command given while a grid cell of the sheet is still being typed in.
+enum class Befehl {
+    SchliessenDannSpeichern, // the window's close, then "Ja" to "Änderungen speichern?"
+    Beenden,
+    Hauptmenue,
+    Drucken,
+    Vorschau, // and printed from the preview
+    Speichern,
+    StrgS,
+};
+
+// Where the cell is being typed in: a value, a remark, or a position
+// chosen in the list without closing it.
+enum class Zelle { Wert, Bemerkung, Lage };
+
+struct OffeneZelle
+{
+    const char* name;
+    Zelle zelle;
+    const char* eingabe;
+    // "Ort" was changed and confirmed before.
+    bool vorherGeaendert;
+    Befehl befehl;
+    // Sheet 1's only measurement as stored afterwards; nullptr when the
+    // store refuses with `meldung`.
+    const char* gespeichert;
+    const char* meldung;
+    // A print's line of the measurement, its gaps as one space.
+    const char* gedruckt = nullptr;
+};
+
+void PrintTo(const OffeneZelle& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+const char* const kKeineZahl =
+    "Zeile 1 (Station 0 + 000, li), Spalte \"DS\": Der Messwert \"abc\" ist keine Zahl!\n"
+    "Bitte eine Zahl kleiner als 1.000 cm oder '#' für einen fehlenden Messwert eintragen.\n"
+    "Das Aufmaßblatt wurde nicht gespeichert.";
+const char* const kZuGross =
+    "Zeile 1 (Station 0 + 000, li), Spalte \"DS\": Der Messwert \"1000\" ist zu groß!\n"
+    "Messwerte müssen kleiner als 1.000 cm sein.\nDas Aufmaßblatt wurde nicht gespeichert.";
+
+const OffeneZelle kOffeneZellen[] = {
+    {"close, then save", Zelle::Wert, "7,7", false, Befehl::SchliessenDannSpeichern, "1 li 7.7|", nullptr},
+    {"Beenden", Zelle::Wert, "7,7", false, Befehl::Beenden, "1 li 7.7|", nullptr},
+    {"Hauptmenue", Zelle::Wert, "7,7", false, Befehl::Hauptmenue, "1 li 7.7|", nullptr},
+    {"print", Zelle::Wert, "6,6", false, Befehl::Drucken, "1 li 6.6|", nullptr, "1 0 + 000 li 6,6 6,6"},
+    {"preview", Zelle::Wert, "6,6", false, Befehl::Vorschau, "1 li 6.6|", nullptr, "1 0 + 000 li 6,6 6,6"},
+    {"save, the only change", Zelle::Wert, "7,7", false, Befehl::Speichern, "1 li 7.7|", nullptr},
+    {"save after a change", Zelle::Wert, "7,7", true, Befehl::Speichern, "1 li 7.7|", nullptr},
+    {"Ctrl+S, the only change", Zelle::Wert, "7,7", false, Befehl::StrgS, "1 li 7.7|", nullptr},
+    {"print a remark", Zelle::Bemerkung, "Riss", false, Befehl::Drucken, "1 li 4.5|Riss", nullptr,
+     "1 0 + 000 li 4,5 4,5 Riss"},
+    {"print a position", Zelle::Lage, "re", false, Befehl::Drucken, "1 re 4.5|", nullptr, "1 0 + 000 re 4,5 4,5"},
+    {"close on a refused value", Zelle::Wert, "abc", false, Befehl::SchliessenDannSpeichern, nullptr, kKeineZahl},
+    {"print a refused value", Zelle::Wert, "1000", false, Befehl::Drucken, nullptr, kZuGross},
+};
+
+// The sheet view with a PDF file as the printer and decimal commas.
+class SheetOpenCell : public SheetViewTest
+{
+protected:
+    void SetUp() override
+    {
+        SetUserDecimalSeparator(QLatin1Char(','));
+        SheetViewTest::SetUp();
+        m_app->Printer().setOutputFormat(QPrinter::PdfFormat);
+        m_app->Printer().setOutputFileName(DbFile(QStringLiteral("Druck.pdf")));
+    }
+    void TearDown() override
+    {
+        SheetViewTest::TearDown();
+        SetUserDecimalSeparator(QChar());
+    }
+
+    static int Column(Zelle zelle)
+    {
+        return zelle == Zelle::Wert ? kWert1 : zelle == Zelle::Lage ? kLage : kBemerkungen;
+    }
+
+    // Types (or chooses) the text into the first row's cell and leaves the
+    // editor open, as a user who goes straight on to a command.
+    void TypeWithoutEnter(Zelle zelle, const QString& text)
+    {
+        CJGridCtrl& grid = m_view->Grid();
+        grid.setFocus();
+        grid.SetCurrentCell(3, Column(zelle));
+        if (zelle == Zelle::Lage) {
+            QTest::keyClick(&grid, Qt::Key_F2);
+            auto* list = qobject_cast<QComboBox*>(OpenEditor());
+            ASSERT_NE(list, nullptr);
+            list->setCurrentIndex(list->findText(text));
+        } else {
+            QTest::keyClicks(&grid, text.left(1));
+            ASSERT_NE(OpenEditor(), nullptr);
+            QTest::keyClicks(OpenEditor(), text.mid(1));
+        }
+        ASSERT_NE(OpenEditor(), nullptr);
+        EXPECT_EQ(m_view->Grid().Model().GetItemText(3, Column(zelle)),
+                  zelle == Zelle::Wert ? QStringLiteral("4,5") : zelle == Zelle::Lage ? QStringLiteral("li") : QString());
+    }
+    QWidget* OpenEditor() { return m_view->Grid().indexWidget(m_view->Grid().currentIndex()); }
+
+    QStringList WorkingMessungen() { return MessungenOn(Db().m_db.Handle()); }
+    QString MainFile() const { return DbFile(QStringLiteral("Korvanex.mdb")); }
+
+    // Accepts the print dialog once it is up, noting what the working copy
+    // holds while it is.
+    void AcceptPrintDialog()
+    {
+        WhenShown<QPrintDialog>([this](QPrintDialog& dialog) {
+            m_beimDrucken = WorkingMessungen();
+            dialog.accept();
+        });
+    }
+
+    void Run(Befehl befehl)
+    {
+        switch (befehl) {
+        case Befehl::SchliessenDannSpeichern:
+            EXPECT_FALSE(Frame().close());
+            if (Frame().GetViewType() == ViewType::Auswahl) {
+                m_messages.Answer(MsgAnswer::Yes);
+                EXPECT_TRUE(Frame().close());
+            }
+            break;
+        case Befehl::Beenden:
+            Action(CommandId::Exit)->trigger();
+            break;
+        case Befehl::Hauptmenue:
+            Action(CommandId::Hauptmenue)->trigger();
+            break;
+        case Befehl::Drucken:
+            AcceptPrintDialog();
+            Action(CommandId::Print)->trigger();
+            break;
+        case Befehl::Vorschau:
+            WhenShown<QPrintPreviewDialog>([this](QPrintPreviewDialog& preview) {
+                AcceptPrintDialog();
+                TriggerPreviewPrint(preview);
+            });
+            Action(CommandId::PrintPreview)->trigger();
+            break;
+        case Befehl::Speichern:
+            EXPECT_TRUE(Action(CommandId::Save)->isEnabled());
+            Action(CommandId::Save)->trigger();
+            break;
+        case Befehl::StrgS:
+            EXPECT_TRUE(Action(CommandId::Save)->isEnabled());
+            // A shortcut reaches only the active window.
+            Frame().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+            QTest::keyClick(OpenEditor(), Qt::Key_S, Qt::ControlModifier);
+            break;
+        }
+    }
+
+    QStringList m_beimDrucken;
+};
+
+class SheetOpenCellTest : public SheetOpenCell, public ::testing::WithParamInterface<OffeneZelle>
+{
+};
+
+// What the cell editor holds is what every command takes, as after Enter:
+// stored, saved, printed; a value the store refuses stops the command with
+// the store's message and the refused cell current.
+TEST_P(SheetOpenCellTest, EveryCommandTakesTheCellBeingTypedIn)
+{
+    const OffeneZelle& fall = GetParam();
+    const bool druck = fall.befehl == Befehl::Drucken || fall.befehl == Befehl::Vorschau;
+    if (fall.vorherGeaendert)
+        ChangeOrt();
+    const QStringList vorher = WorkingMessungen();
+    ASSERT_EQ(vorher, QStringList{QStringLiteral("1 li 4.5|")});
+    TypeWithoutEnter(fall.zelle, QString::fromUtf8(fall.eingabe));
+    EXPECT_TRUE(Action(CommandId::Save)->isEnabled());
+    // A refused print must not open its dialog; a print dialog that opens anyway is closed.
+    auto dialog = std::make_shared<bool>(false);
+    if (!fall.gespeichert)
+        QTimer::singleShot(0, [dialog] {
+            if (auto* print = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                *dialog = true;
+                print->reject();
+            }
+        });
+
+    Run(fall.befehl);
+    QApplication::processEvents();
+
+    if (!fall.gespeichert) {
+        EXPECT_EQ(m_messages.Texts(), QStringList{QString::fromUtf8(fall.meldung)});
+        EXPECT_FALSE(*dialog);
+        EXPECT_EQ(Frame().GetViewType(), ViewType::Aufmass);
+        EXPECT_EQ(m_view->Grid().GetCurrentCell(), std::make_pair(3, kWert1));
+        EXPECT_EQ(m_view->Grid().Model().GetItemText(3, kWert1), QString::fromUtf8(fall.eingabe));
+        EXPECT_EQ(WorkingMessungen(), vorher);
+        EXPECT_EQ(MessungenIn(MainFile()), vorher);
+        return;
+    }
+    const QStringList gespeichert{QString::fromUtf8(fall.gespeichert)};
+    const bool gesichert = fall.befehl == Befehl::SchliessenDannSpeichern
+                           || fall.befehl == Befehl::Speichern || fall.befehl == Befehl::StrgS;
+    if (gesichert) {
+        EXPECT_EQ(MessungenIn(MainFile()), gespeichert);
+    }
+    if (fall.befehl != Befehl::SchliessenDannSpeichern) {
+        EXPECT_EQ(WorkingMessungen(), gespeichert);
+    }
+    if (fall.befehl == Befehl::Speichern || fall.befehl == Befehl::StrgS) {
+        EXPECT_EQ(Frame().GetViewType(), ViewType::Aufmass);
+        EXPECT_FALSE(Action(CommandId::Save)->isEnabled());
+        EXPECT_FALSE(m_view->IsModified());
+    }
+    if (!druck)
+        return;
+    // The report was drawn from the sheet with the cell.
+    EXPECT_EQ(m_beimDrucken, gespeichert);
+    const QString pdf = PdfText(m_app->Printer().outputFileName());
+    const QStringList zeilen = pdf.split(QLatin1Char('\n')).filter(QStringLiteral("0 + 000"));
+    EXPECT_EQ(zeilen.value(0).simplified(), QString::fromUtf8(fall.gedruckt));
+    // The print took the cell: "Abbrechen" knows it as printed.
+    m_messages.Clear();
+    m_messages.Answer(MsgAnswer::Cancel);
+    m_view->OnCancel();
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Das Aufmaßblatt wurde zum Drucken gespeichert und bleibt so gespeichert.")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehle, SheetOpenCellTest, ::testing::ValuesIn(kOffeneZellen),
+                         [](const ::testing::TestParamInfo<OffeneZelle>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
+} // namespace
+
+namespace {
+
+// Esc still drops what was typed: the cell shows and stores what it held,
+// and "Speichern" is off again.
+TEST_F(SheetOpenCell, EscDropsTheCellBeingTypedIn)
+{
+    TypeWithoutEnter(Zelle::Wert, QStringLiteral("7,7"));
+    EXPECT_TRUE(Action(CommandId::Save)->isEnabled());
+    QTest::keyClick(OpenEditor(), Qt::Key_Escape);
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_FALSE(Action(CommandId::Save)->isEnabled());
+    EXPECT_EQ(m_view->Grid().Model().GetItemText(3, kWert1), QStringLiteral("4,5"));
+    Action(CommandId::Hauptmenue)->trigger();
+    EXPECT_EQ(WorkingMessungen(), QStringList{QStringLiteral("1 li 4.5|")});
+    EXPECT_FALSE(m_view->IsModified());
+}
+
+} // namespace

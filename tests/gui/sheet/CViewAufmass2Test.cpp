@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -148,6 +149,19 @@ protected:
     {
         Grid().m_nContextRow = contextRow;
         m_view->PopupMenu()->actions().at(index)->trigger();
+    }
+
+    // A right click on the row's header, as the mouse gives it: the header
+    // opens the row menu.
+    void RightClickRowHeader(int row)
+    {
+        QHeaderView* header = Grid().verticalHeader();
+        const int section = row - kKopfzeilen;
+        const QPoint pos(header->width() / 2,
+                         header->sectionViewportPosition(section) + header->sectionSize(section) / 2);
+        ASSERT_TRUE(header->viewport()->rect().contains(pos)) << "row " << row << " is not in sight";
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, header->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(header->viewport(), &event);
     }
 
     std::unique_ptr<CViewAufmass2> m_view;
@@ -427,6 +441,24 @@ TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
     EXPECT_TRUE(Grid().Model().IsItemReadOnly(9, kWert1));
     ASSERT_TRUE(m_view->SaveAufmassblatt());
     EXPECT_EQ(Count(QStringLiteral("Messung")), 5);
+}
+
+// The row menu takes a cell still being typed in first, as Enter would: a
+// duplicate of its row holds the typed value.
+TEST_F(CViewAufmass2Test, TheRowMenuTakesTheCellBeingTypedIn)
+{
+    Load();
+    Show();
+    Grid().setFocus();
+    Grid().SetCurrentCell(3, kWert1);
+    QTest::keyClicks(&Grid(), QStringLiteral("7"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(",7"));
+    RightClickRowHeader(3);
+    m_view->PopupMenu()->actions().at(5)->trigger();
+    m_view->PopupMenu()->hide();
+    EXPECT_EQ(Text(3, kWert1), QStringLiteral("7,7"));
+    EXPECT_EQ(Text(4, kWert1), QStringLiteral("7,7"));
+    EXPECT_EQ(Text(4, kDS), QStringLiteral("7,7"));
 }
 
 TEST_F(CViewAufmass2Test, EmptyRowsGoBetweenStations)
