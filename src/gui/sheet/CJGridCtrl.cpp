@@ -493,9 +493,25 @@ void CJGridCtrl::contextMenuEvent(QContextMenuEvent* event)
 void CJGridCtrl::OnRowHeaderMenu(const QPoint& pos)
 {
     const int section = verticalHeader()->logicalIndexAt(pos);
-    if (section >= 0)
-        emit ContextMenuRequested(section + m_pModel->GetFixedRowCount(),
-                                  verticalHeader()->mapToGlobal(pos));
+    if (section < 0)
+        return;
+    // The menu acts on what is shown selected: a row outside the selection
+    // becomes it, as a left click on its header makes it; one inside keeps
+    // the rows selected with it.
+    if (!selectionModel()->rowIntersectsSelection(section, rootIndex()))
+        SelectWholeRow(section + m_pModel->GetFixedRowCount());
+    emit ContextMenuRequested(section + m_pModel->GetFixedRowCount(),
+                              verticalHeader()->mapToGlobal(pos));
+}
+
+void CJGridCtrl::SelectWholeRow(int row)
+{
+    // The current cell goes to the first column in sight, as with a click.
+    const int column = CJGridModel::GridColumnOf(m_pModel->index(0, std::max(columnAt(0), 0)));
+    const QModelIndex first = m_pModel->GridIndex(row, 1);
+    const QModelIndex last = m_pModel->GridIndex(row, m_pModel->GetColumnCount() - 1);
+    selectionModel()->setCurrentIndex(m_pModel->GridIndex(row, column), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
 }
 
 void CJGridCtrl::updateGeometries()

@@ -167,6 +167,9 @@ private:
     QWidget* OpenEditor() const;
     // Tells the owner of every change of the editor's text.
     void WatchEditor(QWidget* editor);
+    // Selects every cell of the row, as a click on its header does.
+    void SelectWholeRow(int row);
+    // The row menu of a right click on a row header.
     void OnRowHeaderMenu(const QPoint& pos);
 
     CJGridModel* m_pModel;

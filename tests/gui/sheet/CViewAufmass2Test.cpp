@@ -164,6 +164,15 @@ protected:
         QApplication::sendEvent(header->viewport(), &event);
     }
 
+    // The texts of the grid's rows below the header.
+    QStringList Rows()
+    {
+        QStringList rows;
+        for (int row = kKopfzeilen; row < Grid().Model().GetRowCount(); ++row)
+            rows.append(Grid().GetRowText(row));
+        return rows;
+    }
+
     std::unique_ptr<CViewAufmass2> m_view;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     RecordingDC m_druck{MapMode::HiMetric};
@@ -441,6 +450,93 @@ TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
     EXPECT_TRUE(Grid().Model().IsItemReadOnly(9, kWert1));
     ASSERT_TRUE(m_view->SaveAufmassblatt());
     EXPECT_EQ(Count(QStringLiteral("Messung")), 5);
+}
+
+// A right click on a row header outside the selection selects that row, as
+// a left click would, and the menu's command acts on it, not on the row of
+// the current cell; inside the selection it keeps the rows selected with it.
+// What the grid then shows is what a command on a row selected by a left
+// click on its header gives, on screen, on the clipboard and once stored.
+TEST_F(CViewAufmass2Test, TheRowHeaderMenuActsOnTheClickedRow)
+{
+    enum Befehl { Kopieren = 1, Loeschen = 3, Leerzeile = 4, Duplizieren = 5 };
+    const struct
+    {
+        const char* name;
+        int befehl;
+        int aktuell;
+        int geklickt;
+        // The row scrolled to the top first, so the current row is out of
+        // sight; 0 leaves the grid as loaded.
+        int obenAn;
+        // The last row of a selection from the current row down; 0 for none.
+        int markiertBis;
+    } faelle[] = {
+        {"delete", Loeschen, 3, 8, 0, 0},
+        {"insert an empty row", Leerzeile, 3, 8, 0, 0},
+        {"duplicate", Duplizieren, 8, 3, 0, 0},
+        {"copy", Kopieren, 3, 8, 0, 0},
+        {"delete, the current row out of sight", Loeschen, 8, 16, 16, 0},
+        {"delete inside a selection of three rows", Loeschen, 3, 4, 0, 5},
+    };
+    // Each case starts from the sheet as stored now.
+    const QStringList tabellen{QStringLiteral("Aufmassblatt"), QStringLiteral("Messung"),
+                               QStringLiteral("Messpunkt")};
+    for (const QString& tabelle : tabellen)
+        Sql(QStringLiteral("CREATE TEMP TABLE vorher_%1 AS SELECT * FROM %1").arg(tabelle));
+    const QString vorher = Dump();
+    const auto zuruecksetzen = [&] {
+        for (const QString& tabelle : tabellen) {
+            Sql(QStringLiteral("DELETE FROM %1").arg(tabelle));
+            Sql(QStringLiteral("INSERT INTO %1 SELECT * FROM vorher_%1").arg(tabelle));
+        }
+        ASSERT_EQ(Dump(), vorher);
+    };
+    Show();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // What the command gives on the row a left click on its header selects.
+        Load();
+        if (fall.markiertBis)
+            Grid().SelectCells(fall.aktuell, kWert1, fall.markiertBis, kWert1);
+        else
+            Grid().selectRow(fall.geklickt - kKopfzeilen);
+        SetClipboardText(QString());
+        RunMenu(fall.befehl, fall.geklickt);
+        const QStringList erwartet = Rows();
+        const QString erwartetKopiert = ClipboardText();
+        ASSERT_TRUE(m_view->SaveAufmassblatt());
+        const QStringList erwartetGespeichert = MessungTexts();
+        zuruecksetzen();
+
+        Load();
+        if (fall.markiertBis)
+            Grid().SelectCells(fall.aktuell, kWert1, fall.markiertBis, kWert1);
+        else
+            Grid().SetCurrentCell(fall.aktuell, kWert1);
+        const QString aktuelleZeile = Grid().GetRowText(fall.aktuell);
+        if (fall.obenAn)
+            Grid().scrollTo(Grid().Model().GridIndex(fall.obenAn, kWert1), QAbstractItemView::PositionAtTop);
+        SetClipboardText(QString());
+        RightClickRowHeader(fall.geklickt);
+        ASSERT_TRUE(m_view->PopupMenu()->isVisible());
+        if (!fall.markiertBis) {
+            EXPECT_TRUE(Grid().selectionModel()->isRowSelected(fall.geklickt - kKopfzeilen, {}));
+            EXPECT_EQ(Grid().GetCurrentCell().first, fall.geklickt);
+        }
+        m_view->PopupMenu()->actions().at(fall.befehl)->trigger();
+        m_view->PopupMenu()->hide();
+
+        EXPECT_EQ(Rows(), erwartet);
+        EXPECT_EQ(ClipboardText(), erwartetKopiert);
+        if (!fall.markiertBis) {
+            EXPECT_TRUE(Rows().contains(aktuelleZeile));
+        }
+        m_view->OnOK();
+        EXPECT_EQ(MessungTexts(), erwartetGespeichert);
+        zuruecksetzen();
+    }
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 // The row menu takes a cell still being typed in first, as Enter would: a
