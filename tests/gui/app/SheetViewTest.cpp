@@ -38,23 +38,33 @@ namespace {
 
 const QString kFehler = QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!");
 
-// The place of sheet 1 in a database file, read apart from the program.
-QString OrtIn(const QString& path)
+// The first column of every row the query gives.
+QStringList TextsOn(sqlite3* db, const char* sql)
+{
+    QStringList texts;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            texts.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+    sqlite3_finalize(stmt);
+    return texts;
+}
+
+// The same on a database file, read apart from the program.
+QStringList TextsIn(const QString& path, const char* sql)
 {
     sqlite3* db = nullptr;
-    QString ort;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
-        == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Ort FROM Aufmassblatt WHERE Aufmassblatt_ID = 1", -1,
-                               &stmt, nullptr)
-                == SQLITE_OK
-            && sqlite3_step(stmt) == SQLITE_ROW)
-            ort = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-    }
+    QStringList texts;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        texts = TextsOn(db, sql);
     sqlite3_close(db);
-    return ort;
+    return texts;
+}
+
+// The place of sheet 1 in a database file.
+QString OrtIn(const QString& path)
+{
+    return TextsIn(path, "SELECT Ort FROM Aufmassblatt WHERE Aufmassblatt_ID = 1").value(0);
 }
 
 class SheetViewTest : public AppFixture
@@ -214,32 +224,15 @@ namespace {
 using namespace AufmassSpalte;
 
 // The measurements of sheet 1 as "LfdNr position layer-1|remark".
-QStringList MessungenOn(sqlite3* db)
-{
-    QStringList rows;
-    sqlite3_stmt* stmt = nullptr;
-    const char* sql = "SELECT CAST(m.LfdNr AS INTEGER), p.LZA, printf('%.1f', m.Schicht1), m.Bemerkungen "
-                      "FROM Messung AS m LEFT JOIN Messpunkt AS p ON p.LfdNr = m.LfdNr "
-                      "WHERE m.Aufmassblatt_ID = 1 ORDER BY m.LfdNr";
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK)
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto text = [stmt](int column) {
-                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
-            };
-            rows.append(QStringLiteral("%1 %2 %3|%4").arg(text(0), text(1), text(2), text(3)));
-        }
-    sqlite3_finalize(stmt);
-    return rows;
-}
+const char* const kMessungen =
+    "SELECT CAST(m.LfdNr AS INTEGER) || ' ' || coalesce(p.LZA, '') || ' ' || printf('%.1f', m.Schicht1) "
+    "|| '|' || coalesce(m.Bemerkungen, '') "
+    "FROM Messung AS m LEFT JOIN Messpunkt AS p ON p.LfdNr = m.LfdNr "
+    "WHERE m.Aufmassblatt_ID = 1 ORDER BY m.LfdNr";
 
 QStringList MessungenIn(const QString& path)
 {
-    sqlite3* db = nullptr;
-    QStringList rows;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        rows = MessungenOn(db);
-    sqlite3_close(db);
-    return rows;
+    return TextsIn(path, kMessungen);
 }
 
 // A command given while a grid cell of the sheet is still being typed in.
@@ -347,7 +340,7 @@ protected:
     }
     QWidget* OpenEditor() { return m_view->Grid().indexWidget(m_view->Grid().currentIndex()); }
 
-    QStringList WorkingMessungen() { return MessungenOn(Db().m_db.Handle()); }
+    QStringList WorkingMessungen() { return TextsOn(Db().m_db.Handle(), kMessungen); }
     QString MainFile() const { return DbFile(QStringLiteral("Korvanex.mdb")); }
 
     // Accepts the print dialog once it is up, noting what the working copy
