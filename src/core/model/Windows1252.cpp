@@ -13,6 +13,12 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+bool Encodable(char16_t c)
+{
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF)
+           || std::find(kHighControls.begin(), kHighControls.end(), c) != kHighControls.end();
+}
+
 char EncodeChar(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -109,4 +115,30 @@ void AppendWindows1252(QByteArray& bytes, QStringView text)
         *out++ = EncodeChar(text[i].unicode());
     }
     bytes.truncate(out - bytes.constData());
+}
+
+std::optional<char32_t> FremdesZeichen(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text[i + 1]);
+        if (!Encodable(c.unicode()))
+            return c.unicode();
+    }
+    return std::nullopt;
+}
+
+QString ZeichenBenennung(char32_t zeichen)
+{
+    const QString code = QString::number(zeichen, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("\"%1\" (U+%2)").arg(QString::fromUcs4(&zeichen, 1), code);
+}
+
+QString FremdesZeichenMeldung(const QString& feld, char32_t zeichen)
+{
+    return QString::fromUtf8("Das Eingabefeld \"%1\" enthält das Zeichen %2,\n"
+                             "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
+                             "Bitte ersetzen Sie das Zeichen.")
+        .arg(feld, ZeichenBenennung(zeichen));
 }

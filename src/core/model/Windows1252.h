@@ -8,14 +8,32 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Every byte has a character; the five bytes Windows leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value.
 QString FromWindows1252(QByteArrayView bytes);
 
-// Characters the encoding lacks are written as "?".
+// Characters the encoding lacks are written as "?": callers that write what
+// the user typed check the text first (FremdesZeichen), so that nothing
+// typed ever comes back as "?".
 QByteArray ToWindows1252(QStringView text);
 // The same, appended to bytes.
 void AppendWindows1252(QByteArray& bytes, QStringView text);
+
+// The first character of the text that the encoding lacks, as one code
+// point (a character outside the basic plane too); none when the program's
+// files can hold the whole text. TAB and line breaks are held (the archive
+// escapes them).
+std::optional<char32_t> FremdesZeichen(QStringView text);
+
+// The character as a message names it: itself in quotes and its code point,
+// so that an invisible one can be found ("\"Ł\" (U+0141)").
+QString ZeichenBenennung(char32_t zeichen);
+
+// The refusal of a typed text with a character the files cannot hold,
+// naming the field and the character.
+QString FremdesZeichenMeldung(const QString& feld, char32_t zeichen);
 
 // How the bytes of a text file are to be read: as UTF-8 when they start
 // with its byte-order mark, or when their bytes beyond ASCII are well-formed
