@@ -146,6 +146,11 @@ void CJGridCtrl::ConnectDelegate(CJGridDelegate* delegate)
     connect(delegate, &CJGridDelegate::MoveRequested, this, &CJGridCtrl::MoveByArrow);
     connect(delegate, &CJGridDelegate::LeaveRequested, this,
             [this](bool forward) { MoveFocusAlongTabOrder(this, forward); });
+    // The open cell is taken as the menu's "fill down" takes it, then filled.
+    connect(delegate, &CJGridDelegate::FillDownKeyPressed, this, [this] {
+        CommitOpenEdit();
+        emit FillDownRequested();
+    });
 }
 
 void CJGridCtrl::SetCurrentCell(int row, int column)
@@ -450,7 +455,7 @@ bool CJGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 void CJGridCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (state() != EditingState) {
-        if (event->key() == Qt::Key_U && event->modifiers() == Qt::ControlModifier) {
+        if (IsFillDownKey(*event)) {
             emit FillDownRequested();
             return;
         }

@@ -8,7 +8,7 @@
 // (each inserting or removing rows so that the rows it does not touch keep
 // the station of column 1, AufmassZeilenStationen),
 // copy and paste of a block of cells (Ctrl+C, Ctrl+V), and Ctrl+U, which asks
-// the owner to fill down. Rows and columns are grid coordinates throughout.
+// the owner to fill down (a cell being typed in is taken first). Rows and columns are grid coordinates throughout.
 //
 // A cell being typed in holds its text in the editor until the edit ends;
 // an owner that reads the cells or runs a command first ends it through

@@ -16,6 +16,11 @@ bool IsArrow(int key)
 
 } // namespace
 
+bool IsFillDownKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_U && event.modifiers() == Qt::ControlModifier;
+}
+
 QWidget* CJGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {
@@ -38,6 +43,10 @@ bool CJGridDelegate::eventFilter(QObject* object, QEvent* event)
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (IsFillDownKey(*keyEvent)) {
+            emit FillDownKeyPressed();
+            return true;
+        }
         const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab
             || key == Qt::Key_Backtab) {

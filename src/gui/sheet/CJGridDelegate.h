@@ -6,8 +6,16 @@
 // where values are typed cell by cell: the arrow commits and asks the grid
 // to move to the next cell that way; F2 or a double click opens an edit in
 // which the arrows move the text cursor (Ctrl and an arrow moves the cell).
+// Ctrl+U is the grid's fill-down key also while a cell is open: the editor
+// never sees it (a line edit on X11 would empty itself), the grid takes the
+// cell and fills.
 
 #include <QStyledItemDelegate>
+
+class QKeyEvent;
+
+// Ctrl+U: the grid's "fill down".
+bool IsFillDownKey(const QKeyEvent& event);
 
 class CJGridDelegate : public QStyledItemDelegate
 {
@@ -32,6 +40,8 @@ signals:
     void LeaveRequested(bool forward);
     // An arrow key (Qt::Key_Left, _Right, _Up, _Down) ended the edit.
     void MoveRequested(int key);
+    // Ctrl+U in an open editor, which keeps its text for the grid to take.
+    void FillDownKeyPressed();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

@@ -25,6 +25,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QItemEditorFactory>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -244,6 +246,7 @@ enum class Befehl {
     Vorschau, // and printed from the preview
     Speichern,
     StrgS,
+    StrgUDannOK, // Ctrl+U on the open cell, then "OK"
 };
 
 // Where the cell is being typed in: a value, a remark, or a position
@@ -258,12 +261,14 @@ struct OffeneZelle
     // "Ort" was changed and confirmed before.
     bool vorherGeaendert;
     Befehl befehl;
-    // Sheet 1's only measurement as stored afterwards; nullptr when the
-    // store refuses with `meldung`.
+    // Sheet 1's measurements as stored afterwards, a line each; nullptr
+    // when the store refuses with `meldung`.
     const char* gespeichert;
     const char* meldung;
     // A print's line of the measurement, its gaps as one space.
     const char* gedruckt = nullptr;
+    // The rows selected from the cell down before it is typed in.
+    int zeilen = 1;
 };
 
 void PrintTo(const OffeneZelle& fall, std::ostream* os)
@@ -293,6 +298,43 @@ const OffeneZelle kOffeneZellen[] = {
     {"print a position", Zelle::Lage, "re", false, Befehl::Drucken, "1 re 4.5|", nullptr, "1 0 + 000 re 4,5 4,5"},
     {"close on a refused value", Zelle::Wert, "abc", false, Befehl::SchliessenDannSpeichern, nullptr, kKeineZahl},
     {"print a refused value", Zelle::Wert, "1000", false, Befehl::Drucken, nullptr, kZuGross},
+    {"Ctrl+U, a range", Zelle::Wert, "7,3", false, Befehl::StrgUDannOK,
+     "1 li 7.3|\n2 mi 7.3|\n3 re 7.3|", nullptr, nullptr, 3},
+    {"Ctrl+U, one cell", Zelle::Wert, "8,1", false, Befehl::StrgUDannOK, "1 li 8.1|", nullptr},
+    {"Ctrl+U, a remark", Zelle::Bemerkung, "Riss", false, Befehl::StrgUDannOK, "1 li 4.5|Riss", nullptr},
+    {"Ctrl+U, a position", Zelle::Lage, "re", false, Befehl::StrgUDannOK, "1 re 4.5|", nullptr},
+    {"Ctrl+U, a refused value", Zelle::Wert, "abc", false, Befehl::StrgUDannOK, nullptr, kKeineZahl, nullptr, 2},
+};
+
+// A line edit as Qt's is under X11's key bindings, where Ctrl+U empties
+// it: the offscreen platform binds no such key, so the grid's editors are
+// made like this to show what the key does to a cell being typed in.
+class X11LineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_U && event->modifiers() == Qt::ControlModifier) {
+            clear();
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+class X11EditorFactory : public QItemEditorFactory
+{
+public:
+    QWidget* createEditor(int userType, QWidget* parent) const override
+    {
+        if (userType == QMetaType::QString)
+            return new X11LineEdit(parent);
+        return QItemEditorFactory::createEditor(userType, parent);
+    }
 };
 
 // The sheet view with a PDF file as the printer and decimal commas.
@@ -305,9 +347,11 @@ protected:
         SheetViewTest::SetUp();
         m_app->Printer().setOutputFormat(QPrinter::PdfFormat);
         m_app->Printer().setOutputFileName(DbFile(QStringLiteral("Druck.pdf")));
+        QItemEditorFactory::setDefaultFactory(new X11EditorFactory);
     }
     void TearDown() override
     {
+        QItemEditorFactory::setDefaultFactory(nullptr);
         SheetViewTest::TearDown();
         SetUserDecimalSeparator(QChar());
     }
@@ -319,11 +363,12 @@ protected:
 
     // Types (or chooses) the text into the first row's cell and leaves the
     // editor open, as a user who goes straight on to a command.
-    void TypeWithoutEnter(Zelle zelle, const QString& text)
+    void TypeWithoutEnter(Zelle zelle, const QString& text, int zeilen = 1)
     {
         CJGridCtrl& grid = m_view->Grid();
         grid.setFocus();
         grid.SetCurrentCell(3, Column(zelle));
+        grid.SelectCells(3, Column(zelle), 3 + zeilen - 1, Column(zelle));
         if (zelle == Zelle::Lage) {
             QTest::keyClick(&grid, Qt::Key_F2);
             auto* list = qobject_cast<QComboBox*>(OpenEditor());
@@ -353,9 +398,9 @@ protected:
         });
     }
 
-    void Run(Befehl befehl)
+    void Run(const OffeneZelle& fall)
     {
-        switch (befehl) {
+        switch (fall.befehl) {
         case Befehl::SchliessenDannSpeichern:
             EXPECT_FALSE(Frame().close());
             if (Frame().GetViewType() == ViewType::Auswahl) {
@@ -391,6 +436,16 @@ protected:
             ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
             QTest::keyClick(OpenEditor(), Qt::Key_S, Qt::ControlModifier);
             break;
+        case Befehl::StrgUDannOK: {
+            QTest::keyClick(OpenEditor(), Qt::Key_U, Qt::ControlModifier);
+            EXPECT_EQ(OpenEditor(), nullptr);
+            const int column = Column(fall.zelle);
+            for (int row = 3; row < 3 + fall.zeilen; ++row)
+                EXPECT_EQ(m_view->Grid().Model().GetItemText(row, column), QString::fromUtf8(fall.eingabe))
+                    << "row " << row;
+            m_view->OnOK();
+            break;
+        }
         }
     }
 
@@ -412,7 +467,7 @@ TEST_P(SheetOpenCellTest, EveryCommandTakesTheCellBeingTypedIn)
         ChangeOrt();
     const QStringList vorher = WorkingMessungen();
     ASSERT_EQ(vorher, QStringList{QStringLiteral("1 li 4.5|")});
-    TypeWithoutEnter(fall.zelle, QString::fromUtf8(fall.eingabe));
+    TypeWithoutEnter(fall.zelle, QString::fromUtf8(fall.eingabe), fall.zeilen);
     EXPECT_TRUE(Action(CommandId::Save)->isEnabled());
     // A refused print must not open its dialog; a print dialog that opens anyway is closed.
     auto dialog = std::make_shared<bool>(false);
@@ -424,7 +479,7 @@ TEST_P(SheetOpenCellTest, EveryCommandTakesTheCellBeingTypedIn)
             }
         });
 
-    Run(fall.befehl);
+    Run(fall);
     QApplication::processEvents();
 
     if (!fall.gespeichert) {
@@ -437,7 +492,7 @@ TEST_P(SheetOpenCellTest, EveryCommandTakesTheCellBeingTypedIn)
         EXPECT_EQ(MessungenIn(MainFile()), vorher);
         return;
     }
-    const QStringList gespeichert{QString::fromUtf8(fall.gespeichert)};
+    const QStringList gespeichert = QString::fromUtf8(fall.gespeichert).split(QLatin1Char('\n'));
     const bool gesichert = fall.befehl == Befehl::SchliessenDannSpeichern
                            || fall.befehl == Befehl::Speichern || fall.befehl == Befehl::StrgS;
     if (gesichert) {
