@@ -5,6 +5,7 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/evaluation/CMesspunkt.h"
 #include "core/evaluation/CMessung.h"
+#include "gui/controls/Textfelder.h"
 #include "gui/evaluation/EditState.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -64,7 +66,12 @@ CDialogBemerkungen::CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget
 
 void CDialogBemerkungen::OnAuswahl(int index)
 {
-    Speichern();
+    if (!Speichern()) {
+        // The remark that was not stored stays with its point, for another try.
+        const QSignalBlocker quiet(m_pPunkt);
+        m_pPunkt->setCurrentIndex(m_pPunkt->findData(m_nZeile));
+        return;
+    }
     g_nIndex = index;
     m_nZeile = index < 0 ? -1 : m_pPunkt->itemData(index).toInt();
     const QString bemerkung =
@@ -83,6 +90,14 @@ bool CDialogBemerkungen::Speichern()
     const QString text = m_pBemerkung->text();
     if (text == zeile.m_strBemerkung)
         return true;
+    // The refusal's box takes the focus from the field, which must not try again.
+    if (m_bPruefend)
+        return false;
+    m_bPruefend = true;
+    const bool schreibbar = TexteSchreibbar(*this);
+    m_bPruefend = false;
+    if (!schreibbar)
+        return false;
     const int32_t bauleistungId = m_a.m_Bauleistung.Bauleistung_ID;
     const auto lfdNr = static_cast<float>(zeile.GetLfdNrGanz());
     // The point keeps the remark, and so does the measurement the evaluation,

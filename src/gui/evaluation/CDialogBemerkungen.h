@@ -28,9 +28,12 @@ public:
     static int GetGemerkterIndex();
 
 private:
+    // Shows the remark of the chosen entry once the one shown is stored; a
+    // remark that could not be stored keeps its own entry chosen.
     void OnAuswahl(int index);
     // Stores the text of the remark field into the row it shows and its point,
-    // when it differs; false when the point could not be written (shown).
+    // when it differs; false when it holds a character the program's files
+    // cannot hold or the point could not be written (shown).
     bool Speichern();
 
     CDb& m_db;
@@ -38,4 +41,5 @@ private:
     QComboBox* m_pPunkt;
     QLineEdit* m_pBemerkung;
     int m_nZeile = -1; // evaluation row the remark field shows
+    bool m_bPruefend = false; // a refusal of the remark is on the screen
 };
