@@ -5,6 +5,7 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/evaluation/CMesspunkt.h"
 #include "core/evaluation/CMessung.h"
+#include "core/model/Windows1252.h"
 #include "gui/controls/Textfelder.h"
 #include "gui/evaluation/EditState.h"
 
@@ -55,7 +56,12 @@ CDialogBemerkungen::CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    connect(m_pBemerkung, &QLineEdit::editingFinished, this, [this] { Speichern(); });
+    // Leaving the field stores a remark the program's files can hold; OK or
+    // another point refuses any other, once, with the message.
+    connect(m_pBemerkung, &QLineEdit::editingFinished, this, [this] {
+        if (!FremdesZeichen(m_pBemerkung->text()))
+            Speichern();
+    });
     connect(m_pPunkt, &QComboBox::currentIndexChanged, this, &CDialogBemerkungen::OnAuswahl);
     // An index beyond the list leaves no entry chosen.
     const int gemerkt = g_nIndex;
@@ -90,13 +96,7 @@ bool CDialogBemerkungen::Speichern()
     const QString text = m_pBemerkung->text();
     if (text == zeile.m_strBemerkung)
         return true;
-    // The refusal's box takes the focus from the field, which must not try again.
-    if (m_bPruefend)
-        return false;
-    m_bPruefend = true;
-    const bool schreibbar = TexteSchreibbar(*this);
-    m_bPruefend = false;
-    if (!schreibbar)
+    if (!TexteSchreibbar(*this))
         return false;
     const int32_t bauleistungId = m_a.m_Bauleistung.Bauleistung_ID;
     const auto lfdNr = static_cast<float>(zeile.GetLfdNrGanz());

@@ -2,7 +2,8 @@
 // Edits the remark of each measuring point of the evaluation. A remark is
 // stored in its point as soon as the field is left (or the dialog closed
 // with OK), not at the end; the point chosen last is chosen again on the next
-// opening during the same run.
+// opening during the same run. A remark with a character the program's
+// files cannot hold is not stored: OK or choosing another point refuses it.
 
 #include <QDialog>
 
@@ -41,5 +42,4 @@ private:
     QComboBox* m_pPunkt;
     QLineEdit* m_pBemerkung;
     int m_nZeile = -1; // evaluation row the remark field shows
-    bool m_bPruefend = false; // a refusal of the remark is on the screen
 };
