@@ -7,22 +7,35 @@
 #include "AppFixture.h"
 
 #include "core/db/CDb.h"
+#include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/sheet/AufmassKontext.h"
 #include "core/sheet/SheetFixture.h"
 #include "core/workitem/BauleistungListen.h"
+#include "gui/controls/Textfelder.h"
 #include "gui/dialogs/CDialogBaumassnahme.h"
+#include "gui/dialogs/CDialogStandard.h"
 #include "gui/dialogs/DialogTestSupport.h"
+#include "gui/evaluation/CDialogAusgleich.h"
+#include "gui/evaluation/CDialogAuswertung.h"
 #include "gui/evaluation/CDialogBemerkungen.h"
+#include "gui/exchange/CDialogBMUmbenennen.h"
 #include "gui/masterdata/CDialogDbGegenpol.h"
 #include "gui/sheet/AufmassFormular.h"
 #include "gui/sheet/CJGridCtrl.h"
 #include "gui/sheet/CViewAufmass2.h"
+#include "gui/workitem/CDialogAbrBereichBearbeiten.h"
 #include "gui/workitem/CDialogBauleistung.h"
+#include "gui/workitem/CDialogBauleistungObjekt.h"
+#include "gui/workitem/CDialogBauleistungWeitereEinstellungen.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -100,7 +113,7 @@ struct Fall
     Nachher (*eingeben)(TypedTextsTest&, const QString&);
 };
 
-class TypedTextsTest : public AppFixture, public ::testing::WithParamInterface<Fall>
+class TypedTextsTest : public AppFixture
 {
 public:
     void SetUp() override
@@ -232,6 +245,10 @@ void PrintTo(const Fall& fall, std::ostream* os)
     *os << fall.name;
 }
 
+class TypedTextsInWindowsTest : public TypedTextsTest, public ::testing::WithParamInterface<Fall>
+{
+};
+
 QString Ablehnung(const Fall& fall)
 {
     return QString::fromUtf8(fall.davor)
@@ -242,7 +259,7 @@ QString Ablehnung(const Fall& fall)
            + QString::fromUtf8(fall.danach);
 }
 
-TEST_P(TypedTextsTest, ACharacterTheFilesLackIsRefusedNamingTheField)
+TEST_P(TypedTextsInWindowsTest, ACharacterTheFilesLackIsRefusedNamingTheField)
 {
     const Fall& fall = GetParam();
     EXPECT_EQ(Gespeichert(fall.sql), QString::fromUtf8(fall.alt));
@@ -255,7 +272,7 @@ TEST_P(TypedTextsTest, ACharacterTheFilesLackIsRefusedNamingTheField)
     EXPECT_EQ(Gespeichert(fall.sql), QString::fromUtf8(fall.alt));
 }
 
-TEST_P(TypedTextsTest, EveryCharacterTheFilesHoldIsStoredAsTyped)
+TEST_P(TypedTextsInWindowsTest, EveryCharacterTheFilesHoldIsStoredAsTyped)
 {
     const Fall& fall = GetParam();
     const QString text = fall.mehrzeilig ? kMehrzeilig : kEinzeilig;
@@ -285,7 +302,65 @@ const Fall kFaelle[] = {
      [](TypedTextsTest& t, const QString& text) { return t.Punktbemerkung(text); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fenster, TypedTextsTest, ::testing::ValuesIn(kFaelle),
+// Every form that checks its texts names each of its fields, so that a
+// refusal says which one it means; no two of a form share a name.
+TEST_F(TypedTextsTest, EveryFieldAFormChecksHasANameOfItsOwn)
+{
+    CDb& db = Db();
+    QWidget* parent = &Frame();
+    CBauleistung bauleistung;
+    bauleistung.Bauleistung_ID = SheetRows::kWorkItem;
+    ASSERT_TRUE(db.GetBauleistung(bauleistung));
+    CAuswertung auswertung;
+    auswertung.Calculate(db);
+    CAusgleich ausgleich;
+    auswertung.ComputeAusgleich(ausgleich);
+    // By hand every figure and remark of the compensation is a field.
+    CBauleistung vonHand = bauleistung;
+    vonHand.autom_Berechnung = false;
+    using Form = std::unique_ptr<QWidget>;
+    const std::pair<const char*, std::function<Form()>> formen[] = {
+        {"Baumassnahme", [&] { return Form(new CDialogBaumassnahme(db, QString(), 1, parent)); }},
+        {"Voreinstellungen", [&] { return Form(new CDialogStandard(db, DbFolder(), parent)); }},
+        {"Bauleistung", [&] {
+             return Form(new CDialogBauleistung(db, QString(), SheetRows::kWorkItem,
+                                                LeseGemesseneSchichten(db, SheetRows::kWorkItem), parent));
+         }},
+        {"Objekt", [&] {
+             return Form(new CDialogBauleistungObjekt(db, QString(), -1, false, true,
+                                                      QStringLiteral("li ; mi ; re"), parent));
+         }},
+        {"WeitereEinstellungen", [&] { return Form(new CDialogBauleistungWeitereEinstellungen(db, bauleistung, parent)); }},
+        {"AbrBereich", [&] { return Form(new CDialogAbrBereichBearbeiten(db, auswertung, -1, QString(), parent)); }},
+        {"Ausgleich", [&] { return Form(new CDialogAusgleich(db, ausgleich, vonHand, parent)); }},
+        {"OrtDatum", [&] { return Form(new CDialogAuswertung(db, QStringLiteral("Kiel"), 0, parent)); }},
+        {"Bemerkungen", [&] { return Form(new CDialogBemerkungen(db, auswertung, parent)); }},
+        {"Umbenennen", [&] { return Form(new CDialogBMUmbenennen(parent)); }},
+    };
+    const auto expectNamed = [](QWidget& form) {
+        QSet<QString> namen;
+        for (QWidget* feld : Textfelder(form)) {
+            const QString name = Feldname(*feld);
+            EXPECT_FALSE(name.isEmpty()) << feld->objectName().toStdString();
+            EXPECT_FALSE(namen.contains(name)) << name.toStdString();
+            namen.insert(name);
+        }
+    };
+    for (const auto& [name, make] : formen) {
+        SCOPED_TRACE(name);
+        const Form form = make();
+        expectNamed(*form);
+    }
+    SCOPED_TRACE("Aufmassblatt");
+    m_app->SwitchView(4);
+    auto* view = dynamic_cast<CViewAufmass2*>(Frame().GetActiveView());
+    ASSERT_NE(view, nullptr);
+    // Station, date, place and remarks, the calibration date as well.
+    EXPECT_EQ(Textfelder(*view->Form().m_pForm).size(), 6u);
+    expectNamed(*view->Form().m_pForm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, TypedTextsInWindowsTest, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& info) {
                              return std::string(info.param.name);
                          });
