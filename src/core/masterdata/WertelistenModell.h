@@ -64,8 +64,8 @@ public:
     void Commit(const QStringList& eingaben);
 
     // Whether the shown row may be left: shows the refusal of a number or a
-    // text not taken, the empty-field or duplicate message and returns false. GetFehlerFeld then names the field to
-    // focus (-1: none).
+    // text not taken, the empty-field or duplicate message and returns
+    // false. GetFehlerFeld then names the field to focus (-1: none).
     bool Validate();
     int GetFehlerFeld() const { return m_nFehlerFeld; }
 

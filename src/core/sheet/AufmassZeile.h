@@ -58,10 +58,10 @@ public:
     // position it may not be stored with (IsStorablePosition), whose value
     // is no value (MesswertZelle), or whose remark holds a character the
     // program's files cannot hold (FremdesZeichen): its refusal, naming the
-    // row as the user sees it (the number its "Nr." column shows, else "Die Zeile ohne
-    // Nr.", with station and position) and a cell by its column's heading,
-    // has been shown and is in `fehler`; `zeilen` is then incomplete and
-    // must not be stored.
+    // row as the user sees it (the number its "Nr." column shows, else "Die
+    // Zeile ohne Nr.", with station and position) and a cell by its
+    // column's heading, has been shown and is in `fehler`; `zeilen` is then
+    // incomplete and must not be stored.
     bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
                      Ablehnung& fehler) const;
 

@@ -321,7 +321,8 @@ TEST_F(AufmassZeileTest, ARemarkTheFilesCannotHoldIsMarked)
     const AufmassKontext kontext = m_sheet.Kontext();
     const AufmassZeile zeile(kontext);
     m_grid.SetItemTextMarked(4, kWert1, QStringLiteral("3"));
-    for (const auto& [typed, marked] : {std::pair{"Riss ≤ 2 mm", true}, std::pair{"Riss 2 mm €", false}}) {
+    for (const auto& [typed, marked] :
+         {std::pair{"Riss ≤ 2 mm", true}, std::pair{"Riss 2 mm €", false}}) {
         SCOPED_TRACE(typed);
         m_grid.SetItemTextMarked(4, kBemerkungen, QString::fromUtf8(typed));
         zeile.RecalcRow(m_grid, 4);

@@ -136,7 +136,8 @@ public:
                 "ZTV_Asphalt_ID = (SELECT min(ZTV_Asphalt_ID) FROM ZTV_Asphalt), "
                 "ZTVT_ID = (SELECT min(ZTVT_ID) FROM ZTVT), TPD_ID = (SELECT min(TPD_ID) FROM TPD)"));
             // Sorted before the built-in ones, so its editor opens on it.
-            db.m_db.Execute(QStringLiteral("INSERT INTO Gegenpol (Gegenpol_ID, Gegenpol) VALUES (11, 'A-Platte')"));
+            db.m_db.Execute(QStringLiteral(
+                "INSERT INTO Gegenpol (Gegenpol_ID, Gegenpol) VALUES (11, 'A-Platte')"));
         }
         ASSERT_TRUE(Start());
         Db().m_nBaumassnahmeID = 1;
@@ -330,8 +331,10 @@ TEST_F(TypedTextsTest, EveryFieldAFormChecksHasANameOfItsOwn)
              return Form(new CDialogBauleistungObjekt(db, QString(), -1, false, true,
                                                       QStringLiteral("li ; mi ; re"), parent));
          }},
-        {"WeitereEinstellungen", [&] { return Form(new CDialogBauleistungWeitereEinstellungen(db, bauleistung, parent)); }},
-        {"AbrBereich", [&] { return Form(new CDialogAbrBereichBearbeiten(db, auswertung, -1, QString(), parent)); }},
+        {"WeitereEinstellungen",
+         [&] { return Form(new CDialogBauleistungWeitereEinstellungen(db, bauleistung, parent)); }},
+        {"AbrBereich",
+         [&] { return Form(new CDialogAbrBereichBearbeiten(db, auswertung, -1, QString(), parent)); }},
         {"Ausgleich", [&] { return Form(new CDialogAusgleich(db, ausgleich, vonHand, parent)); }},
         {"OrtDatum", [&] { return Form(new CDialogAuswertung(db, QStringLiteral("Kiel"), 0, parent)); }},
         {"Bemerkungen", [&] { return Form(new CDialogBemerkungen(db, auswertung, parent)); }},

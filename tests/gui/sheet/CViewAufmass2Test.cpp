@@ -845,7 +845,8 @@ TEST_F(CViewAufmass2Test, APastedRemarkTheFilesCannotHoldIsRefusedByItsRow)
     EXPECT_TRUE(Grid().Model().IsItemMarked(kKopfzeilen, kBemerkungen));
     Grid().SetCurrentCell(kKopfzeilen, kWert1);
     m_view->OnOK();
-    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Zeile 1 (Station 0 + 000, li): ") + ablehnung});
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QStringLiteral("Zeile 1 (Station 0 + 000, li): ") + ablehnung});
     EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(kKopfzeilen, kBemerkungen));
     EXPECT_EQ(Dump(), before);
 
@@ -861,7 +862,8 @@ TEST_F(CViewAufmass2Test, APastedRemarkTheFilesCannotHoldIsRefusedByItsRow)
     EXPECT_EQ(Text(9, kBemerkungen), fremd);
     EXPECT_TRUE(Grid().Model().IsItemMarked(9, kBemerkungen));
     m_view->OnOK();
-    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("Zeile 7 (Station 0 + 070, li): ") + ablehnung});
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QStringLiteral("Zeile 7 (Station 0 + 070, li): ") + ablehnung});
     EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(9, kBemerkungen));
     EXPECT_EQ(Dump(), before);
 }
