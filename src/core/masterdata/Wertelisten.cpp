@@ -164,16 +164,17 @@ CZTVA ToZTVA(const WerteZeile& z)
 
 // ---- fields ----
 
-WertelistenFeld Text(const char* spalte)
+WertelistenFeld Text(const char* spalte, const char* name)
 {
     WertelistenFeld feld;
     feld.spalte = spalte;
+    feld.name = name;
     return feld;
 }
 
-WertelistenFeld LeerText(const char* spalte)
+WertelistenFeld LeerText(const char* spalte, const char* name)
 {
-    WertelistenFeld feld = Text(spalte);
+    WertelistenFeld feld = Text(spalte, name);
     feld.leerText = true;
     return feld;
 }
@@ -272,7 +273,7 @@ WertelistenTabelle Vorschrift(const char* tabelle, const char* idSpalte)
     t.idSpalte = idSpalte;
     t.mitEigeneDef = true;
     t.eingebaut = Eingebaut::NichtEigene;
-    t.felder = {Text("Vorschrift"), Text("Fassung")};
+    t.felder = {Text("Vorschrift", "Vorschrift"), Text("Fassung", "Fassung")};
     t.anzahlTexte = 2;
     return t;
 }
@@ -292,7 +293,8 @@ WertelistenTabelle Auftraggeber()
 {
     WertelistenTabelle t = Zeilenanhang("Auftraggeber", "Auftraggeber_ID",
                                         "AG1 COLLATE NOCASE, Auftraggeber_ID");
-    t.felder = {Text("AG1"), Text("AG2"), Text("AG3")};
+    t.felder = {Text("AG1", "Auftraggeber, Zeile 1"), Text("AG2", "Auftraggeber, Zeile 2"),
+                Text("AG3", "Auftraggeber, Zeile 3")};
     t.anzahlTexte = 3;
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateAG(ToAG(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteAG(id); };
@@ -319,7 +321,8 @@ WertelistenTabelle Auftragnehmer()
 {
     WertelistenTabelle t = Zeilenanhang("Auftragnehmer", "Auftragnehmer_ID",
                                         "AN1 COLLATE NOCASE, Auftragnehmer_ID");
-    t.felder = {Text("AN1"), Text("AN2"), Text("AN3")};
+    t.felder = {Text("AN1", "Auftragnehmer, Zeile 1"), Text("AN2", "Auftragnehmer, Zeile 2"),
+                Text("AN3", "Auftragnehmer, Zeile 3")};
     t.anzahlTexte = 3;
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateAN(ToAN(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteAN(id); };
@@ -346,11 +349,12 @@ WertelistenTabelle Geraetetyp()
 {
     WertelistenTabelle t = Zeilenanhang("Geraetetyp", "Geraetetyp_ID",
                                         "Geraetetyp COLLATE NOCASE, Geraetetyp_ID");
-    WertelistenFeld info = Text("Info");
+    WertelistenFeld info = Text("Info", "Hinweis");
     // The note stays editable on a used device and does not tell devices apart.
     info.sperrtBeiVerwendung = false;
     info.vergleichen = false;
-    t.felder = {LeerText("Geraetetyp"), Text("Geraetename"), Text("Lastcalib"), info};
+    t.felder = {LeerText("Geraetetyp", "Gerätetyp"), Text("Geraetename", "Gerätename"),
+                Text("Lastcalib", "Letzte Kalibrierung"), info};
     t.anzahlTexte = 4;
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateGeraetetyp(ToGeraetetyp(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteGeraetetyp(id); };
@@ -376,7 +380,7 @@ WertelistenTabelle Geraetetyp()
 
 WertelistenTabelle Gegenpol()
 {
-    WertelistenTabelle t = EinText("Gegenpol", "Gegenpol_ID", LeerText("Gegenpol"),
+    WertelistenTabelle t = EinText("Gegenpol", "Gegenpol_ID", LeerText("Gegenpol", "Gegenpol"),
                                    "Gegenpol COLLATE NOCASE, Gegenpol_ID");
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateGegenpol(ToGegenpol(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteGegenpol(id); };
@@ -405,7 +409,8 @@ WertelistenTabelle Gegenpol()
 
 WertelistenTabelle Messmethode()
 {
-    WertelistenTabelle t = EinText("Messmethode", "Messmethode_ID", LeerText("Messmethode"),
+    WertelistenTabelle t = EinText("Messmethode", "Messmethode_ID",
+                                   LeerText("Messmethode", "Messmethode"),
                                    "Messmethode COLLATE NOCASE, Messmethode_ID");
     t.aendern = [](CDb& db, const WerteZeile& z) {
         return db.UpdateMessmethode(ToMessmethode(z));
@@ -427,7 +432,7 @@ WertelistenTabelle Messmethode()
 
 WertelistenTabelle LageZurAchse()
 {
-    WertelistenTabelle t = EinText("Lage_zur_Achse", "LZA_ID", Text("LZA"),
+    WertelistenTabelle t = EinText("Lage_zur_Achse", "LZA_ID", Text("LZA", "Lage zur Achse"),
                                    "LZA COLLATE NOCASE, LZA_ID");
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateLZA(ToLZA(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteLZA(id); };
@@ -449,7 +454,7 @@ WertelistenTabelle LageZurAchse()
 WertelistenTabelle Ort()
 {
     // Places are listed in the order they were added.
-    WertelistenTabelle t = EinText("Ort", "Ort_ID", Text("Ort"), "Ort_ID");
+    WertelistenTabelle t = EinText("Ort", "Ort_ID", Text("Ort", "Ort"), "Ort_ID");
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateOrt(ToOrt(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteOrt(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddOrt(ToOrt(z)); };
@@ -466,7 +471,8 @@ WertelistenTabelle Ort()
 
 WertelistenTabelle QSNr()
 {
-    WertelistenTabelle t = EinText("QSNr", "QSNr_ID", Text("QSNr"), "QSNr COLLATE NOCASE, QSNr_ID");
+    WertelistenTabelle t = EinText("QSNr", "QSNr_ID", Text("QSNr", "Qualitätssicherungs-Nr."),
+                                   "QSNr COLLATE NOCASE, QSNr_ID");
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateQSNr(ToQSNr(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteQSNr(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddQSNr(ToQSNr(z)); };

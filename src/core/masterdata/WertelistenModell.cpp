@@ -3,6 +3,7 @@
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
 #include "core/model/StringHelpers.h"
+#include "core/model/Windows1252.h"
 #include "core/platform/DaoException.h"
 #include "core/platform/MessageBox.h"
 
@@ -87,7 +88,7 @@ void WertelistenModell::ShowCurrent()
         m_anzeige = AnzeigeFuer(*zeile);
     else if (!IsNewSlot())
         m_anzeige = QStringList(static_cast<int>(m_tabelle.felder.size()), QString());
-    // A refused number stays as typed until it is corrected.
+    // A refused number or text stays as typed until it is corrected.
     for (const auto& [feld, text] : m_abgelehnt)
         m_anzeige[feld] = text;
 }
@@ -236,12 +237,14 @@ void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder
             || (m_bVerwendet && feld.sperrtBeiVerwendung))
             continue;
         if (f < m_tabelle.anzahlTexte) {
+            if (!TakeRefusal(f, felder[f], Schreibbar(felder[f])))
+                continue;
             const QString text = TypedText(f, felder[f]);
             texteGeaendert |= text != neu.texte[f];
             neu.texte[f] = text;
         } else {
             const Eingabezahl gelesen = LeseWert(feld, felder[f]);
-            if (!TakeRefusal(f, felder[f], gelesen))
+            if (!TakeRefusal(f, felder[f], gelesen.Gelesen()))
                 continue;
             float& wert = neu.werte[static_cast<size_t>(f - m_tabelle.anzahlTexte)];
             const auto zahl = static_cast<float>(gelesen.wert);
@@ -280,12 +283,14 @@ bool WertelistenModell::AppendFromNewSlot(const QStringList& felder)
     const int anzahl = static_cast<int>(m_tabelle.felder.size());
     for (int f = 0; f < anzahl; ++f) {
         if (f < m_tabelle.anzahlTexte) {
-            zeile.texte << TypedText(f, felder[f]);
+            zeile.texte << (TakeRefusal(f, felder[f], Schreibbar(felder[f])) ? TypedText(f, felder[f])
+                                                                              : QString());
             continue;
         }
         const Eingabezahl gelesen = LeseWert(m_tabelle.felder[static_cast<size_t>(f)], felder[f]);
-        zeile.werte.push_back(TakeRefusal(f, felder[f], gelesen) ? static_cast<float>(gelesen.wert)
-                                                                : 0.0f);
+        zeile.werte.push_back(TakeRefusal(f, felder[f], gelesen.Gelesen())
+                                  ? static_cast<float>(gelesen.wert)
+                                  : 0.0f);
     }
     m_zeilen.push_back(std::move(zeile));
     return true;
@@ -298,14 +303,27 @@ QString WertelistenModell::TypedText(int feld, const QString& text) const
     return m_tabelle.schema ? NormalizeSchema(text) : text;
 }
 
-bool WertelistenModell::TakeRefusal(int feld, const QString& text, const Eingabezahl& gelesen)
+bool WertelistenModell::Schreibbar(const QString& text)
 {
-    if (gelesen.Gelesen()) {
+    return !FremdesZeichen(text).has_value();
+}
+
+bool WertelistenModell::TakeRefusal(int feld, const QString& text, bool gelesen)
+{
+    if (gelesen) {
         m_abgelehnt.erase(feld);
         return true;
     }
     m_abgelehnt[feld] = text;
     return false;
+}
+
+QString WertelistenModell::Ablehnung(int feld, const QString& text) const
+{
+    const WertelistenFeld& beschreibung = m_tabelle.felder[static_cast<size_t>(feld)];
+    if (feld >= m_tabelle.anzahlTexte)
+        return LeseWert(beschreibung, text).meldung;
+    return FremdesZeichenMeldung(QString::fromUtf8(beschreibung.name), *FremdesZeichen(text));
 }
 
 // ---- validation and ids ----
@@ -319,8 +337,7 @@ bool WertelistenModell::Validate()
         return true;
     if (!m_abgelehnt.empty()) {
         const auto& [feld, text] = *m_abgelehnt.begin();
-        ShowMessage(LeseWert(m_tabelle.felder[static_cast<size_t>(feld)], text).meldung,
-                    MsgIcon::Exclamation);
+        ShowMessage(Ablehnung(feld, text), MsgIcon::Exclamation);
         m_nFehlerFeld = feld;
         return false;
     }
@@ -474,7 +491,7 @@ bool WertelistenModell::Delete()
 
 bool WertelistenModell::SaveToDb()
 {
-    // A refused number is never written as what the row holds instead.
+    // A refused number or text is never written as what the row holds instead.
     if (!m_abgelehnt.empty()) {
         Validate();
         return false;

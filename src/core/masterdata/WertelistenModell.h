@@ -58,13 +58,14 @@ public:
     // take nothing; in the new slot text in a field that makes rows appends
     // one with the smallest free id. Afterwards the fields show the row again
     // in normal form (numbers with one decimal, schemes with " ; "). A
-    // number the field refuses (no number, or out of its range) is not
-    // taken and stays shown as typed; Validate then refuses the row.
+    // number the field refuses (no number, or out of its range) and a text
+    // with a character the program's files cannot hold are not taken and
+    // stay shown as typed; Validate then refuses the row.
     void Commit(const QStringList& eingaben);
 
-    // Whether the shown row may be left: shows the refused-number,
-    // empty-field or duplicate message and returns false. GetFehlerFeld then names the field to
-    // focus (-1: none).
+    // Whether the shown row may be left: shows the refusal of a number or a
+    // text not taken, the empty-field or duplicate message and returns
+    // false. GetFehlerFeld then names the field to focus (-1: none).
     bool Validate();
     int GetFehlerFeld() const { return m_nFehlerFeld; }
 
@@ -90,7 +91,7 @@ public:
     // rows no longer held deleted (defaults naming them set to none), new
     // rows added. On failure everything is rolled back, the failure has been
     // shown, the modified flag is as before and the rows stay held. Nothing
-    // is written while a refused number is shown.
+    // is written while a refused number or text is shown.
     bool SaveToDb();
 
 private:
@@ -107,8 +108,13 @@ private:
     // entry empty.
     QString TypedText(int feld, const QString& text) const;
     bool AppendFromNewSlot(const QStringList& felder);
-    // Keeps or forgets the refusal of a field's text; true when it was read.
-    bool TakeRefusal(int feld, const QString& text, const Eingabezahl& gelesen);
+    // A typed text the program's files can hold.
+    static bool Schreibbar(const QString& text);
+    // Keeps the field's text as refused, or forgets its refusal when it was
+    // read (`gelesen`); gives `gelesen`.
+    bool TakeRefusal(int feld, const QString& text, bool gelesen);
+    // Why the field's refused text was not taken.
+    QString Ablehnung(int feld, const QString& text) const;
     bool IsDuplicate(const WerteZeile& zeile) const;
     bool Used(int32_t id, Verwendung& verwendung) const;
     bool WriteBack(std::vector<int32_t>& geloescht);
@@ -123,6 +129,6 @@ private:
     // The shown row is used elsewhere (editors that show the use).
     bool m_bVerwendet = false;
     int m_nFehlerFeld = -1;
-    // The texts of refused numbers by field, shown until corrected.
+    // The texts of refused numbers and texts by field, shown until corrected.
     std::map<int, QString> m_abgelehnt;
 };

@@ -31,8 +31,10 @@ struct WertelistenFeld
     const char* spalte = nullptr;
     // A number shown with one decimal (empty for 0 or less); else a text.
     bool istWert = false;
-    // A number: how a refusal names the field, and the values it may take.
+    // How a refusal names the field (a typed number it cannot take, a typed
+    // character the program's files cannot hold).
     const char* name = "";
+    // A number: the values it may take.
     Zahlbereich bereich;
     // The value of a column-less field on every row read from the table.
     float konstante = 0;

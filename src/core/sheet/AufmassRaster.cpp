@@ -2,6 +2,7 @@
 
 #include "core/evaluation/CMessung.h"
 #include "core/model/BLObjektList.h"
+#include "core/model/Windows1252.h"
 #include "core/sheet/AufmassLeerzeilen.h"
 #include "core/sheet/AufmassZeile.h"
 
@@ -189,6 +190,8 @@ void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messun
         cells[kLage].stored = messung.m_strLZA;
     m_zeile.WriteValues(cells, messung);
     cells[kBemerkungen].text = messung.Bemerkungen;
+    // One the program's files cannot hold is refused by the store.
+    cells[kBemerkungen].marked = FremdesZeichen(messung.Bemerkungen).has_value();
     // The pattern gave the row its position: the user picks one only where
     // it has none.
     AufmassZeile::ApplyEditable(cells, messung.m_strLZA.isEmpty() ? zustaende.ohneMuster

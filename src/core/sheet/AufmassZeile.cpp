@@ -7,6 +7,7 @@
 #include "core/model/Messsystematik.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
+#include "core/model/Windows1252.h"
 #include "core/platform/MessageBox.h"
 #include "core/sheet/GridCells.h"
 #include "core/sheet/MesswertZelle.h"
@@ -127,6 +128,7 @@ QString ValueRefusal(MesswertZelle::Art art, const QString& text)
 }
 
 const QString kNichtGespeichert = QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.");
+const QString kSpalteBemerkungen = QStringLiteral("Bemerkungen");
 
 } // namespace
 
@@ -282,6 +284,10 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
                                 + ValueRefusal(art, text);
         return Ablehnung{row, kWert1 + i, meldung + kNichtGespeichert};
     }
+    if (const std::optional<char32_t> zeichen = FremdesZeichen(grid.GetItemText(row, kBemerkungen)))
+        return Ablehnung{row, kBemerkungen,
+                         RowPlace(grid, row, station, lage) + QStringLiteral(": ")
+                             + FremdesZeichenMeldung(kSpalteBemerkungen, *zeichen) + kNichtGespeichert};
     return std::nullopt;
 }
 
@@ -353,6 +359,10 @@ void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
         grid.SetItemMarked(row, column, !lesbar);
         readable = readable && lesbar;
     }
+    // A remark the program's files cannot hold stays as typed, marked, for
+    // the store to refuse by name.
+    if (!IsObjectRow(grid, row))
+        grid.SetItemMarked(row, kBemerkungen, FremdesZeichen(messung.Bemerkungen).has_value());
     if (readable) {
         WriteComputed(grid, row, messung);
         return;

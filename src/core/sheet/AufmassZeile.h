@@ -55,12 +55,13 @@ public:
     // planned row is an empty one, no measurement). False at the first
     // measurement row whose station is no station (no number, or 10,000 km
     // or more), that has no position where the scheme has positions or a
-    // position it may not be stored with (IsStorablePosition), or whose
-    // value is no value (MesswertZelle): its refusal, naming the row as the
-    // user sees it (the number its "Nr." column shows, else "Die Zeile ohne
-    // Nr.", with station and position) and a cell by its column's heading,
-    // has been shown and is in `fehler`; `zeilen` is then incomplete and
-    // must not be stored.
+    // position it may not be stored with (IsStorablePosition), whose value
+    // is no value (MesswertZelle), or whose remark holds a character the
+    // program's files cannot hold (FremdesZeichen): its refusal, naming the
+    // row as the user sees it (the number its "Nr." column shows, else "Die
+    // Zeile ohne Nr.", with station and position) and a cell by its
+    // column's heading, has been shown and is in `fehler`; `zeilen` is then
+    // incomplete and must not be stored.
     bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
                      Ablehnung& fehler) const;
 
@@ -70,7 +71,9 @@ public:
     // the values back as read (4,56 becomes 4,5, " 3.9 " 3,9) and the
     // thicknesses computed anew. A text that is no value ("abc", "-3",
     // "1.234,5", 1,000 cm or more) stays as typed and is marked like a
-    // station outside the sheet; the row then shows no thickness.
+    // station outside the sheet; the row then shows no thickness. A remark
+    // with a character the program's files cannot hold stays and is marked
+    // as well.
     void RecalcRow(GridAccess& grid, int row) const;
 
     // The row's position can be stored: none, one of the scheme, or the one

@@ -1,6 +1,7 @@
 #include "gui/dialogs/CDialogBaumassnahme.h"
 
 #include "gui/app/CWaitCursor.h"
+#include "gui/controls/Textfelder.h"
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_AG.h"
 #include "core/db/tables/CTable_AN.h"
@@ -39,9 +40,12 @@ void FillAddressCombo(CDb& db, QComboBox* combo, Line firstLine)
     }
 }
 
-QLabel* Label(const QString& text, QWidget* parent)
+// A label; with a buddy it names that field in messages.
+QLabel* Label(const QString& text, QWidget* parent, QWidget* buddy = nullptr)
 {
-    return new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 } // namespace
@@ -91,13 +95,13 @@ void CDialogBaumassnahme::BuildLayout()
     grid->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label(QStringLiteral("Name der Baumaßnahme:"), this));
+    layout->addWidget(Label(QStringLiteral("Name der Baumaßnahme:"), this, m_pName));
     layout->addWidget(m_pName);
     layout->addWidget(vorgaben);
-    layout->addWidget(Label(QStringLiteral("Bemerkungen (intern):"), this));
+    layout->addWidget(Label(QStringLiteral("Bemerkungen (intern):"), this, m_pBemerkungen));
     layout->addWidget(m_pBemerkungen);
     auto* kostenstelle = new QHBoxLayout;
-    kostenstelle->addWidget(Label(QStringLiteral("Kostenstelle:"), this));
+    kostenstelle->addWidget(Label(QStringLiteral("Kostenstelle:"), this, m_pKostenstelle));
     kostenstelle->addWidget(m_pKostenstelle, 1);
     layout->addLayout(kostenstelle);
     AddOkCancel(this, layout);
@@ -185,6 +189,8 @@ bool CDialogBaumassnahme::IsNameTaken(const QString& name)
 
 void CDialogBaumassnahme::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     const QString name = m_pName->text();
     if (name.isEmpty()) {
         ShowMessage(QString::fromUtf8("Sie müssen der Baumaßnahme einen Namen geben!"),

@@ -101,6 +101,7 @@ CDialogDbStd::CDialogDbStd(CDb& db, QWidget* parent)
     }
     for (size_t i = 0; i < m_pOptionen.size(); ++i)
         m_pOptionen[i]->setObjectName(QStringLiteral("checkOption%1").arg(1 << i));
+    m_pBaulosM2->setAccessibleName(QString::fromUtf8("Größe der Baulose (m²)"));
 }
 
 QGroupBox* CDialogDbStd::AdressenBox()

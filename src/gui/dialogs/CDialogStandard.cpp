@@ -3,6 +3,7 @@
 #include "gui/app/CWaitCursor.h"
 #include "gui/controls/DialogDataHelpers.h"
 #include "gui/controls/JCComboBox.h"
+#include "gui/controls/Textfelder.h"
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_Ort.h"
 #include "core/db/tables/CTable_Waehrung.h"
@@ -224,6 +225,8 @@ void CDialogStandard::OnZTVAChosen()
 
 void CDialogStandard::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     Standard_Data s = m_Standard;
     DDX_CBItemDataShort(true, m_pAG, s.AG_ID);
     DDX_CBItemDataShort(true, m_pAN, s.AN_ID);

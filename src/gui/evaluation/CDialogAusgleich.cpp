@@ -4,6 +4,7 @@
 #include "core/evaluation/AusgleichHandwerte.h"
 #include "core/model/Eingabezahl.h"
 #include "gui/controls/CDatumEdit.h"
+#include "gui/controls/Textfelder.h"
 #include "gui/evaluation/EditState.h"
 
 #include <QCheckBox>
@@ -127,8 +128,11 @@ void CDialogAusgleich::BuildLayout()
     auto addZeile = [&](int row, const QString& label, const Zeile& z) {
         tabelle->addWidget(new QLabel(label, this), row, 0);
         QLineEdit* const edits[] = {z.name, z.soll, z.ist, z.mehr, z.minder, z.ad};
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < 6; ++c) {
+            // Named by its row and column, as the table shows them.
+            edits[c]->setAccessibleName(label + QStringLiteral(", ") + QString::fromUtf8(koepfe[c + 1]));
             tabelle->addWidget(edits[c], row, c + 1);
+        }
     };
     for (int r = 0; r < kSchichten; ++r) {
         m_Schichten[r] = MakeZeile(QString::fromLatin1(kSchichtZeilen[r].key));
@@ -149,6 +153,7 @@ void CDialogAusgleich::BuildLayout()
     for (int i = 0; i < CAusgleich::kMaxTexte; ++i) {
         m_Bemerkungen[i] = new QLineEdit(bemerkungen);
         m_Bemerkungen[i]->setObjectName(QStringLiteral("bemerkung%1").arg(i + 1));
+        m_Bemerkungen[i]->setAccessibleName(QStringLiteral("Bemerkungen, Zeile %1").arg(i + 1));
         m_Bemerkungen[i]->setMinimumWidth(500);
         bemerkungenLayout->addWidget(m_Bemerkungen[i], i % 6, i / 6);
     }
@@ -170,9 +175,13 @@ void CDialogAusgleich::BuildLayout()
     m_pDatum = new CDatumEdit(this);
     m_pDatum->setObjectName(QStringLiteral("datum"));
     auto* ortDatum = new QGridLayout;
-    ortDatum->addWidget(new QLabel(QStringLiteral("Ort"), this), 0, 0);
+    auto* ortLabel = new QLabel(QStringLiteral("Ort"), this);
+    ortLabel->setBuddy(m_pOrt);
+    auto* datumLabel = new QLabel(QStringLiteral("Datum"), this);
+    datumLabel->setBuddy(m_pDatum);
+    ortDatum->addWidget(ortLabel, 0, 0);
     ortDatum->addWidget(m_pOrt, 0, 1);
-    ortDatum->addWidget(new QLabel(QStringLiteral("Datum"), this), 1, 0);
+    ortDatum->addWidget(datumLabel, 1, 0);
     ortDatum->addWidget(m_pDatum, 1, 1, Qt::AlignLeft);
 
     auto* neu = new QPushButton(QStringLiteral("Neu berechnen"), this);
@@ -361,6 +370,8 @@ bool CDialogAusgleich::TakeHandValues()
 
 void CDialogAusgleich::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     // A date that cannot be read is not stored as any other.
     if (!m_pDatum->Check())
         return;

@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "gui/controls/CDatumEdit.h"
+#include "gui/controls/Textfelder.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,6 +37,8 @@ CDialogAuswertung::CDialogAuswertung(CDb& db, const QString& ort, qint64 datum, 
 
 void CDialogAuswertung::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     if (!m_pDatum->Check())
         return;
     m_strOrt = m_pOrt->text();

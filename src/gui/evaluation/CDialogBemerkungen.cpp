@@ -5,6 +5,8 @@
 #include "core/evaluation/CAuswertung.h"
 #include "core/evaluation/CMesspunkt.h"
 #include "core/evaluation/CMessung.h"
+#include "core/model/Windows1252.h"
+#include "gui/controls/Textfelder.h"
 #include "gui/evaluation/EditState.h"
 
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,7 +56,12 @@ CDialogBemerkungen::CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    connect(m_pBemerkung, &QLineEdit::editingFinished, this, [this] { Speichern(); });
+    // Leaving the field stores a remark the program's files can hold; OK or
+    // another point refuses any other, once, with the message.
+    connect(m_pBemerkung, &QLineEdit::editingFinished, this, [this] {
+        if (!FremdesZeichen(m_pBemerkung->text()))
+            Speichern();
+    });
     connect(m_pPunkt, &QComboBox::currentIndexChanged, this, &CDialogBemerkungen::OnAuswahl);
     // An index beyond the list leaves no entry chosen.
     const int gemerkt = g_nIndex;
@@ -64,7 +72,12 @@ CDialogBemerkungen::CDialogBemerkungen(CDb& db, CAuswertung& auswertung, QWidget
 
 void CDialogBemerkungen::OnAuswahl(int index)
 {
-    Speichern();
+    if (!Speichern()) {
+        // The remark that was not stored stays with its point, for another try.
+        const QSignalBlocker quiet(m_pPunkt);
+        m_pPunkt->setCurrentIndex(m_pPunkt->findData(m_nZeile));
+        return;
+    }
     g_nIndex = index;
     m_nZeile = index < 0 ? -1 : m_pPunkt->itemData(index).toInt();
     const QString bemerkung =
@@ -83,6 +96,8 @@ bool CDialogBemerkungen::Speichern()
     const QString text = m_pBemerkung->text();
     if (text == zeile.m_strBemerkung)
         return true;
+    if (!TexteSchreibbar(*this))
+        return false;
     const int32_t bauleistungId = m_a.m_Bauleistung.Bauleistung_ID;
     const auto lfdNr = static_cast<float>(zeile.GetLfdNrGanz());
     // The point keeps the remark, and so does the measurement the evaluation,

@@ -2,7 +2,8 @@
 // Edits the remark of each measuring point of the evaluation. A remark is
 // stored in its point as soon as the field is left (or the dialog closed
 // with OK), not at the end; the point chosen last is chosen again on the next
-// opening during the same run.
+// opening during the same run. A remark with a character the program's
+// files cannot hold is not stored: OK or choosing another point refuses it.
 
 #include <QDialog>
 
@@ -28,9 +29,12 @@ public:
     static int GetGemerkterIndex();
 
 private:
+    // Shows the remark of the chosen entry once the one shown is stored; a
+    // remark that could not be stored keeps its own entry chosen.
     void OnAuswahl(int index);
     // Stores the text of the remark field into the row it shows and its point,
-    // when it differs; false when the point could not be written (shown).
+    // when it differs; false when it holds a character the program's files
+    // cannot hold or the point could not be written (shown).
     bool Speichern();
 
     CDb& m_db;

@@ -1,6 +1,7 @@
 #include "gui/exchange/CDialogBMUmbenennen.h"
 
 #include "core/platform/MessageBox.h"
+#include "gui/controls/Textfelder.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -57,6 +58,8 @@ void CDialogBMUmbenennen::showEvent(QShowEvent* event)
 
 void CDialogBMUmbenennen::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     m_strNeu = m_neu->text();
     // A project without a name is one the project dialog would not store.
     if (m_strNeu.isEmpty()) {

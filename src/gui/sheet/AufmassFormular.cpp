@@ -79,6 +79,8 @@ AufmassFormular::AufmassFormular(QWidget* form) : m_pForm(form)
         station->setFixedWidth(dlu.X(60));
         station->setAlignment(Qt::AlignRight);
     }
+    m_pStationVon->setAccessibleName(QStringLiteral("Station (Anfang)"));
+    m_pStationBis->setAccessibleName(QStringLiteral("Station (Ende)"));
     m_pDatum = NewDateEdit("Datum", form);
     m_pOrt = new QLineEdit(form);
     m_pOrt->setMinimumWidth(dlu.X(150));

@@ -5,6 +5,7 @@
 #include "gui/app/CWaitCursor.h"
 #include "gui/controls/CDatumEdit.h"
 #include "gui/controls/DialogDataHelpers.h"
+#include "gui/controls/Textfelder.h"
 #include "core/db/CDb.h"
 #include "core/platform/MessageBox.h"
 #include "core/sheet/AufmassBereich.h"
@@ -117,6 +118,8 @@ bool CViewAufmass2::SaveAufmassblatt()
     }
     // The cell being typed in is part of what is stored.
     CommitPendingEdit();
+    if (!TexteSchreibbar(*m_form.m_pForm))
+        return false;
     // A date that cannot be read keeps the sheet from being stored.
     if (!m_form.m_pDatum->Check() || !m_form.m_pKalibrierung->Check())
         return false;

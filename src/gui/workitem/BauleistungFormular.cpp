@@ -44,9 +44,12 @@ QGroupBox* RadioPair(QDialog* dialog, const QString& title, QRadioButton* a, QRa
     return group;
 }
 
-QLabel* Label(QDialog* dialog, const QString& text)
+// A label; with a buddy it names that field in messages.
+QLabel* Label(QDialog* dialog, const QString& text, QWidget* buddy = nullptr)
 {
-    return new QLabel(text, dialog);
+    auto* label = new QLabel(text, dialog);
+    label->setBuddy(buddy);
+    return label;
 }
 
 } // namespace
@@ -108,11 +111,12 @@ BauleistungFormular::BauleistungFormular(QDialog* dialog)
         edit->setMinimumWidth(100);
     for (QLineEdit* edit : soll)
         edit->setFixedWidth(70);
+    rautiefe->setAccessibleName(QStringLiteral("Rautiefe"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(Label(dialog, QStringLiteral("Name der Baumaßnahme:")));
     left->addWidget(baumassnahme);
-    left->addWidget(Label(dialog, QStringLiteral("Name der Bauleistung:")));
+    left->addWidget(Label(dialog, QStringLiteral("Name der Bauleistung:"), name));
     left->addWidget(name);
     auto* schema = new QGridLayout;
     schema->addWidget(Label(dialog, QStringLiteral("Schema \"Lage zur Achse\":")), 0, 0);
@@ -127,7 +131,7 @@ BauleistungFormular::BauleistungFormular(QDialog* dialog)
     left->addStretch();
 
     auto* right = new QVBoxLayout;
-    right->addWidget(Label(dialog, QStringLiteral("Bemerkungen:")));
+    right->addWidget(Label(dialog, QStringLiteral("Bemerkungen:"), bemerkungen));
     bemerkungen->setFixedHeight(80);
     right->addWidget(bemerkungen);
     right->addWidget(BuildObjekte(dialog), 1);
@@ -154,13 +158,13 @@ QGroupBox* BauleistungFormular::BuildStationierung(QDialog* dialog)
 {
     auto* box = new QGroupBox(dialog);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(Label(dialog, QStringLiteral("Anfang:")), 0, 0);
+    grid->addWidget(Label(dialog, QStringLiteral("Anfang:"), anfang), 0, 0);
     grid->addWidget(anfang, 0, 1);
     grid->addWidget(Label(dialog, QStringLiteral("[km]")), 0, 2);
-    grid->addWidget(Label(dialog, QStringLiteral("Ende:")), 1, 0);
+    grid->addWidget(Label(dialog, QStringLiteral("Ende:"), ende), 1, 0);
     grid->addWidget(ende, 1, 1);
     grid->addWidget(Label(dialog, QStringLiteral("[km]")), 1, 2);
-    grid->addWidget(Label(dialog, QStringLiteral("Stationsabstand:")), 2, 0);
+    grid->addWidget(Label(dialog, QStringLiteral("Stationsabstand:"), abstand), 2, 0);
     grid->addWidget(abstand, 2, 1);
     grid->addWidget(Label(dialog, QStringLiteral("[m]")), 2, 2);
     grid->addWidget(rautiefeOK, 3, 0);
@@ -192,7 +196,9 @@ QGroupBox* BauleistungFormular::BuildSchichten(QDialog* dialog)
     for (const Row& row : rows) {
         grid->addWidget(Label(dialog, QString::fromUtf8(row.label)), r, 0);
         grid->addWidget(mischung[static_cast<size_t>(row.schicht)], r, 1);
-        grid->addWidget(soll[static_cast<size_t>(row.schicht)], r, 2);
+        QLineEdit* sollDicke = soll[static_cast<size_t>(row.schicht)];
+        sollDicke->setAccessibleName(QStringLiteral("Solldicke ") + QString::fromUtf8(row.label));
+        grid->addWidget(sollDicke, r, 2);
         grid->addWidget(Label(dialog, QStringLiteral("[cm]")), r, 3);
         ++r;
     }

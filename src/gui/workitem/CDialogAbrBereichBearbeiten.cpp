@@ -5,6 +5,7 @@
 #include "core/db/tables/CTable_AG.h"
 #include "core/workitem/AbrBereichZeilen.h"
 #include "gui/controls/DialogDataHelpers.h"
+#include "gui/controls/Textfelder.h"
 #include "gui/dialogs/DialogWidgets.h"
 #include "core/model/Eingabezahl.h"
 #include "gui/workitem/LfdNrListModel.h"
@@ -63,6 +64,8 @@ void CDialogAbrBereichBearbeiten::BuildLayout()
     m_pBis->setObjectName(QStringLiteral("comboBis"));
     m_pAnfang->setAlignment(Qt::AlignCenter);
     m_pEnde->setAlignment(Qt::AlignCenter);
+    m_pAnfang->setAccessibleName(QStringLiteral("Stationierung Anfang"));
+    m_pEnde->setAccessibleName(QStringLiteral("Stationierung Ende"));
     m_pName->setMinimumWidth(260);
 
     auto* left = new QVBoxLayout;
@@ -72,7 +75,9 @@ void CDialogAbrBereichBearbeiten::BuildLayout()
     left->addWidget(m_pAG);
     left->addWidget(m_pAG2);
     left->addWidget(m_pAG3);
-    left->addWidget(new QLabel(QStringLiteral("Kostenstelle"), this));
+    auto* kostenstelle = new QLabel(QStringLiteral("Kostenstelle"), this);
+    kostenstelle->setBuddy(m_pKostenstelle);
+    left->addWidget(kostenstelle);
     left->addWidget(m_pKostenstelle);
     left->addStretch();
 
@@ -281,6 +286,8 @@ bool CDialogAbrBereichBearbeiten::CompleteRange()
 
 void CDialogAbrBereichBearbeiten::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     ReadFields();
     if (!CheckStationEdits({{m_pAnfang, "Stationierung Anfang"}, {m_pEnde, "Stationierung Ende"}},
                            true))

@@ -4,6 +4,7 @@
 #include "gui/controls/CListObjekte.h"
 #include "gui/controls/DialogDataHelpers.h"
 #include "gui/controls/JComboBox.h"
+#include "gui/controls/Textfelder.h"
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_LZA.h"
 #include "core/workitem/BauleistungSpeichern.h"
@@ -526,6 +527,8 @@ void CDialogBauleistung::FocusField(BauleistungFeld feld)
 
 bool CDialogBauleistung::SaveBauleistung()
 {
+    if (!TexteSchreibbar(*this))
+        return false;
     CBauleistung& b = m_Bauleistung;
     b.Bemerkungen = m_form.bemerkungen->toPlainText();
     b.RautiefeOK = m_form.rautiefeOK->isChecked();

@@ -1,6 +1,7 @@
 #include "gui/workitem/CDialogBauleistungObjekt.h"
 
 #include "core/db/CDb.h"
+#include "gui/controls/Textfelder.h"
 #include "gui/dialogs/DialogWidgets.h"
 #include "core/model/CBauleistung.h"
 #include "core/model/CKonvert.h"
@@ -16,6 +17,14 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A label that names its field in messages.
+QLabel* Label(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
 
 QStringList TrimmedFields(const QString& text)
 {
@@ -70,10 +79,10 @@ void CDialogBauleistungObjekt::BuildLayout()
 
     auto* station = new QGroupBox(QStringLiteral("Station"), this);
     auto* grid = new QGridLayout(station);
-    grid->addWidget(new QLabel(QStringLiteral("Anfang:"), station), 0, 0);
+    grid->addWidget(Label(QStringLiteral("Anfang:"), m_pAnfang, station), 0, 0);
     grid->addWidget(m_pAnfang, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("[km]"), station), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Ende:"), station), 1, 0);
+    grid->addWidget(Label(QStringLiteral("Ende:"), m_pEnde, station), 1, 0);
     grid->addWidget(m_pEnde, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("[km]"), station), 1, 2);
 
@@ -88,9 +97,9 @@ void CDialogBauleistungObjekt::BuildLayout()
     row->addWidget(messwerte);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Name des Objekts:"), this));
+    layout->addWidget(Label(QStringLiteral("Name des Objekts:"), m_pName, this));
     layout->addWidget(m_pName);
-    layout->addWidget(new QLabel(QStringLiteral("Schema \"Lage zur Achse\":"), this));
+    layout->addWidget(Label(QStringLiteral("Schema \"Lage zur Achse\":"), m_pLZA, this));
     layout->addWidget(m_pLZA);
     layout->addLayout(row);
     AddOkCancel(this, layout);
@@ -206,6 +215,8 @@ bool CDialogBauleistungObjekt::Refuse(const QString& message, QWidget* focus)
 
 void CDialogBauleistungObjekt::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     if (m_pName->text().isEmpty()) {
         Refuse(QString::fromUtf8("Sie müssen dem Objekt einen Namen geben!"), m_pName);
         return;

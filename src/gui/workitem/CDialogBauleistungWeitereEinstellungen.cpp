@@ -3,6 +3,7 @@
 #include "gui/app/CWaitCursor.h"
 #include "gui/controls/DialogDataHelpers.h"
 #include "gui/controls/JCComboBox.h"
+#include "gui/controls/Textfelder.h"
 #include "core/db/CDb.h"
 #include "core/workitem/ZTVTVorgabe.h"
 #include "gui/dialogs/DialogWidgets.h"
@@ -38,6 +39,10 @@ CDialogBauleistungWeitereEinstellungen::CDialogBauleistungWeitereEinstellungen(
     for (size_t i = 0; i < m_pOZLabel.size(); ++i) {
         m_pOZLabel[i] = new QLabel(names[i], this);
         m_pOZLabel[i]->setObjectName(QString::fromLatin1(labelNames[i]));
+        // Named by the layer beside it, or by its number where there is none.
+        m_pOZ[i]->setAccessibleName(names[i].isEmpty()
+                                        ? QStringLiteral("Ordnungszahl %1").arg(i + 1)
+                                        : QStringLiteral("Ordnungszahl (%1)").arg(names[i]));
     }
     BuildLayout();
     connect(m_pZTVA, &QComboBox::activated, this,
@@ -67,7 +72,9 @@ void CDialogBauleistungWeitereEinstellungen::BuildLayout()
         ++r;
     }
     auto* kostenstelle = new QGridLayout;
-    kostenstelle->addWidget(new QLabel(QStringLiteral("Kostenstelle"), this), 0, 0);
+    auto* kostenstelleLabel = new QLabel(QStringLiteral("Kostenstelle"), this);
+    kostenstelleLabel->setBuddy(m_pKostenstelle);
+    kostenstelle->addWidget(kostenstelleLabel, 0, 0);
     kostenstelle->addWidget(m_pKostenstelle, 1, 0);
 
     auto* left = new QVBoxLayout;
@@ -125,6 +132,8 @@ void CDialogBauleistungWeitereEinstellungen::OnZTVAChosen()
 
 void CDialogBauleistungWeitereEinstellungen::accept()
 {
+    if (!TexteSchreibbar(*this))
+        return;
     CBaulos baulos;
     if (!ReadBaulos(baulos))
         return;

@@ -478,6 +478,82 @@ TEST_F(WertelistenRegeln, ANewRowStartsEmptyAndHoldsExactlyWhatIsTyped)
     }
 }
 
+// ---- characters the program's files cannot hold ----
+
+struct FremdCase
+{
+    WertelistenTabelle (*tabelle)();
+    const char* rows;  // SQL before the editor opens; none: it opens on its new slot
+    const char* dump;  // table and id column of the dump
+    const char* idColumn;
+    int feld;
+    const char* name;  // how the refusal names the field
+};
+
+const FremdCase kFremdCases[] = {
+    {&Wertelisten::Auftraggeber, "INSERT INTO Auftraggeber VALUES (0, 'Land', 'Amt', 'Kiel')",
+     "Auftraggeber", "Auftraggeber_ID", 1, "Auftraggeber, Zeile 2"},
+    {&Wertelisten::Geraetetyp,
+     "INSERT INTO Geraetetyp (Geraetetyp_ID, Geraetetyp, Geraetename, Lastcalib, Info) "
+     "VALUES (0, 'MIT', 'Scan', '2023', 'alt')",
+     "Geraetetyp", "Geraetetyp_ID", 3, "Hinweis"},
+    {&Wertelisten::Gegenpol, nullptr, "Gegenpol", "Gegenpol_ID", 0, "Gegenpol"},
+    {&Wertelisten::ZTVT, "INSERT INTO ZTVT (ZTVT_ID, Vorschrift, Fassung, eigene_Def, ED_ATS, AD_ATS) "
+     "VALUES (0, 'Eigene', '07', 1, 3, 10)",
+     "ZTVT", "ZTVT_ID", 1, "Fassung"},
+};
+
+TEST_F(WertelistenRegeln, ATypedCharacterTheFilesLackIsNotTakenAndNamesTheField)
+{
+    const QString fremd = QString::fromUtf8("Straße Łódź");
+    for (const FremdCase& c : kFremdCases) {
+        SCOPED_TRACE(c.name);
+        m_messages.Clear();
+        Sql(QStringLiteral("DELETE FROM \"%1\"").arg(QLatin1String(c.dump)));
+        if (c.rows)
+            Sql(QString::fromUtf8(c.rows));
+        const QString before = Dump(c.dump, c.idColumn);
+        auto model = Open(c.tabelle);
+        EXPECT_EQ(model->IsNewSlot(), c.rows == nullptr);
+        QStringList typed = model->Anzeige();
+        typed[c.feld] = fremd;
+        Type(*model, typed);
+        Leave(*model);
+        EXPECT_EQ(model->Anzeige()[c.feld], fremd);
+        EXPECT_FALSE(model->Validate());
+        EXPECT_EQ(model->GetFehlerFeld(), c.feld);
+        const QString refusal = QString::fromUtf8("Das Eingabefeld \"%1\" enthält das Zeichen \"Ł\" "
+                                                  "(U+0141),\ndas die Dateien des Programms (Archiv, "
+                                                  "CSV) nicht aufnehmen können.\n\nBitte ersetzen Sie "
+                                                  "das Zeichen.")
+                                    .arg(QString::fromUtf8(c.name));
+        EXPECT_EQ(m_messages.Texts(), QStringList{refusal});
+        EXPECT_FALSE(model->Next());
+        EXPECT_FALSE(model->SaveToDb());
+        EXPECT_EQ(Dump(c.dump, c.idColumn), before);
+        // Corrected, the row is taken and stored as typed.
+        typed[c.feld] = QString::fromUtf8("Straße Lodz € „1“");
+        Type(*model, typed);
+        EXPECT_TRUE(model->Validate());
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_TRUE(Dump(c.dump, c.idColumn).contains(QString::fromUtf8("Straße Lodz € „1“")));
+    }
+}
+
+TEST_F(WertelistenRegeln, EveryTextFieldHasANameForItsRefusal)
+{
+    for (WertelistenTabelle (*tabelle)() :
+         {&Wertelisten::Auftraggeber, &Wertelisten::Auftragnehmer, &Wertelisten::Geraetetyp,
+          &Wertelisten::Gegenpol, &Wertelisten::Messmethode, &Wertelisten::LageZurAchse,
+          &Wertelisten::Ort, &Wertelisten::QSNr, &Wertelisten::TPD, &Wertelisten::ZTVT,
+          &Wertelisten::ZTVA}) {
+        const WertelistenTabelle t = tabelle();
+        SCOPED_TRACE(t.tabelle);
+        for (int f = 0; f < t.anzahlTexte; ++f)
+            EXPECT_STRNE(t.felder[static_cast<size_t>(f)].name, "") << f;
+    }
+}
+
 // ---- write-back ----
 
 TEST_F(WertelistenRegeln, AFailureInTheWriteBackLeavesTheFileAndTheRows)

@@ -179,6 +179,11 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
          "Messwerte müssen mindestens 0 und kleiner als 1.000 cm sein."},
         {"999,9 cm", kWert1 + 1, "999,9", ""},
         {"missing value", kWert1 + 1, "#", ""},
+        {"remark the files cannot hold", kBemerkungen, "Kern Łódź",
+         "Die Zeile ohne Nr. (Station 0 + 050, li): Das Eingabefeld \"Bemerkungen\" enthält das "
+         "Zeichen \"Ł\" (U+0141),\ndas die Dateien des Programms (Archiv, CSV) nicht aufnehmen "
+         "können.\n\nBitte ersetzen Sie das Zeichen."},
+        {"remark the files hold", kBemerkungen, "Müßig 5 €; \"Maß\" Ø „ä“\t\\", ""},
     };
     const AufmassKontext kontext = m_sheet.Kontext();
     const AufmassZeile zeile(kontext);
@@ -307,6 +312,30 @@ TEST_F(AufmassZeileTest, AMeasurementWithoutAPositionIsRefused)
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_FLOAT_EQ(zeilen[0].m_fStation, 0.2f);
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A remark with a character the program's files cannot hold is marked as
+// soon as it is typed or loaded, and no longer once it is corrected.
+TEST_F(AufmassZeileTest, ARemarkTheFilesCannotHoldIsMarked)
+{
+    const AufmassKontext kontext = m_sheet.Kontext();
+    const AufmassZeile zeile(kontext);
+    m_grid.SetItemTextMarked(4, kWert1, QStringLiteral("3"));
+    for (const auto& [typed, marked] :
+         {std::pair{"Riss ≤ 2 mm", true}, std::pair{"Riss 2 mm €", false}}) {
+        SCOPED_TRACE(typed);
+        m_grid.SetItemTextMarked(4, kBemerkungen, QString::fromUtf8(typed));
+        zeile.RecalcRow(m_grid, 4);
+        EXPECT_EQ(m_grid.GetItemText(4, kBemerkungen), QString::fromUtf8(typed));
+        EXPECT_EQ(m_grid.IsItemMarked(4, kBemerkungen), marked);
+        EXPECT_EQ(m_grid.GetItemText(4, kDS), QStringLiteral("3,0"));
+    }
+    const GridCells geladen = AufmassRaster(kontext).Fill(
+        {MakeMessung(1, 0.0f, QStringLiteral("li"), {4.5f, 0, 0, 0, 0}, QString::fromUtf8("中")),
+         MakeMessung(2, 0.0f, QStringLiteral("mi"), {4.5f, 0, 0, 0, 0}, QString::fromUtf8("Maß"))},
+        BLObjektList(), 0);
+    EXPECT_TRUE(geladen.IsItemMarked(kKopfzeilen, kBemerkungen));
+    EXPECT_FALSE(geladen.IsItemMarked(kKopfzeilen + 1, kBemerkungen));
 }
 
 TEST_F(AufmassZeileTest, AValueOf1000CmOrMoreStaysAsTyped)

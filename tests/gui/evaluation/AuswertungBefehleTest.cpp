@@ -189,6 +189,42 @@ TEST_F(AuswertungBefehleTest, RemarkIsStoredWhenTheFieldIsLeft)
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
+// A remark with a character the program's files cannot hold is not stored
+// when the field is left; choosing another point refuses it, once, and
+// keeps its point with the text, as OK does.
+TEST_F(AuswertungBefehleTest, ARemarkTheFilesCannotHoldKeepsItsPoint)
+{
+    CDialogBemerkungen d(m_f.m_db, m_f.m_a);
+    ShowActive(&d);
+    auto* punkt = Find<QComboBox>(&d, "punkt");
+    punkt->setCurrentIndex(2);
+    QLineEdit* feld = Find<QLineEdit>(&d, "bemerkung");
+    const QString fremd = QString::fromUtf8("Kern ≤ 3 cm");
+    feld->setFocus();
+    feld->selectAll();
+    feld->insert(fremd);
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    EXPECT_EQ(m_f.m_a.m_Zeilen[3].m_strBemerkung, "bei km 1.025");
+    const QString refusal = QString::fromUtf8("Das Eingabefeld \"Bemerkungen\" enthält das Zeichen "
+                                              "\"≤\" (U+2264),\ndas die Dateien des Programms "
+                                              "(Archiv, CSV) nicht aufnehmen können.\n\nBitte "
+                                              "ersetzen Sie das Zeichen.");
+    punkt->setCurrentIndex(0);
+    EXPECT_EQ(m_messages.Texts(), QStringList{refusal});
+    EXPECT_EQ(punkt->currentIndex(), 2);
+    EXPECT_EQ(feld->text(), fremd);
+    EXPECT_EQ(d.focusWidget(), feld);
+    Click(&d, "ok");
+    EXPECT_EQ(m_messages.Texts(), (QStringList{refusal, refusal}));
+    EXPECT_TRUE(d.isVisible());
+    CMessung m;
+    m.Aufmassblatt_ID = 1;
+    m.LfdNr = 3;
+    ASSERT_TRUE(m_f.m_db.GetMessung(m, AuswertungFixture::kBL));
+    EXPECT_EQ(m.Bemerkungen, "bei km 1.025");
+}
+
 TEST_F(AuswertungBefehleTest, RemarkTakesFiftyCharactersTypedButKeepsALongerOne)
 {
     const QString lang(60, u'x');

@@ -826,6 +826,48 @@ TEST_F(CViewAufmass2Test, APastedPositionTheSchemeLacksIsRefusedByRowAndColumn)
                                            "4 0.07 re 4.6 0 0 0 0|", "5 0.08 li 4.3 0 0 0 0|"}));
 }
 
+// A pasted block or row comes in as it stands: a remark with a character
+// the program's files cannot hold is marked and keeps the sheet from being
+// stored, named by its row, until the user corrects it.
+TEST_F(CViewAufmass2Test, APastedRemarkTheFilesCannotHoldIsRefusedByItsRow)
+{
+    const QString fremd = QString::fromUtf8("Riss ≤ 2 mm");
+    const QString ablehnung = QString::fromUtf8(
+        "Das Eingabefeld \"Bemerkungen\" enthält das Zeichen \"≤\" (U+2264),\ndas die Dateien des "
+        "Programms (Archiv, CSV) nicht aufnehmen können.\n\nBitte ersetzen Sie das Zeichen.\n"
+        "Das Aufmaßblatt wurde nicht gespeichert.");
+    Load();
+    const QString before = Dump();
+    Grid().SetCurrentCell(kKopfzeilen, kBemerkungen);
+    SetClipboardText(fremd + QLatin1Char('\n'));
+    QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(kKopfzeilen, kBemerkungen), fremd);
+    EXPECT_TRUE(Grid().Model().IsItemMarked(kKopfzeilen, kBemerkungen));
+    Grid().SetCurrentCell(kKopfzeilen, kWert1);
+    m_view->OnOK();
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QStringLiteral("Zeile 1 (Station 0 + 000, li): ") + ablehnung});
+    EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(kKopfzeilen, kBemerkungen));
+    EXPECT_EQ(Dump(), before);
+
+    m_messages.Clear();
+    Load();
+    QStringList fields(kAnzahl - 1);
+    fields[kStation - 1] = QStringLiteral("0 + 070");
+    fields[kLage - 1] = QStringLiteral("li");
+    fields[kWert1 - 1] = QStringLiteral("4,6");
+    fields[kBemerkungen - 1] = fremd;
+    SetClipboardText(Grid().GetRowText(0) + QLatin1Char('\n') + fields.join(QLatin1Char('\t')));
+    RunMenu(2, 9);
+    EXPECT_EQ(Text(9, kBemerkungen), fremd);
+    EXPECT_TRUE(Grid().Model().IsItemMarked(9, kBemerkungen));
+    m_view->OnOK();
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QStringLiteral("Zeile 7 (Station 0 + 070, li): ") + ablehnung});
+    EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(9, kBemerkungen));
+    EXPECT_EQ(Dump(), before);
+}
+
 // A refusal names the row by the number the user sees in its "Nr." column,
 // not by its place among the grid's rows.
 TEST_F(CViewAufmass2Test, ARefusalNamesTheRowByItsNumber)
