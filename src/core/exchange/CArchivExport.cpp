@@ -121,8 +121,7 @@ QString CArchivExport::AskFileName()
     QString name;
     if (m_pDb->GetBaumassnahme(baumassnahme))
         name = baumassnahme.Name;
-    MakeFileName(name);
-    const QString path = CFileDialogExport(name + QStringLiteral(".edx")).DoModal();
+    const QString path = CFileDialogExport(ProposedFileName(name)).DoModal();
     if (path.isEmpty())
         return {};
     CDatei probe;
@@ -160,6 +159,22 @@ void CArchivExport::MakeFileName(QString& name)
         }
     }
     name = stem;
+}
+
+QString CArchivExport::ProposedFileName(const QString& projectName)
+{
+    // Every character of a stem is ASCII but "§", two bytes in UTF-8: 120
+    // of them and ".edx" stay within the 255 bytes every file system
+    // allows a name.
+    constexpr qsizetype kMaxStem = 120;
+    QString stem = projectName;
+    MakeFileName(stem);
+    while (stem.startsWith(u'.'))
+        stem.remove(0, 1);
+    stem.truncate(kMaxStem);
+    if (stem.isEmpty())
+        stem = QStringLiteral("Baumassnahme");
+    return stem + QStringLiteral(".edx");
 }
 
 bool CArchivExport::WriteFile(int32_t baumassnahmeId, const QString& path)

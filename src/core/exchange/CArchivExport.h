@@ -51,6 +51,12 @@ public:
     // or doubled "_".
     static void MakeFileName(QString& name);
 
+    // The name the save dialog proposes: the stem of the project's name
+    // (MakeFileName) without leading "." (a hidden file), cut to a length
+    // every file system takes, "Baumassnahme" when nothing is left, and
+    // ".edx".
+    static QString ProposedFileName(const QString& projectName);
+
     // Writes the archive of the project into the file at `path`; false
     // after an engine failure (shown), a text the file cannot hold
     // (FremderTextGefunden) or a failed write, the old file then kept.

@@ -113,7 +113,41 @@ TEST_F(ArchivExportTest, AsksWithTheExportDialogsTexts)
 
     CArchivExport missing(m_db);
     EXPECT_FALSE(missing.Export(42));
-    EXPECT_EQ(files.Requests()[1].fileName, QStringLiteral(".edx")) << "a missing project has no name";
+    EXPECT_EQ(files.Requests()[1].fileName, QStringLiteral("Baumassnahme.edx"))
+        << "a missing project has no name";
+}
+
+// The save dialog always opens with a name it can take: cut to a length
+// every file system allows (255 bytes), never hidden, never bare.
+TEST_F(ArchivExportTest, ProposedFileNameIsAlwaysUsable)
+{
+    struct Fall
+    {
+        QString name;
+        QString vorschlag;
+    };
+    const QString lang = QStringLiteral("Los 7 ") + QString(294, u'x');
+    const Fall faelle[] = {
+        {lang, QStringLiteral("Los_7_") + QString(114, u'x') + QStringLiteral(".edx")},
+        {QString(300, QChar(0xA7)), QString(120, QChar(0xA7)) + QStringLiteral(".edx")},
+        {QStringLiteral("#*?/\\\"<>|"), QStringLiteral("Baumassnahme.edx")},
+        {QStringLiteral("   "), QStringLiteral("Baumassnahme.edx")},
+        {QStringLiteral(".."), QStringLiteral("Baumassnahme.edx")},
+        {QStringLiteral(".NET Umbau"), QStringLiteral("NET_Umbau.edx")},
+        {QStringLiteral("Straßenbau Süd"), QStringLiteral("Strassenbau_Sued.edx")},
+    };
+    ScriptedFiles files;
+    int32_t id = 10;
+    for (const Fall& f : faelle) {
+        Sql(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name, Auftraggeber_ID, Auftragnehmer_ID) "
+                           "VALUES (?, ?, 0, 0)"),
+            {id, f.name});
+        EXPECT_FALSE(CArchivExport(m_db).Export(id));
+        EXPECT_EQ(files.Requests().back().fileName, f.vorschlag) << f.name.toStdString();
+        EXPECT_LE(files.Requests().back().fileName.toUtf8().size(), 255);
+        ++id;
+    }
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 // The export asks in the folder of the archive file chosen last and says in
