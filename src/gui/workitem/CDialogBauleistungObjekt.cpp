@@ -5,6 +5,7 @@
 #include "core/model/CBauleistung.h"
 #include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
+#include "core/model/LeererName.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/MessageBox.h"
 
@@ -206,7 +207,7 @@ bool CDialogBauleistungObjekt::Refuse(const QString& message, QWidget* focus)
 
 void CDialogBauleistungObjekt::accept()
 {
-    if (m_pName->text().isEmpty()) {
+    if (IstLeererName(m_pName->text())) {
         Refuse(QString::fromUtf8("Sie müssen dem Objekt einen Namen geben!"), m_pName);
         return;
     }
@@ -241,7 +242,7 @@ void CDialogBauleistungObjekt::accept()
     }
     if (!m_bMesswerte)
         m_pLZA->clear();
-    else if (m_pLZA->text().isEmpty()) {
+    else if (IstLeererName(m_pLZA->text())) {
         Refuse(QString::fromUtf8("Wenn Messwerte erfaßt werden sollen, muss auch\n"
                                  "mindestens ein Eintrag in \"Schema: Lage zur Achse\"\n"
                                  "vorhanden sein!\n"),
