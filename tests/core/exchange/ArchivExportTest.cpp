@@ -293,7 +293,8 @@ class ArchivExportFremdTest : public ExchangeFixture, public ::testing::WithPara
 
 QString Refusal(const FremdFall& f)
 {
-    return QString::fromUtf8("Die Datei wurde nicht geschrieben: Ein gespeicherter Text enthält ein Zeichen,\n"
+    return QString::fromUtf8("Die Datei wurde nicht geschrieben:\n"
+                             "Ein gespeicherter Text enthält ein Zeichen,\n"
                              "das die Datei nicht aufnehmen kann.\n\n"
                              "Datensatz: %1\n"
                              "Feld: \"%2\"\n"

@@ -307,8 +307,8 @@ TEST_P(AuswertungBefehleFremdTest, CsvOfAStoredTextTheFileCannotHoldIsRefused)
     RecordedStatus status;
     ExportCsv(m_f.m_a);
     EXPECT_EQ(m_messages.Texts(),
-              QStringList{QString::fromUtf8("Die Datei wurde nicht geschrieben: Ein gespeicherter Text enthält ein "
-                                            "Zeichen,\ndas die Datei nicht aufnehmen kann.\n\n"
+              QStringList{QString::fromUtf8("Die Datei wurde nicht geschrieben:\nEin gespeicherter Text enthält "
+                                            "ein Zeichen,\ndas die Datei nicht aufnehmen kann.\n\n"
                                             "Datensatz: %1\nFeld: \"%2\"\nZeichen: \"Ł\" (U+0141)\n\n"
                                             "Bitte ersetzen Sie das Zeichen und versuchen Sie es erneut.")
                               .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld))});
