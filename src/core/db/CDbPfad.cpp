@@ -2,9 +2,9 @@
 
 #include "core/model/CDatei.h"
 #include "core/model/ExeDir.h"
-#include "core/model/Windows1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -35,7 +35,10 @@ bool CDbPfad::ReadFrom(const QString& configFile)
     // program happened to be started from.
     if (QDir::isRelativePath(m_strPath))
         m_strPath = QDir::cleanPath(QFileInfo(configFile).absoluteDir().filePath(m_strPath));
-    if (!CanWriteFolder(ToWindows1252(config.Lines().join(QStringLiteral("\r\n")))))
+    // The test file is a byte copy of the configuration file, which may be
+    // UTF-8: no character of it becomes "?".
+    QFile bytes(configFile);
+    if (!CanWriteFolder(bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray()))
         m_bWriteError = true;
     return !m_bWriteError;
 }

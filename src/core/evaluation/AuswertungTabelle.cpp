@@ -95,32 +95,33 @@ const std::array<int, kLetzteWertSpalte - kErsteWertSpalte + 1> kWertSpalten = [
     return spalten;
 }();
 
-// The fields of row i in their order, each passed to felder.Text(QStringView)
-// or, for a number, to felder.Zahl(write), where write(out) writes its ASCII
-// text into out (room for CAuswertungszeile::kZahlTextMax characters) and
-// returns its end. An object row is an empty field and the object name.
+// The fields of row i in their order, each passed to felder.Text(text, name)
+// with the field's name as the user knows it or, for a number, to
+// felder.Zahl(write), where write(out) writes its ASCII text into out (room
+// for CAuswertungszeile::kZahlTextMax characters) and returns its end. An
+// object row is an empty field and the object name.
 template <class Felder>
 void ForEachFeld(const CAuswertung& auswertung, StationFeld& station, int i, Felder& felder)
 {
     const CAuswertungszeile& zeile = auswertung.m_Zeilen.at(static_cast<size_t>(i));
     if (zeile.m_bKommentar) {
-        felder.Text({});
-        felder.Text(zeile.GetObjekt());
+        felder.Text({}, "");
+        felder.Text(zeile.GetObjekt(), "Objekt");
         return;
     }
     felder.Zahl([&](char* out) { return station.Write(i, out); });
     felder.Zahl([&](char* out) { return zeile.WriteLfdNrText(out); });
-    felder.Text(zeile.m_strLZA);
+    felder.Text(zeile.m_strLZA, "Lage zur Achse");
     for (const int spalte : kWertSpalten)
         felder.Zahl([&](char* out) { return zeile.WriteWertText(out, spalte); });
-    felder.Text(zeile.m_strBemerkung);
+    felder.Text(zeile.m_strBemerkung, "Bemerkungen");
     for (int k = 0; k < 5; ++k)
         felder.Zahl([&](char* out) { return zeile.WriteHoeheText(out, k); });
     felder.Zahl([&](char* out) { return zeile.WriteLageText(out); });
 }
 
-// The fields of a row as texts, every "." a "," (decimal commas for the
-// spreadsheet, remarks too), written into one buffer that the next row
+// The fields of a row as texts, numbers with decimal commas for the
+// spreadsheet and texts as typed, written into one buffer that the next row
 // reuses: a row costs no text of its own.
 class ZeilenFelder
 {
@@ -141,10 +142,9 @@ public:
     }
 
     // The fields of the row, as ForEachFeld passes them.
-    void Text(QStringView text)
+    void Text(QStringView text, const char*)
     {
-        for (const QChar c : text)
-            m_text.append(c == QLatin1Char('.') ? u',' : c.unicode());
+        m_text.append(text.utf16(), text.size());
         m_enden.append(m_text.size());
     }
 
@@ -192,14 +192,16 @@ template <class Zeichen> char* WriteCsvText(char* out, const Zeichen* text, qsiz
 struct CsvHoechstLaenge
 {
     qsizetype bytes = 0;
-    void Text(QStringView text) { bytes += 2 * text.size() + 3; }
+    void Text(QStringView text, const char*) { bytes += 2 * text.size() + 3; }
     template <class Write> void Zahl(Write&&) { bytes += CAuswertungszeile::kZahlTextMax + 1; }
 };
 
 // The CSV line of a row, made as the file's Windows-1252 bytes straight from
 // the row's numbers and texts, where the file writer has room for it.
 // Numbers are ASCII; a text with a character beyond ASCII goes through the
-// codec. The fields are joined as ZeilenFelder and AppendCsvFeld join them.
+// codec, unless the encoding lacks one of its characters (Fremd): such a
+// line must not be written. The fields are joined as ZeilenFelder and
+// AppendCsvFeld join them.
 class CsvBytesZeile
 {
 public:
@@ -218,33 +220,47 @@ public:
     char* Write(int i, char* out)
     {
         m_out = out;
+        m_zahlen = out;
         m_bErstes = true;
         ForEachFeld(m_auswertung, m_station, i, *this);
-        // Every "." of the row becomes "," (decimal commas for the
-        // spreadsheet, remarks too), in one pass over the line: the byte of
-        // "." stands for no other character.
-        std::transform(out, m_out, out, [](char c) { return c == '.' ? ',' : c; });
+        DezimalKommas();
         return m_out;
     }
 
     // The fields of the row, as ForEachFeld passes them.
-    void Text(QStringView text)
+    void Text(QStringView text, const char*)
     {
+        DezimalKommas();
         char* out = NeuesFeld();
         const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
         if (ascii) {
             m_out = WriteCsvText(out, text.utf16(), text.size());
+            m_zahlen = m_out;
             return;
         }
+        if (FremdesZeichen(text))
+            m_bFremd = true;
         // Every character is one byte or none: the room for the field holds them.
         m_kodiert.resize(0);
         AppendWindows1252(m_kodiert, text);
         m_out = WriteCsvText(out, m_kodiert.constData(), m_kodiert.size());
+        m_zahlen = m_out;
     }
 
     template <class Write> void Zahl(Write&& write) { m_out = write(NeuesFeld()); }
 
+    // A text written so far has a character the encoding lacks.
+    bool Fremd() const { return m_bFremd; }
+
 private:
+    // The numbers written since the last text get decimal commas for the
+    // spreadsheet, in one pass over them; a text stays as typed.
+    void DezimalKommas()
+    {
+        std::replace(m_zahlen, m_out, '.', ',');
+        m_zahlen = m_out;
+    }
+
     // Writes the separator before every field but the first; where the
     // field starts.
     char* NeuesFeld()
@@ -259,8 +275,38 @@ private:
     StationFeld m_station;
     QByteArray m_kodiert; // a text field beyond ASCII, encoded
     char* m_out = nullptr;
+    char* m_zahlen = nullptr; // where the numbers after the last text begin
     bool m_bErstes = true;
+    bool m_bFremd = false;
 };
+
+// Looks for the first text of a row that the CSV file cannot hold.
+struct FremdeZeichenSuche
+{
+    void Text(QStringView text, const char* name)
+    {
+        if (feld)
+            return;
+        if (const std::optional<char32_t> gefunden = FremdesZeichen(text)) {
+            feld = name;
+            zeichen = *gefunden;
+        }
+    }
+    template <class Write> void Zahl(Write&&) {}
+
+    const char* feld = nullptr;
+    char32_t zeichen = 0;
+};
+
+// The row as a refusal names it: a measuring point by its number, an object
+// row or an inserted point by the point it stands at.
+QString ZeilenBeschreibung(const CAuswertungszeile& zeile)
+{
+    if (!zeile.m_bKommentar)
+        return QStringLiteral("Messpunkt Nr. %1").arg(zeile.GetLfdNrText());
+    const double nummer = zeile.m_fLfdNr;
+    return QStringLiteral("Zeile zu Messpunkt Nr. %1").arg(QString::number(nummer, 'g', 6));
+}
 
 // The fields of a line joined by sep, each appended by append.
 template <class Felder, class Append>
@@ -350,6 +396,20 @@ int GetTabellenZeilen(const CAuswertung& auswertung)
     return std::max(letzte - erste + 1, 0);
 }
 
+std::optional<FremderText> FindeFremdenText(const CAuswertung& auswertung)
+{
+    const auto [erste, letzte] = Bereich(auswertung);
+    StationFeld station(auswertung);
+    for (int i = erste; i <= letzte; ++i) {
+        FremdeZeichenSuche suche;
+        ForEachFeld(auswertung, station, i, suche);
+        if (suche.feld)
+            return FremderText{ZeilenBeschreibung(auswertung.m_Zeilen.at(static_cast<size_t>(i))),
+                               QString::fromUtf8(suche.feld), suche.zeichen};
+    }
+    return std::nullopt;
+}
+
 bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
 {
     // Each line goes to the file as it is made: no list of every line.
@@ -363,6 +423,10 @@ bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
     for (int i = erste; i <= letzte; ++i) {
         char* out = datei.BeginEncodedLine(zeile.HoechstLaenge(i));
         datei.EndEncodedLine(zeile.Write(i, out));
+        // Not committed, the file is never written: no "?" in place of a
+        // character, and the old file stays.
+        if (zeile.Fremd())
+            return false;
     }
     return datei.Commit();
 }

@@ -1,7 +1,9 @@
 #include "core/exchange/ArchivZeile.h"
 
 #include "core/model/CKonvert.h"
+#include "core/model/FremderText.h"
 #include "core/model/NumberText.h"
+#include "core/model/Windows1252.h"
 
 #include <QtGlobal>
 
@@ -24,8 +26,10 @@ void ArchivZeile::NextField()
     ++m_fields;
 }
 
-ArchivZeile& ArchivZeile::Text(const QString& text)
+ArchivZeile& ArchivZeile::Text(const QString& text, const char* feld)
 {
+    if (const std::optional<char32_t> zeichen = FremdesZeichen(text))
+        throw FremderText{QString(), QString::fromUtf8(feld), *zeichen};
     Append(CKonvert::Escape(text));
     return *this;
 }

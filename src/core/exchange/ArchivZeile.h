@@ -2,7 +2,8 @@
 // Builds one record line of the archive file: fields in order, joined by
 // ";", padded with the section's empty reserved fields at the end. Every
 // text is escaped, so no ";", line end or tab can split a field or a line;
-// numbers are written in the C locale.
+// numbers are written in the C locale. A text with a character the file
+// cannot hold is never written: Text throws FremderText.
 
 #include <QString>
 
@@ -11,7 +12,10 @@ class ArchivZeile
 public:
     explicit ArchivZeile(int fieldCount);
 
-    ArchivZeile& Text(const QString& text);
+    // `feld` names the field as the user knows it. A character the file
+    // cannot hold throws FremderText with the field and the character; the
+    // record is the caller's to name.
+    ArchivZeile& Text(const QString& text, const char* feld);
     ArchivZeile& Int(qint64 value);
     ArchivZeile& Bool(bool value) { return Int(value ? 1 : 0); }
     // Fixed decimals ("%.1f", "%.2f", "%.3f").

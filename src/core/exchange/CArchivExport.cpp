@@ -27,6 +27,8 @@
 #include "core/platform/MessageBox.h"
 #include "core/platform/StatusText.h"
 
+#include <cmath>
+
 using ArchivFormat::Abschnitt;
 
 namespace {
@@ -68,6 +70,13 @@ private:
 // apart from reading them; billing areas, whose start numbers may repeat,
 // keep the order they were stored in.
 
+// A running number as the lists show it: whole numbers without decimals.
+QString LaufendeNummer(double nummer)
+{
+    return nummer == std::trunc(nummer) && std::abs(nummer) < 1e9 ? QString::number(static_cast<qint64>(nummer))
+                                                                   : QString::number(nummer, 'g', 6);
+}
+
 // Runs the statement with one id bound and calls row() for every result row.
 template <class Row>
 void ForEachRow(DaoStatement& query, int32_t id, Row row)
@@ -94,7 +103,8 @@ bool CArchivExport::Export(int32_t baumassnahmeId)
         written = WriteFile(baumassnahmeId, path);
     }
     if (!written) {
-        ShowMessage(QStringLiteral("Fehler beim Speichern der DB"), MsgIcon::Exclamation);
+        ShowMessage(m_fremd ? FremderTextMeldung(*m_fremd) : QStringLiteral("Fehler beim Speichern der DB"),
+                    MsgIcon::Exclamation);
         return true;
     }
     ShowStatusText(AustauschMeldung({path},
@@ -111,8 +121,7 @@ QString CArchivExport::AskFileName()
     QString name;
     if (m_pDb->GetBaumassnahme(baumassnahme))
         name = baumassnahme.Name;
-    MakeFileName(name);
-    const QString path = CFileDialogExport(name + QStringLiteral(".edx")).DoModal();
+    const QString path = CFileDialogExport(ProposedFileName(name)).DoModal();
     if (path.isEmpty())
         return {};
     CDatei probe;
@@ -152,6 +161,22 @@ void CArchivExport::MakeFileName(QString& name)
     name = stem;
 }
 
+QString CArchivExport::ProposedFileName(const QString& projectName)
+{
+    // Every character of a stem is ASCII but "§", two bytes in UTF-8: 120
+    // of them and ".edx" stay within the 255 bytes every file system
+    // allows a name.
+    constexpr qsizetype kMaxStem = 120;
+    QString stem = projectName;
+    MakeFileName(stem);
+    while (stem.startsWith(u'.'))
+        stem.remove(0, 1);
+    stem.truncate(kMaxStem);
+    if (stem.isEmpty())
+        stem = QStringLiteral("Baumassnahme");
+    return stem + QStringLiteral(".edx");
+}
+
 bool CArchivExport::WriteFile(int32_t baumassnahmeId, const QString& path)
 {
     TextDateiSchreiber file(path);
@@ -168,6 +193,7 @@ bool CArchivExport::Build(int32_t baumassnahmeId, ZeilenZiel& ziel)
 {
     m_nBaumassnahmeID = baumassnahmeId;
     m_gegenpolNamen.clear();
+    m_fremd.reset();
     const DaoErrorWatch watch;
     try {
         ziel.AddLine(QString::fromLatin1(ArchivFormat::kVersionLine));
@@ -180,6 +206,11 @@ bool CArchivExport::Build(int32_t baumassnahmeId, ZeilenZiel& ziel)
         WriteMessungenSection(ziel);
     } catch (const DaoException& error) {
         ShowDaoError(error);
+        return false;
+    } catch (FremderText& fremd) {
+        // The statements have ended: the record's names can be read.
+        fremd.satz = SatzBeschreibung();
+        m_fremd = std::move(fremd);
         return false;
     }
     // The reads through CDb show a failure and go on; such a file would
@@ -204,6 +235,48 @@ QString CArchivExport::GegenpolName(int16_t id)
     return name;
 }
 
+QString CArchivExport::BauleistungBeschreibung(int32_t id)
+{
+    CBauleistung bauleistung;
+    bauleistung.Bauleistung_ID = id;
+    if (m_pDb->GetBauleistung(bauleistung) && !bauleistung.Name.isEmpty())
+        return QStringLiteral("Bauleistung \"%1\"").arg(bauleistung.Name);
+    return QStringLiteral("Bauleistung (unbenannt)");
+}
+
+QString CArchivExport::SatzBeschreibung()
+{
+    const Satz& s = m_satz;
+    const QString nummer = LaufendeNummer(s.nummer);
+    switch (s.abschnitt) {
+    case Abschnitt::Baumassnahme: {
+        CBaumassnahme bm;
+        bm.Baumassnahme_ID = m_nBaumassnahmeID;
+        m_pDb->GetBaumassnahme(bm);
+        return QString::fromUtf8("Baumaßnahme \"%1\"").arg(bm.Name);
+    }
+    case Abschnitt::Bauleistungen:
+        return BauleistungBeschreibung(s.bauleistungId);
+    case Abschnitt::Objekte:
+        return QStringLiteral("Objekt Nr. %1 der %2").arg(nummer, BauleistungBeschreibung(s.bauleistungId));
+    case Abschnitt::AbrBereiche:
+        return QStringLiteral("Abrechnungsbereich Nr. %1 bis %2 der %3")
+            .arg(nummer, LaufendeNummer(s.bis), BauleistungBeschreibung(s.bauleistungId));
+    case Abschnitt::Messpunkte:
+        return QStringLiteral("Messpunkt Nr. %1 der %2").arg(nummer, BauleistungBeschreibung(s.bauleistungId));
+    case Abschnitt::Aufmassblaetter:
+        return QString::fromUtf8("Aufmaßblatt Nr. %1 der %2").arg(nummer, BauleistungBeschreibung(s.bauleistungId));
+    case Abschnitt::Messungen: {
+        CAufmassblatt blatt;
+        blatt.Aufmassblatt_ID = s.aufmassblattId;
+        m_pDb->GetAufmassblatt(blatt);
+        return QString::fromUtf8("Messung Nr. %1 im Aufmaßblatt Nr. %2 der %3")
+            .arg(nummer, QString::number(blatt.LfdNr), BauleistungBeschreibung(blatt.Bauleistung_ID));
+    }
+    }
+    return QString();
+}
+
 void CArchivExport::WriteBaumassnahmeSection(ZeilenZiel& ziel)
 {
     SectionFrame frame(ziel, Abschnitt::Baumassnahme);
@@ -211,21 +284,22 @@ void CArchivExport::WriteBaumassnahmeSection(ZeilenZiel& ziel)
     bm.Baumassnahme_ID = m_nBaumassnahmeID;
     if (!m_pDb->GetBaumassnahme(bm))
         return;
+    m_satz = {Abschnitt::Baumassnahme};
     ArchivZeile zeile(ArchivFormat::FieldCount(Abschnitt::Baumassnahme));
-    zeile.Text(bm.Name)
-        .Text(bm.m_strAG1)
-        .Text(bm.m_strAG2)
-        .Text(bm.m_strAN1)
-        .Text(bm.m_strAN2)
-        .Text(bm.Kostenstelle)
-        .Text(bm.OZ1)
-        .Text(bm.OZ2)
-        .Text(bm.OZ3)
-        .Text(bm.Bemerkungen)
-        .Text(bm.OZ4)
-        .Text(bm.OZ5)
-        .Text(bm.m_strAG3)
-        .Text(bm.m_strAN3);
+    zeile.Text(bm.Name, "Name der Baumaßnahme")
+        .Text(bm.m_strAG1, "Auftraggeber, Zeile 1")
+        .Text(bm.m_strAG2, "Auftraggeber, Zeile 2")
+        .Text(bm.m_strAN1, "Auftragnehmer, Zeile 1")
+        .Text(bm.m_strAN2, "Auftragnehmer, Zeile 2")
+        .Text(bm.Kostenstelle, "Kostenstelle")
+        .Text(bm.OZ1, "Ordnungszahl 1")
+        .Text(bm.OZ2, "Ordnungszahl 2")
+        .Text(bm.OZ3, "Ordnungszahl 3")
+        .Text(bm.Bemerkungen, "Bemerkungen (intern)")
+        .Text(bm.OZ4, "Ordnungszahl 4")
+        .Text(bm.OZ5, "Ordnungszahl 5")
+        .Text(bm.m_strAG3, "Auftraggeber, Zeile 3")
+        .Text(bm.m_strAN3, "Auftragnehmer, Zeile 3");
     ziel.AddLine(zeile.Finish());
 }
 

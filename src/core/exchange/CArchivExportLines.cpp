@@ -23,9 +23,24 @@
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
 
+#include <iterator>
+
 using ArchivFormat::Abschnitt;
 
 namespace {
+
+// The twelve remarks of the compensation and the five counter-poles of a
+// sheet, as their fields are named.
+const char* const kAusgleichBemerkungen[] = {
+    "Bemerkung 1 der Ausgleichsberechnung",  "Bemerkung 2 der Ausgleichsberechnung",
+    "Bemerkung 3 der Ausgleichsberechnung",  "Bemerkung 4 der Ausgleichsberechnung",
+    "Bemerkung 5 der Ausgleichsberechnung",  "Bemerkung 6 der Ausgleichsberechnung",
+    "Bemerkung 7 der Ausgleichsberechnung",  "Bemerkung 8 der Ausgleichsberechnung",
+    "Bemerkung 9 der Ausgleichsberechnung",  "Bemerkung 10 der Ausgleichsberechnung",
+    "Bemerkung 11 der Ausgleichsberechnung", "Bemerkung 12 der Ausgleichsberechnung",
+};
+const char* const kGegenpolFelder[] = {"Gegenpol 1", "Gegenpol 2", "Gegenpol 3", "Gegenpol 4", "Gegenpol 5"};
+static_assert(std::size(kAusgleichBemerkungen) == 12 && std::size(kGegenpolFelder) == CAufmassblatt::kSeries);
 
 ArchivZeile Line(Abschnitt abschnitt)
 {
@@ -68,17 +83,17 @@ BauleistungRefs ReadRefs(CDb& db, const CBauleistung& bl)
 void AddRegulations(ArchivZeile& z, const BauleistungRefs& r)
 {
     const CZTVT& t = r.ztvt;
-    z.Text(t.Vorschrift).Text(t.Fassung).Bool(t.eigene_Def).Fixed(t.ED_ATS, 3).Fixed(t.AD_ATS, 3);
+    z.Text(t.Vorschrift, "ZTV T-StB, Vorschrift").Text(t.Fassung, "ZTV T-StB, Fassung").Bool(t.eigene_Def).Fixed(t.ED_ATS, 3).Fixed(t.AD_ATS, 3);
     z.Empty(10);
     const CZTVA& a = r.ztva;
-    z.Text(a.Vorschrift).Text(a.Fassung).Bool(a.eigene_Def).Fixed(a.vergueteter_ME, 3);
+    z.Text(a.Vorschrift, "ZTV Asphalt-StB, Vorschrift").Text(a.Fassung, "ZTV Asphalt-StB, Fassung").Bool(a.eigene_Def).Fixed(a.vergueteter_ME, 3);
     for (const float v : {a.ED_DEBIATS, a.ED_DEATS, a.ED_DEBI, a.ED_DE, a.ED_TDS, a.AD_GR_DEBIATS,
                           a.AD_GR_DEATS, a.AD_GR_DEBI, a.AD_GR_DE, a.AD_GR_TDS, a.AD_KL_DEBIATS,
                           a.AD_KL_DEATS, a.AD_KL_DEBI, a.AD_KL_DE, a.AD_KL_TDS})
         z.Fixed(v, 3);
     z.Int(a.def_ZTVT_ID).Fixed(a.AD_KL_DE3, 3).Fixed(a.AD_KL_DE4, 3);
     z.Empty(7);
-    z.Text(r.tpd.Vorschrift).Text(r.tpd.Fassung);
+    z.Text(r.tpd.Vorschrift, "TP D-StB, Vorschrift").Text(r.tpd.Fassung, "TP D-StB, Fassung");
     z.Empty(10);
 }
 
@@ -92,7 +107,7 @@ void AddAbzug(ArchivZeile& z, const BauleistungRefs& r)
                           a.Teilflaeche_TS, a.Teilflaeche_BS, a.Teilflaeche_DS, a.Teilflaeche_Decke,
                           a.Teilflaeche_DeckePlusTS})
         z.Fixed(v, 2);
-    z.Text(r.waehrung.Waehrung);
+    z.Text(r.waehrung.Waehrung, "Währung");
     for (int slot = 0; slot < 5; ++slot)
         z.Bool(a.m_bMittel[slot]);
     for (int slot = 0; slot < 5; ++slot)
@@ -109,40 +124,51 @@ void AddAbzug(ArchivZeile& z, const BauleistungRefs& r)
 void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& bl)
 {
     CDb& db = *m_pDb;
+    m_satz = {Abschnitt::Bauleistungen, bl.Bauleistung_ID};
     const BauleistungRefs r = ReadRefs(db, bl);
     ArchivZeile z = Line(Abschnitt::Bauleistungen);
-    z.Int(bl.Bauleistung_ID).Text(bl.Name);
-    z.Text(r.ag.AG1).Text(r.ag.AG2).Text(r.an.AN1).Text(r.an.AN2);
-    z.Text(bl.Kostenstelle).Text(bl.OZ1).Text(bl.OZ2).Text(bl.OZ3);
-    z.Text(bl.GetLZAText(db)).Text(bl.GetQSNrText(db));
+    z.Int(bl.Bauleistung_ID).Text(bl.Name, "Name der Bauleistung");
+    z.Text(r.ag.AG1, "Auftraggeber, Zeile 1").Text(r.ag.AG2, "Auftraggeber, Zeile 2");
+    z.Text(r.an.AN1, "Auftragnehmer, Zeile 1").Text(r.an.AN2, "Auftragnehmer, Zeile 2");
+    z.Text(bl.Kostenstelle, "Kostenstelle").Text(bl.OZ1, "Ordnungszahl 1").Text(bl.OZ2, "Ordnungszahl 2");
+    z.Text(bl.OZ3, "Ordnungszahl 3");
+    z.Text(bl.GetLZAText(db), "Schema \"Lage zur Achse\"").Text(bl.GetQSNrText(db), "QS-Nr.");
     z.Bool(bl.ProfilNr).Bool(bl.PlusNotation).Bool(bl.Baulos.GrossesBaulos).Bool(bl.AB_ohne_LfdNr);
     z.Bool(bl.Ausgleich_nur1Schicht).Bool(bl.autom_Berechnung);
     z.Fixed(bl.Station_Anfang, 3).Fixed(bl.Station_Ende, 3).Int(bl.Station_Abstand);
-    z.Text(bl.GetDeckschichtName()).Text(bl.GetBinderschichtName()).Text(bl.GetTragschicht1Material());
-    z.Text(bl.GetSollTextDS()).Text(bl.GetSollTextBS()).Text(bl.GetSollTextAbi2()).Text(bl.GetSollTextTS1());
-    z.Text(bl.GetADDeckschichtText()).Text(bl.GetADAbi1Text()).Text(bl.GetADAbi2Text());
-    z.Text(bl.GetADTragschichtText());
-    z.Text(r.geraet.Geraetetyp).Text(GegenpolName(bl.Gegenpol_ID));
-    z.Text(bl.Auswertungsort).Int(bl.Auswertungsdatum).Text(bl.Bemerkungen);
-    z.Text(bl.GetMessmethodeName(db));
-    z.Fixed(bl.Rautiefe, 1).Bool(bl.RautiefeOK).Int(bl.BlOld).Text(bl.OZ4).Text(bl.OZ5);
+    z.Text(bl.GetDeckschichtName(), "Deckschicht").Text(bl.GetBinderschichtName(), "Binderschicht");
+    z.Text(bl.GetTragschicht1Material(), "Tragschicht 1");
+    z.Text(bl.GetSollTextDS(), "Soll Deckschicht").Text(bl.GetSollTextBS(), "Soll Binderschicht");
+    z.Text(bl.GetSollTextAbi2(), "Soll Tragschicht 2").Text(bl.GetSollTextTS1(), "Soll Tragschicht 1");
+    z.Text(bl.GetADDeckschichtText(), "Abrechnungsdicke Deckschicht");
+    z.Text(bl.GetADAbi1Text(), "Abrechnungsdicke Binderschicht");
+    z.Text(bl.GetADAbi2Text(), "Abrechnungsdicke Tragschicht 2");
+    z.Text(bl.GetADTragschichtText(), "Abrechnungsdicke Tragschicht 1");
+    z.Text(r.geraet.Geraetetyp, "Gerätetyp").Text(GegenpolName(bl.Gegenpol_ID), "Gegenpol");
+    z.Text(bl.Auswertungsort, "Ort der Auswertung").Int(bl.Auswertungsdatum).Text(bl.Bemerkungen, "Bemerkungen");
+    z.Text(bl.GetMessmethodeName(db), "Messmethode");
+    z.Fixed(bl.Rautiefe, 1).Bool(bl.RautiefeOK).Int(bl.BlOld);
+    z.Text(bl.OZ4, "Ordnungszahl 4").Text(bl.OZ5, "Ordnungszahl 5");
     z.Int(bl.Baulos.BaulosTyp).Fixed(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
-    z.Text(bl.Name_OB1).Text(bl.Name_OB2);
+    z.Text(bl.Name_OB1, "weitere Schicht 1").Text(bl.Name_OB2, "weitere Schicht 2");
     for (const float v : {bl.Soll_OB1, bl.Soll_OB2, bl.Ist_OB1, bl.Ist_OB2, bl.AD_OB1, bl.AD_OB2})
         z.Fixed(v, 2);
-    z.Text(bl.AD_Ort).Int(bl.AD_Datum);
-    for (const QString* bemerk : {&bl.AD_Bemerk1, &bl.AD_Bemerk2, &bl.AD_Bemerk3, &bl.AD_Bemerk4,
-                                  &bl.AD_Bemerk5, &bl.AD_Bemerk6, &bl.AD_Bemerk7, &bl.AD_Bemerk8,
-                                  &bl.AD_Bemerk9, &bl.AD_Bemerk10, &bl.AD_Bemerk11, &bl.AD_Bemerk12})
-        z.Text(*bemerk);
-    z.Text(r.ag.AG3).Text(r.an.AN3);
-    z.Text(r.geraet.Geraetename).Text(r.geraet.Lastcalib).Text(r.geraet.Info);
+    z.Text(bl.AD_Ort, "Ort der Ausgleichsberechnung").Int(bl.AD_Datum);
+    const QString* bemerkungen[] = {&bl.AD_Bemerk1, &bl.AD_Bemerk2, &bl.AD_Bemerk3, &bl.AD_Bemerk4,
+                                    &bl.AD_Bemerk5, &bl.AD_Bemerk6, &bl.AD_Bemerk7, &bl.AD_Bemerk8,
+                                    &bl.AD_Bemerk9, &bl.AD_Bemerk10, &bl.AD_Bemerk11, &bl.AD_Bemerk12};
+    for (size_t i = 0; i < std::size(bemerkungen); ++i)
+        z.Text(*bemerkungen[i], kAusgleichBemerkungen[i]);
+    z.Text(r.ag.AG3, "Auftraggeber, Zeile 3").Text(r.an.AN3, "Auftragnehmer, Zeile 3");
+    z.Text(r.geraet.Geraetename, "Gerätename").Text(r.geraet.Lastcalib, "letzte Kalibrierung");
+    z.Text(r.geraet.Info, "Info zum Gerätetyp");
     z.Empty(5);
     AddRegulations(z, r);
     AddAbzug(z, r);
-    z.Text(bl.GetTragschicht2Material()).Text(bl.GetFundschichtText());
-    z.Text(bl.GetSollTextTS2()).Text(bl.GetSollTextFS());
-    z.Text(bl.GetADTragschicht2Text()).Text(bl.GetADFundschichtText());
+    z.Text(bl.GetTragschicht2Material(), "Tragschicht 2").Text(bl.GetFundschichtText(), "Fundationsschicht");
+    z.Text(bl.GetSollTextTS2(), "Soll Tragschicht 2").Text(bl.GetSollTextFS(), "Soll Fundationsschicht");
+    z.Text(bl.GetADTragschicht2Text(), "Abrechnungsdicke Tragschicht 2");
+    z.Text(bl.GetADFundschichtText(), "Abrechnungsdicke Fundationsschicht");
     z.Bool(r.abzug.m_bMittel[5]).Bool(r.abzug.m_bEinzel[5]);
     z.Bool(bl.DeckSchicht48).Int(bl.SpAuswertung);
     // The regulation's fixed tolerances, which have no column.
@@ -153,9 +179,11 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
 
 void CArchivExport::WriteObjektLine(ZeilenZiel& ziel, const CBLObjekt& o)
 {
+    m_satz = {Abschnitt::Objekte, o.Bauleistung_ID, -1, static_cast<double>(o.LfdNr)};
     ArchivZeile z = Line(Abschnitt::Objekte);
-    z.Int(o.Bauleistung_ID).Int(o.LfdNr).Text(o.Name);
-    z.Fixed(o.Station_Anfang, 3).Fixed(o.Station_Ende, 3).Text(o.LZA).Bool(o.Messwerte_erfassen);
+    z.Int(o.Bauleistung_ID).Int(o.LfdNr).Text(o.Name, "Name des Objekts");
+    z.Fixed(o.Station_Anfang, 3).Fixed(o.Station_Ende, 3).Text(o.LZA, "Schema \"Lage zur Achse\"");
+    z.Bool(o.Messwerte_erfassen);
     ziel.AddLine(z.Finish());
 }
 
@@ -165,22 +193,26 @@ void CArchivExport::WriteAbrBereichLine(ZeilenZiel& ziel, const CAbrBereich& b)
     CAN an;
     b.GetAG(*m_pDb, ag);
     b.GetAN(*m_pDb, an);
+    m_satz = {Abschnitt::AbrBereiche, b.Bauleistung_ID, -1, b.LfdNr_von, b.LfdNr_bis};
     ArchivZeile z = Line(Abschnitt::AbrBereiche);
-    z.Int(b.Bauleistung_ID).Text(ag.AG1).Text(ag.AG2).Text(an.AN1).Text(an.AN2);
+    z.Int(b.Bauleistung_ID).Text(ag.AG1, "Auftraggeber, Zeile 1").Text(ag.AG2, "Auftraggeber, Zeile 2");
+    z.Text(an.AN1, "Auftragnehmer, Zeile 1").Text(an.AN2, "Auftragnehmer, Zeile 2");
     z.Fixed(b.LfdNr_von, 1).Fixed(b.LfdNr_bis, 1);
-    z.Text(b.Kostenstelle).Text(b.OZ1).Text(b.OZ2).Text(b.OZ3);
-    z.Fixed(b.Station_Anfang, 3).Fixed(b.Station_Ende, 3).Text(b.Bemerkungen);
-    z.Text(ag.AG3).Text(an.AN3);
+    z.Text(b.Kostenstelle, "Kostenstelle").Text(b.OZ1, "Ordnungszahl 1").Text(b.OZ2, "Ordnungszahl 2");
+    z.Text(b.OZ3, "Ordnungszahl 3");
+    z.Fixed(b.Station_Anfang, 3).Fixed(b.Station_Ende, 3).Text(b.Bemerkungen, "Bemerkungen");
+    z.Text(ag.AG3, "Auftraggeber, Zeile 3").Text(an.AN3, "Auftragnehmer, Zeile 3");
     ziel.AddLine(z.Finish());
 }
 
 void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
 {
+    m_satz = {Abschnitt::Messpunkte, p.Bauleistung_ID, -1, p.LfdNr};
     ArchivZeile z = Line(Abschnitt::Messpunkte);
-    z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA);
+    z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA, "Lage zur Achse");
     for (const float v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
         z.Fixed(v, 3);
-    z.Text(p.Bemerkungen).Fixed(p.Flaeche_TS2, 3);
+    z.Text(p.Bemerkungen, "Bemerkungen").Fixed(p.Flaeche_TS2, 3);
     ziel.AddLine(z.Finish());
 }
 
@@ -188,24 +220,29 @@ void CArchivExport::WriteAufmassblattLine(ZeilenZiel& ziel, const CAufmassblatt&
 {
     CGeraetetyp geraet;
     a.GetGeraetetyp(*m_pDb, geraet);
+    m_satz = {Abschnitt::Aufmassblaetter, a.Bauleistung_ID, a.Aufmassblatt_ID, static_cast<double>(a.LfdNr)};
     ArchivZeile z = Line(Abschnitt::Aufmassblaetter);
     z.Int(a.Bauleistung_ID).Int(a.Aufmassblatt_ID).Int(a.LfdNr);
-    z.Text(a.Teilleistung1).Text(a.Teilleistung2).Text(a.Teilleistung3);
-    z.Fixed(a.Station_Anfang, 3).Fixed(a.Station_Ende, 3).Text(a.Ort);
-    z.Int(a.aufgestellt_am).Text(a.Bemerkungen).Int(a.LastKalDate).Bool(a.PruefOK);
+    z.Text(a.Teilleistung1, "Teilleistung 1").Text(a.Teilleistung2, "Teilleistung 2");
+    z.Text(a.Teilleistung3, "Teilleistung 3");
+    z.Fixed(a.Station_Anfang, 3).Fixed(a.Station_Ende, 3).Text(a.Ort, "Ort");
+    z.Int(a.aufgestellt_am).Text(a.Bemerkungen, "Bemerkungen").Int(a.LastKalDate).Bool(a.PruefOK);
     for (int series = 0; series < CAufmassblatt::kSeries; ++series)
         z.Int(a.GetMessType(series));
-    z.Text(geraet.Geraetetyp).Text(geraet.Geraetename).Text(geraet.Lastcalib).Text(geraet.Info);
-    for (const int16_t id : {a.Gegenpol1, a.Gegenpol2, a.Gegenpol3, a.Gegenpol4, a.Gegenpol5})
-        z.Text(GegenpolName(id));
+    z.Text(geraet.Geraetetyp, "Gerätetyp").Text(geraet.Geraetename, "Gerätename");
+    z.Text(geraet.Lastcalib, "letzte Kalibrierung").Text(geraet.Info, "Info zum Gerätetyp");
+    const int16_t gegenpole[] = {a.Gegenpol1, a.Gegenpol2, a.Gegenpol3, a.Gegenpol4, a.Gegenpol5};
+    for (size_t i = 0; i < std::size(gegenpole); ++i)
+        z.Text(GegenpolName(gegenpole[i]), kGegenpolFelder[i]);
     ziel.AddLine(z.Finish());
 }
 
 void CArchivExport::WriteMessungLine(ZeilenZiel& ziel, const CMessung& m)
 {
+    m_satz = {Abschnitt::Messungen, -1, m.Aufmassblatt_ID, m.LfdNr};
     ArchivZeile z = Line(Abschnitt::Messungen);
     z.Int(m.Aufmassblatt_ID).Fixed(m.LfdNr, 1);
-    z.Fixed(m.Schicht1, 3).Fixed(m.Schicht2, 3).Fixed(m.Schicht3, 3).Text(m.Bemerkungen);
+    z.Fixed(m.Schicht1, 3).Fixed(m.Schicht2, 3).Fixed(m.Schicht3, 3).Text(m.Bemerkungen, "Bemerkungen");
     z.Fixed(m.Schicht4, 3).Fixed(m.Schicht5, 3);
     ziel.AddLine(z.Finish());
 }

@@ -15,6 +15,7 @@
 #include "core/model/CCsvZeile.h"
 #include "core/model/CLZA.h"
 #include "core/model/LZAList.h"
+#include "core/model/LeererName.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/Clock.h"
 #include "core/platform/DaoStatement.h"
@@ -159,7 +160,7 @@ bool CArchivImport::NameIfEmpty()
 {
     // A project without a name could not be told from others in the lists,
     // and the project dialog would not store it.
-    while (m_Baumassnahme.Name.isEmpty()) {
+    while (IstLeererName(m_Baumassnahme.Name)) {
         ShowMessage(QStringLiteral("Sie müssen der Baumaßnahme einen Namen geben!"), MsgIcon::Exclamation);
         QString name;
         if (!m_ui.AskNewName(name))

@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
+#include "core/model/LeererName.h"
 #include "core/model/StringHelpers.h"
 #include "core/model/Windows1252.h"
 #include "core/platform/DaoException.h"
@@ -272,7 +273,7 @@ bool WertelistenModell::AppendFromNewSlot(const QStringList& felder)
     for (size_t f = 0; f < m_tabelle.felder.size(); ++f) {
         const int index = static_cast<int>(f);
         eingegeben |= m_tabelle.felder[f].loestNeuAus
-                      && (index < m_tabelle.anzahlTexte ? !TypedText(index, felder[index]).isEmpty()
+                      && (index < m_tabelle.anzahlTexte ? !IstLeererName(TypedText(index, felder[index]))
                                                         : !felder[index].isEmpty());
     }
     const int id = eingegeben ? GetFreeId() : -1;
@@ -343,7 +344,7 @@ bool WertelistenModell::Validate()
     }
     // A blank entry is a value of its own, not an empty field.
     const bool leerErlaubt = m_tabelle.felder[static_cast<size_t>(m_tabelle.pflichtFeld)].leerText;
-    if (!leerErlaubt && zeile->texte.value(m_tabelle.pflichtFeld).isEmpty()) {
+    if (!leerErlaubt && IstLeererName(zeile->texte.value(m_tabelle.pflichtFeld))) {
         ShowMessage(QString::fromUtf8(m_tabelle.leerMeldung), MsgIcon::Exclamation);
         m_nFehlerFeld = m_tabelle.pflichtFeld;
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/model/NumberText.h"
+#include "core/model/LeererName.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoStatement.h"
 
@@ -37,7 +38,7 @@ QString SelectSql(const WertelistenTabelle& t, bool sortiert)
 
 bool IstLeerEintrag(const QString& text)
 {
-    return text.isEmpty() || text == QLatin1String(kLeer) || text == QLatin1String(" ");
+    return IstLeererName(text) || text == QLatin1String(kLeer);
 }
 
 std::vector<WerteZeile> WertelistenTabelle::Lesen(CDb& db, bool sortiert) const

@@ -134,8 +134,9 @@ struct WertelistenTabelle
 // versions stored it as the text of new blank entries.
 inline constexpr const char* kLeer = "<leer>";
 
-// Whether the text of a blank-text field is the blank entry: empty, the
-// stored " " or an earlier version's "<leer>".
+// Whether the text of a blank-text field is the blank entry: empty or
+// blanks only (IstLeererName; stored as " "), or an earlier version's
+// "<leer>".
 bool IstLeerEintrag(const QString& text);
 
 // A typed number of a field: "," reads as ".", an empty text is 0, and 0

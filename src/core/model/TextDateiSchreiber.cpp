@@ -54,8 +54,16 @@ void TextDateiSchreiber::AddLine(QStringView line)
     // The rest, from the first other character on, goes through the codec
     // (an ASCII character before it is never half of a surrogate pair).
     const qsizetype ascii = AppendAsciiStart(m_block, line);
-    if (ascii < line.size())
-        AppendWindows1252(m_block, line.sliced(ascii));
+    if (ascii < line.size()) {
+        const QStringView rest = line.sliced(ascii);
+        // A character the encoding lacks would come back as "?": such a
+        // file is not written at all.
+        if (FremdesZeichen(rest)) {
+            m_ok = false;
+            return;
+        }
+        AppendWindows1252(m_block, rest);
+    }
     EndLine();
 }
 

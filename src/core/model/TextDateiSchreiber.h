@@ -3,7 +3,9 @@
 // blocks, so a file of any length never stands in memory as a whole. The
 // file goes through QSaveFile: it replaces the old one only when Commit
 // succeeds; a writer destroyed without a successful Commit leaves the old
-// file as it was.
+// file as it was. A line with a character the encoding lacks fails the
+// file like a failed write: nothing is ever written as "?". Writers that
+// can meet such a text check it first and name it (FremderText).
 
 #include "core/model/ZeilenZiel.h"
 

@@ -7,6 +7,7 @@
 #include "core/db/tables/CTable_AN.h"
 #include "core/db/tables/CTable_Baumassnahme.h"
 #include "gui/dialogs/DialogWidgets.h"
+#include "core/model/LeererName.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
 #include "core/platform/MessageBox.h"
@@ -192,7 +193,7 @@ void CDialogBaumassnahme::accept()
     if (!TexteSchreibbar(*this))
         return;
     const QString name = m_pName->text();
-    if (name.isEmpty()) {
+    if (IstLeererName(name)) {
         ShowMessage(QString::fromUtf8("Sie müssen der Baumaßnahme einen Namen geben!"),
                     MsgIcon::Exclamation);
         return;
@@ -204,11 +205,11 @@ void CDialogBaumassnahme::accept()
                     MsgIcon::Exclamation);
         return;
     }
-    if (m_AN.AN1.isEmpty()) {
+    if (IstLeererName(m_AN.AN1)) {
         ShowMessage(QString::fromUtf8("Sie müssen einen Auftragnehmer wählen!"), MsgIcon::Exclamation);
         return;
     }
-    if (m_AG.AG1.isEmpty()) {
+    if (IstLeererName(m_AG.AG1)) {
         ShowMessage(QString::fromUtf8("Sie müssen einen Auftraggeber wählen!"), MsgIcon::Exclamation);
         return;
     }

@@ -67,6 +67,12 @@ DialogErgebnis RunAbzug(QWidget* parent, CDb& db, CBauleistung& bauleistung,
 
 void ExportCsv(const CAuswertung& auswertung)
 {
+    // A text the file cannot hold is named before a file is chosen: no
+    // file is asked for that would not be written.
+    if (const std::optional<FremderText> fremd = FindeFremdenText(auswertung)) {
+        ShowMessage(FremderTextMeldung(*fremd), MsgIcon::Exclamation);
+        return;
+    }
     // A cancelled save request offers an existing file to open instead; the
     // overwrite question is asked here, not by the file dialog.
     QString pfad = CFileDialogExcel(false, QString()).DoModal();

@@ -43,6 +43,7 @@ DialogErgebnis RunAbzug(QWidget* parent, CDb& db, CBauleistung& bauleistung,
 // "Textdatei für MS-Excel erstellen": asks for the file (an existing one only
 // after "Die Datei existiert bereits. Soll sie überschrieben werden?") and
 // writes the evaluated range; a failed write is shown and keeps the old file.
+// A text the file cannot hold is named first, and nothing is asked or written.
 void ExportCsv(const CAuswertung& auswertung);
 
 // "Daten in die Zwischenablage Kopieren": the same table as text for pasting.

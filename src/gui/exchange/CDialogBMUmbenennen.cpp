@@ -1,5 +1,6 @@
 #include "gui/exchange/CDialogBMUmbenennen.h"
 
+#include "core/model/LeererName.h"
 #include "core/platform/MessageBox.h"
 #include "gui/controls/Textfelder.h"
 
@@ -62,7 +63,7 @@ void CDialogBMUmbenennen::accept()
         return;
     m_strNeu = m_neu->text();
     // A project without a name is one the project dialog would not store.
-    if (m_strNeu.isEmpty()) {
+    if (IstLeererName(m_strNeu)) {
         ShowMessage(QStringLiteral("Sie müssen der Baumaßnahme einen Namen geben!"), MsgIcon::Exclamation);
         m_neu->setFocus();
         return;

@@ -6,6 +6,7 @@
 #include "core/model/CBauleistung.h"
 #include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
+#include "core/model/LeererName.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/MessageBox.h"
 
@@ -217,7 +218,7 @@ void CDialogBauleistungObjekt::accept()
 {
     if (!TexteSchreibbar(*this))
         return;
-    if (m_pName->text().isEmpty()) {
+    if (IstLeererName(m_pName->text())) {
         Refuse(QString::fromUtf8("Sie müssen dem Objekt einen Namen geben!"), m_pName);
         return;
     }
@@ -252,7 +253,7 @@ void CDialogBauleistungObjekt::accept()
     }
     if (!m_bMesswerte)
         m_pLZA->clear();
-    else if (m_pLZA->text().isEmpty()) {
+    else if (IstLeererName(m_pLZA->text())) {
         Refuse(QString::fromUtf8("Wenn Messwerte erfaßt werden sollen, muss auch\n"
                                  "mindestens ein Eintrag in \"Schema: Lage zur Achse\"\n"
                                  "vorhanden sein!\n"),

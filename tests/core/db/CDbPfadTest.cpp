@@ -135,6 +135,24 @@ TEST_F(CDbPfadTest, TheUsersFilesStayUntouched)
     EXPECT_EQ(own.readAll(), QByteArray("Messwerte"));
 }
 
+// A site may save cfg.dat as UTF-8 and name a folder with characters
+// Windows-1252 lacks: the folder is taken, nothing is refused.
+TEST_F(CDbPfadTest, AFolderNamedInUtf8IsTaken)
+{
+    const QString folder = DataFolder() + QString::fromUtf8("/Łódź ✓");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString config = m_dir.File(QStringLiteral("cfg.dat"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("db-pfad: %1\r\n").arg(folder).toUtf8());
+    file.close();
+    CDbPfad path;
+    EXPECT_TRUE(path.ReadFrom(config));
+    EXPECT_EQ(path.GetPath(), folder);
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
 TEST_F(CDbPfadTest, ReadLooksBesideTheProgram)
 {
     // The test program's folder has no cfg.dat.

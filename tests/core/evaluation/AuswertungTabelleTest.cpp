@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 #include "AuswertungFixture.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST_F(AuswertungTabelleTest, ClipboardTextHasTabsAndCrLfAfterEachChunk)
     EXPECT_EQ(kopf[2], QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17"));
     EXPECT_EQ(chunks[1], QStringLiteral("\tFahrbahn"));
     // The remark keeps its ";" as one field; decimal commas as in the file.
-    EXPECT_EQ(chunks[2], QStringLiteral("1,010\t1\tre,\t20,0\t10,1\t8,2\t4,1\t4,2\t8,3\t26,6\t"
+    EXPECT_EQ(chunks[2], QStringLiteral("1,010\t1\tre.\t20,0\t10,1\t8,2\t4,1\t4,2\t8,3\t26,6\t"
                                         "Riss; Fuge\t101,234\t\t\t\t\t3"));
 }
 
@@ -105,13 +106,46 @@ INSTANTIATE_TEST_SUITE_P(
                       FeldFall{"Kern \"A\"", "\"Kern \"\"A\"\"\"", "Kern \"A\""},
                       FeldFall{"zwei\r\nZeilen", "\"zwei\r\nZeilen\"", "zwei  Zeilen"},
                       FeldFall{"mit\tTab", "mit\tTab", "mit Tab"},
-                      FeldFall{"km 1.5", "km 1,5", "km 1,5"}));
+                      // Decimal commas are the numbers'; a text stands as typed.
+                      FeldFall{"km 1.5", "km 1.5", "km 1.5"},
+                      FeldFall{"Abt. 3.5 cm v. 1.2.2022", "Abt. 3.5 cm v. 1.2.2022", "Abt. 3.5 cm v. 1.2.2022"}));
+
+// A text the file cannot hold, wherever it stands in a row, writes nothing:
+// the old file stays as it was, no "?" is ever written.
+TEST(AuswertungTabelle, CsvFileOfATextTheEncodingLacksIsNotWritten)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("alt.csv"));
+    const QString texte[] = {QString::fromUtf8("Straße Łódź"), QString::fromUtf8("Riss ✓"),
+                             QString::fromUtf8("😀"), QString(QChar(0xD83D)) + QStringLiteral("x")};
+    for (const QString& text : texte) {
+        for (const int feld : {0, 1, 2}) {
+            CAuswertung a = ZweiZeilen(QStringLiteral("ok"));
+            CAuswertungszeile objekt;
+            objekt.m_bKommentar = 1;
+            objekt.SetObjekt(QStringLiteral("Fahrbahn"));
+            a.m_Zeilen.push_back(objekt);
+            a.SelectRange(0, 1);
+            QString& ziel = feld == 0 ? a.m_Zeilen[0].m_strLZA
+                          : feld == 1 ? a.m_Zeilen[0].m_strBemerkung
+                                      : a.m_Zeilen[1].m_strBemerkung;
+            ziel = text;
+            QFile alt(path);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("alt\r\n");
+            alt.close();
+            EXPECT_FALSE(WriteCsvFile(a, path)) << text.toStdString() << " in field " << feld;
+            EXPECT_EQ(ReadFile(path), QByteArray("alt\r\n")) << text.toStdString() << " in field " << feld;
+        }
+    }
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.csv")});
+}
 
 // Rows of every kind the file meets: a range that starts at a ditto row
 // with no station before it, objects and remarks with separators, quotes,
-// points, umlauts, the euro sign, characters the encoding lacks (one "?"
-// for a pair of surrogates), negative stations, ditto rows after an object,
-// an inserted point, missing and replaced values, heights rounded to three
+// points, umlauts, the euro sign and the other characters of Windows-1252
+// beyond Latin-1, negative stations, ditto rows after an object, an
+// inserted point, missing and replaced values, heights rounded to three
 // decimals (101.2345 is stored a little below its tie) and positions.
 CAuswertung VielerleiZeilen()
 {
@@ -135,14 +169,14 @@ CAuswertung VielerleiZeilen()
     messung(1, 0.5f, true, QStringLiteral("re."), QString());
     objekt(QStringLiteral("Brücke; Süd km 1.2"));
     messung(2, 0.5f, true, QStringLiteral("li. Rand"), QStringLiteral("Kern \"Ä\" 1.5 €"));
-    CAuswertungszeile& z3 = messung(3, -0.0125f, false, QStringLiteral("Mitte"), QStringLiteral("Łódź 😀"));
+    CAuswertungszeile& z3 = messung(3, -0.0125f, false, QStringLiteral("Mitte"), QStringLiteral("Øl „x“ ‰ Š"));
     z3.SetValue(kSpalteTragschicht1, 8.45);
     z3.SetValue(kSpalteDeckschicht, 0.0); // not shown
     z3.SetReplaced(kSpalteBinderschicht, Dezimal(45, 1));
     z3.SetValue(kSpalteGesamt, 123.0);
     z3.SetHeights({101.2345, 0.0, 2.0005, 1e-4, 99999.9999}, -3);
     messung(3.5f, -0.0125f, true, QString(), QStringLiteral("zwei\r\nZeilen"));
-    CAuswertungszeile& z4 = messung(4, 12345.678f, false, QStringLiteral("ä"), QString(QChar(0xD83D)) + QStringLiteral("x;"));
+    CAuswertungszeile& z4 = messung(4, 12345.678f, false, QStringLiteral("ä"), QStringLiteral("\\x;"));
     z4.SetValue(kSpalteFundationsschicht, 20.05);
     z4.SetHeights({0.0, 0.0, 0.0, 0.0, 0.0}, 0);
     objekt(QStringLiteral("Tab\there"));
@@ -171,16 +205,16 @@ TEST(AuswertungTabelle, CsvFileIsItsLinesInWindows1252ByteForByte)
 
     const QList<QByteArray> lines = written.split('\n');
     const QByteArray expected[] = {
-        "0,500;1;re,;;;;;;;;;;;;;;\r",
-        ";\"Br\xFC" "cke; S\xFC" "d km 1,2\"\r",
-        "0,500;2;li, Rand;;;;;;;;\"Kern \"\"\xC4\"\" 1,5 \x80\";;;;;;\r",
-        "-0,013;3;Mitte;;8,5;;* 4,5;;;123,0;?\xF3" "d? ?;101,234;;2,001;0,000;100000,000;-3\r",
+        "0,500;1;re.;;;;;;;;;;;;;;\r",
+        ";\"Br\xFC" "cke; S\xFC" "d km 1.2\"\r",
+        "0,500;2;li. Rand;;;;;;;;\"Kern \"\"\xC4\"\" 1.5 \x80\";;;;;;\r",
+        "-0,013;3;Mitte;;8,5;;* 4,5;;;123,0;\xD8l \x84x\x93 \x89 \x8A;101,234;;2,001;0,000;100000,000;-3\r",
         // An inserted point is shown as an object row: its remark alone.
         ";\"zwei\r",
         "Zeilen\"\r",
-        "12345,678;4;\xE4;20,1;;;;;;;\"?x;\";;;;;;0\r",
+        "12345,678;4;\xE4;20,1;;;;;;;\"\\x;\";;;;;;0\r",
         ";Tab\there\r",
-        "12345,678;5;re,;;;;;;;;ok;;;;;;\r",
+        "12345,678;5;re.;;;;;;;;ok;;;;;;\r",
         "",
     };
     const QList<QByteArray> rows = lines.mid(3);

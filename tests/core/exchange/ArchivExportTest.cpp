@@ -12,6 +12,7 @@
 #include "support/RecordedStatus.h"
 #include "support/ScriptedFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -112,7 +113,41 @@ TEST_F(ArchivExportTest, AsksWithTheExportDialogsTexts)
 
     CArchivExport missing(m_db);
     EXPECT_FALSE(missing.Export(42));
-    EXPECT_EQ(files.Requests()[1].fileName, QStringLiteral(".edx")) << "a missing project has no name";
+    EXPECT_EQ(files.Requests()[1].fileName, QStringLiteral("Baumassnahme.edx"))
+        << "a missing project has no name";
+}
+
+// The save dialog always opens with a name it can take: cut to a length
+// every file system allows (255 bytes), never hidden, never bare.
+TEST_F(ArchivExportTest, ProposedFileNameIsAlwaysUsable)
+{
+    struct Fall
+    {
+        QString name;
+        QString vorschlag;
+    };
+    const QString lang = QStringLiteral("Los 7 ") + QString(294, u'x');
+    const Fall faelle[] = {
+        {lang, QStringLiteral("Los_7_") + QString(114, u'x') + QStringLiteral(".edx")},
+        {QString(300, QChar(0xA7)), QString(120, QChar(0xA7)) + QStringLiteral(".edx")},
+        {QStringLiteral("#*?/\\\"<>|"), QStringLiteral("Baumassnahme.edx")},
+        {QStringLiteral("   "), QStringLiteral("Baumassnahme.edx")},
+        {QStringLiteral(".."), QStringLiteral("Baumassnahme.edx")},
+        {QStringLiteral(".NET Umbau"), QStringLiteral("NET_Umbau.edx")},
+        {QStringLiteral("Straßenbau Süd"), QStringLiteral("Strassenbau_Sued.edx")},
+    };
+    ScriptedFiles files;
+    int32_t id = 10;
+    for (const Fall& f : faelle) {
+        Sql(QStringLiteral("INSERT INTO Baumassnahme (Baumassnahme_ID, Name, Auftraggeber_ID, Auftragnehmer_ID) "
+                           "VALUES (?, ?, 0, 0)"),
+            {id, f.name});
+        EXPECT_FALSE(CArchivExport(m_db).Export(id));
+        EXPECT_EQ(files.Requests().back().fileName, f.vorschlag) << f.name.toStdString();
+        EXPECT_LE(files.Requests().back().fileName.toUtf8().size(), 255);
+        ++id;
+    }
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 // The export asks in the folder of the archive file chosen last and says in
@@ -239,5 +274,88 @@ TEST_F(ArchivExportTest, MissingRowsGiveEmptyTextsAndMeasurementsNeedNoPoint)
               1);
     EXPECT_TRUE(m_messages.Shown().empty());
 }
+
+// A stored text with a character the file cannot hold (a database of an
+// earlier version, a device file read as UTF-8): the export names the record
+// and the field and writes nothing; the old file stays.
+struct FremdFall
+{
+    const char* sql; // sets the text ?1
+    const char* text;
+    const char* satz;
+    const char* feld;
+    const char* zeichen;
+};
+
+class ArchivExportFremdTest : public ExchangeFixture, public ::testing::WithParamInterface<FremdFall>
+{
+};
+
+QString Refusal(const FremdFall& f)
+{
+    return QString::fromUtf8("Die Datei wurde nicht geschrieben:\n"
+                             "Ein gespeicherter Text enthält ein Zeichen,\n"
+                             "das die Datei nicht aufnehmen kann.\n\n"
+                             "Datensatz: %1\n"
+                             "Feld: \"%2\"\n"
+                             "Zeichen: %3\n\n"
+                             "Bitte ersetzen Sie das Zeichen und versuchen Sie es erneut.")
+        .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld), QString::fromUtf8(f.zeichen));
+}
+
+TEST_P(ArchivExportFremdTest, StoredTextTheFileCannotHoldIsNamedAndNothingIsWritten)
+{
+    const FremdFall& f = GetParam();
+    BuildFixtureProject();
+    Sql(QString::fromUtf8(f.sql), {QString::fromUtf8(f.text)});
+    m_db.m_bModified = false;
+    const QString path = m_dir.File(QStringLiteral("alt.edx"));
+    WriteText(path, "alt");
+    ScriptedFiles files;
+    files.Answer(path);
+    m_messages.Answer(MsgAnswer::Yes);
+    RecordedStatus status;
+    EXPECT_TRUE(CArchivExport(m_db).Export(0)) << "a name was chosen";
+    ASSERT_EQ(m_messages.Texts().size(), 2);
+    EXPECT_EQ(m_messages.Texts()[1], Refusal(f));
+    EXPECT_EQ(m_messages.Shown()[1].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ReadBytes(path), QByteArray("alt")) << "the old file stays untouched";
+    EXPECT_EQ(QDir(m_dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.edx")});
+    EXPECT_TRUE(status.texts.isEmpty()) << "nothing was exported";
+    EXPECT_FALSE(m_db.m_bModified);
+
+    // Without an old file there is none afterwards either.
+    QFile::remove(path);
+    files.Answer(path);
+    m_messages.Clear();
+    EXPECT_TRUE(CArchivExport(m_db).Export(0));
+    EXPECT_EQ(m_messages.Texts(), QStringList{Refusal(f)});
+    EXPECT_TRUE(QDir(m_dir.Path()).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArchivExport, ArchivExportFremdTest,
+    ::testing::Values(
+        FremdFall{"UPDATE Bauleistung SET Bemerkungen = ? WHERE Bauleistung_ID = 0", "Straße Łódź",
+                  "Bauleistung \"Deckschicht Nord\"", "Bemerkungen", "\"Ł\" (U+0141)"},
+        FremdFall{"UPDATE Baumassnahme SET Name = ?", "Straße Łódź ✓", "Baumaßnahme \"Straße Łódź ✓\"",
+                  "Name der Baumaßnahme", "\"Ł\" (U+0141)"},
+        FremdFall{"UPDATE Auftraggeber SET AG2 = ?", "Abt. ≤ 3", "Baumaßnahme \"Straßenbau Süd; B 27\"",
+                  "Auftraggeber, Zeile 2", "\"≤\" (U+2264)"},
+        FremdFall{"UPDATE Gegenpol SET Gegenpol = ? WHERE Gegenpol_ID = 2", "GP 中",
+                  "Bauleistung \"Tragschicht Süd\"", "Gegenpol", "\"中\" (U+4E2D)"},
+        FremdFall{"UPDATE Objekt SET Name = ?", "Brücke Łódź", "Objekt Nr. 1 der Bauleistung \"Deckschicht Nord\"",
+                  "Name des Objekts", "\"Ł\" (U+0141)"},
+        FremdFall{"UPDATE Abrechnungsbereich SET OZ2 = ?", "OZ ✓",
+                  "Abrechnungsbereich Nr. 1 bis 12.5 der Bauleistung \"Deckschicht Nord\"", "Ordnungszahl 2",
+                  "\"✓\" (U+2713)"},
+        FremdFall{"UPDATE Messpunkt SET Bemerkungen = ? WHERE LfdNr = 12.5", "Riss 😀",
+                  "Messpunkt Nr. 12.5 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen",
+                  "\"😀\" (U+1F600)"},
+        FremdFall{"UPDATE Aufmassblatt SET Ort = ? WHERE Aufmassblatt_ID = 1", "Łódź",
+                  "Aufmaßblatt Nr. 1 der Bauleistung \"Tragschicht Süd\"", "Ort", "\"Ł\" (U+0141)"},
+        FremdFall{"UPDATE Messung SET Bemerkungen = ? WHERE LfdNr = 13", "Kern Ø 10 ✓",
+                  "Messung Nr. 13 im Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen",
+                  "\"✓\" (U+2713)"}));
 
 } // namespace

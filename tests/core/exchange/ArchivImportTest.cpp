@@ -480,11 +480,24 @@ TEST_F(ArchivImportTest, ProjectWithoutANameIsToldAndRenamed)
     EXPECT_FALSE(m_db.m_bModified);
 
     m_messages.Clear();
-    m_ui.neueNamen = {QString(), QStringLiteral("Neu")};
+    m_ui.neueNamen = {QString(), QStringLiteral("  "), QStringLiteral("Neu")};
     ASSERT_TRUE(ImportFile(path));
-    EXPECT_EQ(m_messages.Texts(), QStringList({kKeinName, kKeinName})) << "an empty new name is asked again";
+    EXPECT_EQ(m_messages.Texts(), QStringList({kKeinName, kKeinName, kKeinName}))
+        << "an empty new name or one of blanks only is asked again";
     EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name, '|') FROM Baumassnahme")), QStringLiteral("Neu"));
-    EXPECT_EQ(m_ui.busyBeiFrage, std::vector<bool>({false, false, false}));
+    EXPECT_EQ(m_ui.busyBeiFrage, std::vector<bool>({false, false, false, false}));
+}
+
+TEST_F(ArchivImportTest, ProjectNamedWithBlanksOnlyIsToldAndRenamed)
+{
+    QStringList lines = GoldenLines();
+    const int projekt = lines.indexOf(QStringLiteral("[**BEGIN BAUMASSNAHME**]")) + 1;
+    lines[projekt] = ChangedLine(projekt, {{0, QStringLiteral("   ")}});
+    m_ui.neueNamen = {QStringLiteral("Neu")};
+    ASSERT_TRUE(ImportLines(lines));
+    EXPECT_EQ(m_messages.Texts(), QStringList({QStringLiteral("Sie müssen der Baumaßnahme einen Namen geben!")}));
+    EXPECT_EQ(m_ui.namenGefragt, 1);
+    EXPECT_EQ(Text(QStringLiteral("SELECT group_concat(Name, '|') FROM Baumassnahme")), QStringLiteral("Neu"));
 }
 
 TEST_F(ArchivImportTest, LinesOfEarlierVersionsImportWithTheMissingFieldsEmpty)

@@ -7,6 +7,8 @@
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
+#include "core/model/Windows1252.h"
+#include "core/platform/DaoStatement.h"
 
 #include <QFile>
 
@@ -131,6 +133,91 @@ TEST_F(ArchivRoundTripTest, DatesIn2040ComeBackAsExported)
 TEST_F(ArchivRoundTripTest, LastSecondOf2099ComesBackAsExported)
 {
     RoundTripWithDates(4102441199); // 31.12.2099 23:59:59 local time
+}
+
+// Every character the file holds, in every text the user can type that the
+// archive carries: each comes back as it was stored, character for
+// character, and the second export is the first byte for byte.
+TEST_F(ArchivRoundTripTest, TextsOfEveryWindows1252CharacterComeBackAsStored)
+{
+    BuildFixtureProject();
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    // Umlauts, ß, €, Ø, „“, TAB, ";", quotes, backslash and line breaks among them.
+    const QString alle = FromWindows1252(bytes);
+    ASSERT_EQ(FremdesZeichen(alle), std::nullopt);
+    const QString lang = QString(alle + QStringLiteral("\r\n")).repeated(12);
+    struct Texte
+    {
+        const char* tabelle;
+        const char* spalten;
+        const QString& text;
+        // The project's rows of the table as "t", in a stable order.
+        const char* von;
+    };
+    const Texte texte[] = {
+        {"Baumassnahme", "Name Kostenstelle OZ1 OZ2 OZ3 OZ4 OZ5", alle, "Baumassnahme t"},
+        {"Baumassnahme", "Bemerkungen", lang, "Baumassnahme t"},
+        {"Auftraggeber", "AG1 AG2 AG3", alle, "Auftraggeber t"},
+        {"Auftragnehmer", "AN1 AN2 AN3", alle, "Auftragnehmer t ORDER BY AN1"},
+        {"Bauleistung", "Name Kostenstelle OZ1 OZ2 OZ3 OZ4 OZ5 Auswertungsort AD_Ort Name_OB1 Name_OB2", alle,
+         "Bauleistung t ORDER BY Name"},
+        {"Bauleistung", "Bemerkungen AD_Bemerk1 AD_Bemerk7 AD_Bemerk12", lang, "Bauleistung t ORDER BY Name"},
+        {"Objekt", "Name", alle, "Objekt t"},
+        {"Abrechnungsbereich", "Kostenstelle OZ1 OZ2 OZ3 Bemerkungen", alle, "Abrechnungsbereich t"},
+        {"Messpunkt", "Bemerkungen", lang, "Messpunkt t ORDER BY LfdNr"},
+        {"Aufmassblatt", "Teilleistung1 Teilleistung2 Teilleistung3 Ort Bemerkungen", alle,
+         "Aufmassblatt t JOIN Bauleistung b USING (Bauleistung_ID) ORDER BY b.Name"},
+        {"Messung", "Bemerkungen", lang, "Messung t ORDER BY LfdNr"},
+        {"Gegenpol", "Gegenpol", alle, "Bauleistung b JOIN Gegenpol t USING (Gegenpol_ID) ORDER BY b.Name"},
+        {"Geraetetyp", "Geraetetyp Geraetename Lastcalib Info", alle,
+         "Bauleistung b JOIN Geraetetyp t USING (Geraetetyp_ID) ORDER BY b.Name"},
+        {"Messmethode", "Messmethode", alle,
+         "Bauleistung b JOIN Messmethode t USING (Messmethode_ID) ORDER BY b.Name"},
+        {"QSNr", "QSNr", alle, "Bauleistung b JOIN QSNr t USING (QSNr_ID) WHERE t.QSNr_ID > 0"},
+    };
+    for (const Texte& t : texte) {
+        for (const QString& spalte : QString::fromLatin1(t.spalten).split(u' '))
+            Sql(QStringLiteral("UPDATE %1 SET %2 = ?").arg(QLatin1String(t.tabelle), spalte), {t.text});
+    }
+    // Rows found again by their texts stay apart; the blank QA number stays.
+    Sql(QStringLiteral("UPDATE Gegenpol SET Gegenpol = Gegenpol || Gegenpol_ID"));
+    Sql(QStringLiteral("UPDATE Auftragnehmer SET AN1 = AN1 || Auftragnehmer_ID"));
+    Sql(QStringLiteral("UPDATE Bauleistung SET Name = Name || Bauleistung_ID"));
+    Sql(QStringLiteral("UPDATE QSNr SET QSNr = ' ' WHERE QSNr_ID = 0"));
+    // Every text column of the rows each query reads.
+    const auto gespeichert = [&](CDb& db) {
+        QStringList gelesen;
+        for (const Texte& t : texte) {
+            const QStringList namen = QString::fromLatin1(t.spalten).split(u' ');
+            DaoStatement q(db.m_db.Handle(),
+                           QStringLiteral("SELECT t.%1 FROM %2")
+                               .arg(namen.join(QLatin1String(", t.")), QLatin1String(t.von)),
+                           "test");
+            while (q.Step()) {
+                for (int i = 0; i < namen.size(); ++i)
+                    gelesen << QLatin1String(t.tabelle) + u'.' + namen[i] + u'=' + q.ColumnText(i);
+            }
+        }
+        return gelesen;
+    };
+    const QStringList vorher = gespeichert(m_db);
+    ASSERT_GT(vorher.size(), 50);
+
+    const QString first = m_dir.File(QStringLiteral("alle.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    const QStringList nachher = gespeichert(m_fresh);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (qsizetype i = 0; i < vorher.size(); ++i)
+        EXPECT_EQ(nachher[i], vorher[i]) << i;
+
+    const QString second = m_dir.File(QStringLiteral("alle2.edx"));
+    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
+    EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
 }
 
 TEST_F(ArchivRoundTripTest, EverySectionHasItsFieldCount)

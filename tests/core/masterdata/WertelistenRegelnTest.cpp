@@ -554,6 +554,62 @@ TEST_F(WertelistenRegeln, EveryTextFieldHasANameForItsRefusal)
     }
 }
 
+// One rule for a text that must be given: blanks alone are empty. A held
+// row is refused with its editor's message; an empty new slot adds nothing;
+// a field that may hold the blank entry takes blanks as that entry.
+TEST_F(WertelistenRegeln, ARequiredTextOfBlanksOnlyCountsAsEmpty)
+{
+    const struct
+    {
+        WertelistenTabelle (*tabelle)();
+        const char* insert;
+        const char* meldung;
+    } faelle[] = {
+        {&Wertelisten::Auftraggeber, "INSERT INTO Auftraggeber (Auftraggeber_ID, AG1, AG2, AG3) VALUES (0, 'Alt', 'Zeile 2', '')",
+         "Das 1. Eingabefeld darf nicht leer sein!\n"},
+        {&Wertelisten::Ort, "INSERT INTO Ort (Ort_ID, Ort) VALUES (0, 'Alt')", "Das Eingabefeld darf nicht leer sein!\n"},
+        {&Wertelisten::TPD, "INSERT INTO TPD (TPD_ID, Vorschrift, Fassung, eigene_Def) VALUES (0, 'Alt', '', 1)",
+         "Das Eingabefeld darf nicht leer sein!\n"},
+    };
+    const QString namen[] = {QString(), QStringLiteral("   "), QStringLiteral(" \t\u00a0")};
+    for (const auto& f : faelle) {
+        for (const QString& name : namen) {
+            SCOPED_TRACE(testing::Message() << f.insert << " typed \"" << name.toStdString() << '"');
+            m_messages.Clear();
+            Sql(QStringLiteral("DELETE FROM Auftraggeber; DELETE FROM Ort; DELETE FROM TPD"));
+            Sql(QString::fromUtf8(f.insert));
+            auto model = Open(f.tabelle);
+            QStringList typed = model->Anzeige();
+            typed[0] = name;
+            Type(*model, typed);
+            EXPECT_FALSE(model->Validate());
+            EXPECT_EQ(m_messages.Texts(), QStringList{QString::fromUtf8(f.meldung)});
+            EXPECT_EQ(model->GetFehlerFeld(), 0);
+            typed[0] = QStringLiteral(" Neu");
+            Type(*model, typed);
+            EXPECT_TRUE(model->Validate()) << "a name with blanks around it is a name";
+        }
+    }
+    // An empty new slot is dropped, and so is one of blanks only.
+    Sql(QStringLiteral("DELETE FROM Ort; INSERT INTO Ort (Ort_ID, Ort) VALUES (0, 'Alt')"));
+    auto orte = Open(&Wertelisten::Ort);
+    for (const QString& name : namen) {
+        m_messages.Clear();
+        ASSERT_TRUE(orte->New());
+        Type(*orte, {name});
+        EXPECT_EQ(orte->Zeilen().size(), 1u) << '"' << name.toStdString() << '"';
+        EXPECT_TRUE(orte->Validate());
+        EXPECT_TRUE(m_messages.Shown().empty());
+    }
+    // Where a blank entry is a value of its own, blanks are that entry.
+    Sql(QStringLiteral("DELETE FROM Messmethode; INSERT INTO Messmethode (Messmethode_ID, Messmethode) VALUES (0, 'Alt')"));
+    auto methoden = Open(&Wertelisten::Messmethode);
+    Type(*methoden, {QStringLiteral("   ")});
+    EXPECT_TRUE(methoden->Validate());
+    ASSERT_TRUE(methoden->SaveToDb()) << m_messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messmethode WHERE Messmethode = ' '")), 1);
+}
+
 // ---- write-back ----
 
 TEST_F(WertelistenRegeln, AFailureInTheWriteBackLeavesTheFileAndTheRows)

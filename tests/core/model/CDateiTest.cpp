@@ -142,8 +142,8 @@ TEST_F(CDateiTest, SaveWritesEveryCharacterAsTheCodecDoesWhereverItStands)
     CDatei out;
     out.SetFileName(path);
     QByteArray expected;
-    const QString others[] = {QStringLiteral("\u00e4"), QStringLiteral("\u20ac"), QStringLiteral("\u0416"),
-                              QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xDC00))};
+    const QString others[] = {QStringLiteral("\u00e4"), QStringLiteral("\u20ac"), QStringLiteral("\u201e"),
+                              QString(QChar(0x81))};
     for (const QString& other : others) {
         for (const int place : {0, 1, 15, 16, 17, 31, 32, 33, 40}) {
             const QString line = QString(place, QLatin1Char('a')) + other + QStringLiteral("b;c.d");
@@ -156,6 +156,27 @@ TEST_F(CDateiTest, SaveWritesEveryCharacterAsTheCodecDoesWhereverItStands)
     expected += "\r\n" + QByteArray(40, 'x') + "\r\n";
     ASSERT_TRUE(out.Save());
     EXPECT_EQ(ReadBytes(path), expected);
+}
+
+// A character the encoding lacks, wherever it stands around the chunks'
+// edges, is never written as "?": the save fails and the old file stays.
+TEST_F(CDateiTest, SaveRefusesACharacterTheEncodingLacksWhereverItStands)
+{
+    const QString path = m_dir.File(QStringLiteral("alt.txt"));
+    const QString others[] = {QStringLiteral("\u0141"), QStringLiteral("\u0416"),
+                              QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xDC00))};
+    for (const QString& other : others) {
+        for (const int place : {0, 1, 15, 16, 17, 31, 32, 33, 40}) {
+            WriteBytes(path, "alt\r\n");
+            CDatei out;
+            out.SetFileName(path);
+            out.AddLine(QStringLiteral("vorher \u00e4"));
+            out.AddLine(QString(place, QLatin1Char('a')) + other + QStringLiteral("b;c.d"));
+            EXPECT_FALSE(out.Save()) << other.toStdString() << " at " << place;
+            EXPECT_EQ(ReadBytes(path), QByteArray("alt\r\n")) << other.toStdString() << " at " << place;
+        }
+    }
+    EXPECT_EQ(QDir(m_dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.txt")});
 }
 
 TEST_F(CDateiTest, SaveOfManyBlocksWritesEveryLineInOrder)

@@ -58,8 +58,9 @@ TEST(Windows1252, TheFilesHoldATextOrNameItsFirstForeignCharacter)
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(FremdesZeichen(text), c.fremd) << c.text;
-        if (!c.fremd)
+        if (!c.fremd) {
             EXPECT_EQ(FromWindows1252(ToWindows1252(text)), text) << c.text;
+        }
     }
     EXPECT_EQ(ZeichenBenennung(U'\u0141'), QString::fromUtf8("\"\xC5\x81\" (U+0141)"));
     EXPECT_EQ(ZeichenBenennung(U'\U0001F600'), QString::fromUtf8("\"\xF0\x9F\x98\x80\" (U+1F600)"));

@@ -77,6 +77,39 @@ TEST_F(CDialogBaumassnahmeTest, RefusalsInTheirOrderKeepTheDialogOpen)
     EXPECT_EQ(DumpWork(), before);
 }
 
+// One rule for a name that must be given: blanks alone are no name.
+TEST_F(CDialogBaumassnahmeTest, NameOfBlanksOnlyIsRefusedLikeAnEmptyOne)
+{
+    m_db.m_Standard.AG_ID = 1;
+    m_db.m_Standard.AN_ID = 0;
+    const struct
+    {
+        QString name;
+        bool genommen;
+    } faelle[] = {
+        {QString(), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral(" \t\u00a0 "), false},
+        {QStringLiteral(" BM 9 "), true},
+    };
+    for (const auto& f : faelle) {
+        m_messages.Clear();
+        const QStringList before = DumpWork();
+        CDialogBaumassnahme dialog(m_db, QString::fromUtf8("Neue Baumaßnahme"), -1);
+        ShowActive(&dialog);
+        Child<QLineEdit>(&dialog, "editName")->setText(f.name);
+        Click(&dialog, "ok");
+        EXPECT_EQ(dialog.isVisible(), !f.genommen) << '"' << f.name.toStdString() << '"';
+        if (f.genommen) {
+            EXPECT_TRUE(m_messages.Texts().isEmpty());
+            EXPECT_EQ(Projekt(m_db.m_nBaumassnahmeID).Name, f.name) << "stored as typed";
+        } else {
+            EXPECT_EQ(m_messages.Texts(), QStringList{QString::fromUtf8("Sie müssen der Baumaßnahme einen Namen geben!")});
+            EXPECT_EQ(DumpWork(), before);
+        }
+    }
+}
+
 TEST_F(CDialogBaumassnahmeTest, OwnNameIsAcceptedAndEqualNamesStoreTheChosenId)
 {
     CAN twin;

@@ -318,6 +318,52 @@ TEST_F(AuswertungBefehleTest, AFailedWriteIsShownAndKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(path), "alt\r\n");
 }
 
+// A stored text the CSV file cannot hold is named, with its row and field,
+// before a file is asked for: nothing is written, an old file stays.
+struct FremdFall
+{
+    const char* sql; // sets the text ?1
+    const char* satz;
+    const char* feld;
+};
+
+class AuswertungBefehleFremdTest : public AuswertungBefehleTest, public ::testing::WithParamInterface<FremdFall>
+{
+};
+
+TEST_P(AuswertungBefehleFremdTest, CsvOfAStoredTextTheFileCannotHoldIsRefused)
+{
+    const FremdFall& f = GetParam();
+    m_f.m_db.m_db.Execute(QString::fromUtf8(f.sql), {QString::fromUtf8("Straße Łódź")});
+    m_f.Evaluate();
+    const QString path = m_dir.File(QStringLiteral("alt.csv"));
+    WriteBytes(path, "alt\r\n");
+    m_files.Answer(path);
+    m_messages.Answer(MsgAnswer::Yes);
+    RecordedStatus status;
+    ExportCsv(m_f.m_a);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Die Datei wurde nicht geschrieben:\nEin gespeicherter Text enthält "
+                                            "ein Zeichen,\ndas die Datei nicht aufnehmen kann.\n\n"
+                                            "Datensatz: %1\nFeld: \"%2\"\nZeichen: \"Ł\" (U+0141)\n\n"
+                                            "Bitte ersetzen Sie das Zeichen und versuchen Sie es erneut.")
+                              .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld))});
+    EXPECT_EQ(m_messages.Shown().at(0).icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(m_files.Requests().empty()) << "no file is asked for";
+    EXPECT_EQ(ReadBytes(path), "alt\r\n");
+    EXPECT_TRUE(status.texts.isEmpty());
+    // The clipboard takes every character.
+    CopyToClipboard(m_f.m_a);
+    EXPECT_TRUE(ClipboardText().contains(QString::fromUtf8("Straße Łódź")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuswertungBefehle, AuswertungBefehleFremdTest,
+    ::testing::Values(FremdFall{"UPDATE Messung SET Bemerkungen = ? WHERE LfdNr = 2", "Messpunkt Nr. 2", "Bemerkungen"},
+                      FremdFall{"UPDATE Messpunkt SET LZA = ? WHERE LfdNr = 4", "Messpunkt Nr. 4", "Lage zur Achse"},
+                      FremdFall{"UPDATE Objekt SET Name = ? WHERE LfdNr = 2", "Zeile zu Messpunkt Nr. 4",
+                                "Objekt"}));
+
 TEST_F(AuswertungBefehleTest, ClipboardGetsTheTableText)
 {
     CopyToClipboard(m_f.m_a);

@@ -162,15 +162,18 @@ TEST(CDialogBMUmbenennenTest, AnotherLetterCaseIsAnotherName)
 
 TEST(CDialogBMUmbenennenTest, AnEmptyNameIsRefusedAsTheProjectDialogRefusesIt)
 {
-    ScriptedMessages messages;
-    CDialogBMUmbenennen rename;
-    rename.m_strAlt = kName;
-    rename.m_strNeu = kName;
-    rename.show();
-    TypeNewName(rename, QString());
-    EXPECT_TRUE(rename.isVisible());
-    EXPECT_EQ(messages.Texts(), QStringList({"Sie müssen der Baumaßnahme einen Namen geben!"}));
-    EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Exclamation);
+    // A name of blanks only is no name either.
+    for (const QString& name : {QString(), QStringLiteral("   "), QStringLiteral(" \t\u00a0")}) {
+        ScriptedMessages messages;
+        CDialogBMUmbenennen rename;
+        rename.m_strAlt = kName;
+        rename.m_strNeu = kName;
+        rename.show();
+        TypeNewName(rename, name);
+        EXPECT_TRUE(rename.isVisible()) << '"' << name.toStdString() << '"';
+        EXPECT_EQ(messages.Texts(), QStringList({"Sie müssen der Baumaßnahme einen Namen geben!"}));
+        EXPECT_EQ(messages.Shown().at(0).icon, MsgIcon::Exclamation);
+    }
 }
 
 TEST(CArchivImportDialogsTest, AProjectWithoutANameGetsOneInTheRenameStep)

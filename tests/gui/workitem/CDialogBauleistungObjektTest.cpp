@@ -69,6 +69,37 @@ TEST_F(CDialogBauleistungObjektTest, NewObjectNeedsTheChoiceAndBecomesFirstBySta
     EXPECT_EQ(second.Name, QStringLiteral("bei 2"));
 }
 
+// One rule for a name that must be given: blanks alone are no name.
+TEST_F(CDialogBauleistungObjektTest, NameOfBlanksOnlyIsRefusedLikeAnEmptyOne)
+{
+    const struct
+    {
+        QString name;
+        bool genommen;
+    } faelle[] = {
+        {QString(), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral("\t\u00a0"), false},
+        {QStringLiteral(" Brücke "), true},
+    };
+    for (const auto& f : faelle) {
+        m_messages.Clear();
+        auto dialog = Open(1);
+        Child<QLineEdit>(dialog.get(), "editName")->setText(f.name);
+        Click(dialog.get(), "ok");
+        CBLObjekt objekt;
+        m_db.GetObjektAt(0, objekt);
+        if (f.genommen) {
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(objekt.Name, f.name) << "stored as typed";
+        } else {
+            EXPECT_TRUE(dialog->isVisible()) << '"' << f.name.toStdString() << '"';
+            EXPECT_EQ(m_messages.Texts(), QStringList{QString::fromUtf8("Sie müssen dem Objekt einen Namen geben!")});
+            EXPECT_EQ(objekt.Name, QStringLiteral("bei 2"));
+        }
+    }
+}
+
 TEST_F(CDialogBauleistungObjektTest, SchemeIsCheckedAgainstTheWorkItemsScheme)
 {
     auto dialog = Open(1);
