@@ -137,7 +137,7 @@ QString ZeichenBenennung(char32_t zeichen)
 
 QString FremdesZeichenMeldung(const QString& feld, char32_t zeichen)
 {
-    return QString::fromUtf8("Das Eingabefeld \"%1\" enthält das Zeichen %2,\n"
+    return QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält das Zeichen %2,\n"
                              "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
                              "Bitte ersetzen Sie das Zeichen.")
         .arg(feld, ZeichenBenennung(zeichen));

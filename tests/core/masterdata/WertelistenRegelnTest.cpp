@@ -522,7 +522,7 @@ TEST_F(WertelistenRegeln, ATypedCharacterTheFilesLackIsNotTakenAndNamesTheField)
         EXPECT_EQ(model->Anzeige()[c.feld], fremd);
         EXPECT_FALSE(model->Validate());
         EXPECT_EQ(model->GetFehlerFeld(), c.feld);
-        const QString refusal = QString::fromUtf8("Das Eingabefeld \"%1\" enthält das Zeichen \"Ł\" "
+        const QString refusal = QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält das Zeichen \"Ł\" "
                                                   "(U+0141),\ndas die Dateien des Programms (Archiv, "
                                                   "CSV) nicht aufnehmen können.\n\nBitte ersetzen Sie "
                                                   "das Zeichen.")

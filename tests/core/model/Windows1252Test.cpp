@@ -65,7 +65,7 @@ TEST(Windows1252, TheFilesHoldATextOrNameItsFirstForeignCharacter)
     EXPECT_EQ(ZeichenBenennung(U'\u0141'), QString::fromUtf8("\"\xC5\x81\" (U+0141)"));
     EXPECT_EQ(ZeichenBenennung(U'\U0001F600'), QString::fromUtf8("\"\xF0\x9F\x98\x80\" (U+1F600)"));
     EXPECT_EQ(FremdesZeichenMeldung(QStringLiteral("Name"), U'\u4E2D'),
-              QString::fromUtf8("Das Eingabefeld \"Name\" enth\xC3\xA4lt das Zeichen \"\xE4\xB8\xAD\" (U+4E2D),\n"
+              QString::fromUtf8("Das Eingabefeld \"Name\"\nenth\xC3\xA4lt das Zeichen \"\xE4\xB8\xAD\" (U+4E2D),\n"
                                 "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen k\xC3\xB6nnen.\n\n"
                                 "Bitte ersetzen Sie das Zeichen."));
 }

@@ -180,7 +180,7 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
         {"999,9 cm", kWert1 + 1, "999,9", ""},
         {"missing value", kWert1 + 1, "#", ""},
         {"remark the files cannot hold", kBemerkungen, "Kern Łódź",
-         "Die Zeile ohne Nr. (Station 0 + 050, li): Das Eingabefeld \"Bemerkungen\" enthält das "
+         "Die Zeile ohne Nr. (Station 0 + 050, li): Das Eingabefeld \"Bemerkungen\"\nenthält das "
          "Zeichen \"Ł\" (U+0141),\ndas die Dateien des Programms (Archiv, CSV) nicht aufnehmen "
          "können.\n\nBitte ersetzen Sie das Zeichen."},
         {"remark the files hold", kBemerkungen, "Müßig 5 €; \"Maß\" Ø „ä“\t\\", ""},

@@ -253,7 +253,7 @@ class TypedTextsInWindowsTest : public TypedTextsTest, public ::testing::WithPar
 QString Ablehnung(const Fall& fall)
 {
     return QString::fromUtf8(fall.davor)
-           + QString::fromUtf8("Das Eingabefeld \"%1\" enthält das Zeichen \"Ł\" (U+0141),\n"
+           + QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält das Zeichen \"Ł\" (U+0141),\n"
                                "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
                                "Bitte ersetzen Sie das Zeichen.")
                  .arg(QString::fromUtf8(fall.feld))

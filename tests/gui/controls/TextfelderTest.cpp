@@ -104,7 +104,7 @@ TEST_F(TextfelderTest, TheFirstFieldInTabOrderWithACharacterTheFilesLackIsRefuse
             continue;
         }
         ASSERT_EQ(m_messages.Texts(),
-                  QStringList{QString::fromUtf8("Das Eingabefeld \"%1\" enthält das Zeichen %2,\n"
+                  QStringList{QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält das Zeichen %2,\n"
                                                 "das die Dateien des Programms (Archiv, CSV) nicht "
                                                 "aufnehmen können.\n\nBitte ersetzen Sie das Zeichen.")
                                   .arg(QString::fromUtf8(fall.feld), QString::fromUtf8(fall.zeichen))});

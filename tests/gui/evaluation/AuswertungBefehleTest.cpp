@@ -206,7 +206,7 @@ TEST_F(AuswertungBefehleTest, ARemarkTheFilesCannotHoldKeepsItsPoint)
     QTest::keyClick(feld, Qt::Key_Tab);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
     EXPECT_EQ(m_f.m_a.m_Zeilen[3].m_strBemerkung, "bei km 1.025");
-    const QString refusal = QString::fromUtf8("Das Eingabefeld \"Bemerkungen\" enthält das Zeichen "
+    const QString refusal = QString::fromUtf8("Das Eingabefeld \"Bemerkungen\"\nenthält das Zeichen "
                                               "\"≤\" (U+2264),\ndas die Dateien des Programms "
                                               "(Archiv, CSV) nicht aufnehmen können.\n\nBitte "
                                               "ersetzen Sie das Zeichen.");

@@ -833,7 +833,7 @@ TEST_F(CViewAufmass2Test, APastedRemarkTheFilesCannotHoldIsRefusedByItsRow)
 {
     const QString fremd = QString::fromUtf8("Riss ≤ 2 mm");
     const QString ablehnung = QString::fromUtf8(
-        "Das Eingabefeld \"Bemerkungen\" enthält das Zeichen \"≤\" (U+2264),\ndas die Dateien des "
+        "Das Eingabefeld \"Bemerkungen\"\nenthält das Zeichen \"≤\" (U+2264),\ndas die Dateien des "
         "Programms (Archiv, CSV) nicht aufnehmen können.\n\nBitte ersetzen Sie das Zeichen.\n"
         "Das Aufmaßblatt wurde nicht gespeichert.");
     Load();
