@@ -125,9 +125,9 @@ protected:
     AbzugDruckDaten Daten(const AbzugSchichten& schichten = {true, true, true, true, false})
     {
         AbzugZeilen zeilen;
-        const float f = m_flaeche;
+        const double f = m_flaeche;
         zeilen.Build(m_punkte, schichten, GetAbzugSpalten(m_a),
-                     [f](float) { return std::array<float, kAbzugSlots>{f, f, f, f, f, f}; });
+                     [f](float) { return std::array<double, kAbzugSlots>{f, f, f, f, f, f}; });
         for (int slot = 0; slot < kAbzugSlots; ++slot)
             m_a.m_bSlotAktiv[static_cast<size_t>(slot)] = zeilen.IsSlotAktiv(slot) ? 1 : 0;
         return AbzugDruckDaten(m_a, std::move(zeilen), QStringLiteral("EUR"));

@@ -87,10 +87,10 @@ void AddAbzug(ArchivZeile& z, const BauleistungRefs& r)
 {
     const CAbzugsberechnung& a = r.abzug;
     z.Bool(a.Ausgleich_nur1Schicht);
-    for (const float v : {a.AEP_TS, a.AEP_BS, a.AEP_DS, a.Flaeche_GesamtesLos, a.Flaeche_TS,
-                          a.Flaeche_BS, a.Flaeche_DS, a.Flaeche_Decke, a.Teilflaeche_GesamtesLos,
-                          a.Teilflaeche_TS, a.Teilflaeche_BS, a.Teilflaeche_DS, a.Teilflaeche_Decke,
-                          a.Teilflaeche_DeckePlusTS})
+    for (const double v : {a.AEP_TS, a.AEP_BS, a.AEP_DS, a.Flaeche_GesamtesLos, a.Flaeche_TS,
+                           a.Flaeche_BS, a.Flaeche_DS, a.Flaeche_Decke, a.Teilflaeche_GesamtesLos,
+                           a.Teilflaeche_TS, a.Teilflaeche_BS, a.Teilflaeche_DS, a.Teilflaeche_Decke,
+                           a.Teilflaeche_DeckePlusTS})
         z.Fixed(v, 2);
     z.Text(r.waehrung.Waehrung);
     for (int slot = 0; slot < 5; ++slot)
@@ -178,7 +178,7 @@ void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
 {
     ArchivZeile z = Line(Abschnitt::Messpunkte);
     z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA);
-    for (const float v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
+    for (const double v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
         z.Fixed(v, 3);
     z.Text(p.Bemerkungen).Fixed(p.Flaeche_TS2, 3);
     ziel.AddLine(z.Finish());

@@ -25,7 +25,7 @@ constexpr const char* kNamen[] = {"TS1", "TS2", "BS", "DS", "Decke"};
 // Deduction slot of each column.
 constexpr int kSlot[] = {kSlotTS, kSlotTS2, kSlotBS, kSlotDS, kSlotDecke};
 
-QString Flaeche(float wert)
+QString Flaeche(double wert)
 {
     return FormatPositive(wert, 2);
 }
@@ -87,8 +87,8 @@ void CDialogAbzug2::initializePage()
     const bool moeglich[kSpalten] = {b.HasTragschicht1(), b.HasTragschicht2(),
                                      b.HasBinderschicht() && !b.IsLSA(), b.HasDeckschicht(),
                                      b.HasBinderschicht() && !b.IsFlag8()};
-    const float flaechen[kSpalten] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS,
-                                      abzug.Flaeche_DS, abzug.Flaeche_Decke};
+    const double flaechen[kSpalten] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS,
+                                       abzug.Flaeche_DS, abzug.Flaeche_Decke};
     // The binder area of the built-in ZTV Asphalt is not asked for.
     const bool binderFest = b.GetZTVAValue(m_daten.m_db);
     for (int c = 0; c < kSpalten; ++c) {

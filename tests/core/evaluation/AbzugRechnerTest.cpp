@@ -11,7 +11,8 @@
 namespace {
 
 using Werte = std::array<float, kAbzugSlots>;
-using Flaechen = std::map<float, Werte>;
+using Teilflaechen = std::array<double, kAbzugSlots>;
+using Flaechen = std::map<float, Teilflaechen>;
 
 // A point with its values in slot order, as the evaluation shows them.
 AbzugPunkt P(const char* lfdNr, const char* station, const Werte& werte)
@@ -41,7 +42,7 @@ AbzugZeilen Zeilen(const std::vector<AbzugPunkt>& punkte, const Flaechen& flaech
     AbzugZeilen zeilen;
     zeilen.Build(punkte, kBinderUndDecke, spalten, [flaechen](float lfdNr) {
         const auto it = flaechen.find(lfdNr);
-        return it == flaechen.end() ? Werte{} : it->second;
+        return it == flaechen.end() ? Teilflaechen{} : it->second;
     });
     return zeilen;
 }

@@ -16,6 +16,7 @@
 #include "core/evaluation/AuswertungFixture.h"
 #include "DialogTestHelpers.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -40,7 +41,7 @@ CBauleistung Bauleistung(AuswertungFixture& f)
 }
 
 // Point 2 falls short in the surface course: the table's first row.
-float FlaecheDSPunkt2(AuswertungFixture& f)
+double FlaecheDSPunkt2(AuswertungFixture& f)
 {
     CMesspunkt punkt;
     punkt.Bauleistung_ID = AuswertungFixture::kBL;
@@ -54,7 +55,8 @@ struct Feld
     Form form;
     const char* objekt; // the edit; "" the surface-course cell of the table's first row
     const char* name;   // as the refusal names it
-    float (*gespeichert)(AuswertungFixture&);
+    // The stored figure: a single for thicknesses, a double for prices and areas.
+    std::function<double(AuswertungFixture&)> gespeichert;
 };
 
 const Feld kFelder[] = {
@@ -255,7 +257,7 @@ TEST_F(ZahlfelderTest, EveryNumberFieldRefusesWhatItCannotHoldByNameAndStoresDec
         m_messages.Clear();
         TypeAndStore(form, feld, dicke ? QStringLiteral("4,255") : QStringLiteral("12,345"));
         EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join(u'|').toStdString();
-        EXPECT_EQ(feld.gespeichert(m_f), dicke ? 4.26f : 12.35f);
+        EXPECT_EQ(feld.gespeichert(m_f), dicke ? double(4.26f) : 12.35);
     }
 }
 
