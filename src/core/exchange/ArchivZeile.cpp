@@ -1,6 +1,7 @@
 #include "core/exchange/ArchivZeile.h"
 
 #include "core/model/CKonvert.h"
+#include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 
 #include <QtGlobal>
@@ -40,6 +41,12 @@ ArchivZeile& ArchivZeile::Fixed(double value, int decimals)
 {
     NextField();
     AppendFixed(m_line, value, decimals);
+    return *this;
+}
+
+ArchivZeile& ArchivZeile::Stored(double value, int decimals)
+{
+    Append(Dezimal::AusWert(value, 2).Text(decimals));
     return *this;
 }
 
