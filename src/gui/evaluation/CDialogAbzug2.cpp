@@ -30,6 +30,13 @@ QString Flaeche(double wert)
     return FormatPositive(wert, 2);
 }
 
+// The lot area given in the work item, as its field shows it: with one
+// decimal.
+QString Baulosflaeche(const CBaulos& baulos)
+{
+    return Flaeche(Dezimal::AusText(baulos.GetM2Text()).Wert());
+}
+
 } // namespace
 
 CDialogAbzug2::CDialogAbzug2(AbzugAssistentDaten& daten, QWidget* parent)
@@ -99,7 +106,7 @@ void CDialogAbzug2::initializePage()
         m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
     }
     const bool vorgegeben = IsGesamtflaecheVorgegeben(a);
-    m_strGesamt = Flaeche(vorgegeben ? b.Baulos.BaulosM2 : abzug.Flaeche_GesamtesLos);
+    m_strGesamt = vorgegeben ? Baulosflaeche(b.Baulos) : Flaeche(abzug.Flaeche_GesamtesLos);
     m_pGesamt->setText(m_strGesamt);
     m_pGesamt->setEnabled(!vorgegeben);
 }
