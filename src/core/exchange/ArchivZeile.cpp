@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 ArchivZeile::ArchivZeile(int fieldCount) : m_fieldCount(fieldCount)
 {
     // Room for short fields: most lines are built without a reallocation.
@@ -46,7 +48,16 @@ ArchivZeile& ArchivZeile::Fixed(double value, int decimals)
 
 ArchivZeile& ArchivZeile::Stored(double value, int decimals)
 {
-    Append(Dezimal::AusWert(value, 2).Text(decimals));
+    NextField();
+    const Dezimal figur = Dezimal::AusWert(value, 2);
+    // Written in place, as Fixed writes, while its units fit 64 bits.
+    if (std::fabs(value) < 1e15) {
+        char buffer[kFixedTextMax];
+        const char* end = WriteUnitsText(buffer, figur.InEinheiten(decimals), decimals);
+        m_line.append(QLatin1StringView(buffer, end - buffer));
+    } else {
+        m_line += figur.Text(decimals);
+    }
     return *this;
 }
 
