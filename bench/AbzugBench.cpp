@@ -40,7 +40,7 @@ void BM_AbzugZeilenUndBetraege(benchmark::State& state)
     for (auto _ : state) {
         AbzugZeilen zeilen;
         zeilen.Build(punkte, {true, true, true, true, false}, Spalten(),
-                     [](float) { return std::array<float, kAbzugSlots>{1, 1, 1, 1, 1, 1}; });
+                     [](float) { return std::array<double, kAbzugSlots>{1, 1, 1, 1, 1, 1}; });
         AbzugRechner rechner;
         rechner.Compute(abzug, false, Spalten(), zeilen);
         benchmark::DoNotOptimize(rechner.GetGesamtabzug());

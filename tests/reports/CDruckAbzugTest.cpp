@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/evaluation/AbzugAuswertung.h"
+#include "core/evaluation/AbzugDaten.h"
 #include "core/evaluation/CAusgleich.h"
 #include "core/evaluation/CAuswertung.h"
 #include "core/model/CAbrBereich.h"
@@ -125,9 +126,9 @@ protected:
     AbzugDruckDaten Daten(const AbzugSchichten& schichten = {true, true, true, true, false})
     {
         AbzugZeilen zeilen;
-        const float f = m_flaeche;
+        const double f = m_flaeche;
         zeilen.Build(m_punkte, schichten, GetAbzugSpalten(m_a),
-                     [f](float) { return std::array<float, kAbzugSlots>{f, f, f, f, f, f}; });
+                     [f](float) { return std::array<double, kAbzugSlots>{f, f, f, f, f, f}; });
         for (int slot = 0; slot < kAbzugSlots; ++slot)
             m_a.m_bSlotAktiv[static_cast<size_t>(slot)] = zeilen.IsSlotAktiv(slot) ? 1 : 0;
         return AbzugDruckDaten(m_a, std::move(zeilen), QStringLiteral("EUR"));
@@ -188,7 +189,7 @@ protected:
     RecordingDC m_dc{MapMode::LoMetric};
     CAuswertung m_a;
     std::vector<AbzugPunkt> m_punkte;
-    float m_flaeche = 70.0f; // every point's partial area
+    double m_flaeche = 70.0; // every point's partial area
 };
 
 } // namespace
@@ -389,6 +390,38 @@ TEST_F(DruckAbzugTest, HalfCentAmountsPrintRoundedUpAndSumAsPrinted)
         EXPECT_EQ(g.summe.at(block), QStringList{QString::fromLatin1(f.summe)});
         EXPECT_EQ(ToLocaleDecimal(gedruckt.Text(2)), QString::fromLatin1(f.summe));
     }
+}
+
+// Figures a single cannot hold print with their cents: the typed total area
+// of the surface course's mean value on sheet 1, a point's partial area on
+// sheet 2, and the amounts computed from them.
+TEST_F(DruckAbzugTest, AreasBeyondASinglesReachPrintWithTheirCents)
+{
+    CAbzugsberechnung& abzug = m_a.m_Abzug;
+    ASSERT_EQ(TakeAbzugPreise(abzug, {QString(), QString(), QString(), QStringLiteral("12,50")}), -1);
+    ASSERT_EQ(TakeAbzugFlaechen(abzug, QString(),
+                                {QString(), QString(), QString(), QStringLiteral("200000,01"), QString()}),
+              -1);
+    abzug.m_bMittel.fill(false);
+    abzug.m_bMittel[kSlotDS] = true;
+    abzug.m_bEinzel[kSlotDS] = true;
+    m_a.m_strSD[kSpalteDeckschicht] = QStringLiteral("10.0");
+    m_a.m_strGrenzEinzel[kSpalteDeckschicht] = QStringLiteral("9.00");
+    m_a.m_strAbrDicke[kSpalteDeckschicht] = QStringLiteral("8.50");
+    m_a.m_strGrenzMittel[kSpalteDeckschicht] = QStringLiteral("9.00");
+    AddPoint(0, 0, 8.0f, 0);
+    m_flaeche = 131072.01;
+    const AbzugDruckDaten daten = Daten({false, false, false, true, false});
+
+    // 0.50 / 10.0 x 3.75 x 10.63 x 200000.01 = 398625.0199.
+    Draw(daten, 1);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("200000,01")), 1);
+    EXPECT_GE(m_dc.CountText(QStringLiteral("398625,02")), 1);
+    // 1.00 / 10.0 x 3.75 x 10.63 x 131072.01 = 522485.7999.
+    Draw(daten, 2);
+    EXPECT_EQ(m_dc.CountText(QStringLiteral("131072,01")), 1);
+    EXPECT_GE(m_dc.CountText(QStringLiteral("522485,80")), 1);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 // A work item of 60 points split into two billing areas (points 1 to 30 and

@@ -369,7 +369,7 @@ public:
     struct PunktFlaechen
     {
         float LfdNr;
-        std::array<float, 6> flaechen;
+        std::array<double, 6> flaechen;
     };
     bool UpdateMesspunktFlaechen(int32_t bauleistungId, const std::vector<PunktFlaechen>& punkte);
     bool UpdateBauleistung(const CBauleistung& rec);

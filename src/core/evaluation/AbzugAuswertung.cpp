@@ -85,9 +85,9 @@ public:
             lesen.Bind(3, bis);
             while (lesen.Step()) {
                 m_LfdNr.push_back(lesen.ColumnDouble(0));
-                std::array<float, kAbzugSlots>& flaechen = m_Flaechen.emplace_back();
+                std::array<double, kAbzugSlots>& flaechen = m_Flaechen.emplace_back();
                 for (int slot = 0; slot < kAbzugSlots; ++slot)
-                    flaechen[static_cast<size_t>(slot)] = lesen.ColumnFloat(slot + 1);
+                    flaechen[static_cast<size_t>(slot)] = lesen.ColumnDouble(slot + 1);
             }
         } catch (const DaoException& error) {
             m_LfdNr.clear();
@@ -105,7 +105,7 @@ public:
 
     // All 0 for a point that is not there. The rows ask in running order,
     // so the point after the last one found is tried first.
-    std::array<float, kAbzugSlots> Flaechen(float lfdNr)
+    std::array<double, kAbzugSlots> Flaechen(float lfdNr)
     {
         const auto key = static_cast<double>(lfdNr);
         if (m_nNaechster >= m_LfdNr.size() || m_LfdNr[m_nNaechster] != key) {
@@ -120,7 +120,7 @@ public:
 private:
     size_t m_nNaechster = 0;
     std::vector<double> m_LfdNr;
-    std::vector<std::array<float, kAbzugSlots>> m_Flaechen;
+    std::vector<std::array<double, kAbzugSlots>> m_Flaechen;
 };
 
 } // namespace
@@ -144,5 +144,5 @@ void ComputeAbzug(const CAuswertung& auswertung, const AbzugZeilen& zeilen, Abzu
 bool IsGesamtflaecheVorgegeben(const CAuswertung& auswertung)
 {
     const CBaulos& baulos = auswertung.m_Bauleistung.Baulos;
-    return auswertung.m_nAbrBerID < 0 && baulos.IsAreaGiven() && baulos.BaulosM2 > 0.0f;
+    return auswertung.m_nAbrBerID < 0 && baulos.IsAreaGiven() && baulos.BaulosM2 > 0.0;
 }

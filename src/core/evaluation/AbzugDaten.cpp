@@ -54,7 +54,7 @@ int TakeAbzugPreise(CAbzugsberechnung& abzug, const std::array<QString, 4>& prei
 {
     const char* const namen[] = {"Einheitspreis Tragschicht 1", "Einheitspreis Tragschicht 2",
                                  "Einheitspreis Binderschicht", "Einheitspreis Deckschicht"};
-    float* const spalten[] = {&abzug.AEP_TS, &abzug.AEP_TS2, &abzug.AEP_BS, &abzug.AEP_DS};
+    double* const spalten[] = {&abzug.AEP_TS, &abzug.AEP_TS2, &abzug.AEP_BS, &abzug.AEP_DS};
     std::vector<Zahlfeld> felder;
     for (size_t i = 0; i < preise.size(); ++i)
         felder.push_back({QString::fromUtf8(namen[i]), preise[i], kNichtNegativ, spalten[i]});
@@ -67,7 +67,7 @@ int TakeAbzugFlaechen(CAbzugsberechnung& abzug, const QString& gesamt,
     const char* const namen[] = {"Gesamtfläche Tragschicht 1", "Gesamtfläche Tragschicht 2",
                                  "Gesamtfläche Binderschicht", "Gesamtfläche Deckschicht",
                                  "Gesamtfläche Decke"};
-    float* const spalten[] = {&abzug.Flaeche_TS, &abzug.Flaeche_TS2, &abzug.Flaeche_BS,
+    double* const spalten[] = {&abzug.Flaeche_TS, &abzug.Flaeche_TS2, &abzug.Flaeche_BS,
                               &abzug.Flaeche_DS, &abzug.Flaeche_Decke};
     std::vector<Zahlfeld> felder{
         {QString::fromUtf8("Gesamtfläche"), gesamt, kNichtNegativ, &abzug.Flaeche_GesamtesLos}};

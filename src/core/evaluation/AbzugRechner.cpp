@@ -10,7 +10,7 @@
 namespace {
 
 // Total area of a slot's mean-value deduction ("Decke" + TS has none).
-float Gesamtflaeche(const CAbzugsberechnung& abzug, int slot)
+double Gesamtflaeche(const CAbzugsberechnung& abzug, int slot)
 {
     switch (slot) {
     case kSlotTS:
@@ -24,7 +24,7 @@ float Gesamtflaeche(const CAbzugsberechnung& abzug, int slot)
     case kSlotTS2:
         return abzug.Flaeche_TS2;
     default:
-        return 0.0f;
+        return 0.0;
     }
 }
 

@@ -45,9 +45,9 @@ private:
     QString m_strText;
 };
 
-QString Flaeche(float wert)
+QString Flaeche(double wert)
 {
-    return wert > 0.0f ? FormatStoredDecimal(wert, 2) : QString();
+    return wert > 0.0 ? FormatStoredDecimal(wert, 2) : QString();
 }
 
 // A typed area, read exactly with two digits.
@@ -76,10 +76,10 @@ QString Gezeigt(const QString& feld, const QString& gezeigt)
     return IstFlaeche(feld) ? feld : gezeigt;
 }
 
-// How a stored text is written into a single-precision column.
-float Spalte(const QString& text)
+// How an area's text is written into its column.
+double Spalte(const QString& text)
 {
-    return static_cast<float>(Dezimal::AusText(text).Wert());
+    return Dezimal::AusText(text).Wert();
 }
 
 // The layers in slot order, as the page's columns name them.
@@ -143,29 +143,29 @@ bool AbzugTeilflaechen::IsAnyGewaehlt() const
     return std::any_of(m_bGewaehlt.begin(), m_bGewaehlt.end(), [](bool g) { return g; });
 }
 
-float AbzugTeilflaechen::Gesamtflaeche(int slot) const
+double AbzugTeilflaechen::Gesamtflaeche(int slot) const
 {
     const CAbzugsberechnung& a = m_a.m_Abzug;
-    const std::array<float, kAbzugSlots> gesamt = {a.Flaeche_TS,    a.Flaeche_BS,
+    const std::array<double, kAbzugSlots> gesamt = {a.Flaeche_TS,    a.Flaeche_BS,
                                                    a.Flaeche_DS,    a.Flaeche_Decke,
                                                    a.Flaeche_GesamtesLos, a.Flaeche_TS2};
-    const float flaeche = gesamt[slot];
-    return flaeche == 0.0f ? a.Flaeche_GesamtesLos : flaeche;
+    const double flaeche = gesamt[slot];
+    return flaeche == 0.0 ? a.Flaeche_GesamtesLos : flaeche;
 }
 
-float AbzugTeilflaechen::GespeicherteFlaeche(int slot) const
+double AbzugTeilflaechen::GespeicherteFlaeche(int slot) const
 {
     const CAbzugsberechnung& a = m_a.m_Abzug;
-    const std::array<float, kAbzugSlots> flaechen = {
+    const std::array<double, kAbzugSlots> flaechen = {
         a.Teilflaeche_TS,    a.Teilflaeche_BS,          a.Teilflaeche_DS,
         a.Teilflaeche_Decke, a.Teilflaeche_GesamtesLos, a.Teilflaeche_TS2};
     return flaechen[slot];
 }
 
-float AbzugTeilflaechen::GespeicherteSlotFlaeche(int slot) const
+double AbzugTeilflaechen::GespeicherteSlotFlaeche(int slot) const
 {
     const CAbzugsberechnung& a = m_a.m_Abzug;
-    const std::array<float, kAbzugSlots> flaechen = {
+    const std::array<double, kAbzugSlots> flaechen = {
         a.Teilflaeche_TS,    a.Teilflaeche_BS,          a.Teilflaeche_DS,
         a.Teilflaeche_Decke, a.Teilflaeche_DeckePlusTS, a.Teilflaeche_TS2};
     return flaechen[slot];

@@ -103,9 +103,9 @@ private:
     void InitSlots();
     void FillRows();
     void SetupSlot(int slot);
-    float Gesamtflaeche(int slot) const;
-    float GespeicherteFlaeche(int slot) const;
-    float GespeicherteSlotFlaeche(int slot) const;
+    double Gesamtflaeche(int slot) const;
+    double GespeicherteFlaeche(int slot) const;
+    double GespeicherteSlotFlaeche(int slot) const;
     QString Quotient(int slot, int anzahl) const;
     void SetZeilenText(int zeile, int slot, const QString& text);
     QString FeldName(const Feld& feld) const;

@@ -32,10 +32,10 @@ int AusgleichTextIndex(int slot, int paar)
 class FlaechenText
 {
 public:
-    const QString& Text(float flaeche)
+    const QString& Text(double flaeche)
     {
         // Compared bit for bit: -0 and NaN are made as they are.
-        const auto bits = std::bit_cast<uint32_t>(flaeche);
+        const auto bits = std::bit_cast<uint64_t>(flaeche);
         if (m_strText.isNull() || bits != m_nBits) {
             m_nBits = bits;
             m_strText = FormatStoredDecimal(flaeche, 2);
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    uint32_t m_nBits = 0;
+    uint64_t m_nBits = 0;
     QString m_strText;
 };
 
@@ -115,7 +115,7 @@ void AbzugZeilen::Build(std::vector<AbzugPunkt> punkte, const AbzugSchichten& sc
             if (!nochUnter)
                 continue;
         }
-        const std::array<float, kAbzugSlots> flaechen =
+        const std::array<double, kAbzugSlots> flaechen =
             teilflaechen(static_cast<float>(ParseLeadingDouble(zeile.m_strLfdNr)));
         for (int slot = 0; slot < kAbzugSlots; ++slot) {
             if (m_bSlotAktiv[slot])

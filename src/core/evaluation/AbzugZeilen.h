@@ -38,7 +38,7 @@ class AbzugZeilen
 public:
     // Partial areas in slot order of the measuring point with this running number
     // (all 0 when the point is unknown).
-    using TeilflaechenQuelle = std::function<std::array<float, kAbzugSlots>(float lfdNr)>;
+    using TeilflaechenQuelle = std::function<std::array<double, kAbzugSlots>(float lfdNr)>;
 
     // Rebuilds both lists from measurement rows of an evaluation in table
     // order (object comment rows left out). A deduction row takes its

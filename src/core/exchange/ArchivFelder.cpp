@@ -4,6 +4,7 @@
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 #include "core/model/DatumEingabe.h"
+#include "core/model/Dezimal.h"
 #include "core/model/Eingabezahl.h"
 
 #include <QStringList>
@@ -49,6 +50,9 @@ struct Felder
     Art art;
     const char* names; // separated by blanks
     const Zahlbereich* bereich = nullptr; // Art::Bereich
+    // A column of doubles, whose figure is shown with these digits; 0 for
+    // a single-precision column.
+    int stellen = 0;
 };
 
 struct Feld
@@ -57,6 +61,7 @@ struct Feld
     Art art;
     QString name;
     const Zahlbereich* bereich;
+    int stellen;
 };
 
 constexpr Felder kBauleistung[] = {
@@ -71,7 +76,7 @@ constexpr Felder kBauleistung[] = {
     {39, Art::Ganzzahl, "RautiefeOK"},
     {40, Art::Ganzzahl16, "BlOld"},
     {43, Art::Ganzzahl16, "BaulosTyp"},
-    {44, Art::Bereich, "BaulosM2", &kBaulosflaeche},
+    {44, Art::Bereich, "BaulosM2", &kBaulosflaeche, 1},
     {45, Art::Ganzzahl, "Flags"},
     {49, Art::Dicke, "Soll_OB1 Soll_OB2 Ist_OB1 Ist_OB2 AD_OB1 AD_OB2"},
     {56, Art::Datum, "AD_Datum"},
@@ -142,7 +147,7 @@ std::vector<Feld> Expand(const Felder (&gruppen)[N])
     for (const Felder& gruppe : gruppen) {
         int index = gruppe.first;
         for (const QString& name : QString::fromLatin1(gruppe.names).split(u' ', Qt::SkipEmptyParts))
-            felder.push_back({index++, gruppe.art, name, gruppe.bereich});
+            felder.push_back({index++, gruppe.art, name, gruppe.bereich, gruppe.stellen});
     }
     return felder;
 }
@@ -190,13 +195,16 @@ std::optional<QString> Datum(double value, QStringView text)
         .arg(kLetztesDatumJahr);
 }
 
-// A decimal as single precision stores it, checked for its kind.
+// A decimal as its column stores it, checked for its kind: a single, or
+// a double as the program shows it.
 std::optional<QString> Dezimal(double value, const Feld& feld)
 {
     const Art art = feld.art;
     if (!(std::fabs(value) <= double(FLT_MAX)))
         return QStringLiteral("ist zu groß, um gespeichert zu werden");
-    const double stored = static_cast<float>(value);
+    const double stored = feld.stellen > 0
+        ? ::Dezimal::AusText(FormatStoredDecimal(value, feld.stellen)).Wert()
+        : static_cast<float>(value);
     switch (art) {
     case Art::Station:
         // Stations before km 0 are typed and exported like any other.

@@ -1,11 +1,14 @@
 #include "core/exchange/ArchivZeile.h"
 
 #include "core/model/CKonvert.h"
+#include "core/model/Dezimal.h"
 #include "core/model/FremderText.h"
 #include "core/model/NumberText.h"
 #include "core/model/Windows1252.h"
 
 #include <QtGlobal>
+
+#include <cmath>
 
 ArchivZeile::ArchivZeile(int fieldCount) : m_fieldCount(fieldCount)
 {
@@ -44,6 +47,21 @@ ArchivZeile& ArchivZeile::Fixed(double value, int decimals)
 {
     NextField();
     AppendFixed(m_line, value, decimals);
+    return *this;
+}
+
+ArchivZeile& ArchivZeile::Stored(double value, int decimals)
+{
+    NextField();
+    const Dezimal figur = Dezimal::AusWert(value, 2);
+    // Written in place, as Fixed writes, while its units fit 64 bits.
+    if (std::fabs(value) < 1e15) {
+        char buffer[kFixedTextMax];
+        const char* end = WriteUnitsText(buffer, figur.InEinheiten(decimals), decimals);
+        m_line.append(QLatin1StringView(buffer, end - buffer));
+    } else {
+        m_line += figur.Text(decimals);
+    }
     return *this;
 }
 

@@ -102,11 +102,11 @@ void AddAbzug(ArchivZeile& z, const BauleistungRefs& r)
 {
     const CAbzugsberechnung& a = r.abzug;
     z.Bool(a.Ausgleich_nur1Schicht);
-    for (const float v : {a.AEP_TS, a.AEP_BS, a.AEP_DS, a.Flaeche_GesamtesLos, a.Flaeche_TS,
+    for (const double v : {a.AEP_TS, a.AEP_BS, a.AEP_DS, a.Flaeche_GesamtesLos, a.Flaeche_TS,
                           a.Flaeche_BS, a.Flaeche_DS, a.Flaeche_Decke, a.Teilflaeche_GesamtesLos,
                           a.Teilflaeche_TS, a.Teilflaeche_BS, a.Teilflaeche_DS, a.Teilflaeche_Decke,
                           a.Teilflaeche_DeckePlusTS})
-        z.Fixed(v, 2);
+        z.Stored(v, 2);
     z.Text(r.waehrung.Waehrung, "Währung");
     for (int slot = 0; slot < 5; ++slot)
         z.Bool(a.m_bMittel[slot]);
@@ -116,7 +116,7 @@ void AddAbzug(ArchivZeile& z, const BauleistungRefs& r)
     for (int slot = 0; slot < 5; ++slot)
         z.Int(a.m_nAnzahl[slot]);
     z.Bool(a.EP_berechnen);
-    z.Fixed(a.AEP_TS2, 2).Fixed(a.Flaeche_TS2, 2).Fixed(a.Teilflaeche_TS2, 2);
+    z.Stored(a.AEP_TS2, 2).Stored(a.Flaeche_TS2, 2).Stored(a.Teilflaeche_TS2, 2);
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     z.Text(bl.GetMessmethodeName(db), "Messmethode");
     z.Fixed(bl.Rautiefe, 1).Bool(bl.RautiefeOK).Int(bl.BlOld);
     z.Text(bl.OZ4, "Ordnungszahl 4").Text(bl.OZ5, "Ordnungszahl 5");
-    z.Int(bl.Baulos.BaulosTyp).Fixed(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
+    z.Int(bl.Baulos.BaulosTyp).Stored(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
     z.Text(bl.Name_OB1, "weitere Schicht 1").Text(bl.Name_OB2, "weitere Schicht 2");
     for (const float v : {bl.Soll_OB1, bl.Soll_OB2, bl.Ist_OB1, bl.Ist_OB2, bl.AD_OB1, bl.AD_OB2})
         z.Fixed(v, 2);
@@ -210,9 +210,9 @@ void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
     m_satz = {Abschnitt::Messpunkte, p.Bauleistung_ID, -1, p.LfdNr};
     ArchivZeile z = Line(Abschnitt::Messpunkte);
     z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA, "Lage zur Achse");
-    for (const float v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
-        z.Fixed(v, 3);
-    z.Text(p.Bemerkungen, "Bemerkungen").Fixed(p.Flaeche_TS2, 3);
+    for (const double v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
+        z.Stored(v, 3);
+    z.Text(p.Bemerkungen, "Bemerkungen").Stored(p.Flaeche_TS2, 3);
     ziel.AddLine(z.Finish());
 }
 

@@ -123,14 +123,14 @@ CAbzugsberechnung ReadAbzug(CDb& db, const CCsvZeile& z, int32_t bauleistungId)
     CAbzugsberechnung a;
     a.Bauleistung_ID = bauleistungId;
     a.Ausgleich_nur1Schicht = z.GetBool(135);
-    float* const values[] = {&a.AEP_TS,         &a.AEP_BS,         &a.AEP_DS,
-                             &a.Flaeche_GesamtesLos, &a.Flaeche_TS, &a.Flaeche_BS,
-                             &a.Flaeche_DS,     &a.Flaeche_Decke,  &a.Teilflaeche_GesamtesLos,
-                             &a.Teilflaeche_TS, &a.Teilflaeche_BS, &a.Teilflaeche_DS,
-                             &a.Teilflaeche_Decke, &a.Teilflaeche_DeckePlusTS};
+    double* const values[] = {&a.AEP_TS,         &a.AEP_BS,         &a.AEP_DS,
+                              &a.Flaeche_GesamtesLos, &a.Flaeche_TS, &a.Flaeche_BS,
+                              &a.Flaeche_DS,     &a.Flaeche_Decke,  &a.Teilflaeche_GesamtesLos,
+                              &a.Teilflaeche_TS, &a.Teilflaeche_BS, &a.Teilflaeche_DS,
+                              &a.Teilflaeche_Decke, &a.Teilflaeche_DeckePlusTS};
     int field = 136;
-    for (float* value : values)
-        *value = ReadFloat(z, field++);
+    for (double* value : values)
+        *value = z.GetDouble(field++);
     // A work item without currency is written with an empty name; it
     // stays without one instead of taking the first currency.
     const QString waehrung = z.GetField(150);
@@ -142,9 +142,9 @@ CAbzugsberechnung ReadAbzug(CDb& db, const CCsvZeile& z, int32_t bauleistungId)
     }
     a.Teilflaeche_berechnen = z.GetBool(161);
     a.EP_berechnen = z.GetBool(167);
-    a.AEP_TS2 = ReadFloat(z, 168);
-    a.Flaeche_TS2 = ReadFloat(z, 169);
-    a.Teilflaeche_TS2 = ReadFloat(z, 170);
+    a.AEP_TS2 = z.GetDouble(168);
+    a.Flaeche_TS2 = z.GetDouble(169);
+    a.Teilflaeche_TS2 = z.GetDouble(170);
     a.m_bMittel[5] = z.GetBool(177);
     a.m_bEinzel[5] = z.GetBool(178);
     return a;
@@ -156,9 +156,9 @@ void MoveToBaseCourse2(CBauleistung& bl, CAbzugsberechnung& a)
     bl.Tragschicht2_ID = std::exchange(bl.Tragschicht_ID, int16_t(0));
     bl.Soll_Tragschicht2 = std::exchange(bl.Soll_Tragschicht, 0.0f);
     bl.AD_Tragschicht2 = std::exchange(bl.AD_Tragschicht, 0.0f);
-    a.AEP_TS2 = std::exchange(a.AEP_TS, 0.0f);
-    a.Flaeche_TS2 = std::exchange(a.Flaeche_TS, 0.0f);
-    a.Teilflaeche_TS2 = std::exchange(a.Teilflaeche_TS, 0.0f);
+    a.AEP_TS2 = std::exchange(a.AEP_TS, 0.0);
+    a.Flaeche_TS2 = std::exchange(a.Flaeche_TS, 0.0);
+    a.Teilflaeche_TS2 = std::exchange(a.Teilflaeche_TS, 0.0);
     a.m_bMittel[5] = a.m_bMittel[0];
     a.m_bEinzel[5] = a.m_bEinzel[0];
 }
@@ -289,7 +289,7 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
     bl.OZ4 = z.GetField(41);
     bl.OZ5 = z.GetField(42);
     bl.Baulos.BaulosTyp = ReadShort(z, 43);
-    bl.Baulos.BaulosM2 = ReadFloat(z, 44);
+    bl.Baulos.BaulosM2 = z.GetDouble(44);
     bl.Flags = z.GetLong(45);
     bl.Name_OB1 = z.GetField(47);
     bl.Name_OB2 = z.GetField(48);
@@ -372,13 +372,13 @@ bool CArchivImport::ReadMesspunktLine(const CCsvZeile& z)
     punkt.LfdNr = ReadFloat(z, 1);
     punkt.Station = ReadFloat(z, 2);
     punkt.LZA = z.GetField(3);
-    punkt.Flaeche_TS = ReadFloat(z, 4);
-    punkt.Flaeche_BS = ReadFloat(z, 5);
-    punkt.Flaeche_DS = ReadFloat(z, 6);
-    punkt.Flaeche_Decke = ReadFloat(z, 7);
-    punkt.Flaeche_Gesamt = ReadFloat(z, 8);
+    punkt.Flaeche_TS = z.GetDouble(4);
+    punkt.Flaeche_BS = z.GetDouble(5);
+    punkt.Flaeche_DS = z.GetDouble(6);
+    punkt.Flaeche_Decke = z.GetDouble(7);
+    punkt.Flaeche_Gesamt = z.GetDouble(8);
     punkt.Bemerkungen = z.GetField(9);
-    punkt.Flaeche_TS2 = ReadFloat(z, 10);
+    punkt.Flaeche_TS2 = z.GetDouble(10);
     return m_arrMesspunkte.Add(punkt);
 }
 

@@ -20,23 +20,26 @@ public:
     bool Ausgleich_nur1Schicht = true;
     bool Teilflaeche_berechnen = false;
 
-    float AEP_TS = 0;
-    float AEP_TS2 = 0;
-    float AEP_BS = 0;
-    float AEP_DS = 0;
-    float Flaeche_GesamtesLos = 0;
-    float Flaeche_TS = 0;
-    float Flaeche_TS2 = 0;
-    float Flaeche_BS = 0;
-    float Flaeche_DS = 0;
-    float Flaeche_Decke = 0;
-    float Teilflaeche_GesamtesLos = 0;
-    float Teilflaeche_TS = 0;
-    float Teilflaeche_TS2 = 0;
-    float Teilflaeche_BS = 0;
-    float Teilflaeche_DS = 0;
-    float Teilflaeche_Decke = 0;
-    float Teilflaeche_DeckePlusTS = 0;
+    // Prices per m² and areas in m² with two decimals, in doubles: a single
+    // loses cents from 131,072 on. A value an older file stored from a single
+    // stands for its nearest hundredth (Dezimal::AusWert).
+    double AEP_TS = 0;
+    double AEP_TS2 = 0;
+    double AEP_BS = 0;
+    double AEP_DS = 0;
+    double Flaeche_GesamtesLos = 0;
+    double Flaeche_TS = 0;
+    double Flaeche_TS2 = 0;
+    double Flaeche_BS = 0;
+    double Flaeche_DS = 0;
+    double Flaeche_Decke = 0;
+    double Teilflaeche_GesamtesLos = 0;
+    double Teilflaeche_TS = 0;
+    double Teilflaeche_TS2 = 0;
+    double Teilflaeche_BS = 0;
+    double Teilflaeche_DS = 0;
+    double Teilflaeche_Decke = 0;
+    double Teilflaeche_DeckePlusTS = 0;
 
     uint8_t Waehrungs_ID = CWaehrung::kNone;
 

@@ -19,7 +19,7 @@ QString CBaulos::GetM2Text() const
     return FormatPositive(BaulosM2, 1);
 }
 
-void CBaulos::SetFromRadio(int radioIndex, float area)
+void CBaulos::SetFromRadio(int radioIndex, double area)
 {
     BaulosM2 = area;
     BaulosTyp = static_cast<int16_t>(radioIndex < 0 ? 0 : radioIndex + 1);
@@ -28,7 +28,7 @@ void CBaulos::SetFromRadio(int radioIndex, float area)
 
 bool CBaulos::SetFromRadio(int radioIndex, const QString& areaText, QString& meldung)
 {
-    float area = 0;
+    double area = 0;
     if (!areaText.isEmpty()) {
         // The file writes it with one decimal.
         const Eingabezahl gelesen =
@@ -37,7 +37,7 @@ bool CBaulos::SetFromRadio(int radioIndex, const QString& areaText, QString& mel
             meldung = gelesen.meldung;
             return false;
         }
-        area = static_cast<float>(gelesen.wert);
+        area = gelesen.wert;
     }
     SetFromRadio(radioIndex, area);
     return true;

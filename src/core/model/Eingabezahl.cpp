@@ -38,6 +38,24 @@ bool HaeltDezimal(double wert, int stellen)
     return std::fabs(wert) < std::pow(10.0, Dezimal::kMaxZiffern - stellen);
 }
 
+// The figure as its column holds it.
+float Spaltenwert(float*, const Dezimal& zahl)
+{
+    return static_cast<float>(zahl.Wert());
+}
+
+double Spaltenwert(double*, const Dezimal& zahl)
+{
+    return zahl.Wert();
+}
+
+// Whether the column gives the figure back, read as the decimal it stands for.
+bool HaeltSpalte(const std::variant<float*, double*>& spalte, const Dezimal& zahl)
+{
+    return std::visit([&](auto* s) { return Dezimal::AusWert(Spaltenwert(s, zahl), 2) == zahl; },
+                      spalte);
+}
+
 } // namespace
 
 QString KeineZahlMeldung(const QString& feld)
@@ -123,7 +141,9 @@ int TakeZahlfelder(const std::vector<Zahlfeld>& felder)
             werte.emplace_back();
             continue;
         }
-        const Eingabezahl zahl = LeseDezimal(feld.text, feld.name, feld.bereich, 2);
+        Eingabezahl zahl = LeseDezimal(feld.text, feld.name, feld.bereich, 2);
+        if (zahl.Gelesen() && !HaeltSpalte(feld.spalte, zahl.genau))
+            zahl = Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineZahlMeldung(feld.name));
         if (!zahl.Gelesen()) {
             ShowMessage(zahl.meldung, MsgIcon::Exclamation);
             return static_cast<int>(i);
@@ -131,6 +151,6 @@ int TakeZahlfelder(const std::vector<Zahlfeld>& felder)
         werte.push_back(zahl.genau);
     }
     for (size_t i = 0; i < felder.size(); ++i)
-        *felder[i].spalte = static_cast<float>(werte[i].Wert());
+        std::visit([&](auto* spalte) { *spalte = Spaltenwert(spalte, werte[i]); }, felder[i].spalte);
     return -1;
 }

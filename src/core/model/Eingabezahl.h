@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <limits>
+#include <variant>
 #include <vector>
 
 // Stations (km) and profile numbers lie below this in magnitude.
@@ -93,18 +94,19 @@ Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbere
 // else as typed, for the store to refuse by name.
 QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen);
 
-// A typed figure of a form and the single-precision column it goes to, for
-// TakeZahlfelder.
+// A typed figure of a form and the column it goes to, for TakeZahlfelder:
+// a single, or a double for figures a single cannot hold (areas, prices).
 struct Zahlfeld
 {
     QString name; // as the refusal names the field
     QString text;
     Zahlbereich bereich;
-    float* spalte;
+    std::variant<float*, double*> spalte;
 };
 
 // Reads figures with two digits in order (LeseDezimal; a blank text reads
-// as 0) and writes them into their columns, all or none. The first refusal
+// as 0) and writes them into their columns, all or none. A figure its
+// column would not give back as typed is no number. The first refusal
 // is shown through the message seam and that field's index returned,
 // nothing written; -1 when every field was taken.
 int TakeZahlfelder(const std::vector<Zahlfeld>& felder);

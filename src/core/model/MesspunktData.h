@@ -12,12 +12,14 @@ struct Messpunkt_Data
     float LfdNr = 0; // a fractional part marks an inserted point
     float Station = 0; // km
     QString LZA;
-    float Flaeche_BS = 0; // partial areas, m²
-    float Flaeche_Decke = 0;
-    float Flaeche_DS = 0;
-    float Flaeche_Gesamt = 0;
-    float Flaeche_TS = 0;
-    float Flaeche_TS2 = 0;
+    // Partial areas in m² with two decimals, in doubles as the deduction's
+    // areas (CAbzugsberechnung).
+    double Flaeche_BS = 0;
+    double Flaeche_Decke = 0;
+    double Flaeche_DS = 0;
+    double Flaeche_Gesamt = 0;
+    double Flaeche_TS = 0;
+    double Flaeche_TS2 = 0;
     QString Bemerkungen;
 
     // All eleven columns.

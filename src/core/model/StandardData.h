@@ -22,7 +22,7 @@ struct Standard_Data
     int32_t SpAuswertung = 0;
     bool Grosses_Baulos = false;
     int16_t BaulosTyp = 0;
-    float BaulosM2 = 0;
+    double BaulosM2 = 0; // as CBaulos::BaulosM2
     bool Ausw_AG = false; // evaluation printed without "Geprüft AG:"
     bool Ausw_AN = false; // evaluation printed without "Aufgestellt AN:"
     bool Aufm_AG = false; // sheets printed without letterhead

@@ -108,6 +108,13 @@ void DaoFieldExchange::Field(const char* name, double& value)
         [](double v) { return DaoValue(v); });
 }
 
+void DaoFieldExchange::FieldInSingleColumn(const char* name, double& value)
+{
+    Exchange(
+        name, DaoType::Single, value, [this](int i) { return m_stmt->ColumnDouble(i); },
+        [](double v) { return DaoValue(v); });
+}
+
 void DaoFieldExchange::Field(const char* name, bool& value)
 {
     Exchange(

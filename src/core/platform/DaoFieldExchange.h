@@ -40,6 +40,10 @@ public:
     void Field(const char* name, int16_t& value);  // Short
     void Field(const char* name, float& value);    // Single
     void Field(const char* name, double& value);   // Double
+    // A double in a Single column: figures a single cannot hold (areas and
+    // prices with cents) keep the column type older files declare ("FLOAT"),
+    // where the engine stores every number as a double already.
+    void FieldInSingleColumn(const char* name, double& value);
     void Field(const char* name, bool& value);     // Bool
     void Field(const char* name, uint8_t& value);  // Byte
     void Field(const char* name, QString& value);  // Text

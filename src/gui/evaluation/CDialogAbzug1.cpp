@@ -75,8 +75,8 @@ void CDialogAbzug1::initializePage()
 
     const QString sorten[kSpalten] = {b.GetTragschicht1Material(), b.GetTragschicht2Material(),
                                       b.GetBinderschichtName(), b.GetDeckschichtName()};
-    const float preise[kSpalten] = {a.m_Abzug.AEP_TS, a.m_Abzug.AEP_TS2, a.m_Abzug.AEP_BS,
-                                    a.m_Abzug.AEP_DS};
+    const double preise[kSpalten] = {a.m_Abzug.AEP_TS, a.m_Abzug.AEP_TS2, a.m_Abzug.AEP_BS,
+                                     a.m_Abzug.AEP_DS};
     for (int c = 0; c < kSpalten; ++c) {
         m_bVorhanden[c] = !sorten[c].isEmpty();
         m_pSorte[c]->setText(sorten[c]);

@@ -25,9 +25,16 @@ constexpr const char* kNamen[] = {"TS1", "TS2", "BS", "DS", "Decke"};
 // Deduction slot of each column.
 constexpr int kSlot[] = {kSlotTS, kSlotTS2, kSlotBS, kSlotDS, kSlotDecke};
 
-QString Flaeche(float wert)
+QString Flaeche(double wert)
 {
     return FormatPositive(wert, 2);
+}
+
+// The lot area given in the work item, as its field shows it: with one
+// decimal.
+QString Baulosflaeche(const CBaulos& baulos)
+{
+    return Flaeche(Dezimal::AusText(baulos.GetM2Text()).Wert());
 }
 
 } // namespace
@@ -87,8 +94,8 @@ void CDialogAbzug2::initializePage()
     const bool moeglich[kSpalten] = {b.HasTragschicht1(), b.HasTragschicht2(),
                                      b.HasBinderschicht() && !b.IsLSA(), b.HasDeckschicht(),
                                      b.HasBinderschicht() && !b.IsFlag8()};
-    const float flaechen[kSpalten] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS,
-                                      abzug.Flaeche_DS, abzug.Flaeche_Decke};
+    const double flaechen[kSpalten] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS,
+                                       abzug.Flaeche_DS, abzug.Flaeche_Decke};
     // The binder area of the built-in ZTV Asphalt is not asked for.
     const bool binderFest = b.GetZTVAValue(m_daten.m_db);
     for (int c = 0; c < kSpalten; ++c) {
@@ -99,7 +106,7 @@ void CDialogAbzug2::initializePage()
         m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
     }
     const bool vorgegeben = IsGesamtflaecheVorgegeben(a);
-    m_strGesamt = Flaeche(vorgegeben ? b.Baulos.BaulosM2 : abzug.Flaeche_GesamtesLos);
+    m_strGesamt = vorgegeben ? Baulosflaeche(b.Baulos) : Flaeche(abzug.Flaeche_GesamtesLos);
     m_pGesamt->setText(m_strGesamt);
     m_pGesamt->setEnabled(!vorgegeben);
 }

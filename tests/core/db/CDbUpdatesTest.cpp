@@ -136,6 +136,37 @@ TEST_F(CDbUpdatesTest, WorkItemRowGetsChangeDateOnly)
     EXPECT_EQ(Value(QStringLiteral("SELECT geaendert_am FROM Bauleistung")), kNow + 60);
 }
 
+// A lot area keeps its tenth at every size its field takes (a single holds
+// none from 1,048,576 m² on): taken as typed, stored with a work item and
+// with the defaults, read back and shown.
+TEST_F(CDbUpdatesTest, TheLotAreaKeepsItsTenth)
+{
+    const struct
+    {
+        const char* getippt;
+        const char* gezeigt;
+    } faelle[] = {{"3000000,1", "3000000.1"}, {"5000000,3", "5000000.3"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        CBauleistung bl;
+        QString meldung;
+        ASSERT_TRUE(bl.Baulos.SetFromRadio(2, QString::fromLatin1(f.getippt), meldung)) << meldung.toStdString();
+        ASSERT_TRUE(m_db.AddBauleistung(bl));
+        m_db.m_Standard.BaulosTyp = bl.Baulos.BaulosTyp;
+        m_db.m_Standard.BaulosM2 = bl.Baulos.BaulosM2;
+        ASSERT_TRUE(m_db.WriteStandard());
+
+        m_db.Close();
+        ASSERT_TRUE(m_db.Open(m_file.Path()));
+        CBauleistung gelesen;
+        gelesen.Bauleistung_ID = bl.Bauleistung_ID;
+        ASSERT_TRUE(m_db.GetBauleistung(gelesen));
+        EXPECT_EQ(gelesen.Baulos.GetM2Text(), f.gezeigt);
+        const Standard_Data& s = m_db.m_Standard;
+        EXPECT_EQ(CBaulos({s.Grosses_Baulos, s.BaulosTyp, s.BaulosM2}).GetM2Text(), f.gezeigt);
+    }
+}
+
 TEST_F(CDbUpdatesTest, EngineFailureIsShownAndLeavesFlagClear)
 {
     CAbrBereich area = StoredArea();

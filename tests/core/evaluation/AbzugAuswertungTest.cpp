@@ -235,7 +235,7 @@ TEST(AbzugAuswertung, DittoAfterAnObjectRowTakesTheLastMeasuredStation)
 
     AbzugZeilen zeilen;
     zeilen.Build(punkte, GetAbzugSchichten(auswertung.m_Bauleistung), GetAbzugSpalten(auswertung),
-                 [](float) { return std::array<float, kAbzugSlots>{}; });
+                 [](float) { return std::array<double, kAbzugSlots>{}; });
     ASSERT_EQ(zeilen.GetDeductionCount(), 1);
     EXPECT_EQ(zeilen.GetDeductionZeile(0).m_strStation, QStringLiteral("1,000"));
 }
@@ -264,7 +264,7 @@ TEST(AbzugAuswertung, ARedMarkIsExactlyARowBelowTheLimit)
     auswertung.SelectRange(0, n - 1);
     AbzugZeilen zeilen;
     zeilen.Build(GetAbzugPunkte(auswertung), GetAbzugSchichten(auswertung.m_Bauleistung),
-                 GetAbzugSpalten(auswertung), [](float) { return std::array<float, kAbzugSlots>{}; });
+                 GetAbzugSpalten(auswertung), [](float) { return std::array<double, kAbzugSlots>{}; });
     QStringList rot;
     for (const CAuswertungszeile& zeile : auswertung.m_Zeilen)
         if (zeile.m_bUnterGrenze[kSpalteDeckschicht])

@@ -24,16 +24,16 @@ TEST(AbzugDaten, APriceThatIsNoFigureIsRefusedByName)
         CAbzugsberechnung abzug;
         EXPECT_EQ(TakeAbzugPreise(abzug, preise), feld);
         EXPECT_EQ(messages.Texts(), QStringList{kKeineZahl.arg(QString::fromUtf8(namen[feld]))});
-        EXPECT_EQ(abzug.AEP_TS + abzug.AEP_TS2 + abzug.AEP_BS + abzug.AEP_DS, 0.0f);
+        EXPECT_EQ(abzug.AEP_TS + abzug.AEP_TS2 + abzug.AEP_BS + abzug.AEP_DS, 0.0);
     }
     ScriptedMessages messages;
     CAbzugsberechnung abzug;
     EXPECT_EQ(TakeAbzugPreise(abzug, {QStringLiteral("12,345"), QString(), QStringLiteral("9.8"),
                                       QStringLiteral("0")}),
               -1);
-    EXPECT_EQ(abzug.AEP_TS, 12.35f);
-    EXPECT_EQ(abzug.AEP_TS2, 0.0f);
-    EXPECT_EQ(abzug.AEP_BS, 9.8f);
+    EXPECT_EQ(abzug.AEP_TS, 12.35);
+    EXPECT_EQ(abzug.AEP_TS2, 0.0);
+    EXPECT_EQ(abzug.AEP_BS, 9.8);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
@@ -53,19 +53,19 @@ TEST(AbzugDaten, AnAreaThatIsNoFigureIsRefusedByName)
         EXPECT_EQ(messages.Texts(),
                   QStringList{QString::fromUtf8("Der Wert im Eingabefeld \"%1\" muss mindestens 0 sein!\n")
                                   .arg(QString::fromUtf8(namen[feld]))});
-        EXPECT_EQ(abzug.Flaeche_GesamtesLos, 0.0f);
-        EXPECT_EQ(abzug.Flaeche_Decke, 0.0f);
+        EXPECT_EQ(abzug.Flaeche_GesamtesLos, 0.0);
+        EXPECT_EQ(abzug.Flaeche_Decke, 0.0);
     }
     CAbzugsberechnung abzug;
     EXPECT_EQ(TakeAbzugFlaechen(abzug, QStringLiteral("1200,5"),
                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                  QStringLiteral("4"), QStringLiteral("5")}),
               -1);
-    EXPECT_EQ(abzug.Flaeche_GesamtesLos, 1200.5f);
-    const float flaechen[] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS, abzug.Flaeche_DS,
+    EXPECT_EQ(abzug.Flaeche_GesamtesLos, 1200.5);
+    const double flaechen[] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS, abzug.Flaeche_DS,
                               abzug.Flaeche_Decke};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(flaechen[i], static_cast<float>(i + 1));
+        EXPECT_EQ(flaechen[i], static_cast<double>(i + 1));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "core/evaluation/AbzugDaten.h"
 #include "core/evaluation/AbzugRechner.h"
 #include "core/evaluation/AbzugSpalten.h"
 #include "core/evaluation/AbzugZeilen.h"
 #include "core/model/CAbzugsberechnung.h"
 #include "support/DezimalLiteral.h"
+#include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,8 @@
 namespace {
 
 using Werte = std::array<float, kAbzugSlots>;
-using Flaechen = std::map<float, Werte>;
+using Teilflaechen = std::array<double, kAbzugSlots>;
+using Flaechen = std::map<float, Teilflaechen>;
 
 // A point with its values in slot order, as the evaluation shows them.
 AbzugPunkt P(const char* lfdNr, const char* station, const Werte& werte)
@@ -41,7 +44,7 @@ AbzugZeilen Zeilen(const std::vector<AbzugPunkt>& punkte, const Flaechen& flaech
     AbzugZeilen zeilen;
     zeilen.Build(punkte, kBinderUndDecke, spalten, [flaechen](float lfdNr) {
         const auto it = flaechen.find(lfdNr);
-        return it == flaechen.end() ? Werte{} : it->second;
+        return it == flaechen.end() ? Teilflaechen{} : it->second;
     });
     return zeilen;
 }
@@ -192,6 +195,36 @@ TEST(AbzugRechner, HalfCentRowsPrintRoundedUpAndSumAsPrinted)
     }
     EXPECT_EQ(r.GetEinzelSumme(kSlotDS), QStringLiteral("4370.65"));
     EXPECT_EQ(r.GetEinzelSumme(kSlotDS), gedruckt.Text(2));
+}
+
+// The surface course 0.50 cm below its mean limit, deducted over a typed
+// area a single cannot hold with its cents: (9.00 - 8.50) / 10.0 x 3.75 x
+// 10.63 x 200000.01 = 398625.02 (with 200000.02 it would be 398625.04).
+TEST(AbzugRechner, MeanDeductionTakesATypedAreaWithItsCents)
+{
+    ScriptedMessages messages;
+    CAbzugsberechnung abzug;
+    ASSERT_EQ(TakeAbzugPreise(abzug, {QString(), QString(), QString(), QStringLiteral("12,50")}), -1);
+    ASSERT_EQ(TakeAbzugFlaechen(abzug, QString(),
+                                {QString(), QString(), QString(), QStringLiteral("200000,01"), QString()}),
+              -1);
+    abzug.m_bMittel[kSlotDS] = true;
+    AbzugSpalten spalten;
+    spalten.m_strSD = {"", "", "", "10.0", "", "", "", ""};
+    spalten.m_strGrenzEinzel = {"", "", "", "9.00", "", "", "", ""};
+    spalten.m_strAbrDicke = {"", "", "", "8.50", "", "", "", ""};
+    spalten.m_strGrenzMittel = {"", "", "", "9.00", "", "", "", ""};
+    AbzugRechner r;
+    r.Compute(abzug, false, spalten, AbzugZeilen());
+
+    const AbzugMittelPosten& mittel = r.GetMittel(kSlotDS);
+    EXPECT_EQ(r.GetPreise().GetAEP(kSlotDS), QStringLiteral("12.50"));
+    EXPECT_EQ(mittel.m_strEP, QStringLiteral("10.63")); // 8.50 / 10.0 x 12.50 = 10.625
+    EXPECT_EQ(mittel.m_strUnterschreitung, QStringLiteral("0.50"));
+    EXPECT_EQ(mittel.m_strFlaeche, QStringLiteral("200000.01"));
+    EXPECT_EQ(mittel.m_strAbzug, QStringLiteral("398625.02"));
+    EXPECT_EQ(r.GetGesamtabzug(), QStringLiteral("398625.02"));
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST(AbzugRechner, UnchosenSlotsGiveNothingAndATotalOfZeroIsEmpty)

@@ -41,14 +41,14 @@ protected:
         ASSERT_TRUE(m_f.m_db.UpdateMesspunkt(punkt));
     }
 
-    float PointArea(float lfdNr, int slot)
+    double PointArea(float lfdNr, int slot)
     {
         CMesspunkt punkt;
         punkt.Bauleistung_ID = AuswertungFixture::kBL;
         punkt.LfdNr = lfdNr;
         EXPECT_TRUE(m_f.m_db.GetMesspunkt(punkt));
-        const float flaechen[] = {punkt.Flaeche_TS,    punkt.Flaeche_BS,     punkt.Flaeche_DS,
-                                  punkt.Flaeche_Decke, punkt.Flaeche_Gesamt, punkt.Flaeche_TS2};
+        const double flaechen[] = {punkt.Flaeche_TS,    punkt.Flaeche_BS,     punkt.Flaeche_DS,
+                                   punkt.Flaeche_Decke, punkt.Flaeche_Gesamt, punkt.Flaeche_TS2};
         return flaechen[slot];
     }
 

@@ -53,11 +53,11 @@ std::array<float, kAbzugSlots> Mit(int slot, float wert)
     return werte;
 }
 
-AbzugZeilen::TeilflaechenQuelle Flaechen(std::map<float, std::array<float, kAbzugSlots>> punkte)
+AbzugZeilen::TeilflaechenQuelle Flaechen(std::map<float, std::array<double, kAbzugSlots>> punkte)
 {
     return [punkte](float lfdNr) {
         const auto it = punkte.find(lfdNr);
-        return it == punkte.end() ? std::array<float, kAbzugSlots>{} : it->second;
+        return it == punkte.end() ? std::array<double, kAbzugSlots>{} : it->second;
     };
 }
 

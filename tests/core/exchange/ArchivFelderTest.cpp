@@ -86,7 +86,8 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Bauleistungen, 38, "-5", false},
         {Abschnitt::Bauleistungen, 38, "1e30", false},
         {Abschnitt::Bauleistungen, 44, "9999999.0", true}, // BaulosM2, m²
-        {Abschnitt::Bauleistungen, 44, "9999999.9", false}, // 10,000,000 in single precision
+        {Abschnitt::Bauleistungen, 44, "9999999.9", true},
+        {Abschnitt::Bauleistungen, 44, "9999999.95", false}, // shown as 10000000.0
         {Abschnitt::Bauleistungen, 44, "-0.5", false},
         {Abschnitt::Bauleistungen, 82, "999.990", true},   // ED_ATS, cm
         {Abschnitt::Bauleistungen, 82, "-1.000", false},

@@ -3,10 +3,13 @@
 #include "core/exchange/ArchivFormat.h"
 #include "core/exchange/CArchivExport.h"
 #include "core/exchange/CArchivImport.h"
+#include "core/evaluation/CMesspunkt.h"
+#include "core/model/CAbzugsberechnung.h"
 #include "core/model/CBauleistung.h"
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
+#include "core/model/Dezimal.h"
 #include "core/model/Windows1252.h"
 #include "core/platform/DaoStatement.h"
 
@@ -32,6 +35,27 @@ protected:
     }
 
     void RoundTripWithDates(qint64 datum);
+
+    // The figures of work item 0 in `db` that a single cannot hold, as the
+    // program shows them: offered price and total area of the surface
+    // course, its partial area, point 2's area and the lot area.
+    static QStringList Figuren(CDb& db)
+    {
+        CAbzugsberechnung abzug;
+        abzug.Bauleistung_ID = 0;
+        EXPECT_TRUE(db.GetAbzugsberechnung(abzug));
+        CMesspunkt punkt;
+        punkt.Bauleistung_ID = 0;
+        punkt.LfdNr = 2;
+        EXPECT_TRUE(db.GetMesspunkt(punkt));
+        CBauleistung bl;
+        bl.Bauleistung_ID = 0;
+        EXPECT_TRUE(db.GetBauleistung(bl));
+        QStringList figuren;
+        for (const double wert : {abzug.AEP_DS, abzug.Flaeche_DS, abzug.Teilflaeche_DS, punkt.Flaeche_DS})
+            figuren << Dezimal::AusWert(wert, 2).Text();
+        return figuren << bl.Baulos.GetM2Text();
+    }
 
     TestDatabase m_freshFile;
     CDb m_fresh;
@@ -218,6 +242,58 @@ TEST_F(ArchivRoundTripTest, TextsOfEveryWindows1252CharacterComeBackAsStored)
     const QString second = m_dir.File(QStringLiteral("alle2.edx"));
     ASSERT_TRUE(ExportTo(m_fresh, 0, second));
     EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
+}
+
+// Figures a single cannot hold (cents above 131,072, a lot area's tenth
+// above 1,048,576 m²) are written and read back as they are stored.
+TEST_F(ArchivRoundTripTest, FiguresBeyondASinglesReachComeBackExactly)
+{
+    BuildFixtureProject();
+    Sql(QStringLiteral("UPDATE Abzugsberechnung SET AEP_DS = ?, Flaeche_DS = ?, Teilflaeche_DS = ? "
+                       "WHERE Bauleistung_ID = 0"),
+        {200000.01, 9999999.99, 131072.01});
+    Sql(QStringLiteral("UPDATE Messpunkt SET Flaeche_DS = ? WHERE Bauleistung_ID = 0 AND LfdNr = 2"), {200000.01});
+    Sql(QStringLiteral("UPDATE Bauleistung SET BaulosM2 = ? WHERE Bauleistung_ID = 0"), {3000000.1});
+    const QStringList figuren = {"200000.01", "9999999.99", "131072.01", "200000.01", "3000000.1"};
+    ASSERT_EQ(Figuren(m_db), figuren);
+    const QString first = m_dir.File(QStringLiteral("figuren.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    const QByteArray bytes = ReadBytes(first);
+    EXPECT_TRUE(bytes.contains(";3;3000000.1;16;")) << "field 44";
+    EXPECT_TRUE(bytes.contains(";12.50;0.00;200000.01;7500.50;0.00;0.00;9999999.99;0.00;0.00;0.00;0.00;131072.01;"))
+        << "fields 136 to 146";
+    EXPECT_TRUE(bytes.contains(";mi;0.000;0.000;200000.010;")) << "point 2";
+
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Figuren(m_fresh), figuren);
+    const QString second = m_dir.File(QStringLiteral("figuren2.edx"));
+    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
+    EXPECT_TRUE(ReadBytes(second) == bytes);
+}
+
+// An older version stored these figures as singles, which the file holds
+// widened to doubles: each reads as the hundredth it stood for, and the
+// archive writes that figure.
+TEST_F(ArchivRoundTripTest, SinglesAnOlderVersionStoredAreWrittenAsTheFiguresTheyShow)
+{
+    BuildFixtureProject();
+    Sql(QStringLiteral("UPDATE Abzugsberechnung SET AEP_DS = 3.950000047683716, Flaeche_DS = 200000.015625, "
+                       "Teilflaeche_DS = 131072.015625 WHERE Bauleistung_ID = 0"));
+    Sql(QStringLiteral("UPDATE Messpunkt SET Flaeche_DS = 200000.015625 WHERE Bauleistung_ID = 0 AND LfdNr = 2"));
+    Sql(QStringLiteral("UPDATE Bauleistung SET BaulosM2 = 6000.0400390625 WHERE Bauleistung_ID = 0"));
+    const QStringList figuren = {"3.95", "200000.02", "131072.02", "200000.02", "6000.0"};
+    EXPECT_EQ(Figuren(m_db), figuren);
+    const QString path = m_dir.File(QStringLiteral("alt.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, path));
+    const QByteArray bytes = ReadBytes(path);
+    EXPECT_TRUE(bytes.contains(";3;6000.0;16;")) << "field 44";
+    EXPECT_TRUE(bytes.contains(";12.50;0.00;3.95;7500.50;0.00;0.00;200000.02;0.00;0.00;0.00;0.00;131072.02;"))
+        << "fields 136 to 146";
+    EXPECT_TRUE(bytes.contains(";mi;0.000;0.000;200000.020;")) << "point 2";
+
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(path));
+    EXPECT_EQ(Figuren(m_fresh), figuren);
 }
 
 TEST_F(ArchivRoundTripTest, EverySectionHasItsFieldCount)

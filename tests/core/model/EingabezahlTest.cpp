@@ -140,4 +140,42 @@ TEST(Eingabezahl, AFormTakesAllItsFiguresOrNone)
     EXPECT_EQ(flaeche, 0.0f);
 }
 
+// A figure goes to its column only when the column gives it back: a double
+// keeps cents where a single has none, and beyond what a double keeps the
+// figure is refused like any other it cannot hold.
+TEST(Eingabezahl, AFormTakesOnlyFiguresItsColumnsGiveBack)
+{
+    const struct
+    {
+        const char* text;
+        bool doppelt; // a double column, else a single one
+        bool genommen;
+    } cases[] = {
+        {"200000,01", true, true},
+        {"9999999,99", true, true},
+        {"200000,01", false, false}, // 200000.015625 as a single
+        {"131071,99", false, true},
+        {"99999999999999999,99", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedMessages messages;
+        float einfach = 1.0f;
+        double doppelt = 1.0;
+        Zahlfeld feld{QStringLiteral("Preis"), QString::fromLatin1(c.text), kNichtNegativ, &einfach};
+        if (c.doppelt)
+            feld.spalte = &doppelt;
+        EXPECT_EQ(TakeZahlfelder({feld}), c.genommen ? -1 : 0);
+        const double gespeichert = c.doppelt ? doppelt : einfach;
+        if (c.genommen) {
+            EXPECT_EQ(Dezimal::AusWert(gespeichert, 2), Dezimal::AusText(QString::fromLatin1(c.text)));
+            EXPECT_TRUE(messages.Texts().isEmpty());
+        } else {
+            EXPECT_EQ(gespeichert, 1.0);
+            EXPECT_EQ(messages.Texts(),
+                      QStringList{QString::fromUtf8("Das Eingabefeld \"Preis\" enthält keine gültige Zahl!\n")});
+        }
+    }
+}
+
 } // namespace

@@ -194,6 +194,31 @@ TEST_F(CAbzugAssistentTest, AnAreaGivenWithTheBaulosIsTheTotalArea)
     EXPECT_FALSE(Find<QLineEdit>(w.currentPage(), "gesamtflaeche")->isEnabled());
 }
 
+// The lot area is the figure its field shows, with one decimal: an older
+// file's 6000.04 is 6000.0 there, and so it is here.
+TEST_F(CAbzugAssistentTest, TheBaulosAreaIsTheFigureItsFieldShows)
+{
+    Record();
+    Store();
+    const struct
+    {
+        double gespeichert;
+        const char* gezeigt;
+    } faelle[] = {{static_cast<float>(6000.04), "6000.00"}, {3000000.1, "3000000.10"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gezeigt);
+        m_f.m_bl.Baulos.BaulosTyp = 3;
+        m_f.m_bl.Baulos.BaulosM2 = f.gespeichert;
+        m_f.Evaluate();
+        CAbzugAssistent& w = Open();
+        Click(&w, "weiter");
+        EXPECT_EQ(Text(w.currentPage(), "gesamtflaeche"), f.gezeigt);
+        Click(&w, "weiter");
+        EXPECT_EQ(Dezimal::AusWert(StoredRecord().Flaeche_GesamtesLos, 2).Text(), f.gezeigt);
+        Click(&w, "abbrechen");
+    }
+}
+
 TEST_F(CAbzugAssistentTest, ARowAreaOfZeroIsAskedFor)
 {
     Record();

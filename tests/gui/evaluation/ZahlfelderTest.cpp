@@ -16,6 +16,7 @@
 #include "core/evaluation/AuswertungFixture.h"
 #include "DialogTestHelpers.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -40,7 +41,7 @@ CBauleistung Bauleistung(AuswertungFixture& f)
 }
 
 // Point 2 falls short in the surface course: the table's first row.
-float FlaecheDSPunkt2(AuswertungFixture& f)
+double FlaecheDSPunkt2(AuswertungFixture& f)
 {
     CMesspunkt punkt;
     punkt.Bauleistung_ID = AuswertungFixture::kBL;
@@ -54,7 +55,8 @@ struct Feld
     Form form;
     const char* objekt; // the edit; "" the surface-course cell of the table's first row
     const char* name;   // as the refusal names it
-    float (*gespeichert)(AuswertungFixture&);
+    // The stored figure: a single for thicknesses, a double for prices and areas.
+    std::function<double(AuswertungFixture&)> gespeichert;
 };
 
 const Feld kFelder[] = {
@@ -187,6 +189,14 @@ protected:
         return tabelle->model()->index(0, CAbzugZeilenModel::ColumnOfSlot(kSlotDS));
     }
 
+    // What the field shows.
+    QString Gezeigt(QWidget* form, const Feld& feld)
+    {
+        if (*feld.objekt)
+            return Find<QLineEdit>(form, feld.objekt)->text();
+        return Zelle(Find<QTableView>(form, "tabelle")).data().toString();
+    }
+
     // The refused text is still shown in its field, which has the focus.
     void ExpectKeptWithFocus(QWidget* form, const Feld& feld, const QString& text)
     {
@@ -255,8 +265,53 @@ TEST_F(ZahlfelderTest, EveryNumberFieldRefusesWhatItCannotHoldByNameAndStoresDec
         m_messages.Clear();
         TypeAndStore(form, feld, dicke ? QStringLiteral("4,255") : QStringLiteral("12,345"));
         EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join(u'|').toStdString();
-        EXPECT_EQ(feld.gespeichert(m_f), dicke ? 4.26f : 12.35f);
+        EXPECT_EQ(feld.gespeichert(m_f), dicke ? double(4.26f) : 12.35);
     }
+}
+
+// Prices and areas keep their cents at every size their fields take: the
+// field shows the figure once it is left, "Weiter" stores it, and the page
+// shows it again when it opens.
+TEST_F(ZahlfelderTest, PricesAndAreasKeepTheirCentsAtEverySize)
+{
+    // A price, the total area, a layer's area and the partial areas: the
+    // general one, a layer's and a point's.
+    const QByteArrayList felder = {"preisDS", "gesamtflaeche", "flaecheDS", "flaeche", "slotFlaecheDS", ""};
+    const struct
+    {
+        const char* getippt;
+        const char* figur;
+    } zahlen[] = {{"1234,56", "1234.56"},
+                  {"131072,01", "131072.01"},
+                  {"200000,01", "200000.01"},
+                  {"9999999,99", "9999999.99"}};
+    qsizetype geprueft = 0;
+    for (const Feld& feld : kFelder) {
+        if (feld.form == Form::Ausgleich || !felder.contains(feld.objekt))
+            continue;
+        SCOPED_TRACE(feld.name);
+        ++geprueft;
+        for (const auto& zahl : zahlen) {
+            SCOPED_TRACE(zahl.getippt);
+            QWidget* form = Open(feld.form);
+            m_messages.Clear();
+            const QString text = QString::fromUtf8(zahl.getippt);
+            if (*feld.objekt) {
+                Type(form, feld.objekt, text);
+            } else {
+                auto* tabelle = Find<QTableView>(form, "tabelle");
+                TypeCell(tabelle, Zelle(tabelle), text);
+            }
+            EXPECT_EQ(Gezeigt(form, feld), zahl.figur);
+            Click(m_wizard.get(), "weiter");
+            EXPECT_TRUE(m_messages.Texts().isEmpty()) << m_messages.Texts().join(u'|').toStdString();
+            EXPECT_NE(m_wizard->currentPage(), form);
+            EXPECT_EQ(Dezimal::AusWert(feld.gespeichert(m_f), 2).Text(), zahl.figur);
+            form = Open(feld.form);
+            EXPECT_EQ(Gezeigt(form, feld), zahl.figur);
+        }
+    }
+    EXPECT_EQ(geprueft, felder.size());
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, BaulosAreaDecidesTheSizeOfCa)
         const char* area;
         CBaulos expected;
     };
-    const Case cases[] = {{"6000", {false, 3, 6000}}, {"6000,1", {true, 3, 6000.1f}}};
+    const Case cases[] = {{"6000", {false, 3, 6000}}, {"6000,1", {true, 3, 6000.1}}};
     for (const Case& c : cases) {
         CBauleistung b = FullWorkItem();
         b.Baulos = {false, 1, 0};

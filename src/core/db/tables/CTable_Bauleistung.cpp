@@ -43,7 +43,7 @@ void CTable_Bauleistung::DoFieldExchange(DaoFieldExchange& fx)
     fx.Field("Station_Abstand", m_Row.Station_Abstand);
     fx.Field("GrossesBaulos", m_Row.Baulos.GrossesBaulos);
     fx.Field("BaulosTyp", m_Row.Baulos.BaulosTyp);
-    fx.Field("BaulosM2", m_Row.Baulos.BaulosM2);
+    fx.FieldInSingleColumn("BaulosM2", m_Row.Baulos.BaulosM2);
     fx.Field("autom_Berechnung", m_Row.autom_Berechnung);
     fx.Field("Gegenpol_ID", m_Row.Gegenpol_ID);
     fx.Field("Geraetetyp_ID", m_Row.Geraetetyp_ID);

@@ -17,7 +17,7 @@ void CTable_Standard::DoFieldExchange(DaoFieldExchange& fx)
     fx.Field("SpAuswertung", m_Row.SpAuswertung);
     fx.Field("Grosses_Baulos", m_Row.Grosses_Baulos);
     fx.Field("BaulosTyp", m_Row.BaulosTyp);
-    fx.Field("BaulosM2", m_Row.BaulosM2);
+    fx.FieldInSingleColumn("BaulosM2", m_Row.BaulosM2);
     fx.Field("Flags", m_Row.Flags);
     fx.Field("Teilflaeche_berechnen", m_Row.Teilflaeche_berechnen);
     fx.Field("Waehrungs_ID", m_Row.Waehrungs_ID);
