@@ -117,7 +117,7 @@ void CDialogAbzug2::OnGesamtflaeche()
     if (m_pGesamt->text().trimmed().isEmpty())
         return;
     // A text that is no area stays as typed, for "Weiter" to refuse by name.
-    const Eingabezahl gelesen = LeseDezimal(m_pGesamt->text(), QString(), kNichtNegativ, 2);
+    const Eingabezahl gelesen = LeseDezimal(m_pGesamt->text(), QString(), kFlaeche, 2);
     if (!gelesen.Gelesen())
         return;
     if (!gelesen.genau.IsPositiv()) {
@@ -136,7 +136,7 @@ void CDialogAbzug2::OnGesamtflaeche()
 void CDialogAbzug2::OnFlaeche()
 {
     for (QLineEdit* flaeche : m_pFlaeche) {
-        const QString text = ZahlFeldText(flaeche->text(), kNichtNegativ, 2);
+        const QString text = ZahlFeldText(flaeche->text(), kFlaeche, 2);
         if (text != flaeche->text())
             flaeche->setText(text);
     }
