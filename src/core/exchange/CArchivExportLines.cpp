@@ -22,6 +22,8 @@
 #include "core/model/CWaehrung.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
+#include "core/model/Eingabezahl.h"
+#include "core/model/SdFactor.h"
 
 using ArchivFormat::Abschnitt;
 
@@ -67,16 +69,23 @@ BauleistungRefs ReadRefs(CDb& db, const CBauleistung& bl)
 // Fields 79 to 134: the three regulations with their values.
 void AddRegulations(ArchivZeile& z, const BauleistungRefs& r)
 {
+    // Each tolerance as the one-decimal figure the evaluation computes with.
+    const auto wert = [&z](float v) { z.Fixed(Vorschriftswert(v).Wert(), 3); };
     const CZTVT& t = r.ztvt;
-    z.Text(t.Vorschrift).Text(t.Fassung).Bool(t.eigene_Def).Fixed(t.ED_ATS, 3).Fixed(t.AD_ATS, 3);
+    z.Text(t.Vorschrift).Text(t.Fassung).Bool(t.eigene_Def);
+    wert(t.ED_ATS);
+    wert(t.AD_ATS);
     z.Empty(10);
     const CZTVA& a = r.ztva;
-    z.Text(a.Vorschrift).Text(a.Fassung).Bool(a.eigene_Def).Fixed(a.vergueteter_ME, 3);
+    z.Text(a.Vorschrift).Text(a.Fassung).Bool(a.eigene_Def);
+    wert(a.vergueteter_ME);
     for (const float v : {a.ED_DEBIATS, a.ED_DEATS, a.ED_DEBI, a.ED_DE, a.ED_TDS, a.AD_GR_DEBIATS,
                           a.AD_GR_DEATS, a.AD_GR_DEBI, a.AD_GR_DE, a.AD_GR_TDS, a.AD_KL_DEBIATS,
                           a.AD_KL_DEATS, a.AD_KL_DEBI, a.AD_KL_DE, a.AD_KL_TDS})
-        z.Fixed(v, 3);
-    z.Int(a.def_ZTVT_ID).Fixed(a.AD_KL_DE3, 3).Fixed(a.AD_KL_DE4, 3);
+        wert(v);
+    z.Int(a.def_ZTVT_ID);
+    wert(a.AD_KL_DE3);
+    wert(a.AD_KL_DE4);
     z.Empty(7);
     z.Text(r.tpd.Vorschrift).Text(r.tpd.Fassung);
     z.Empty(10);
@@ -125,7 +134,7 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     z.Text(r.geraet.Geraetetyp).Text(GegenpolName(bl.Gegenpol_ID));
     z.Text(bl.Auswertungsort).Int(bl.Auswertungsdatum).Text(bl.Bemerkungen);
     z.Text(bl.GetMessmethodeName(db));
-    z.Fixed(bl.Rautiefe, 1).Bool(bl.RautiefeOK).Int(bl.BlOld).Text(bl.OZ4).Text(bl.OZ5);
+    z.Fixed(GespeicherteZahl(bl.Rautiefe, 1).Wert(), 1).Bool(bl.RautiefeOK).Int(bl.BlOld).Text(bl.OZ4).Text(bl.OZ5);
     z.Int(bl.Baulos.BaulosTyp).Fixed(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
     z.Text(bl.Name_OB1).Text(bl.Name_OB2);
     for (const float v : {bl.Soll_OB1, bl.Soll_OB2, bl.Ist_OB1, bl.Ist_OB2, bl.AD_OB1, bl.AD_OB2})
