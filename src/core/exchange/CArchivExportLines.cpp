@@ -124,7 +124,8 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     z.Text(r.ag.AG1).Text(r.ag.AG2).Text(r.an.AN1).Text(r.an.AN2);
     z.Text(bl.Kostenstelle).Text(bl.OZ1).Text(bl.OZ2).Text(bl.OZ3);
     z.Text(bl.GetLZAText(db)).Text(bl.GetQSNrText(db));
-    z.Bool(bl.ProfilNr).Bool(bl.PlusNotation).Bool(bl.Baulos.GrossesBaulos).Bool(bl.AB_ohne_LfdNr);
+    // The size as the area decides it where one is given (6000.04 is 6000.0, small).
+    z.Bool(bl.ProfilNr).Bool(bl.PlusNotation).Bool(bl.Baulos.IsGrossesBaulos()).Bool(bl.AB_ohne_LfdNr);
     z.Bool(bl.Ausgleich_nur1Schicht).Bool(bl.autom_Berechnung);
     z.Fixed(bl.Station_Anfang, 3).Fixed(bl.Station_Ende, 3).Int(bl.Station_Abstand);
     z.Text(bl.GetDeckschichtName()).Text(bl.GetBinderschichtName()).Text(bl.GetTragschicht1Material());

@@ -99,7 +99,8 @@ void CDialogAbzug2::initializePage()
         m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
     }
     const bool vorgegeben = IsGesamtflaecheVorgegeben(a);
-    m_strGesamt = Flaeche(vorgegeben ? b.Baulos.BaulosM2 : abzug.Flaeche_GesamtesLos);
+    // The lot's area as its settings show it (a stored 6000.04 is 6000.0).
+    m_strGesamt = vorgegeben ? b.Baulos.GetM2().Text(2) : Flaeche(abzug.Flaeche_GesamtesLos);
     m_pGesamt->setText(m_strGesamt);
     m_pGesamt->setEnabled(!vorgegeben);
 }

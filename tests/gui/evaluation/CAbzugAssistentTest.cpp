@@ -194,6 +194,20 @@ TEST_F(CAbzugAssistentTest, AnAreaGivenWithTheBaulosIsTheTotalArea)
     EXPECT_FALSE(Find<QLineEdit>(w.currentPage(), "gesamtflaeche")->isEnabled());
 }
 
+// An area an older version stored with more digits than the settings show
+// is the total area as they show it.
+TEST_F(CAbzugAssistentTest, AnOlderBaulosAreaIsTheTotalAreaTheSettingsShow)
+{
+    m_f.m_bl.Baulos.BaulosTyp = 3;
+    m_f.m_bl.Baulos.BaulosM2 = 6000.04f;
+    m_f.Evaluate();
+    Record();
+    Store();
+    CAbzugAssistent& w = Open();
+    Click(&w, "weiter");
+    EXPECT_EQ(Text(w.currentPage(), "gesamtflaeche"), "6000.00");
+}
+
 TEST_F(CAbzugAssistentTest, ARowAreaOfZeroIsAskedFor)
 {
     Record();

@@ -87,9 +87,13 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, BaulosAreaDecidesTheSizeOfCa)
     struct Case
     {
         const char* area;
+        const char* shown; // once the field is left, and opened again
         CBaulos expected;
     };
-    const Case cases[] = {{"6000", {false, 3, 6000}}, {"6000,1", {true, 3, 6000.1f}}};
+    // 6000,04 is kept as the 6000.0 shown: a small Baulos.
+    const Case cases[] = {{"6000", "6000.0", {false, 3, 6000}},
+                          {"6000,1", "6000.1", {true, 3, 6000.1f}},
+                          {"6000,04", "6000.0", {false, 3, 6000}}};
     for (const Case& c : cases) {
         CBauleistung b = FullWorkItem();
         b.Baulos = {false, 1, 0};
@@ -98,8 +102,11 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, BaulosAreaDecidesTheSizeOfCa)
         Child<QRadioButton>(dialog.get(), "radioBaulosCa")->click();
         EXPECT_TRUE(Child<QLineEdit>(dialog.get(), "editBaulosM2")->isEnabled());
         TypeAndLeave(Child<QLineEdit>(dialog.get(), "editBaulosM2"), QString::fromLatin1(c.area));
+        EXPECT_EQ(Child<QLineEdit>(dialog.get(), "editBaulosM2")->text(), QString::fromLatin1(c.shown));
         Click(dialog.get(), "ok");
         EXPECT_EQ(dialog->GetBauleistung().Baulos, c.expected) << c.area;
+        auto again = Open(dialog->GetBauleistung());
+        EXPECT_EQ(Child<QLineEdit>(again.get(), "editBaulosM2")->text(), QString::fromLatin1(c.shown));
     }
 }
 
