@@ -135,7 +135,9 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     z.Text(r.geraet.Geraetetyp).Text(GegenpolName(bl.Gegenpol_ID));
     z.Text(bl.Auswertungsort).Int(bl.Auswertungsdatum).Text(bl.Bemerkungen);
     z.Text(bl.GetMessmethodeName(db));
-    z.Fixed(GespeicherteZahl(bl.Rautiefe, 1).Wert(), 1).Bool(bl.RautiefeOK).Int(bl.BlOld).Text(bl.OZ4).Text(bl.OZ5);
+    // The texture depth as its field shows it.
+    z.Fixed(GespeicherteZahl(bl.Rautiefe, 1).Wert(), 1).Bool(bl.RautiefeOK).Int(bl.BlOld);
+    z.Text(bl.OZ4).Text(bl.OZ5);
     z.Int(bl.Baulos.BaulosTyp).Fixed(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
     z.Text(bl.Name_OB1).Text(bl.Name_OB2);
     for (const float v : {bl.Soll_OB1, bl.Soll_OB2, bl.Ist_OB1, bl.Ist_OB2, bl.AD_OB1, bl.AD_OB2})

@@ -1,7 +1,6 @@
 #include "core/masterdata/WertelistenTabelle.h"
 
 #include "core/db/CDb.h"
-#include "core/model/NumberText.h"
 #include "core/model/SdFactor.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoStatement.h"
@@ -144,9 +143,9 @@ bool WertelistenTabelle::IstEingebaut(const WerteZeile& zeile) const
 
 Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text)
 {
-    Eingabezahl wert = text.isEmpty()
-                           ? LeseZahl(QStringLiteral("0"), QString())
-                           : LeseDezimal(text, QString::fromUtf8(feld.name), feld.bereich, kVorschriftStellen);
+    const QString name = QString::fromUtf8(feld.name);
+    Eingabezahl wert = text.isEmpty() ? LeseZahl(QStringLiteral("0"), QString())
+                                      : LeseDezimal(text, name, feld.bereich, kVorschriftStellen);
     // A tolerance below 0 would lift the limit above the target thickness;
     // the field shows such an entry (and 0,04, kept as 0.0) as empty, so it
     // is stored as 0.

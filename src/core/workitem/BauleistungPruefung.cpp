@@ -74,9 +74,8 @@ bool BauleistungPruefung::Pruefen(BauleistungEingaben& eingaben, CBauleistung& r
         return false;
     rec.Station_Anfang = ReadStation(eingaben.anfang, rec.ProfilNr);
     rec.Station_Ende = ReadStation(eingaben.ende, rec.ProfilNr);
-    rec.Station_Abstand = eingaben.abstand.isEmpty()
-                              ? int16_t{0}
-                              : static_cast<int16_t>(LeseGanzzahl(eingaben.abstand, QString(), kStationsabstand).wert);
+    const Eingabezahl abstand = LeseGanzzahl(eingaben.abstand, QString(), kStationsabstand);
+    rec.Station_Abstand = static_cast<int16_t>(abstand.Gelesen() ? abstand.wert : 0);
     TakeMischungen(eingaben, rec);
     if (rec.GetVariant() == 0)
         return Fail(QString::fromUtf8("Die Kombination der Schichten ist nicht zulässig!"));
