@@ -5,6 +5,7 @@
 #include "core/db/CDb.h"
 #include "core/db/tables/CDbRowOps.h"
 #include "core/db/tables/ColumnPairs.h"
+#include "core/model/SdFactor.h"
 #include "core/model/mixes/CTable_Binderschicht.h"
 #include "core/model/mixes/CTable_Tragschicht.h"
 #include "core/db/tables/CTable_Waehrung.h"
@@ -44,6 +45,31 @@ int FindOrAdd(Table& rs, IdOf idOf, Matches matches, Id& recordId, AddFn add)
         return candidate;
     recordId = static_cast<Id>(-1);
     return -1;
+}
+
+// Regulation rows are the same when their tolerances are the same
+// one-decimal figures: a row stored with 1.15 is the 1.2 an archive brings.
+struct CompareVorschrift
+{
+    bool same = true;
+    void operator()(float column, float field)
+    {
+        if (!(Vorschriftswert(column) == Vorschriftswert(field)))
+            same = false;
+    }
+    template <class Col, class Field> void operator()(const Col& column, const Field& field)
+    {
+        if (!(column == static_cast<Col>(field)))
+            same = false;
+    }
+};
+
+template <class Row, class Rec, class List>
+bool SameRegulation(Row& row, const Rec& rec, List list)
+{
+    CompareVorschrift compare;
+    list(row, rec, compare);
+    return compare.same;
 }
 
 template <class Rows>
@@ -136,7 +162,7 @@ int CDb::FindOrAddZTVT(CZTVT& rec)
 {
     return FindOrAdd(
         *m_pZTVT, [](CTable_ZTVT& r) { return r.ZTVT_ID; },
-        [&](CTable_ZTVT& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVT(a, b, f); }); },
+        [&](CTable_ZTVT& r) { return SameRegulation(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVT(a, b, f); }); },
         rec.ZTVT_ID, [&] { return AddZTVT(rec); });
 }
 
@@ -144,7 +170,7 @@ int CDb::FindOrAddZTVA(CZTVA& rec)
 {
     return FindOrAdd(
         *m_pZTVA, [](CTable_ZTVA& r) { return r.ZTV_Asphalt_ID; },
-        [&](CTable_ZTVA& r) { return AllEqual(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVA(a, b, f); }); },
+        [&](CTable_ZTVA& r) { return SameRegulation(r, rec, [](auto& a, const auto& b, auto&& f) { ZTVA(a, b, f); }); },
         rec.ZTV_Asphalt_ID, [&] { return AddZTVA(rec); });
 }
 

@@ -144,5 +144,5 @@ void ComputeAbzug(const CAuswertung& auswertung, const AbzugZeilen& zeilen, Abzu
 bool IsGesamtflaecheVorgegeben(const CAuswertung& auswertung)
 {
     const CBaulos& baulos = auswertung.m_Bauleistung.Baulos;
-    return auswertung.m_nAbrBerID < 0 && baulos.IsAreaGiven() && baulos.BaulosM2 > 0.0;
+    return auswertung.m_nAbrBerID < 0 && baulos.IsAreaGiven() && baulos.GetM2().IsPositiv();
 }

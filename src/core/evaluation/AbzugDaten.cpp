@@ -70,8 +70,8 @@ int TakeAbzugFlaechen(CAbzugsberechnung& abzug, const QString& gesamt,
     double* const spalten[] = {&abzug.Flaeche_TS, &abzug.Flaeche_TS2, &abzug.Flaeche_BS,
                               &abzug.Flaeche_DS, &abzug.Flaeche_Decke};
     std::vector<Zahlfeld> felder{
-        {QString::fromUtf8("Gesamtfläche"), gesamt, kNichtNegativ, &abzug.Flaeche_GesamtesLos}};
+        {QString::fromUtf8("Gesamtfläche"), gesamt, kFlaeche, &abzug.Flaeche_GesamtesLos}};
     for (size_t i = 0; i < flaechen.size(); ++i)
-        felder.push_back({QString::fromUtf8(namen[i]), flaechen[i], kNichtNegativ, spalten[i]});
+        felder.push_back({QString::fromUtf8(namen[i]), flaechen[i], kFlaeche, spalten[i]});
     return TakeZahlfelder(felder);
 }

@@ -39,7 +39,8 @@ int TakeAbzugPreise(CAbzugsberechnung& abzug, const std::array<QString, 4>& prei
 
 // The typed total area and the total areas of base course 1, base course 2,
 // binder course, surface course and "Decke" (blank = none), taken like the
-// prices: -1, or the index of the refused text (0 the total, 1 to 5 the
-// layers), the record left as it was.
+// prices, each an area of 0 to below 10,000,000 m² as the lot area is: -1,
+// or the index of the refused text (0 the total, 1 to 5 the layers), the
+// record left as it was.
 int TakeAbzugFlaechen(CAbzugsberechnung& abzug, const QString& gesamt,
                       const std::array<QString, 5>& flaechen);

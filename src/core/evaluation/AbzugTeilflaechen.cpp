@@ -53,7 +53,7 @@ QString Flaeche(double wert)
 // A typed area, read exactly with two digits.
 Eingabezahl LeseFlaeche(const QString& text)
 {
-    return LeseDezimal(text, QString(), kNichtNegativ, 2);
+    return LeseDezimal(text, QString(), kFlaeche, 2);
 }
 
 // A text refused as an area stays in its field for the check before leaving;
@@ -394,7 +394,7 @@ bool AbzugTeilflaechen::PruefeZahlen(Feld& feld) const
     const auto abgelehnt = [&](const Feld& f, const QString& text) {
         if (text.trimmed().isEmpty() || LeseFlaeche(text).Gelesen())
             return false;
-        ShowMessage(LeseDezimal(text, FeldName(f), kNichtNegativ, 2).meldung, MsgIcon::Exclamation);
+        ShowMessage(LeseDezimal(text, FeldName(f), kFlaeche, 2).meldung, MsgIcon::Exclamation);
         feld = f;
         return true;
     };

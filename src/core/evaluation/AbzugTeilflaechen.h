@@ -80,7 +80,8 @@ public:
         int zeile = -1;
         int slot = -1;
     };
-    // Every area the page holds is a figure of 0 or more (blank: none). The
+    // Every area the page holds is a figure of 0 to below 10,000,000 m²
+    // (blank: none), as the lot area is. The
     // first that is not is refused through the message seam with its
     // field's name, and given in `feld`; false then.
     bool PruefeZahlen(Feld& feld) const;

@@ -159,7 +159,7 @@ void CAuswertung::SetLimit(int col, const QString& text1, const Dezimal& limit1,
 void CAuswertung::ComputeLimits(const CZTVA& regel, const CZTVT& ztvt)
 {
     CZTVA ztva = regel;
-    ztva.m_bGrossesBaulos = m_Bauleistung.Baulos.GrossesBaulos;
+    ztva.m_bGrossesBaulos = m_Bauleistung.Baulos.IsGrossesBaulos();
     ztva.m_bPA = m_Bauleistung.IsPA();
     ztva.m_bNurTS2 = m_Bauleistung.IsNurTragschicht2();
     const CBauleistung& b = m_Bauleistung;

@@ -22,6 +22,8 @@
 #include "core/model/CWaehrung.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
+#include "core/model/Eingabezahl.h"
+#include "core/model/SdFactor.h"
 
 #include <iterator>
 
@@ -82,16 +84,23 @@ BauleistungRefs ReadRefs(CDb& db, const CBauleistung& bl)
 // Fields 79 to 134: the three regulations with their values.
 void AddRegulations(ArchivZeile& z, const BauleistungRefs& r)
 {
+    // Each tolerance as the one-decimal figure the evaluation computes with.
+    const auto wert = [&z](float v) { z.Fixed(Vorschriftswert(v).Wert(), 3); };
     const CZTVT& t = r.ztvt;
-    z.Text(t.Vorschrift, "ZTV T-StB, Vorschrift").Text(t.Fassung, "ZTV T-StB, Fassung").Bool(t.eigene_Def).Fixed(t.ED_ATS, 3).Fixed(t.AD_ATS, 3);
+    z.Text(t.Vorschrift, "ZTV T-StB, Vorschrift").Text(t.Fassung, "ZTV T-StB, Fassung").Bool(t.eigene_Def);
+    wert(t.ED_ATS);
+    wert(t.AD_ATS);
     z.Empty(10);
     const CZTVA& a = r.ztva;
-    z.Text(a.Vorschrift, "ZTV Asphalt-StB, Vorschrift").Text(a.Fassung, "ZTV Asphalt-StB, Fassung").Bool(a.eigene_Def).Fixed(a.vergueteter_ME, 3);
+    z.Text(a.Vorschrift, "ZTV Asphalt-StB, Vorschrift").Text(a.Fassung, "ZTV Asphalt-StB, Fassung").Bool(a.eigene_Def);
+    wert(a.vergueteter_ME);
     for (const float v : {a.ED_DEBIATS, a.ED_DEATS, a.ED_DEBI, a.ED_DE, a.ED_TDS, a.AD_GR_DEBIATS,
                           a.AD_GR_DEATS, a.AD_GR_DEBI, a.AD_GR_DE, a.AD_GR_TDS, a.AD_KL_DEBIATS,
                           a.AD_KL_DEATS, a.AD_KL_DEBI, a.AD_KL_DE, a.AD_KL_TDS})
-        z.Fixed(v, 3);
-    z.Int(a.def_ZTVT_ID).Fixed(a.AD_KL_DE3, 3).Fixed(a.AD_KL_DE4, 3);
+        wert(v);
+    z.Int(a.def_ZTVT_ID);
+    wert(a.AD_KL_DE3);
+    wert(a.AD_KL_DE4);
     z.Empty(7);
     z.Text(r.tpd.Vorschrift, "TP D-StB, Vorschrift").Text(r.tpd.Fassung, "TP D-StB, Fassung");
     z.Empty(10);
@@ -133,7 +142,8 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     z.Text(bl.Kostenstelle, "Kostenstelle").Text(bl.OZ1, "Ordnungszahl 1").Text(bl.OZ2, "Ordnungszahl 2");
     z.Text(bl.OZ3, "Ordnungszahl 3");
     z.Text(bl.GetLZAText(db), "Schema \"Lage zur Achse\"").Text(bl.GetQSNrText(db), "QS-Nr.");
-    z.Bool(bl.ProfilNr).Bool(bl.PlusNotation).Bool(bl.Baulos.GrossesBaulos).Bool(bl.AB_ohne_LfdNr);
+    // The size as the area decides it where one is given (6000.04 is 6000.0, small).
+    z.Bool(bl.ProfilNr).Bool(bl.PlusNotation).Bool(bl.Baulos.IsGrossesBaulos()).Bool(bl.AB_ohne_LfdNr);
     z.Bool(bl.Ausgleich_nur1Schicht).Bool(bl.autom_Berechnung);
     z.Fixed(bl.Station_Anfang, 3).Fixed(bl.Station_Ende, 3).Int(bl.Station_Abstand);
     z.Text(bl.GetDeckschichtName(), "Deckschicht").Text(bl.GetBinderschichtName(), "Binderschicht");
@@ -147,7 +157,8 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     z.Text(r.geraet.Geraetetyp, "Gerätetyp").Text(GegenpolName(bl.Gegenpol_ID), "Gegenpol");
     z.Text(bl.Auswertungsort, "Ort der Auswertung").Int(bl.Auswertungsdatum).Text(bl.Bemerkungen, "Bemerkungen");
     z.Text(bl.GetMessmethodeName(db), "Messmethode");
-    z.Fixed(bl.Rautiefe, 1).Bool(bl.RautiefeOK).Int(bl.BlOld);
+    // The texture depth as its field shows it.
+    z.Fixed(GespeicherteZahl(bl.Rautiefe, 1).Wert(), 1).Bool(bl.RautiefeOK).Int(bl.BlOld);
     z.Text(bl.OZ4, "Ordnungszahl 4").Text(bl.OZ5, "Ordnungszahl 5");
     z.Int(bl.Baulos.BaulosTyp).Stored(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
     z.Text(bl.Name_OB1, "weitere Schicht 1").Text(bl.Name_OB2, "weitere Schicht 2");

@@ -19,6 +19,7 @@
 #include "core/model/CWaehrung.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
+#include "core/model/SdFactor.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -86,14 +87,20 @@ int16_t FindOrAddGegenpol(CDb& db, const QString& name)
     return static_cast<int16_t>(db.FindOrAddGegenpol(gegenpol));
 }
 
+// A tolerance as the one-decimal figure its editor keeps (1.150 is 1.2).
+float ReadVorschriftswert(const CCsvZeile& z, int field)
+{
+    return static_cast<float>(Vorschriftswert(ReadFloat(z, field)).Wert());
+}
+
 CZTVT ReadZTVT(const CCsvZeile& z)
 {
     CZTVT t;
     t.Vorschrift = z.GetField(79);
     t.Fassung = z.GetField(80);
     t.eigene_Def = z.GetBool(81);
-    t.ED_ATS = ReadFloat(z, 82);
-    t.AD_ATS = ReadFloat(z, 83);
+    t.ED_ATS = ReadVorschriftswert(z, 82);
+    t.AD_ATS = ReadVorschriftswert(z, 83);
     return t;
 }
 
@@ -104,17 +111,17 @@ CZTVA ReadZTVA(const CCsvZeile& z)
     a.Vorschrift = z.GetField(94);
     a.Fassung = z.GetField(95);
     a.eigene_Def = z.GetBool(96);
-    a.vergueteter_ME = ReadFloat(z, 97);
+    a.vergueteter_ME = ReadVorschriftswert(z, 97);
     float* const values[] = {&a.ED_DEBIATS,    &a.ED_DEATS,      &a.ED_DEBI,     &a.ED_DE,
                              &a.ED_TDS,        &a.AD_GR_DEBIATS, &a.AD_GR_DEATS, &a.AD_GR_DEBI,
                              &a.AD_GR_DE,      &a.AD_GR_TDS,     &a.AD_KL_DEBIATS, &a.AD_KL_DEATS,
                              &a.AD_KL_DEBI,    &a.AD_KL_DE,      &a.AD_KL_TDS};
     int field = 98;
     for (float* value : values)
-        *value = ReadFloat(z, field++);
+        *value = ReadVorschriftswert(z, field++);
     a.def_ZTVT_ID = ReadShort(z, 113); // stored in 16 bits
-    a.AD_KL_DE3 = ReadFloat(z, 114);
-    a.AD_KL_DE4 = ReadFloat(z, 115);
+    a.AD_KL_DE3 = ReadVorschriftswert(z, 114);
+    a.AD_KL_DE4 = ReadVorschriftswert(z, 115);
     return a;
 }
 

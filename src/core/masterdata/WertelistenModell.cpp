@@ -249,7 +249,10 @@ void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder
                 continue;
             float& wert = neu.werte[static_cast<size_t>(f - m_tabelle.anzahlTexte)];
             const auto zahl = static_cast<float>(gelesen.wert);
-            werteGeaendert |= !(zahl == wert);
+            // The figure the field showed, typed again, changes nothing.
+            if (GleicherWert(zahl, wert))
+                continue;
+            werteGeaendert = true;
             wert = zahl;
         }
     }
@@ -373,8 +376,8 @@ bool WertelistenModell::IsDuplicate(const WerteZeile& zeile) const
             if (index < m_tabelle.anzahlTexte)
                 gleich = zeile.texte[index] == andere.texte[index];
             else
-                gleich = zeile.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)]
-                         == andere.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)];
+                gleich = GleicherWert(zeile.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)],
+                                      andere.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)]);
         }
         if (gleich)
             return true;

@@ -3,6 +3,7 @@
 #include "core/db/CDb.h"
 #include "core/model/NumberText.h"
 #include "core/model/LeererName.h"
+#include "core/model/SdFactor.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoStatement.h"
 
@@ -144,11 +145,12 @@ bool WertelistenTabelle::IstEingebaut(const WerteZeile& zeile) const
 
 Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text)
 {
-    // The archive writes the values with three decimals.
+    const QString name = QString::fromUtf8(feld.name);
     Eingabezahl wert = text.isEmpty() ? LeseZahl(QStringLiteral("0"), QString())
-                                      : LeseSpaltenzahl(text, QString::fromUtf8(feld.name), feld.bereich, 3);
+                                      : LeseDezimal(text, name, feld.bereich, kVorschriftStellen);
     // A tolerance below 0 would lift the limit above the target thickness;
-    // the field shows such an entry as empty, so it is stored as 0.
+    // the field shows such an entry (and 0,04, kept as 0.0) as empty, so it
+    // is stored as 0.
     if (wert.Gelesen() && !(wert.wert > 0))
         wert.wert = 0;
     return wert;
@@ -156,7 +158,13 @@ Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text)
 
 QString FormatWert(float value)
 {
-    return value > 0 ? FormatFixed(value, 1) : QString();
+    const Dezimal wert = Vorschriftswert(value);
+    return wert.IsPositiv() ? wert.Text() : QString();
+}
+
+bool GleicherWert(float a, float b)
+{
+    return Vorschriftswert(a) == Vorschriftswert(b);
 }
 
 QString NormalizeSchema(const QString& text)

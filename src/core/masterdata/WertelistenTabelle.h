@@ -139,12 +139,15 @@ inline constexpr const char* kLeer = "<leer>";
 // "<leer>".
 bool IstLeerEintrag(const QString& text);
 
-// A typed number of a field: "," reads as ".", an empty text is 0, and 0
-// or less becomes 0. A text that is no number, or a number outside the
-// field's range (as single precision holds it and the archive writes it
-// with three decimals), is refused with the message naming the field.
+// A typed number of a field: "," reads as ".", the figure is rounded once
+// to the one decimal the field shows (1,15 is 1.2, 12,45 is 12.5), an empty
+// text is 0, and 0 or less becomes 0. A text that is no number, or a figure
+// outside the field's range, is refused with the message naming the field.
 Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text);
-// "%.1f" of the value; empty for 0 or less.
+// The value as its one-decimal figure (Vorschriftswert: a stored 1.15
+// shows 1.2, as the evaluation computes and prints it); empty for 0 or less.
 QString FormatWert(float value);
+// Whether two stored values are the same figure.
+bool GleicherWert(float a, float b);
 // The position names of a scheme, each trimmed, joined by " ; ".
 QString NormalizeSchema(const QString& text);

@@ -12,7 +12,7 @@ void CZTVA::RestoreFixedMeans()
 
 void CZTVA::SetBauleistung(const CBauleistung& bauleistung)
 {
-    m_bGrossesBaulos = bauleistung.Baulos.GrossesBaulos;
+    m_bGrossesBaulos = bauleistung.Baulos.IsGrossesBaulos();
     m_bPA = bauleistung.IsPA();
     m_bNurTS2 = bauleistung.IsNurTragschicht2();
 }

@@ -2,9 +2,14 @@
 
 #include "core/model/SdFactor.h"
 
+Dezimal CZTVT::GetTolerance() const
+{
+    return Vorschriftswert(ED_ATS);
+}
+
 QString CZTVT::SdText() const
 {
-    return QStringLiteral("SD - ") + FormatStoredDecimal(ED_ATS, 1);
+    return QStringLiteral("SD - ") + GetTolerance().Text();
 }
 
 Dezimal CZTVT::GetFactor() const

@@ -17,8 +17,9 @@ public:
     float ED_ATS = 0;
     float AD_ATS = 0;
 
-    // Tolerance of single values, cm, as the decimal stored.
-    Dezimal GetTolerance() const { return Dezimal::AusWert(ED_ATS); }
+    // Tolerance of single values, cm, as its one-decimal figure (a stored
+    // 1.15 is 1.2, as the editor shows it and SdText prints it).
+    Dezimal GetTolerance() const;
     // "SD - 1.5".
     QString SdText() const;
     // Factor of SD that the mean must reach: (100 - AD_ATS) / 100.

@@ -56,6 +56,16 @@ bool HaeltSpalte(const std::variant<float*, double*>& spalte, const Dezimal& zah
                       spalte);
 }
 
+Dezimal Betrag(const Dezimal& zahl)
+{
+    return zahl < Dezimal() ? -zahl : zahl;
+}
+
+QString KeineGanzzahlMeldung(const QString& feld)
+{
+    return QString::fromUtf8("Das Eingabefeld \"%1\" enthält keine ganze Zahl!\n").arg(feld);
+}
+
 } // namespace
 
 QString KeineZahlMeldung(const QString& feld)
@@ -74,32 +84,49 @@ Eingabezahl LeseZahl(const QString& text, const QString& feld, const Zahlbereich
     return Gelesen(*wert);
 }
 
-Eingabezahl LeseSpaltenzahl(const QString& text, const QString& feld, const Zahlbereich& bereich,
-                            int stellen)
-{
-    const Eingabezahl zahl = LeseZahl(text, feld, bereich);
-    if (!zahl.Gelesen())
-        return zahl;
-    const float spalte = static_cast<float>(zahl.wert);
-    const double geschrieben = ParseLeadingDouble(FormatFixed(spalte, stellen));
-    if (!bereich.Enthaelt(spalte) || !bereich.Enthaelt(geschrieben))
-        return Abgelehnt(Eingabezahl::Fehler::Bereich, BereichMeldung(feld, bereich));
-    return zahl;
-}
-
-Eingabezahl LeseStation(const QString& text, const QString& feld)
+Eingabezahl LeseStation(const QString& text, const QString& feld, bool profilNr)
 {
     QString clean = text;
-    CKonvert::CleanNumber(clean);
+    if (!profilNr)
+        CKonvert::CleanNumber(clean);
     const std::optional<double> wert = ParseNumber(clean);
-    if (!wert)
+    const std::optional<Dezimal> exakt =
+        wert ? Dezimal::AusTextGeprueft(clean) : std::optional<Dezimal>();
+    if (!exakt)
         return Abgelehnt(
             Eingabezahl::Fehler::KeineZahl,
             QString::fromUtf8("Das Eingabefeld \"%1\" enthält keine gültige Station!\n").arg(feld));
-    if (!(std::fabs(*wert) < kStationGrenze))
+    // Whole metres, or whole profiles: 9999,9996 is 10000 + 000 as shown.
+    const Dezimal station = exakt->Gerundet(profilNr ? 0 : 3);
+    if (!(Betrag(station) < Dezimal(static_cast<long long>(kStationGrenze), 0)))
         return Abgelehnt(Eingabezahl::Fehler::Bereich,
-                         QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"));
-    return Gelesen(*wert);
+                         feld.isEmpty()
+                             ? QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!")
+                             : QString::fromUtf8("Der Wert im Eingabefeld \"%1\" muss kleiner als "
+                                                 "10.000 km sein!\n")
+                                   .arg(feld));
+    if (profilNr && !(station == *exakt))
+        return Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineGanzzahlMeldung(feld));
+    Eingabezahl gelesen = Gelesen(station.Wert());
+    gelesen.genau = station;
+    return gelesen;
+}
+
+Eingabezahl LeseGanzzahl(const QString& text, const QString& feld, const Zahlbereich& bereich)
+{
+    const Eingabezahl zahl = LeseZahl(text, feld);
+    if (!zahl.Gelesen())
+        return zahl;
+    const std::optional<Dezimal> exakt = Dezimal::AusTextGeprueft(text);
+    if (!exakt || !HaeltDezimal(zahl.wert, 0))
+        return Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineZahlMeldung(feld));
+    if (!(exakt->Gerundet(0) == *exakt))
+        return Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineGanzzahlMeldung(feld));
+    if (!bereich.Enthaelt(exakt->Wert()))
+        return Abgelehnt(Eingabezahl::Fehler::Bereich, BereichMeldung(feld, bereich));
+    Eingabezahl gelesen = Gelesen(exakt->Wert());
+    gelesen.genau = exakt->Gerundet(0);
+    return gelesen;
 }
 
 Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbereich& bereich,
@@ -123,12 +150,20 @@ Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbere
     return gelesen;
 }
 
-QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen)
+QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen, bool nurPositiv)
 {
     if (text.trimmed().isEmpty())
         return QString();
     const Eingabezahl zahl = LeseDezimal(text, QString(), bereich, stellen);
-    return zahl.Gelesen() ? zahl.genau.Text() : text;
+    if (!zahl.Gelesen())
+        return text;
+    return nurPositiv && !zahl.genau.IsPositiv() ? QString() : zahl.genau.Text();
+}
+
+Dezimal GespeicherteZahl(double wert, int stellen)
+{
+    stellen = std::clamp(stellen, 0, Dezimal::kMaxStellen);
+    return Dezimal::AusWert(wert, std::max(stellen, 2)).Gerundet(stellen);
 }
 
 int TakeZahlfelder(const std::vector<Zahlfeld>& felder)

@@ -42,10 +42,13 @@ inline constexpr Zahlbereich kSchichtdicke{0.0, kDickeGrenze, false,
                                            "mindestens 0 und kleiner als 1.000 cm"};
 // A roughness depth (mm): 0 to below 100.
 inline constexpr Zahlbereich kRautiefe{0.0, 100.0, false, "mindestens 0 und kleiner als 100 mm"};
-// The area of a contract section (m²): 0 to below 10,000,000.
-inline constexpr Zahlbereich kBaulosflaeche{0.0, 10000000.0, false,
-                                            "mindestens 0 und kleiner als 10.000.000 m²"};
-// A price or an area: 0 (none) or more.
+// An area (m²): 0 to below 10,000,000, the lot and the areas of the
+// deduction alike.
+inline constexpr Zahlbereich kFlaeche{0.0, 10000000.0, false,
+                                      "mindestens 0 und kleiner als 10.000.000 m²"};
+// The area of a contract section (m²).
+inline constexpr Zahlbereich kBaulosflaeche = kFlaeche;
+// A price: 0 (none) or more.
 inline constexpr Zahlbereich kNichtNegativ{0.0, static_cast<double>(std::numeric_limits<float>::max()),
                                            true, "mindestens 0"};
 
@@ -67,19 +70,24 @@ QString KeineZahlMeldung(const QString& feld);
 // The number of a field; outside the range the refusal states the range.
 Eingabezahl LeseZahl(const QString& text, const QString& feld, const Zahlbereich& bereich = {});
 
-// A number for a single-precision column that files write with `stellen`
-// digits: read as LeseZahl reads it, and refused as well when the column
-// or the file would hold a value outside the range (999.9999 is 1000 in
-// single precision and "1000.0" with one digit). The value is kept as typed.
-Eingabezahl LeseSpaltenzahl(const QString& text, const QString& feld, const Zahlbereich& bereich,
-                            int stellen);
-
 // A typed station: "," and "+" read as the decimal point, two digits behind
-// it are metres (12+34 is 12 km 34 m), as every station entry reads it.
-// Refused when it is no number ("... enthält keine gültige Station!") or
-// lies 10,000 km or more from 0
-// ("Stationswerte müssen kleiner als 10.000 km sein!").
-Eingabezahl LeseStation(const QString& text, const QString& feld);
+// it are metres (12+34 is 12 km 34 m), as every station entry reads it. A
+// station field keeps whole metres: more digits are rounded once, half away
+// from zero, and the station is that figure (genau, three digits). Refused
+// when it is no number ("... enthält keine gültige Station!") or its figure
+// lies 10,000 km or more from 0, which it would show as "10000 + 000"
+// (naming the field: "Der Wert im Eingabefeld ... muss kleiner als 10.000 km
+// sein!"; without a name "Stationswerte müssen kleiner als 10.000 km sein!").
+// With profile numbers the field keeps whole profiles: the text is read as
+// a number and anything but a whole one is refused (LeseGanzzahl).
+Eingabezahl LeseStation(const QString& text, const QString& feld, bool profilNr = false);
+
+// A field that keeps whole numbers (a spacing in metres, a profile number):
+// read as LeseZahl reads it, and refused as well when the number is not
+// whole ("Das Eingabefeld ... enthält keine ganze Zahl!"); 12,7 is never
+// read as 12 or 13, nor 1.234 as 1. A whole number in another notation
+// ("1e3") is that number.
+Eingabezahl LeseGanzzahl(const QString& text, const QString& feld, const Zahlbereich& bereich);
 
 // A figure shown with `stellen` digits (a price, an area, a thickness), read
 // exactly as typed: the decimal of the text rounded half away from zero to
@@ -91,8 +99,18 @@ Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbere
 
 // How a figure field shows what was typed once it is left: a figure the
 // field holds with its `stellen` digits, a blank text empty, and anything
-// else as typed, for the store to refuse by name.
-QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen);
+// else as typed, for the store to refuse by name. `nurPositiv`: a field
+// where 0 or less is none shows such a figure (also 0,04 kept as 0.0) empty.
+QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen,
+                     bool nurPositiv = false);
+
+// The figure a field with `stellen` digits holds of a stored value: the
+// decimal the single or double stands for (its nearest hundredth, or the
+// nearest unit of the field's last digit when that is finer), rounded once,
+// half away from zero, to the field's digits. A value stored with more
+// digits than its field shows (an older file's tolerance 1.150) is this one
+// figure (1.2) wherever it is shown, computed with, printed or written.
+Dezimal GespeicherteZahl(double wert, int stellen);
 
 // A typed figure of a form and the column it goes to, for TakeZahlfelder:
 // a single, or a double for figures a single cannot hold (areas, prices).

@@ -1,8 +1,15 @@
 #include "core/model/SdFactor.h"
 
+#include "core/model/Eingabezahl.h"
+
+Dezimal Vorschriftswert(double wert)
+{
+    return GespeicherteZahl(wert, kVorschriftStellen);
+}
+
 Dezimal PercentFactor(double percent)
 {
-    return Dezimal::Quotient(Dezimal(100, 0) - Dezimal::AusWert(percent), Dezimal(100, 0), 4);
+    return Dezimal::Quotient(Dezimal(100, 0) - Vorschriftswert(percent), Dezimal(100, 0), 4);
 }
 
 QString FormatSdFactor(const Dezimal& factor)

@@ -249,7 +249,7 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
 {
     const QString station = ResolveStationText(grid, row);
     const QString& lage = grid.GetItemText(row, kLage);
-    const Eingabezahl gelesen = LeseStation(station, QString());
+    const Eingabezahl gelesen = LeseStation(station, QString(), m_k.notation.IsProfilNr());
     if (!gelesen.Gelesen()) {
         const QString wo = StationRowPlace(grid, row, lage);
         QString meldung;

@@ -2,6 +2,7 @@
 
 #include "core/model/CBauleistung.h"
 #include "core/model/CKonvert.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/StringHelpers.h"
 
 #include <cmath>
@@ -40,6 +41,11 @@ QString StationNotation::FormatStation(float station) const
 
 float StationNotation::ParseStation(const QString& text) const
 {
+    // As a station field keeps it: whole metres (12,3456 is 12 + 346), or
+    // whole profiles.
+    const Eingabezahl station = LeseStation(text, QString(), m_bProfilNr);
+    if (station.Gelesen())
+        return static_cast<float>(station.wert);
     QString clean = text;
     CKonvert::CleanNumber(clean);
     return static_cast<float>(LocaleAtof(clean));

@@ -30,7 +30,8 @@ public:
     // "%d" of the whole part with profile numbers; else "12 + 034" or "12,034".
     QString FormatStation(float station) const;
     // A typed or shown station: "," and "+" read as the decimal point, two
-    // digits behind it are metres; 0 when the text holds no number.
+    // digits behind it are metres, and more digits are rounded once to
+    // whole metres (LeseStation); 0 when the text holds no number.
     float ParseStation(const QString& text) const;
     // The station n steps on (n < 0: back), written and read back, so it
     // carries only the shown precision.

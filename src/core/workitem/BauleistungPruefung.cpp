@@ -3,7 +3,6 @@
 #include "core/db/CDb.h"
 #include "core/db/tables/CTable_Bauleistung.h"
 #include "core/model/CBauleistung.h"
-#include "core/model/CKonvert.h"
 #include "core/model/CTPD.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
@@ -13,25 +12,26 @@
 #include "core/platform/DaoException.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 // The blanks that indent the permitted station below its message.
 const QString kEinzug(21, QLatin1Char(' '));
 
-// The spacing is stored in a 16-bit column.
-constexpr Zahlbereich kAbstand{-static_cast<double>(std::numeric_limits<float>::max()), 32768.0,
-                               false, "kleiner als 32.768 m"};
 
 // The layers by BauleistungSchicht, as the target fields name them.
 constexpr const char* kSchichtNamen[] = {"Deckschicht", "Binderschicht", "Tragschicht 1",
                                          "Tragschicht 2", "Fundationsschicht"};
 
-float ReadStation(QString text)
+// The station a checked field holds: whole metres, or whole profiles.
+float ReadStation(const QString& text, bool profilNr)
 {
-    CKonvert::CleanNumber(text);
-    return static_cast<float>(LocaleAtof(text));
+    return static_cast<float>(LeseStation(text, QString(), profilNr).wert);
+}
+
+QString SollName(size_t schicht)
+{
+    return QStringLiteral("Solldicke ") + QString::fromUtf8(kSchichtNamen[schicht]);
 }
 
 bool IsTDS(int tragschichtId)
@@ -69,26 +69,28 @@ bool BauleistungPruefung::Pruefen(BauleistungEingaben& eingaben, CBauleistung& r
     if (eingaben.anfang.isEmpty() || eingaben.ende.isEmpty())
         return Fail(QString::fromUtf8("Sie müssen den Anfang und das Ende der Station eintragen!"),
                     BauleistungFeld::Anfang);
-    if (!CheckZahlen(eingaben) || !CheckVorschriften(rec)
+    if (!CheckZahlen(eingaben, rec.ProfilNr) || !CheckVorschriften(rec)
         || !CheckStationRange(eingaben, rec, neu))
         return false;
-    rec.Station_Anfang = ReadStation(eingaben.anfang);
-    rec.Station_Ende = ReadStation(eingaben.ende);
-    rec.Station_Abstand = static_cast<int16_t>(
-        std::clamp(LocaleAtoi(eingaben.abstand), 0, int{std::numeric_limits<int16_t>::max()}));
+    rec.Station_Anfang = ReadStation(eingaben.anfang, rec.ProfilNr);
+    rec.Station_Ende = ReadStation(eingaben.ende, rec.ProfilNr);
+    const Eingabezahl abstand = LeseGanzzahl(eingaben.abstand, QString(), kStationsabstand);
+    rec.Station_Abstand = static_cast<int16_t>(abstand.Gelesen() ? abstand.wert : 0);
     TakeMischungen(eingaben, rec);
     if (rec.GetVariant() == 0)
         return Fail(QString::fromUtf8("Die Kombination der Schichten ist nicht zulässig!"));
     if (!CheckSoll(eingaben, rec))
         return false;
     TakeSoll(eingaben, rec);
+    Dezimal rautiefe;
     if (!eingaben.rautiefe.isEmpty()) {
-        // The file writes it with one decimal.
-        const Eingabezahl rautiefe = LeseSpaltenzahl(eingaben.rautiefe, QStringLiteral("Rautiefe"), kRautiefe, 1);
-        if (!rautiefe.Gelesen())
-            return Fail(rautiefe.meldung, BauleistungFeld::Rautiefe);
+        // The field keeps one decimal, as the report prints and the file writes it.
+        const Eingabezahl gelesen = LeseDezimal(eingaben.rautiefe, QStringLiteral("Rautiefe"), kRautiefe, 1);
+        if (!gelesen.Gelesen())
+            return Fail(gelesen.meldung, BauleistungFeld::Rautiefe);
+        rautiefe = gelesen.genau;
     }
-    rec.Rautiefe = static_cast<float>(LocaleAtof(eingaben.rautiefe));
+    rec.Rautiefe = static_cast<float>(rautiefe.Wert());
     rec.SetFlag16(eingaben.absteigend);
     return true;
 }
@@ -116,18 +118,18 @@ bool BauleistungPruefung::CheckName(const QString& name, const CBauleistung& rec
     return true;
 }
 
-bool BauleistungPruefung::CheckZahlen(const BauleistungEingaben& eingaben)
+bool BauleistungPruefung::CheckZahlen(const BauleistungEingaben& eingaben, bool profilNr)
 {
-    const Eingabezahl anfang = LeseStation(eingaben.anfang, QStringLiteral("Anfang"));
+    const Eingabezahl anfang = LeseStation(eingaben.anfang, QStringLiteral("Anfang"), profilNr);
     if (!anfang.Gelesen())
         return Fail(anfang.meldung, BauleistungFeld::Anfang);
-    const Eingabezahl ende = LeseStation(eingaben.ende, QStringLiteral("Ende"));
+    const Eingabezahl ende = LeseStation(eingaben.ende, QStringLiteral("Ende"), profilNr);
     if (!ende.Gelesen())
         return Fail(ende.meldung, BauleistungFeld::Ende);
     if (eingaben.abstand.isEmpty())
         return true;
     const Eingabezahl abstand =
-        LeseZahl(eingaben.abstand, QStringLiteral("Stationsabstand"), kAbstand);
+        LeseGanzzahl(eingaben.abstand, QStringLiteral("Stationsabstand"), kStationsabstand);
     return abstand.Gelesen() || Fail(abstand.meldung, BauleistungFeld::Abstand);
 }
 
@@ -152,8 +154,8 @@ bool BauleistungPruefung::CheckVorschriften(const CBauleistung& rec)
 bool BauleistungPruefung::CheckStationRange(BauleistungEingaben& eingaben,
                                             const CBauleistung& rec, bool neu)
 {
-    float anfang = ReadStation(eingaben.anfang);
-    float ende = ReadStation(eingaben.ende);
+    float anfang = ReadStation(eingaben.anfang, rec.ProfilNr);
+    float ende = ReadStation(eingaben.ende, rec.ProfilNr);
     if (ende < anfang) {
         std::swap(eingaben.anfang, eingaben.ende);
         std::swap(anfang, ende);
@@ -241,18 +243,19 @@ bool BauleistungPruefung::CheckSoll(const BauleistungEingaben& eingaben, const C
     constexpr BauleistungFeld felder[] = {BauleistungFeld::SollDS, BauleistungFeld::SollBS,
                                           BauleistungFeld::SollTS1, BauleistungFeld::SollTS2,
                                           BauleistungFeld::SollFS};
+    const QString fehlt = QString::fromUtf8("Zu jeder ausgewählten Schicht muss\n"
+                                            "die Solldicke eigetragen werden!");
     for (size_t i = 0; i < eingaben.soll.size(); ++i) {
         if (ids[i] == 0)
             continue;
         if (eingaben.soll[i].isEmpty())
-            return Fail(QString::fromUtf8("Zu jeder ausgewählten Schicht muss\n"
-                                          "die Solldicke eigetragen werden!"),
-                        felder[i]);
-        const Eingabezahl soll =
-            LeseZahl(eingaben.soll[i],
-                     QStringLiteral("Solldicke ") + QString::fromUtf8(kSchichtNamen[i]), kSolldicke);
+            return Fail(fehlt, felder[i]);
+        const Eingabezahl soll = LeseDezimal(eingaben.soll[i], SollName(i), kSolldicke, kSollStellen);
         if (!soll.Gelesen())
             return Fail(soll.meldung, felder[i]);
+        // 0,04 is kept as 0.0: no target, as 0 is none.
+        if (!soll.genau.IsPositiv())
+            return Fail(fehlt, felder[i]);
     }
     return true;
 }
@@ -260,7 +263,11 @@ bool BauleistungPruefung::CheckSoll(const BauleistungEingaben& eingaben, const C
 void BauleistungPruefung::TakeSoll(const BauleistungEingaben& eingaben, CBauleistung& rec)
 {
     auto soll = [&](int schicht, int16_t id) {
-        return id == 0 ? 0.0f : static_cast<float>(LocaleAtof(eingaben.soll[schicht]));
+        if (id == 0)
+            return 0.0f;
+        const Eingabezahl gelesen = LeseDezimal(eingaben.soll[static_cast<size_t>(schicht)],
+                                                QString(), kSolldicke, kSollStellen);
+        return static_cast<float>(gelesen.genau.Wert());
     };
     rec.Soll_Deckschicht = soll(kSchichtDS, rec.Deckschicht_ID);
     rec.Soll_Abi1 = soll(kSchichtBS, rec.Binderschicht_ID);

@@ -4,6 +4,8 @@
 // first failed check gives its message and the field to focus; nothing is
 // written to the database here.
 
+#include "core/model/Eingabezahl.h"
+
 #include <QString>
 
 #include <array>
@@ -13,6 +15,12 @@ class CDb;
 
 // Layers in the order of the target checks.
 enum BauleistungSchicht { kSchichtDS = 0, kSchichtBS, kSchichtTS1, kSchichtTS2, kSchichtFS };
+
+// The digits a target thickness field keeps.
+inline constexpr int kSollStellen = 1;
+// The spacing: whole metres in a 16-bit column; 0 is none.
+inline constexpr Zahlbereich kStationsabstand{0.0, 32768.0, false,
+                                              "mindestens 0 und kleiner als 32.768 m"};
 
 // The dialog's entries as the checks read them: texts as shown, list
 // choices as item data (-1: nothing selected).
@@ -62,7 +70,7 @@ private:
     bool CheckName(const QString& name, const CBauleistung& rec, bool neu,
                    const QString& gespeicherterName);
     // Stations and spacing are numbers their fields hold.
-    bool CheckZahlen(const BauleistungEingaben& eingaben);
+    bool CheckZahlen(const BauleistungEingaben& eingaben, bool profilNr);
     bool CheckVorschriften(const CBauleistung& rec);
     bool CheckMesspunkte(float anfang, float ende, const CBauleistung& rec);
     bool CheckObjekte(float anfang, float ende, const CBauleistung& rec);

@@ -98,12 +98,12 @@ void EnableDlgItem(QWidget* dialog, const QString& name, bool enable)
         item->setEnabled(enable);
 }
 
-bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaubt)
+bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaubt, bool profilNr)
 {
     for (const auto& [edit, name] : edits) {
         if (leerErlaubt && edit->text().isEmpty())
             continue;
-        const Eingabezahl station = LeseStation(edit->text(), QString::fromUtf8(name));
+        const Eingabezahl station = LeseStation(edit->text(), QString::fromUtf8(name), profilNr);
         if (!station.Gelesen()) {
             ShowMessage(station.meldung, MsgIcon::Exclamation);
             edit->setFocus();
@@ -111,4 +111,23 @@ bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaub
         }
     }
     return true;
+}
+
+std::optional<float> StationVerlassen(QLineEdit* edit, const char* feld, bool profilNr,
+                                      const QString& gehalten)
+{
+    // The box takes the focus from the edit: that leaving is no new entry.
+    static bool s_bImHinweis = false;
+    if (s_bImHinweis || edit->text().isEmpty())
+        return std::nullopt;
+    const Eingabezahl station = LeseStation(edit->text(), QString::fromUtf8(feld), profilNr);
+    if (station.fehler == Eingabezahl::Fehler::Bereich) {
+        s_bImHinweis = true;
+        ShowMessage(station.meldung, MsgIcon::Exclamation);
+        s_bImHinweis = false;
+        edit->setText(gehalten);
+    }
+    if (!station.Gelesen())
+        return std::nullopt;
+    return static_cast<float>(station.wert);
 }

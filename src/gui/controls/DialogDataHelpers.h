@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QComboBox;
@@ -37,7 +38,19 @@ void ShowDlgItem(QWidget* dialog, const QString& name, bool show);
 void EnableDlgItem(QWidget* dialog, const QString& name, bool enable);
 
 // Station edits, each with the name its refusal gives it: true when every
-// text is a station (an empty one too, with `leerErlaubt`). Otherwise the
-// first refusal is shown and that edit takes the focus.
+// text is a station (an empty one too, with `leerErlaubt`) as a field of
+// kilometres or, with `profilNr`, of profile numbers holds it
+// (LeseStation). Otherwise the first refusal is shown and that edit takes
+// the focus.
 using StationEdit = std::pair<QLineEdit*, const char*>;
-bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaubt);
+bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaubt,
+                       bool profilNr = false);
+
+// A station edit being left: the station it holds as its field keeps it
+// (LeseStation: whole metres, or whole profiles), or nothing. A station the
+// field cannot hold (9999,9996 would show as 10000 + 000) is refused at once
+// through the message seam, naming the field, and the edit gets back
+// `gehalten`, the text it held before; an empty text, or one that is no
+// station, stays as typed, for OK to refuse by name.
+std::optional<float> StationVerlassen(QLineEdit* edit, const char* feld, bool profilNr,
+                                      const QString& gehalten);

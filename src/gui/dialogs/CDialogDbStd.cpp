@@ -99,6 +99,9 @@ CDialogDbStd::CDialogDbStd(CDb& db, QWidget* parent)
         m_pBaulos[i]->setObjectName(QString::fromLatin1(baulosNames[i]));
         connect(m_pBaulos[i], &QRadioButton::clicked, this, &CDialogDbStd::UpdateBaulosArea);
     }
+    // The area is rounded once to the decimal it keeps when it is left.
+    connect(m_pBaulosM2, &QLineEdit::editingFinished, this,
+            [this] { m_pBaulosM2->setText(CBaulos::M2FeldText(m_pBaulosM2->text())); });
     for (size_t i = 0; i < m_pOptionen.size(); ++i)
         m_pOptionen[i]->setObjectName(QStringLiteral("checkOption%1").arg(1 << i));
     m_pBaulosM2->setAccessibleName(QString::fromUtf8("Größe der Baulose (m²)"));

@@ -30,13 +30,6 @@ QString Flaeche(double wert)
     return FormatPositive(wert, 2);
 }
 
-// The lot area given in the work item, as its field shows it: with one
-// decimal.
-QString Baulosflaeche(const CBaulos& baulos)
-{
-    return Flaeche(Dezimal::AusText(baulos.GetM2Text()).Wert());
-}
-
 } // namespace
 
 CDialogAbzug2::CDialogAbzug2(AbzugAssistentDaten& daten, QWidget* parent)
@@ -106,7 +99,8 @@ void CDialogAbzug2::initializePage()
         m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
     }
     const bool vorgegeben = IsGesamtflaecheVorgegeben(a);
-    m_strGesamt = vorgegeben ? Baulosflaeche(b.Baulos) : Flaeche(abzug.Flaeche_GesamtesLos);
+    // The lot's area as its settings show it (a stored 6000.04 is 6000.0).
+    m_strGesamt = vorgegeben ? b.Baulos.GetM2().Text(2) : Flaeche(abzug.Flaeche_GesamtesLos);
     m_pGesamt->setText(m_strGesamt);
     m_pGesamt->setEnabled(!vorgegeben);
 }
@@ -124,7 +118,7 @@ void CDialogAbzug2::OnGesamtflaeche()
     if (m_pGesamt->text().trimmed().isEmpty())
         return;
     // A text that is no area stays as typed, for "Weiter" to refuse by name.
-    const Eingabezahl gelesen = LeseDezimal(m_pGesamt->text(), QString(), kNichtNegativ, 2);
+    const Eingabezahl gelesen = LeseDezimal(m_pGesamt->text(), QString(), kFlaeche, 2);
     if (!gelesen.Gelesen())
         return;
     if (!gelesen.genau.IsPositiv()) {
@@ -143,7 +137,7 @@ void CDialogAbzug2::OnGesamtflaeche()
 void CDialogAbzug2::OnFlaeche()
 {
     for (QLineEdit* flaeche : m_pFlaeche) {
-        const QString text = ZahlFeldText(flaeche->text(), kNichtNegativ, 2);
+        const QString text = ZahlFeldText(flaeche->text(), kFlaeche, 2);
         if (text != flaeche->text())
             flaeche->setText(text);
     }

@@ -307,7 +307,7 @@ void CViewAufmass2::OnSelChangeGeraetetyp()
 
 QString CViewAufmass2::StationAusserhalb(const char* feld, const QLineEdit* edit, float bisher) const
 {
-    const Eingabezahl gelesen = LeseStation(edit->text(), QString());
+    const Eingabezahl gelesen = LeseStation(edit->text(), QString(), m_bauleistung.ProfilNr);
     if (!gelesen.Gelesen())
         return QString();
     const StationNotation notation = StationNotation::Of(m_bauleistung);
@@ -319,7 +319,7 @@ void CViewAufmass2::OnKillFocusStationVon()
 {
     // A text that is no station, or a station outside the work item, stays
     // as typed, for the store to refuse.
-    const Eingabezahl gelesen = LeseStation(m_form.m_pStationVon->text(), QString());
+    const Eingabezahl gelesen = LeseStation(m_form.m_pStationVon->text(), QString(), m_bauleistung.ProfilNr);
     if (!gelesen.Gelesen()
         || !StationAusserhalb(kFeldVon, m_form.m_pStationVon, m_aufmassblatt.Station_Anfang).isEmpty())
         return;
@@ -333,7 +333,7 @@ void CViewAufmass2::OnKillFocusStationVon()
 
 void CViewAufmass2::OnKillFocusStationBis()
 {
-    const Eingabezahl gelesen = LeseStation(m_form.m_pStationBis->text(), QString());
+    const Eingabezahl gelesen = LeseStation(m_form.m_pStationBis->text(), QString(), m_bauleistung.ProfilNr);
     if (!gelesen.Gelesen()
         || !StationAusserhalb(kFeldBis, m_form.m_pStationBis, m_aufmassblatt.Station_Ende).isEmpty())
         return;

@@ -127,7 +127,7 @@ bool CViewAufmass2::SaveAufmassblatt()
     UpdateData(true);
     // A station edit still holding what is no station refuses the store.
     if (!CheckStationEdits({{m_form.m_pStationVon, kFeldVon}, {m_form.m_pStationBis, kFeldBis}},
-                           false)
+                           false, m_bauleistung.ProfilNr)
         || !CheckStationRange())
         return false;
     TakeHeaderFields();

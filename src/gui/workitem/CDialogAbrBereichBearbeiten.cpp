@@ -10,7 +10,6 @@
 #include "core/model/Eingabezahl.h"
 #include "gui/workitem/LfdNrListModel.h"
 #include "core/evaluation/CAuswertung.h"
-#include "core/model/CKonvert.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
 #include "core/platform/MessageBox.h"
@@ -24,6 +23,15 @@
 #include <QVBoxLayout>
 
 #include <limits>
+#include <optional>
+
+namespace {
+
+// How a refusal names the station fields.
+constexpr const char* kFeldAnfang = "Stationierung Anfang";
+constexpr const char* kFeldEnde = "Stationierung Ende";
+
+} // namespace
 
 CDialogAbrBereichBearbeiten::CDialogAbrBereichBearbeiten(CDb& db, const CAuswertung& auswertung,
                                                          int abrBerId, const QString& title,
@@ -182,9 +190,7 @@ void CDialogAbrBereichBearbeiten::ShowAG()
 
 float CDialogAbrBereichBearbeiten::ParseStation(const QString& text) const
 {
-    QString cleaned = text;
-    CKonvert::CleanNumber(cleaned);
-    return static_cast<float>(LocaleAtof(cleaned));
+    return static_cast<float>(LeseStation(text, QString(), m_Bauleistung.ProfilNr).wert);
 }
 
 QString CDialogAbrBereichBearbeiten::FormatStation(float station) const
@@ -236,9 +242,11 @@ void CDialogAbrBereichBearbeiten::OnAnfangLeft()
 {
     ReadFields();
     // A text that is no station stays as typed, for OK to refuse by name.
-    if (!LeseStation(m_pAnfang->text(), QString()).Gelesen())
+    const std::optional<float> station = StationVerlassen(
+        m_pAnfang, kFeldAnfang, m_Bauleistung.ProfilNr, m_nVon >= 0 ? StationOfLfdNr(m_nVon) : QString());
+    if (!station)
         return;
-    const float x = ParseStation(m_pAnfang->text());
+    const float x = *station;
     m_pAnfang->setText(FormatStation(x));
     const int n = m_punkte.FirstForStart(x, m_nVon, m_nBis);
     FillBisCombo(n);
@@ -251,9 +259,11 @@ void CDialogAbrBereichBearbeiten::OnAnfangLeft()
 void CDialogAbrBereichBearbeiten::OnEndeLeft()
 {
     ReadFields();
-    if (!LeseStation(m_pEnde->text(), QString()).Gelesen())
+    const std::optional<float> station = StationVerlassen(
+        m_pEnde, kFeldEnde, m_Bauleistung.ProfilNr, m_nBis >= 0 ? StationOfLfdNr(m_nBis) : QString());
+    if (!station)
         return;
-    const float x = ParseStation(m_pEnde->text());
+    const float x = *station;
     m_pEnde->setText(FormatStation(x));
     const int n = m_punkte.LastForEnd(x, m_nVon, m_nBis, m_nMaxLfdNr);
     FillVonCombo(n);
@@ -289,8 +299,8 @@ void CDialogAbrBereichBearbeiten::accept()
     if (!TexteSchreibbar(*this))
         return;
     ReadFields();
-    if (!CheckStationEdits({{m_pAnfang, "Stationierung Anfang"}, {m_pEnde, "Stationierung Ende"}},
-                           true))
+    if (!CheckStationEdits({{m_pAnfang, kFeldAnfang}, {m_pEnde, kFeldEnde}}, true,
+                           m_Bauleistung.ProfilNr))
         return;
     if (!CompleteRange()) {
         ShowMessage(QStringLiteral("Die Bereichsangaben waren unvollständig\n")

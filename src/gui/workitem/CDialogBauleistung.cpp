@@ -13,7 +13,6 @@
 #include "gui/dialogs/DialogWidgets.h"
 #include "gui/exchange/ImportMITDaten.h"
 #include "core/workitem/NeueBauleistung.h"
-#include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
@@ -37,14 +36,7 @@ namespace {
 
 QString SollText(float soll)
 {
-    return FormatPositive(soll, 1);
-}
-
-// A typed text that is no number stays as typed when its field is left:
-// OK then refuses it and names the field, where rewriting it would show 0.
-bool IsNumber(const QString& text)
-{
-    return ParseNumber(text).has_value();
+    return FormatPositive(soll, kSollStellen);
 }
 
 } // namespace
@@ -73,8 +65,10 @@ void CDialogBauleistung::Connect()
     connect(f.weitereEinstellungen, &QPushButton::clicked, this,
             &CDialogBauleistung::OnWeitereEinstellungen);
     connect(f.importMIT, &QPushButton::clicked, this, &CDialogBauleistung::OnImportMIT);
-    connect(f.anfang, &QLineEdit::editingFinished, this, [this] { OnStationLeft(m_form.anfang, m_strAnfang); });
-    connect(f.ende, &QLineEdit::editingFinished, this, [this] { OnStationLeft(m_form.ende, m_strEnde); });
+    connect(f.anfang, &QLineEdit::editingFinished, this,
+            [this] { OnStationLeft(m_form.anfang, QStringLiteral("Anfang"), m_strAnfang); });
+    connect(f.ende, &QLineEdit::editingFinished, this,
+            [this] { OnStationLeft(m_form.ende, QStringLiteral("Ende"), m_strEnde); });
     connect(f.abstand, &QLineEdit::editingFinished, this, &CDialogBauleistung::OnAbstandLeft);
     for (QLineEdit* soll : f.soll)
         connect(soll, &QLineEdit::editingFinished, this, &CDialogBauleistung::OnSollLeft);
@@ -137,7 +131,7 @@ void CDialogBauleistung::ShowBauleistung()
         f.soll[kSchichtTS1]->setText(SollText(b.Soll_Tragschicht));
         f.soll[kSchichtTS2]->setText(SollText(b.Soll_Tragschicht2));
         f.soll[kSchichtFS]->setText(SollText(b.Soll_Fundschicht));
-        f.rautiefe->setText(FormatFixed(b.Rautiefe, 1));
+        f.rautiefe->setText(GespeicherteZahl(b.Rautiefe, 1).Text());
     }
     ShowStationFormat();
     f.rautiefeOK->setChecked(b.RautiefeOK);
@@ -261,16 +255,9 @@ int CDialogBauleistung::SmallestHeight()
 void CDialogBauleistung::NormalizeStationTexts()
 {
     for (QLineEdit* edit : {m_form.anfang, m_form.ende}) {
-        QString text = edit->text();
-        if (!LeseStation(text, QString()).Gelesen())
-            continue;
-        if (m_Bauleistung.ProfilNr)
-            text = QString::number(LocaleAtoi(text));
-        else
-            CKonvert::NormalizeNumber(text, m_Bauleistung.PlusNotation ? CKonvert::Station
-                                                                       : CKonvert::DecimalComma,
-                                      3);
-        edit->setText(text);
+        const Eingabezahl station = LeseStation(edit->text(), QString(), m_Bauleistung.ProfilNr);
+        if (station.Gelesen())
+            edit->setText(m_Bauleistung.FormatStation(static_cast<float>(station.wert)));
     }
     RefillObjekte();
 }
@@ -289,15 +276,16 @@ void CDialogBauleistung::ShowStationFormat()
     m_form.dezimal->setEnabled(km);
 }
 
-void CDialogBauleistung::OnStationLeft(QLineEdit* edit, QString& held)
+void CDialogBauleistung::OnStationLeft(QLineEdit* edit, const QString& feld, QString& held)
 {
     if (m_bInStationCheck)
         return;
     QString text = edit->text();
     if (!text.isEmpty()) {
         // Read as every other station entry reads it: 12+34 is 12 km 34 m,
-        // so the range meets objects and sheets typed the same way.
-        const Eingabezahl station = LeseStation(text, QString());
+        // so the range meets objects and sheets typed the same way. A
+        // station shown as 10000 + 000 is refused here, by the field's name.
+        const Eingabezahl station = LeseStation(text, feld, m_Bauleistung.ProfilNr);
         if (station.fehler == Eingabezahl::Fehler::KeineZahl)
             return;
         if (station.fehler == Eingabezahl::Fehler::Bereich) {
@@ -315,30 +303,25 @@ void CDialogBauleistung::OnStationLeft(QLineEdit* edit, QString& held)
 
 void CDialogBauleistung::OnAbstandLeft()
 {
-    const QString text = m_form.abstand->text();
-    if (!IsNumber(text))
-        return;
-    const int abstand = LocaleAtoi(text);
-    m_form.abstand->setText(abstand < 1 ? QString() : QString::number(abstand));
+    // Whole metres; anything else (12,7, 1.234, -5) stays as typed, for OK
+    // to refuse by name.
+    const Eingabezahl abstand = LeseGanzzahl(m_form.abstand->text(), QString(), kStationsabstand);
+    if (abstand.Gelesen())
+        m_form.abstand->setText(abstand.genau.IsPositiv() ? abstand.genau.Text() : QString());
 }
 
 void CDialogBauleistung::OnSollLeft()
 {
-    for (QLineEdit* edit : m_form.soll) {
-        QString text = edit->text();
-        if (!text.isEmpty() && !IsNumber(text))
-            continue;
-        CKonvert::CommaToDot(text);
-        edit->setText(FormatPositive(LocaleAtof(text), 1));
-    }
+    // Each target is rounded once to the decimal it keeps; a target kept as
+    // 0 or less is none and shows empty.
+    for (QLineEdit* edit : m_form.soll)
+        edit->setText(ZahlFeldText(edit->text(), kSolldicke, kSollStellen, true));
 }
 
 void CDialogBauleistung::OnRautiefeLeft()
 {
     // A depth the field cannot hold stays as typed, for OK to refuse by name.
-    const Eingabezahl rautiefe = LeseSpaltenzahl(m_form.rautiefe->text(), QString(), kRautiefe, 1);
-    if (rautiefe.Gelesen())
-        m_form.rautiefe->setText(FormatPositive(rautiefe.wert, 1));
+    m_form.rautiefe->setText(ZahlFeldText(m_form.rautiefe->text(), kRautiefe, 1, true));
 }
 
 void CDialogBauleistung::OnNotation(bool plus)

@@ -52,7 +52,7 @@ private:
     int SmallestHeight();
     void NormalizeStationTexts();
     void ShowStationFormat();
-    void OnStationLeft(QLineEdit* edit, QString& held);
+    void OnStationLeft(QLineEdit* edit, const QString& feld, QString& held);
     void OnAbstandLeft();
     void OnSollLeft();
     void OnRautiefeLeft();

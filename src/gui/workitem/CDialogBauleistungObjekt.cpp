@@ -2,12 +2,11 @@
 
 #include "core/db/CDb.h"
 #include "gui/controls/Textfelder.h"
+#include "gui/controls/DialogDataHelpers.h"
 #include "gui/dialogs/DialogWidgets.h"
 #include "core/model/CBauleistung.h"
-#include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
 #include "core/model/LeererName.h"
-#include "core/model/StringHelpers.h"
 #include "core/platform/MessageBox.h"
 
 #include <QGridLayout>
@@ -59,8 +58,10 @@ CDialogBauleistungObjekt::CDialogBauleistungObjekt(CDb& db, const QString& capti
     connect(m_pJa, &QRadioButton::clicked, this, &CDialogBauleistungObjekt::OnJa);
     connect(m_pNein, &QRadioButton::clicked, this, &CDialogBauleistungObjekt::OnNein);
     connect(m_pLZA, &QLineEdit::editingFinished, this, &CDialogBauleistungObjekt::OnKillfocusLZA);
-    connect(m_pAnfang, &QLineEdit::editingFinished, this, [this] { NormalizeStation(m_pAnfang); });
-    connect(m_pEnde, &QLineEdit::editingFinished, this, [this] { NormalizeStation(m_pEnde); });
+    connect(m_pAnfang, &QLineEdit::editingFinished, this,
+            [this] { NormalizeStation(m_pAnfang, "Anfang", m_strAnfang); });
+    connect(m_pEnde, &QLineEdit::editingFinished, this,
+            [this] { NormalizeStation(m_pEnde, "Ende", m_strEnde); });
     ShowObjekt();
 }
 
@@ -125,25 +126,24 @@ void CDialogBauleistungObjekt::ShowObjekt()
     m_db.FindObjekt(m_Objekt);
     m_pName->setText(m_Objekt.Name);
     m_pLZA->setText(m_Objekt.LZA);
-    m_pAnfang->setText(StationText(m_Objekt.Station_Anfang));
-    m_pEnde->setText(StationText(m_Objekt.Station_Ende));
+    m_strAnfang = StationText(m_Objekt.Station_Anfang);
+    m_strEnde = StationText(m_Objekt.Station_Ende);
+    m_pAnfang->setText(m_strAnfang);
+    m_pEnde->setText(m_strEnde);
     m_bMesswerte = m_Objekt.Messwerte_erfassen;
     (m_bMesswerte ? m_pJa : m_pNein)->setChecked(true);
 }
 
-void CDialogBauleistungObjekt::NormalizeStation(QLineEdit* edit)
+void CDialogBauleistungObjekt::NormalizeStation(QLineEdit* edit, const char* feld, QString& held)
 {
-    QString text = edit->text();
     // A text that is no station stays as typed, for OK to refuse by name.
-    if (!LeseStation(text, QString()).Gelesen())
+    const std::optional<float> station = StationVerlassen(edit, feld, m_bProfilNr, held);
+    if (!station)
         return;
-    if (m_bProfilNr) {
-        const int number = LocaleAtoi(text);
-        text = number < 1 ? QString() : QString::number(number);
-    } else {
-        CKonvert::NormalizeNumber(text, m_bPlusNotation ? CKonvert::Station : CKonvert::DecimalComma, 3);
-    }
-    edit->setText(text);
+    // Profiles are counted from 1.
+    const bool keine = m_bProfilNr && *station < 1.0f;
+    edit->setText(keine ? QString() : StationText(*station));
+    held = edit->text();
 }
 
 void CDialogBauleistungObjekt::OnJa()
@@ -230,12 +230,12 @@ void CDialogBauleistungObjekt::accept()
         Refuse(QString::fromUtf8("Sie müssen das Ende der Station eintragen!"), m_pEnde);
         return;
     }
-    const Eingabezahl anfang = LeseStation(m_pAnfang->text(), QStringLiteral("Anfang"));
+    const Eingabezahl anfang = LeseStation(m_pAnfang->text(), QStringLiteral("Anfang"), m_bProfilNr);
     if (!anfang.Gelesen()) {
         Refuse(anfang.meldung, m_pAnfang);
         return;
     }
-    const Eingabezahl ende = LeseStation(m_pEnde->text(), QStringLiteral("Ende"));
+    const Eingabezahl ende = LeseStation(m_pEnde->text(), QStringLiteral("Ende"), m_bProfilNr);
     if (!ende.Gelesen()) {
         Refuse(ende.meldung, m_pEnde);
         return;

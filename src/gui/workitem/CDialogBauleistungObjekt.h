@@ -33,7 +33,9 @@ private:
     void BuildLayout();
     void ShowObjekt();
     QString StationText(float station) const;
-    void NormalizeStation(QLineEdit* edit);
+    // Keeps a station left in its field as the field shows it; `held` is the
+    // text the field held before, given back after a refusal.
+    void NormalizeStation(QLineEdit* edit, const char* feld, QString& held);
     void OnJa();
     void OnNein();
     void OnKillfocusLZA();
@@ -44,6 +46,8 @@ private:
     bool m_bProfilNr;
     bool m_bPlusNotation;
     QString m_strBauleistungSchema;
+    QString m_strAnfang;
+    QString m_strEnde;
     bool m_bMesswerte = true;
     bool m_bInLZACheck = false;
 

@@ -55,8 +55,16 @@ TEST_F(CDbFindOrAddTest, TextsCompareExactly)
     ztvt.Vorschrift = QStringLiteral("ZTV T-StB");
     ztvt.ED_ATS = 1.5f;
     ASSERT_EQ(m_db.FindOrAddZTVT(ztvt), 0);
+    ztvt.ED_ATS = 1.6f;
+    EXPECT_EQ(m_db.FindOrAddZTVT(ztvt), 1) << "another tolerance is another row";
+    // A tolerance is the one-decimal figure its editor shows: a row stored
+    // with 1.15 is the 1.2 an archive brings.
     ztvt.ED_ATS = std::nextafter(1.5f, 2.0f);
-    EXPECT_EQ(m_db.FindOrAddZTVT(ztvt), 1) << "a tolerance one bit apart is another row";
+    EXPECT_EQ(m_db.FindOrAddZTVT(ztvt), 0) << "a tolerance one bit apart is the same figure";
+    ztvt.ED_ATS = 1.15f;
+    ASSERT_EQ(m_db.FindOrAddZTVT(ztvt), 2);
+    ztvt.ED_ATS = 1.2f;
+    EXPECT_EQ(m_db.FindOrAddZTVT(ztvt), 2);
 }
 
 TEST_F(CDbFindOrAddTest, EmptyDeviceTypeIsFoundAgain)

@@ -42,19 +42,25 @@ TEST(AbzugDaten, AnAreaThatIsNoFigureIsRefusedByName)
     const char* const namen[] = {"Gesamtfläche",               "Gesamtfläche Tragschicht 1",
                                  "Gesamtfläche Tragschicht 2", "Gesamtfläche Binderschicht",
                                  "Gesamtfläche Deckschicht",   "Gesamtfläche Decke"};
-    for (int feld = 0; feld < 6; ++feld) {
-        ScriptedMessages messages;
-        QString gesamt = QStringLiteral("1000");
-        std::array<QString, 5> flaechen;
-        flaechen.fill(QStringLiteral("500"));
-        (feld == 0 ? gesamt : flaechen[feld - 1]) = QStringLiteral("-500");
-        CAbzugsberechnung abzug;
-        EXPECT_EQ(TakeAbzugFlaechen(abzug, gesamt, flaechen), feld);
-        EXPECT_EQ(messages.Texts(),
-                  QStringList{QString::fromUtf8("Der Wert im Eingabefeld \"%1\" muss mindestens 0 sein!\n")
-                                  .arg(QString::fromUtf8(namen[feld]))});
-        EXPECT_EQ(abzug.Flaeche_GesamtesLos, 0.0);
-        EXPECT_EQ(abzug.Flaeche_Decke, 0.0);
+    // An area lies below 10,000,000 m², as the lot area does: 5000 typed
+    // before a shown 5000.00 is refused, never taken.
+    for (const char* falsch : {"-500", "50005000,00", "10000000"}) {
+        for (int feld = 0; feld < 6; ++feld) {
+            SCOPED_TRACE(falsch);
+            ScriptedMessages messages;
+            QString gesamt = QStringLiteral("1000");
+            std::array<QString, 5> flaechen;
+            flaechen.fill(QStringLiteral("500"));
+            (feld == 0 ? gesamt : flaechen[feld - 1]) = QString::fromLatin1(falsch);
+            CAbzugsberechnung abzug;
+            EXPECT_EQ(TakeAbzugFlaechen(abzug, gesamt, flaechen), feld);
+            EXPECT_EQ(messages.Texts(),
+                      QStringList{QString::fromUtf8("Der Wert im Eingabefeld \"%1\" muss mindestens 0 und "
+                                                    "kleiner als 10.000.000 m² sein!\n")
+                                      .arg(QString::fromUtf8(namen[feld]))});
+            EXPECT_EQ(abzug.Flaeche_GesamtesLos, 0.0);
+            EXPECT_EQ(abzug.Flaeche_Decke, 0.0);
+        }
     }
     CAbzugsberechnung abzug;
     EXPECT_EQ(TakeAbzugFlaechen(abzug, QStringLiteral("1200,5"),

@@ -211,7 +211,10 @@ TEST_F(AbzugTeilflaechenTest, AnAreaThatIsNoFigureIsRefusedByNameAndNothingIsWri
         const char* meldung;
     } cases[] = {
         {"abc", 0, "Das Eingabefeld \"Teilfläche Deckschicht, LfdNr 2\" enthält keine gültige Zahl!\n"},
-        {"-3", 0, "Der Wert im Eingabefeld \"Teilfläche Deckschicht, LfdNr 2\" muss mindestens 0 sein!\n"},
+        {"-3", 0, "Der Wert im Eingabefeld \"Teilfläche Deckschicht, LfdNr 2\" muss mindestens 0 und "
+                  "kleiner als 10.000.000 m² sein!\n"},
+        {"50005000", 0, "Der Wert im Eingabefeld \"Teilfläche Deckschicht, LfdNr 2\" muss mindestens 0 und "
+                        "kleiner als 10.000.000 m² sein!\n"},
         {"1e39", -1, "Das Eingabefeld \"zug. Teilfläche Deckschicht\" enthält keine gültige Zahl!\n"},
     };
     for (const auto& c : cases) {

@@ -250,6 +250,21 @@ TEST_F(AuswertungTest, AsphaltBaseCourseUnderZtvT)
     ExpectLimits(kSpalteGesamt, "0.88 x SD", "12.32", "", "");
 }
 
+// Figures an older file stored with more digits than their fields show are
+// computed and printed as the fields show them: the tolerance 1.15 cm as
+// 1.2, the 12.45 % as 12.5, the lot of 6000.04 m² as the small 6000.0.
+TEST_F(AuswertungTest, StoredFiguresCountAsTheirFieldsShowThem)
+{
+    AddZTVT({"ZTVT", ""}, 1.15f, 12.45f);
+    AddZTVA({"ZTV Asphalt - StB 07", "07"});
+    WithDeckschicht(4.0f);
+    WithTragschicht1(10.0f);
+    m_bl.Baulos = CBaulos{true, 3, 6000.04f};
+    Evaluate();
+    ExpectLimits(kSpalteTragschicht1, "SD - 1.2", "8.80", "0.88 x SD", "8.75");
+    ExpectLimits(kSpalteDeckschicht, "0.90 x SD", "3.60", "0.92 x SD", "3.68");
+}
+
 TEST_F(AuswertungTest, Flag8RelaxesBinderAndTotal)
 {
     UseZtvAsphalt07();

@@ -9,6 +9,7 @@
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
+#include "core/model/CZTVT.h"
 #include "core/model/Dezimal.h"
 #include "core/model/Windows1252.h"
 #include "core/platform/DaoStatement.h"
@@ -125,6 +126,37 @@ TEST_F(ArchivRoundTripTest, StationsBeforeKmZeroComeBackAsExported)
     EXPECT_EQ(bl.Station_Ende, -6.25f);
 
     const QString second = m_dir.File(QStringLiteral("negativ2.edx"));
+    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
+    EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
+}
+
+// Figures an older file stored with more digits than their fields show
+// leave as the fields show them and come back so: the tolerances 1.15 cm
+// and 12.45 % as 1.2 and 12.5, the lot of 6000.04 m² as a small one.
+TEST_F(ArchivRoundTripTest, StoredFiguresLeaveAndComeBackAsTheirFieldsShowThem)
+{
+    BuildFixtureProject();
+    Sql(QStringLiteral("UPDATE ZTVT SET ED_ATS = 1.15, AD_ATS = 12.45"));
+    Sql(QStringLiteral("UPDATE Bauleistung SET BaulosTyp = 3, BaulosM2 = 6000.04, GrossesBaulos = 1"));
+    const QString first = m_dir.File(QStringLiteral("figuren.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    EXPECT_TRUE(ReadBytes(first).contains(";1.200;12.500;")) << "the ZTV T tolerances";
+    EXPECT_FALSE(ReadBytes(first).contains("1.150"));
+
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    CBauleistung bl;
+    bl.Bauleistung_ID = 0;
+    ASSERT_TRUE(m_fresh.GetBauleistung(bl));
+    EXPECT_FALSE(bl.Baulos.GrossesBaulos);
+    EXPECT_EQ(bl.Baulos.GetM2Text(), QStringLiteral("6000.0"));
+    CZTVT ztvt;
+    ztvt.ZTVT_ID = bl.ZTVT_ID;
+    ASSERT_TRUE(m_fresh.GetZTVT(ztvt));
+    EXPECT_EQ(ztvt.ED_ATS, 1.2f);
+    EXPECT_EQ(ztvt.AD_ATS, 12.5f);
+
+    const QString second = m_dir.File(QStringLiteral("figuren2.edx"));
     ASSERT_TRUE(ExportTo(m_fresh, 0, second));
     EXPECT_TRUE(ReadBytes(second) == ReadBytes(first));
 }

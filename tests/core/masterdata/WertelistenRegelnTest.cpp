@@ -94,10 +94,11 @@ TEST_F(WertelistenRegeln, ZtvtValuesOutsideTheirRangesAreRefusedByName)
         const char* typed;
         QString meldung; // empty: taken
     } cases[] = {
-        {3, "150", kMittel}, {3, "-5", kMittel}, {3, "100", {}}, {3, "100,0004", kMittel},
-        {2, "-5", kEinzel},  {2, "999,99999", kEinzel}, // 1000 in single precision
-        {2, "999,9996", kEinzel}, // below 1000 in single precision, but written "1000.000"
-        {2, "999,9", {}},
+        // Each figure is kept with the one decimal shown: 100,04 is 100.0,
+        // 100,05 is 100.1 and 999,95 is 1000.0.
+        {3, "150", kMittel}, {3, "-5", kMittel}, {3, "100", {}}, {3, "100,04", {}},
+        {3, "100,05", kMittel}, {2, "-5", kEinzel},  {2, "999,95", kEinzel},
+        {2, "999,9996", kEinzel}, {2, "999,9", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -118,6 +119,40 @@ TEST_F(WertelistenRegeln, ZtvtValuesOutsideTheirRangesAreRefusedByName)
         EXPECT_EQ(Dump("ZTVT", "ZTVT_ID"), stored);
         EXPECT_EQ(m_messages.Texts().value(0), c.meldung);
     }
+}
+
+// A typed tolerance is kept with the one decimal the field shows: what the
+// field shows after it is left and when opened again is what is stored.
+TEST_F(WertelistenRegeln, ATypedToleranceIsTheFigureTheFieldShows)
+{
+    const struct
+    {
+        int feld;
+        const char* typed;
+        const char* shown;
+        double stored;
+    } cases[] = {
+        {2, "1,15", "1.2", 1.2}, {3, "12,45", "12.5", 12.5}, {3, "10,456", "10.5", 10.5},
+        {2, "0,04", "", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Sql(QStringLiteral("DELETE FROM ZTVT"));
+        auto model = Open(&Wertelisten::ZTVT);
+        QStringList typed = model->Anzeige();
+        typed[0] = QStringLiteral("Eigene");
+        typed[c.feld] = QString::fromUtf8(c.typed);
+        model->Commit(typed);
+        EXPECT_EQ(model->Anzeige()[c.feld], QString::fromUtf8(c.shown));
+        ASSERT_TRUE(model->SaveToDb());
+        const QString spalte = c.feld == 2 ? QStringLiteral("ED_ATS") : QStringLiteral("AD_ATS");
+        EXPECT_EQ(Value(QStringLiteral("SELECT %1 FROM ZTVT").arg(spalte)),
+                  static_cast<double>(static_cast<float>(c.stored)));
+        EXPECT_EQ(Open(&Wertelisten::ZTVT)->Anzeige()[c.feld], QString::fromUtf8(c.shown));
+    }
+    // A value an older file stored with three decimals shows its figure.
+    Sql(QStringLiteral("UPDATE ZTVT SET ED_ATS = 1.15"));
+    EXPECT_EQ(Open(&Wertelisten::ZTVT)->Anzeige()[2], "1.2");
 }
 
 TEST_F(WertelistenRegeln, AnUntouchedValueKeepsItsExactValue)

@@ -54,26 +54,68 @@ TEST(Eingabezahl, AStationIsReadAsTypedStationsAreAndStaysBelow10000Km)
     const struct
     {
         const char* text;
+        bool profilNr;
         Fehler fehler;
-        double wert;
+        const char* station; // the figure the field keeps
     } cases[] = {
-        {"12+34", Fehler::Keiner, 12.034},   {"12 + 034", Fehler::Keiner, 12.034},
-        {"12,034", Fehler::Keiner, 12.034},  {"17", Fehler::Keiner, 17.0},
-        {"9999,999", Fehler::Keiner, 9999.999}, {"10000", Fehler::Bereich, 0},
-        {"-10000", Fehler::Bereich, 0},      {"abc", Fehler::KeineZahl, 0},
-        {"", Fehler::KeineZahl, 0},          {"1+2+3", Fehler::KeineZahl, 0},
+        {"12+34", false, Fehler::Keiner, "12.034"},   {"12 + 034", false, Fehler::Keiner, "12.034"},
+        {"12,034", false, Fehler::Keiner, "12.034"},  {"17", false, Fehler::Keiner, "17.000"},
+        {"9999,999", false, Fehler::Keiner, "9999.999"}, {"10000", false, Fehler::Bereich, ""},
+        {"-10000", false, Fehler::Bereich, ""},      {"abc", false, Fehler::KeineZahl, ""},
+        {"", false, Fehler::KeineZahl, ""},          {"1+2+3", false, Fehler::KeineZahl, ""},
+        // Whole metres: rounded once, and shown as 10000 + 000 is 10,000 km.
+        {"12,0005", false, Fehler::Keiner, "12.001"}, {"9999,9994", false, Fehler::Keiner, "9999.999"},
+        {"9999,9996", false, Fehler::Bereich, ""},   {"-9999,9996", false, Fehler::Bereich, ""},
+        // Whole profiles, never cut: 12,7 is no profile, 12,50 neither.
+        {"12", true, Fehler::Keiner, "12"},          {"1e3", true, Fehler::Keiner, "1000"},
+        {"12,7", true, Fehler::KeineZahl, ""},       {"12,50", true, Fehler::KeineZahl, ""},
+        {"12+34", true, Fehler::KeineZahl, ""},      {"10000", true, Fehler::Bereich, ""},
     };
     for (const auto& c : cases) {
-        const Eingabezahl station = LeseStation(QString::fromLatin1(c.text), QStringLiteral("Anfang"));
+        const Eingabezahl station =
+            LeseStation(QString::fromLatin1(c.text), QStringLiteral("Anfang"), c.profilNr);
         EXPECT_EQ(station.fehler, c.fehler) << c.text;
         if (station.Gelesen()) {
-            EXPECT_EQ(station.wert, c.wert) << c.text;
+            EXPECT_EQ(station.genau.Text(), QString::fromLatin1(c.station)) << c.text;
+            EXPECT_EQ(station.wert, station.genau.Wert()) << c.text;
         }
     }
     EXPECT_EQ(LeseStation(QStringLiteral("abc"), QStringLiteral("Anfang")).meldung,
               QString::fromUtf8("Das Eingabefeld \"Anfang\" enthält keine gültige Station!\n"));
-    EXPECT_EQ(LeseStation(QStringLiteral("10000"), QStringLiteral("Anfang")).meldung,
+    EXPECT_EQ(LeseStation(QStringLiteral("9999,9996"), QStringLiteral("Ende")).meldung,
+              QString::fromUtf8("Der Wert im Eingabefeld \"Ende\" muss kleiner als 10.000 km sein!\n"));
+    EXPECT_EQ(LeseStation(QStringLiteral("10000"), QString()).meldung,
               QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"));
+    EXPECT_EQ(LeseStation(QStringLiteral("12,7"), QStringLiteral("Ende"), true).meldung,
+              QString::fromUtf8("Das Eingabefeld \"Ende\" enthält keine ganze Zahl!\n"));
+}
+
+TEST(Eingabezahl, AWholeNumberFieldTakesWholeNumbersOnly)
+{
+    constexpr Zahlbereich kMeter{0.0, 32768.0, false, "mindestens 0 und kleiner als 32.768 m"};
+    const struct
+    {
+        const char* text;
+        Fehler fehler;
+        const char* zahl; // the number kept, or the refusal
+    } cases[] = {
+        {"12", Fehler::Keiner, "12"},
+        {"1e3", Fehler::Keiner, "1000"},
+        {"12,0", Fehler::Keiner, "12"},
+        {"0", Fehler::Keiner, "0"},
+        {"12,7", Fehler::KeineZahl, "Das Eingabefeld \"Abstand\" enthält keine ganze Zahl!\n"},
+        {"1.234", Fehler::KeineZahl, "Das Eingabefeld \"Abstand\" enthält keine ganze Zahl!\n"},
+        {"-5", Fehler::Bereich,
+         "Der Wert im Eingabefeld \"Abstand\" muss mindestens 0 und kleiner als 32.768 m sein!\n"},
+        {"40000", Fehler::Bereich,
+         "Der Wert im Eingabefeld \"Abstand\" muss mindestens 0 und kleiner als 32.768 m sein!\n"},
+        {"zehn", Fehler::KeineZahl, "Das Eingabefeld \"Abstand\" enthält keine gültige Zahl!\n"},
+    };
+    for (const auto& c : cases) {
+        const Eingabezahl zahl = LeseGanzzahl(QString::fromUtf8(c.text), QStringLiteral("Abstand"), kMeter);
+        EXPECT_EQ(zahl.fehler, c.fehler) << c.text;
+        EXPECT_EQ(zahl.Gelesen() ? zahl.genau.Text() : zahl.meldung, QString::fromUtf8(c.zahl)) << c.text;
+    }
 }
 
 TEST(Eingabezahl, AFigureIsReadExactlyAsTypedWithItsDigits)
@@ -117,6 +159,9 @@ TEST(Eingabezahl, AFigureIsReadExactlyAsTypedWithItsDigits)
     EXPECT_EQ(ZahlFeldText(QStringLiteral("12,345"), kNichtNegativ, 2), "12.35");
     EXPECT_EQ(ZahlFeldText(QStringLiteral("  "), kNichtNegativ, 2), "");
     EXPECT_EQ(ZahlFeldText(QStringLiteral("-5"), kNichtNegativ, 2), "-5");
+    // Where 0 or less is none, a figure kept as 0 shows empty.
+    EXPECT_EQ(ZahlFeldText(QStringLiteral("0,04"), kSolldicke, 1, true), "");
+    EXPECT_EQ(ZahlFeldText(QStringLiteral("1,15"), kSolldicke, 1, true), "1.2");
 }
 
 TEST(Eingabezahl, AFormTakesAllItsFiguresOrNone)

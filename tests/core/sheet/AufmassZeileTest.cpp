@@ -164,6 +164,10 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
         {"station beyond 10,000 km", kStation, "12000",
          "Die Zeile ohne Nr. (li): Die Station \"12000\" ist ungültig!\n"
          "Stationswerte müssen kleiner als 10.000 km sein!"},
+        // Whole metres: it would show as 10000 + 000.
+        {"station kept as 10,000 km", kStation, "9999,9996",
+         "Die Zeile ohne Nr. (li): Die Station \"9999,9996\" ist ungültig!\n"
+         "Stationswerte müssen kleiner als 10.000 km sein!"},
         {"1,000 cm", kWert1 + 1, "1000,0",
          "Die Zeile ohne Nr. (Station 0 + 050, li), Spalte \"DS+BS\": Der Messwert \"1000,0\" "
          "ist zu groß!\n"
@@ -211,6 +215,20 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
                               + QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.")});
         EXPECT_EQ(messages.Shown()[0].icon, MsgIcon::Exclamation);
     }
+}
+
+// A typed station is kept in whole metres, as the sheet shows it again.
+TEST_F(AufmassZeileTest, ATypedStationIsStoredInWholeMetres)
+{
+    const AufmassKontext kontext = m_sheet.Kontext();
+    const AufmassZeile zeile(kontext);
+    GridCells grid = m_grid;
+    grid.SetItemTextMarked(6, kStation, QStringLiteral("0,0505"));
+    grid.SetItemTextMarked(6, kWert1, QStringLiteral("5"));
+    CMessung m;
+    ASSERT_TRUE(zeile.GetRowMessung(grid, 6, m));
+    EXPECT_EQ(m.m_fStation, 0.051f);
+    EXPECT_EQ(kontext.notation.FormatStation(m.m_fStation), QStringLiteral("0 + 051"));
 }
 
 // A refusal names the row by the number its "Nr." column shows, which after

@@ -118,12 +118,12 @@ TEST(CBaulos, RadioAndAreaBothWays)
     struct Case
     {
         int radio;
-        float area;
+        double area;
         CBaulos expected;
     };
     const Case cases[] = {
         {0, 0, {false, 1, 0}},      {1, 0, {true, 2, 0}},
-        {2, 6000, {false, 3, 6000}}, {2, 6000.1f, {true, 3, 6000.1f}},
+        {2, 6000, {false, 3, 6000}}, {2, 6000.1, {true, 3, 6000.1}},
         {-1, 0, {false, 0, 0}},     {0, 7000, {false, 1, 7000}},
     };
     for (const Case& c : cases) {
@@ -131,11 +131,40 @@ TEST(CBaulos, RadioAndAreaBothWays)
         b.SetFromRadio(c.radio, c.area);
         EXPECT_EQ(b, c.expected) << c.radio << " " << c.area;
     }
-    EXPECT_EQ((CBaulos{true, 3, 6000.1f}).GetRadioIndex(), 2);
+    EXPECT_EQ((CBaulos{true, 3, 6000.1}).GetRadioIndex(), 2);
     EXPECT_EQ((CBaulos{true, 2, 0}).GetRadioIndex(), 1);
     EXPECT_EQ((CBaulos{false, 0, 0}).GetRadioIndex(), 0);
-    EXPECT_EQ((CBaulos{false, 3, 6000.1f}).GetM2Text(), QStringLiteral("6000.1"));
+    EXPECT_EQ((CBaulos{false, 3, 6000.1}).GetM2Text(), QStringLiteral("6000.1"));
     EXPECT_EQ((CBaulos{false, 3, 0}).GetM2Text(), QString());
+}
+
+// A typed area is kept with the one decimal its field shows, and that figure
+// decides the size: 6000,04 is a small Baulos of 6000.0 m² everywhere.
+TEST(CBaulos, TheTypedAreaIsTheFigureTheFieldShows)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        CBaulos stored;
+    } cases[] = {
+        {"6000,04", "6000.0", {false, 3, 6000.0}},
+        {"6000,05", "6000.1", {true, 3, 6000.1}},
+        {"0,04", "", {false, 3, 0.0}},
+    };
+    for (const auto& c : cases) {
+        CBaulos b;
+        QString meldung;
+        ASSERT_TRUE(b.SetFromRadio(2, QString::fromUtf8(c.typed), meldung)) << c.typed;
+        EXPECT_EQ(b, c.stored) << c.typed;
+        EXPECT_EQ(b.GetM2Text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(CBaulos::M2FeldText(QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown)) << c.typed;
+    }
+    // An area an older version stored with more digits counts as it shows.
+    const CBaulos alt{true, 3, 6000.04f};
+    EXPECT_EQ(alt.GetM2Text(), QStringLiteral("6000.0"));
+    EXPECT_FALSE(alt.IsGrossesBaulos());
+    EXPECT_TRUE((CBaulos{true, 2, 0}).IsGrossesBaulos());
 }
 
 TEST_F(BauleistungListenTest, FailedDefaultsWriteKeepsCacheAndRow)

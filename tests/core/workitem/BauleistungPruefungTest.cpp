@@ -161,14 +161,38 @@ TEST_F(BauleistungPruefungTest, ChecksInTheirOrderWithTextAndFieldAndWriteNothin
          QString::fromUtf8("Das Eingabefeld \"Ende\" enthält keine gültige Station!\n"),
          BauleistungFeld::Ende},
         {"end beyond 10,000 km", false, [](auto& e, auto&, auto&) { e.ende = "10000"; },
-         QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!"), BauleistungFeld::Ende},
+         QString::fromUtf8("Der Wert im Eingabefeld \"Ende\" muss kleiner als 10.000 km sein!\n"),
+         BauleistungFeld::Ende},
+        // Whole metres: shown as 10000 + 000.
+        {"end kept as 10,000 km", false, [](auto& e, auto&, auto&) { e.ende = "9999,9996"; },
+         QString::fromUtf8("Der Wert im Eingabefeld \"Ende\" muss kleiner als 10.000 km sein!\n"),
+         BauleistungFeld::Ende},
         {"letters as spacing", false, [](auto& e, auto&, auto&) { e.abstand = "zehn"; },
          QString::fromUtf8("Das Eingabefeld \"Stationsabstand\" enthält keine gültige Zahl!\n"),
          BauleistungFeld::Abstand},
         {"spacing beyond its column", false, [](auto& e, auto&, auto&) { e.abstand = "40000"; },
-         QString::fromUtf8("Der Wert im Eingabefeld \"Stationsabstand\" muss kleiner als 32.768 m "
-                           "sein!\n"),
+         QString::fromUtf8("Der Wert im Eingabefeld \"Stationsabstand\" muss mindestens 0 und "
+                           "kleiner als 32.768 m sein!\n"),
          BauleistungFeld::Abstand},
+        // The spacing is whole metres: never cut to 12, 1 or none.
+        {"spacing of 12,7 m", false, [](auto& e, auto&, auto&) { e.abstand = "12,7"; },
+         QString::fromUtf8("Das Eingabefeld \"Stationsabstand\" enthält keine ganze Zahl!\n"),
+         BauleistungFeld::Abstand},
+        {"spacing of 1.234 m", false, [](auto& e, auto&, auto&) { e.abstand = "1.234"; },
+         QString::fromUtf8("Das Eingabefeld \"Stationsabstand\" enthält keine ganze Zahl!\n"),
+         BauleistungFeld::Abstand},
+        {"negative spacing", false, [](auto& e, auto&, auto&) { e.abstand = "-5"; },
+         QString::fromUtf8("Der Wert im Eingabefeld \"Stationsabstand\" muss mindestens 0 und "
+                           "kleiner als 32.768 m sein!\n"),
+         BauleistungFeld::Abstand},
+        {"profile number 12,7", false,
+         [](auto& e, auto& b, auto&) { b.ProfilNr = true; e.anfang = "1"; e.ende = "12,7"; },
+         QString::fromUtf8("Das Eingabefeld \"Ende\" enthält keine ganze Zahl!\n"),
+         BauleistungFeld::Ende},
+        // A target kept as 0.0 is no target, as 0 is none.
+        {"target of 0,04 cm", false, [](auto& e, auto&, auto&) { e.soll[kSchichtDS] = "0,04"; },
+         QString::fromUtf8("Zu jeder ausgewählten Schicht muss\ndie Solldicke eigetragen werden!"),
+         BauleistungFeld::SollDS},
         {"letters as target", false, [](auto& e, auto&, auto&) { e.soll[kSchichtBS] = "vier"; },
          QString::fromUtf8("Das Eingabefeld \"Solldicke Binderschicht\" enthält keine gültige "
                            "Zahl!\n"),
@@ -261,6 +285,46 @@ TEST_F(BauleistungPruefungTest, ReversedRangeIsStoredSwapped)
     const CBauleistung stored = ReadWorkItem(kBauleistung);
     EXPECT_EQ(stored.Station_Anfang, 2.0f);
     EXPECT_EQ(stored.Station_Ende, 5.0f);
+}
+
+// A typed figure is stored as its field keeps it and shown so when read back.
+TEST_F(BauleistungPruefungTest, TypedFiguresAreStoredAsTheirFieldsKeepThem)
+{
+    const struct
+    {
+        const char* was;
+        std::function<void(BauleistungEingaben&)> typed;
+        std::function<bool(const CBauleistung&)> stored;
+        std::function<QString(const CBauleistung&)> shown;
+        const char* text;
+    } cases[] = {
+        {"spacing 1e3", [](auto& e) { e.abstand = "1e3"; },
+         [](const CBauleistung& b) { return b.Station_Abstand == 1000; },
+         [](const CBauleistung& b) { return QString::number(b.Station_Abstand); }, "1000"},
+        {"target 4,45", [](auto& e) { e.soll[kSchichtDS] = "4,45"; },
+         [](const CBauleistung& b) { return b.Soll_Deckschicht == 4.5f; },
+         [](const CBauleistung& b) { return b.GetSollTextDS(); }, "4.5"},
+        {"texture depth 1,25", [](auto& e) { e.rautiefe = "1,25"; },
+         [](const CBauleistung& b) { return b.Rautiefe == 1.3f; },
+         [](const CBauleistung& b) { return QString::number(static_cast<double>(b.Rautiefe), 'f', 1); },
+         "1.3"},
+        {"end 12,0005", [](auto& e) { e.ende = "12,0005"; },
+         [](const CBauleistung& b) { return b.Station_Ende == 12.001f; },
+         [](const CBauleistung& b) { return b.FormatStation(b.Station_Ende); }, "12,001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        CBauleistung rec = ReadWorkItem(kBauleistung);
+        rec.PlusNotation = false;
+        BauleistungEingaben entries = EntriesOf(rec);
+        c.typed(entries);
+        BauleistungPruefung check(m_db);
+        ASSERT_TRUE(check.Pruefen(entries, rec, false, rec.Name)) << check.Meldung().toStdString();
+        ASSERT_TRUE(SpeichereBauleistung(m_db, rec));
+        const CBauleistung stored = ReadWorkItem(kBauleistung);
+        EXPECT_TRUE(c.stored(stored));
+        EXPECT_EQ(c.shown(stored), QString::fromUtf8(c.text));
+    }
 }
 
 TEST_F(BauleistungPruefungTest, UnchangedEntriesStoreTheSameRow)

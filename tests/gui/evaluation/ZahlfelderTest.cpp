@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -225,18 +226,24 @@ TEST_F(ZahlfelderTest, EveryNumberFieldRefusesWhatItCannotHoldByNameAndStoresDec
         SCOPED_TRACE(feld.name);
         const QString name = QString::fromUtf8(feld.name);
         const bool dicke = feld.form == Form::Ausgleich;
-        const QString bereich =
-            kBereich.arg(name, dicke ? QStringLiteral("mindestens 0 und kleiner als 1.000 cm")
-                                     : QStringLiteral("mindestens 0"));
-        const struct
+        // Areas lie below 10,000,000 m², as the lot area does.
+        const bool flaeche = feld.form == Form::Seite2 || feld.form == Form::Seite3;
+        const QString bereich = kBereich.arg(
+            name, dicke     ? QStringLiteral("mindestens 0 und kleiner als 1.000 cm")
+                  : flaeche ? QString::fromUtf8("mindestens 0 und kleiner als 10.000.000 m²")
+                            : QStringLiteral("mindestens 0"));
+        struct Falsch
         {
             const char* text;
             QString meldung;
-        } falsch[] = {
+        };
+        std::vector<Falsch> falsch = {
             {"zehn", kKeineZahl.arg(name)},
             {"-2", bereich},
             {dicke ? "1000" : "1e39", dicke ? bereich : kKeineZahl.arg(name)},
         };
+        if (flaeche)
+            falsch.push_back({"50005000,00", bereich});
         for (const auto& f : falsch) {
             SCOPED_TRACE(f.text);
             QWidget* form = Open(feld.form);

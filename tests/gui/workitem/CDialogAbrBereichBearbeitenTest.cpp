@@ -139,8 +139,13 @@ TEST_F(CDialogAbrBereichBearbeitenTest, PlusNotationAndProfileNumbers)
     b.ProfilNr = true;
     ASSERT_TRUE(m_db.UpdateBauleistung(b));
     auto profile = Open(-1);
+    // A profile is whole: 12,7 stays as typed, for OK to refuse by name.
     TypeAndLeave(Child<QLineEdit>(profile.get(), "editEnde"), QStringLiteral("12,7"));
-    EXPECT_EQ(Child<QLineEdit>(profile.get(), "editEnde")->text(), QStringLiteral("12"));
+    EXPECT_EQ(Child<QLineEdit>(profile.get(), "editEnde")->text(), QStringLiteral("12,7"));
+    m_messages.Clear();
+    Click(profile.get(), "ok");
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Das Eingabefeld \"Stationierung Ende\" enthält keine ganze Zahl!\n")});
 }
 
 TEST_F(CDialogAbrBereichBearbeitenTest, EditedAreaKeepsWhatTheDialogDoesNotShowAndTheChosenClient)

@@ -170,8 +170,26 @@ TEST_F(CDialogBauleistungObjektTest, StationRulesOfTheFields)
     QLineEdit* anfang = Child<QLineEdit>(profile.get(), "editAnfang");
     TypeAndLeave(anfang, QStringLiteral("0"));
     EXPECT_TRUE(anfang->text().isEmpty());
+    // A profile is whole: 12,7 stays as typed, for OK to refuse by name.
     TypeAndLeave(anfang, QStringLiteral("12,7"));
+    EXPECT_EQ(anfang->text(), QStringLiteral("12,7"));
+    TypeAndLeave(anfang, QStringLiteral("12"));
     EXPECT_EQ(anfang->text(), QStringLiteral("12"));
+}
+
+// An end the field would show as 10000 + 000 is refused as the field is
+// left, by its name, and the field gets back what it held.
+TEST_F(CDialogBauleistungObjektTest, AStationShownAs10000KmIsRefusedWhenLeft)
+{
+    auto dialog = Open(1);
+    QLineEdit* ende = Child<QLineEdit>(dialog.get(), "editEnde");
+    const QString held = ende->text();
+    TypeAndLeave(ende, QStringLiteral("9999,9996"));
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Der Wert im Eingabefeld \"Ende\" muss kleiner als 10.000 km sein!\n")});
+    EXPECT_EQ(ende->text(), held);
+    TypeAndLeave(ende, QStringLiteral("9999,9994"));
+    EXPECT_EQ(ende->text(), QStringLiteral("9999 + 999"));
 }
 
 TEST_F(CDialogBauleistungObjektTest, LettersAsAStationStayAndOkNamesTheField)

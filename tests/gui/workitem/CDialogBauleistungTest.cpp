@@ -147,19 +147,29 @@ TEST_F(CDialogBauleistungTest, StationTextsFollowTheNotation)
     EXPECT_EQ(anfang->text(), QStringLiteral("12,500"));
     QLineEdit* ende = Edit(dialog.get(), "editEnde");
     TypeAndLeave(ende, QStringLiteral("13"));
-    TypeAndLeave(ende, QStringLiteral("10000"));
-    EXPECT_EQ(m_messages.Texts(),
-              QStringList{QString::fromUtf8("Stationswerte müssen kleiner als 10.000 km sein!")});
-    EXPECT_EQ(m_messages.Shown().front().icon, MsgIcon::None);
-    EXPECT_EQ(ende->text(), QStringLiteral("13,000"));
+    // 9999,9996 would show as 10000 + 000: refused as 10000 is, by name.
+    for (const char* typed : {"10000", "9999,9996"}) {
+        m_messages.Clear();
+        TypeAndLeave(ende, QString::fromLatin1(typed));
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList{QString::fromUtf8(
+                      "Der Wert im Eingabefeld \"Ende\" muss kleiner als 10.000 km sein!\n")})
+            << typed;
+        EXPECT_EQ(m_messages.Shown().front().icon, MsgIcon::None);
+        EXPECT_EQ(ende->text(), QStringLiteral("13,000"));
+    }
+    m_messages.Clear();
 
     m_messages.Answer(MsgAnswer::Yes);
     Child<QRadioButton>(dialog.get(), "radioProfilnummern")->click();
     EXPECT_TRUE(anfang->text().isEmpty());
     EXPECT_FALSE(Child<QRadioButton>(dialog.get(), "radioPlus")->isEnabled());
     EXPECT_TRUE(Edit(dialog.get(), "editAbstand")->isReadOnly());
+    // A profile is whole: 12,5 stays as typed, for OK to refuse by name.
     TypeAndLeave(anfang, QStringLiteral("12,5"));
-    EXPECT_EQ(anfang->text(), QStringLiteral("12"));
+    EXPECT_EQ(anfang->text(), QStringLiteral("12,5"));
+    TypeAndLeave(anfang, QStringLiteral("1e1"));
+    EXPECT_EQ(anfang->text(), QStringLiteral("10"));
 }
 
 TEST_F(CDialogBauleistungTest, TwoDigitsAfterTheSeparatorAreMetresAsInTheObjectDialog)
@@ -192,12 +202,45 @@ TEST_F(CDialogBauleistungTest, TargetsSpacingAndTextureDepthAreNormalised)
     EXPECT_TRUE(Edit(dialog.get(), "editSollBS")->text().isEmpty());
     TypeAndLeave(Edit(dialog.get(), "editAbstand"), QStringLiteral("0"));
     EXPECT_TRUE(Edit(dialog.get(), "editAbstand")->text().isEmpty());
-    TypeAndLeave(Edit(dialog.get(), "editAbstand"), QStringLiteral("12,9"));
-    EXPECT_EQ(Edit(dialog.get(), "editAbstand")->text(), QStringLiteral("12"));
+    TypeAndLeave(Edit(dialog.get(), "editAbstand"), QStringLiteral("1e3"));
+    EXPECT_EQ(Edit(dialog.get(), "editAbstand")->text(), QStringLiteral("1000"));
     TypeAndLeave(Edit(dialog.get(), "editRautiefe"), QStringLiteral("1,25"));
     EXPECT_EQ(Edit(dialog.get(), "editRautiefe")->text(), QStringLiteral("1.3"));
     Child<QCheckBox>(dialog.get(), "checkRautiefe")->click();
     EXPECT_FALSE(Edit(dialog.get(), "editRautiefe")->isEnabled());
+}
+
+// What a field cannot hold is never stored as another figure: a spacing of
+// 12,7 m stays as typed and OK names the field; a target of 0,04 cm shows
+// as none and OK asks for the target.
+TEST_F(CDialogBauleistungTest, FiguresTheFieldsCannotHoldAreRefusedByName)
+{
+    const struct
+    {
+        const char* feld;
+        const char* typed;
+        const char* shown;
+        const char* refusal;
+    } cases[] = {
+        {"editAbstand", "12,7", "12,7", "Das Eingabefeld \"Stationsabstand\" enthält keine ganze Zahl!\n"},
+        {"editAbstand", "-5", "-5",
+         "Der Wert im Eingabefeld \"Stationsabstand\" muss mindestens 0 und kleiner als 32.768 m sein!\n"},
+        {"editSollDS", "0,04", "", "Zu jeder ausgewählten Schicht muss\ndie Solldicke eigetragen werden!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QStringList before = DumpWork();
+        auto dialog = Open(kBauleistung);
+        m_messages.Clear();
+        QLineEdit* edit = Edit(dialog.get(), c.feld);
+        TypeAndLeave(edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown));
+        Click(dialog.get(), "ok");
+        EXPECT_EQ(m_messages.Texts(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(DumpWork(), before);
+    }
 }
 
 TEST_F(CDialogBauleistungTest, TdsBaseCourseOfAnUpgradedWorkItemDropsTheBinder)

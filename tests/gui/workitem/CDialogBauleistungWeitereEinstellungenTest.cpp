@@ -87,9 +87,13 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, BaulosAreaDecidesTheSizeOfCa)
     struct Case
     {
         const char* area;
+        const char* shown; // once the field is left, and opened again
         CBaulos expected;
     };
-    const Case cases[] = {{"6000", {false, 3, 6000}}, {"6000,1", {true, 3, 6000.1}}};
+    // 6000,04 is kept as the 6000.0 shown: a small Baulos.
+    const Case cases[] = {{"6000", "6000.0", {false, 3, 6000}},
+                          {"6000,1", "6000.1", {true, 3, 6000.1}},
+                          {"6000,04", "6000.0", {false, 3, 6000}}};
     for (const Case& c : cases) {
         CBauleistung b = FullWorkItem();
         b.Baulos = {false, 1, 0};
@@ -98,8 +102,11 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, BaulosAreaDecidesTheSizeOfCa)
         Child<QRadioButton>(dialog.get(), "radioBaulosCa")->click();
         EXPECT_TRUE(Child<QLineEdit>(dialog.get(), "editBaulosM2")->isEnabled());
         TypeAndLeave(Child<QLineEdit>(dialog.get(), "editBaulosM2"), QString::fromLatin1(c.area));
+        EXPECT_EQ(Child<QLineEdit>(dialog.get(), "editBaulosM2")->text(), QString::fromLatin1(c.shown));
         Click(dialog.get(), "ok");
         EXPECT_EQ(dialog->GetBauleistung().Baulos, c.expected) << c.area;
+        auto again = Open(dialog->GetBauleistung());
+        EXPECT_EQ(Child<QLineEdit>(again.get(), "editBaulosM2")->text(), QString::fromLatin1(c.shown));
     }
 }
 
@@ -119,8 +126,8 @@ TEST_F(CDialogBauleistungWeitereEinstellungenTest, AreaOutsideItsRangeStaysAndOk
 {
     CBauleistung b = FullWorkItem();
     b.Baulos = {false, 1, 0};
-    // 9999999,9 is 10,000,000 in single precision.
-    for (const char* typed : {"-1", "10000000", "9999999,9", "1e30"}) {
+    // 9999999,95 is 10000000.0 as the field keeps it.
+    for (const char* typed : {"-1", "10000000", "9999999,95", "1e30"}) {
         SCOPED_TRACE(typed);
         m_messages.Clear();
         auto dialog = Open(b);
