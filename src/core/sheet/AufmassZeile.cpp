@@ -3,6 +3,7 @@
 #include "core/evaluation/CMessung.h"
 #include "core/evaluation/LayerThickness.h"
 #include "core/evaluation/Messwert.h"
+#include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
 #include "core/model/Messsystematik.h"
 #include "core/model/NumberText.h"
@@ -337,9 +338,23 @@ void AufmassZeile::ReadPosition(GridAccess& grid, int row) const
     grid.SetItemMarked(row, kLage, !IsStorablePosition(grid, row));
 }
 
+void AufmassZeile::ShowKeptStation(GridAccess& grid, int row) const
+{
+    const QString text = grid.GetItemText(row, kStation);
+    if (text.isEmpty() || text == kDitto || m_k.notation.IsProfilNr())
+        return;
+    const Eingabezahl station = LeseStation(text, QString());
+    QString clean = text;
+    CKonvert::CleanNumber(clean);
+    const std::optional<Dezimal> getippt = Dezimal::AusTextGeprueft(clean);
+    if (station.Gelesen() && getippt && !(*getippt == station.genau))
+        grid.SetItemTextMarked(row, kStation, m_k.notation.FormatStation(static_cast<float>(station.wert)));
+}
+
 void AufmassZeile::RecalcRow(GridAccess& grid, int row) const
 {
     ReadPosition(grid, row);
+    ShowKeptStation(grid, row);
     CMessung messung;
     GetRowMessung(grid, row, messung);
     const bool outside = m_k.IsOutside(messung.m_fStation);

@@ -66,7 +66,8 @@ public:
                      Ablehnung& fehler) const;
 
     // After an edit: writes a position the scheme has in its spelling
-    // ("Li" is "li") and marks one it may not be stored with, marks the
+    // ("Li" is "li") and marks one it may not be stored with, shows a station
+    // typed finer than whole metres as it is kept, marks the
     // station red outside the sheet (never an empty station cell), writes
     // the values back as read (4,56 becomes 4,5, " 3.9 " 3,9) and the
     // thicknesses computed anew. A text that is no value ("abc", "-3",
@@ -98,6 +99,9 @@ private:
     std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
     // The position cell as RecalcRow leaves it.
     void ReadPosition(GridAccess& grid, int row) const;
+    // A typed station finer than whole metres shows the station it is kept
+    // as, in the sheet's notation (0,0505 shows 0 + 051).
+    void ShowKeptStation(GridAccess& grid, int row) const;
     // What the value cell of a series holds: an untouched stored value as
     // stored, anything else as its text reads.
     MesswertZelle::Art ValueArt(const GridAccess& grid, int row, int series) const;

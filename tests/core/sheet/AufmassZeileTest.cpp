@@ -229,6 +229,12 @@ TEST_F(AufmassZeileTest, ATypedStationIsStoredInWholeMetres)
     ASSERT_TRUE(zeile.GetRowMessung(grid, 6, m));
     EXPECT_EQ(m.m_fStation, 0.051f);
     EXPECT_EQ(kontext.notation.FormatStation(m.m_fStation), QStringLiteral("0 + 051"));
+    // Once the cell is left it shows that station; whole metres stay as typed.
+    zeile.RecalcRow(grid, 6);
+    EXPECT_EQ(grid.GetItemText(6, kStation), QStringLiteral("0 + 051"));
+    grid.SetItemTextMarked(6, kStation, QStringLiteral("0,05"));
+    zeile.RecalcRow(grid, 6);
+    EXPECT_EQ(grid.GetItemText(6, kStation), QStringLiteral("0,05"));
 }
 
 // A refusal names the row by the number its "Nr." column shows, which after
