@@ -171,7 +171,12 @@ QString CArchivExport::ProposedFileName(const QString& projectName)
     MakeFileName(stem);
     while (stem.startsWith(u'.'))
         stem.remove(0, 1);
-    stem.truncate(kMaxStem);
+    if (stem.size() > kMaxStem) {
+        stem.truncate(kMaxStem);
+        // A cut between two words leaves no "_" or "." before ".edx".
+        while (stem.endsWith(u'_') || stem.endsWith(u'.'))
+            stem.chop(1);
+    }
     if (stem.isEmpty())
         stem = QStringLiteral("Baumassnahme");
     return stem + QStringLiteral(".edx");

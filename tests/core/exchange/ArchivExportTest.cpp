@@ -127,8 +127,10 @@ TEST_F(ArchivExportTest, ProposedFileNameIsAlwaysUsable)
         QString vorschlag;
     };
     const QString lang = QStringLiteral("Los 7 ") + QString(294, u'x');
+    const QString worte = QString(119, u'x') + QStringLiteral(" Abschnitt 9");
     const Fall faelle[] = {
         {lang, QStringLiteral("Los_7_") + QString(114, u'x') + QStringLiteral(".edx")},
+        {worte, QString(119, u'x') + QStringLiteral(".edx")},
         {QString(300, QChar(0xA7)), QString(120, QChar(0xA7)) + QStringLiteral(".edx")},
         {QStringLiteral("#*?/\\\"<>|"), QStringLiteral("Baumassnahme.edx")},
         {QStringLiteral("   "), QStringLiteral("Baumassnahme.edx")},
