@@ -257,7 +257,9 @@ private:
     // spreadsheet, in one pass over them; a text stays as typed.
     void DezimalKommas()
     {
-        std::replace(m_zahlen, m_out, '.', ',');
+        // A transform, not std::replace: the compiler makes it one vector
+        // pass without a branch per byte.
+        std::transform(m_zahlen, m_out, m_zahlen, [](char c) { return c == '.' ? ',' : c; });
         m_zahlen = m_out;
     }
 
