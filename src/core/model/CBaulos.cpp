@@ -61,10 +61,5 @@ bool CBaulos::SetFromRadio(int radioIndex, const QString& areaText, QString& mel
 
 QString CBaulos::M2FeldText(const QString& areaText)
 {
-    if (areaText.trimmed().isEmpty())
-        return QString();
-    const Eingabezahl gelesen = LeseM2(areaText);
-    if (!gelesen.Gelesen())
-        return areaText;
-    return gelesen.genau.IsPositiv() ? gelesen.genau.Text() : QString();
+    return ZahlFeldText(areaText, kBaulosflaeche, kStellen, true);
 }

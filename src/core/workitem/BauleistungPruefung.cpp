@@ -18,7 +18,6 @@ namespace {
 // The blanks that indent the permitted station below its message.
 const QString kEinzug(21, QLatin1Char(' '));
 
-
 // The layers by BauleistungSchicht, as the target fields name them.
 constexpr const char* kSchichtNamen[] = {"Deckschicht", "Binderschicht", "Tragschicht 1",
                                          "Tragschicht 2", "Fundationsschicht"};

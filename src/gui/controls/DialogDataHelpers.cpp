@@ -113,17 +113,17 @@ bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaub
     return true;
 }
 
-std::optional<float> StationVerlassen(QLineEdit* edit, const char* feld, bool profilNr,
-                                      const QString& gehalten)
+std::optional<float> StationVerlassen(QLineEdit* edit, const QString& feld, bool profilNr,
+                                      const QString& gehalten, MsgIcon icon)
 {
     // The box takes the focus from the edit: that leaving is no new entry.
     static bool s_bImHinweis = false;
     if (s_bImHinweis || edit->text().isEmpty())
         return std::nullopt;
-    const Eingabezahl station = LeseStation(edit->text(), QString::fromUtf8(feld), profilNr);
+    const Eingabezahl station = LeseStation(edit->text(), feld, profilNr);
     if (station.fehler == Eingabezahl::Fehler::Bereich) {
         s_bImHinweis = true;
-        ShowMessage(station.meldung, MsgIcon::Exclamation);
+        ShowMessage(station.meldung, icon);
         s_bImHinweis = false;
         edit->setText(gehalten);
     }

@@ -4,6 +4,8 @@
 // saveAndValidate true moves the control's state into the value, false the
 // value into the control.
 
+#include "core/platform/MessageBox.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -49,8 +51,8 @@ bool CheckStationEdits(std::initializer_list<StationEdit> edits, bool leerErlaub
 // A station edit being left: the station it holds as its field keeps it
 // (LeseStation: whole metres, or whole profiles), or nothing. A station the
 // field cannot hold (9999,9996 would show as 10000 + 000) is refused at once
-// through the message seam, naming the field, and the edit gets back
-// `gehalten`, the text it held before; an empty text, or one that is no
-// station, stays as typed, for OK to refuse by name.
-std::optional<float> StationVerlassen(QLineEdit* edit, const char* feld, bool profilNr,
-                                      const QString& gehalten);
+// through the message seam (with `icon`), naming the field, and the edit
+// gets back `gehalten`, the text it held before; an empty text, or one that
+// is no station, stays as typed, for OK to refuse by name.
+std::optional<float> StationVerlassen(QLineEdit* edit, const QString& feld, bool profilNr,
+                                      const QString& gehalten, MsgIcon icon = MsgIcon::Exclamation);

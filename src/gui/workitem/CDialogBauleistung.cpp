@@ -278,27 +278,16 @@ void CDialogBauleistung::ShowStationFormat()
 
 void CDialogBauleistung::OnStationLeft(QLineEdit* edit, const QString& feld, QString& held)
 {
-    if (m_bInStationCheck)
-        return;
-    QString text = edit->text();
-    if (!text.isEmpty()) {
-        // Read as every other station entry reads it: 12+34 is 12 km 34 m,
-        // so the range meets objects and sheets typed the same way. A
-        // station shown as 10000 + 000 is refused here, by the field's name.
-        const Eingabezahl station = LeseStation(text, feld, m_Bauleistung.ProfilNr);
-        if (station.fehler == Eingabezahl::Fehler::KeineZahl)
-            return;
-        if (station.fehler == Eingabezahl::Fehler::Bereich) {
-            m_bInStationCheck = true;
-            ShowMessage(station.meldung);
-            m_bInStationCheck = false;
-            edit->setText(held);
-            return;
-        }
-        text = m_Bauleistung.FormatStation(static_cast<float>(station.wert));
-    }
-    edit->setText(text);
-    held = text;
+    // Read as every other station entry reads it: 12+34 is 12 km 34 m, so
+    // the range meets objects and sheets typed the same way. This dialog's
+    // station messages carry no icon.
+    const std::optional<float> station =
+        StationVerlassen(edit, feld, m_Bauleistung.ProfilNr, held, MsgIcon::None);
+    if (station)
+        edit->setText(m_Bauleistung.FormatStation(*station));
+    // A text that is no station stays as typed and is not held.
+    if (station || edit->text().isEmpty())
+        held = edit->text();
 }
 
 void CDialogBauleistung::OnAbstandLeft()

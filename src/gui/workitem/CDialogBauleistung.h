@@ -83,6 +83,5 @@ private:
     // The station texts as last committed, restored after a refused value.
     QString m_strAnfang;
     QString m_strEnde;
-    bool m_bInStationCheck = false;
     BauleistungFormular m_form;
 };
