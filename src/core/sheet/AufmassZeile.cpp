@@ -5,6 +5,7 @@
 #include "core/evaluation/Messwert.h"
 #include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
+#include "core/model/LeererName.h"
 #include "core/model/Messsystematik.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
@@ -292,6 +293,22 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
     return std::nullopt;
 }
 
+std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRemarkWithoutValue(const GridAccess& grid,
+                                                                             int row) const
+{
+    const QString& bemerkung = grid.GetItemText(row, kBemerkungen);
+    if (IsObjectRow(grid, row) || IstLeererName(bemerkung))
+        return std::nullopt;
+    // Storing the row would add a measuring point and renumber the points
+    // after it, which billing areas refer to: the user decides.
+    return Ablehnung{row, kBemerkungen,
+                     RowPlace(grid, row, ResolveStationText(grid, row), grid.GetItemText(row, kLage))
+                         + QString::fromUtf8(": Die Zeile hat eine Bemerkung, aber keinen Messwert!\n"
+                                             "Bitte einen Messwert oder '#' für einen fehlenden "
+                                             "Messwert eintragen oder die Bemerkung löschen.")
+                         + kNichtGespeichert};
+}
+
 MesswertZelle::Art AufmassZeile::ValueArt(const GridAccess& grid, int row, int series) const
 {
     const QString& text = grid.GetItemText(row, kWert1 + series);
@@ -310,14 +327,17 @@ bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& ze
 {
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
         CMessung messung;
-        if (grid.IsRowPlanned(row) || !GetRowMessung(grid, row, messung))
+        if (grid.IsRowPlanned(row))
             continue;
-        if (std::optional<Ablehnung> ablehnung = CheckRow(grid, row)) {
+        const bool isMessung = GetRowMessung(grid, row, messung);
+        if (std::optional<Ablehnung> ablehnung =
+                isMessung ? CheckRow(grid, row) : CheckRemarkWithoutValue(grid, row)) {
             fehler = std::move(*ablehnung);
             ShowMessage(fehler.meldung, MsgIcon::Exclamation);
             return false;
         }
-        zeilen.push_back(std::move(messung));
+        if (isMessung)
+            zeilen.push_back(std::move(messung));
     }
     return true;
 }

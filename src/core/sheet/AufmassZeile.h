@@ -57,11 +57,12 @@ public:
     // or more), that has no position where the scheme has positions or a
     // position it may not be stored with (IsStorablePosition), whose value
     // is no value (MesswertZelle), or whose remark holds a character the
-    // program's files cannot hold (FremdesZeichen): its refusal, naming the
-    // row as the user sees it (the number its "Nr." column shows, else "Die
-    // Zeile ohne Nr.", with station and position) and a cell by its
-    // column's heading, has been shown and is in `fehler`; `zeilen` is then
-    // incomplete and must not be stored.
+    // program's files cannot hold (FremdesZeichen), or at the first row
+    // that holds a remark but no value (a remark of blanks only is none):
+    // its refusal, naming the row as the user sees it (the number its "Nr."
+    // column shows, else "Die Zeile ohne Nr.", with station and position)
+    // and a cell by its column's heading, has been shown and is in
+    // `fehler`; `zeilen` is then incomplete and must not be stored.
     bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
                      Ablehnung& fehler) const;
 
@@ -97,6 +98,9 @@ public:
 private:
     // Why a measurement row cannot be stored; nothing when it can.
     std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
+    // A row that is no measurement is left out, unless it holds a remark:
+    // storing that would drop the user's text.
+    std::optional<Ablehnung> CheckRemarkWithoutValue(const GridAccess& grid, int row) const;
     // The position cell as RecalcRow leaves it.
     void ReadPosition(GridAccess& grid, int row) const;
     // A typed station finer than whole metres shows the station it is kept

@@ -13,6 +13,8 @@
 #include <QFile>
 
 #include <functional>
+#include <utility>
+#include <vector>
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +63,15 @@ protected:
     }
 
     // Stores the grid as "OK" does: its rows, unless one is refused.
-    bool StoreGrid()
+    bool StoreGrid(AufmassZeile::Ablehnung* abgelehnt = nullptr)
     {
         const AufmassKontext kontext(m_bauleistung, m_blatt, m_lza);
         std::vector<CMessung> zeilen;
         AufmassZeile::Ablehnung fehler;
-        return AufmassZeile(kontext).CollectRows(m_grid, zeilen, fehler) && Store(zeilen);
+        const bool gesammelt = AufmassZeile(kontext).CollectRows(m_grid, zeilen, fehler);
+        if (abgelehnt)
+            *abgelehnt = fehler;
+        return gesammelt && Store(zeilen);
     }
 
     QByteArray FileBytes() const
@@ -137,6 +142,63 @@ TEST_F(AufmassSpeicherTest, TypedTextThatIsNoValueRefusesTheStore)
         EXPECT_TRUE(StoreGrid());
         EXPECT_EQ(MessungTexts(), QStringList{QString::fromUtf8(c.stored)});
         EXPECT_TRUE(m_messages.Shown().empty());
+    }
+}
+
+// A remark is the user's text: its row is stored with a value ("#" for a
+// missing one) or refused, never dropped. Storing a row of the pattern
+// without a value would add a point and renumber the points after it. A
+// remark taken out again, or of blanks only, leaves the row untouched.
+TEST_F(AufmassSpeicherTest, ARowWithARemarkIsStoredOrRefusedNeverDropped)
+{
+    AddMessung(kSheet, 1, 0.0f, "li", {4.2f, 0, 0, 12.0f, 0}, QStringLiteral("Kante"));
+    const auto ohneWert = [](const char* zeile) {
+        return QString::fromUtf8(zeile)
+               + QString::fromUtf8(": Die Zeile hat eine Bemerkung, aber keinen Messwert!\nBitte "
+                                   "einen Messwert oder '#' für einen fehlenden Messwert eintragen "
+                                   "oder die Bemerkung löschen.\nDas Aufmaßblatt wurde nicht "
+                                   "gespeichert.");
+    };
+    struct Case
+    {
+        const char* name;
+        int row;
+        std::vector<std::pair<int, const char*>> typed; // in this order
+        QString refusal;                                // empty: stored
+        QStringList stored; // the sheet once stored
+    };
+    const QString kante = QStringLiteral("1 0 li 4.2 0 0 12 0|Kante");
+    // Only the last case changes the sheet.
+    const Case cases[] = {
+        {"a remark only", 4, {{kBemerkungen, "Brücke, nicht gemessen"}},
+         ohneWert("Die Zeile ohne Nr. (Station 0 + 000, mi)"), {}},
+        {"a stored remark whose values were taken out", 3, {{kWert1, ""}, {kWert1 + 3, ""}},
+         ohneWert("Zeile 1 (Station 0 + 000, li)"), {}},
+        {"a remark taken out again", 4, {{kBemerkungen, "Brücke"}, {kBemerkungen, ""}}, {}, {kante}},
+        {"a remark of blanks only", 4, {{kBemerkungen, "   "}}, {}, {kante}},
+        {"a remark with '#'", 4, {{kBemerkungen, "Brücke, nicht gemessen"}, {kWert1, "#"}}, {},
+         {kante, QString::fromUtf8("2 0 mi -1 0 0 0 0|Brücke, nicht gemessen")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadedRows();
+        m_messages.Clear();
+        const QString before = Dump();
+        for (const auto& [column, text] : c.typed)
+            Type(c.row, column, QString::fromUtf8(text));
+        AufmassZeile::Ablehnung fehler;
+        const bool stored = StoreGrid(&fehler);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(stored);
+            EXPECT_TRUE(m_messages.Shown().empty());
+            EXPECT_EQ(MessungTexts(), c.stored);
+            continue;
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(Dump(), before);
+        EXPECT_EQ(m_messages.Texts(), QStringList{c.refusal});
+        EXPECT_EQ(fehler.row, c.row);
+        EXPECT_EQ(fehler.column, kBemerkungen);
     }
 }
 

@@ -702,6 +702,60 @@ TEST_F(CViewAufmass2Test, ARowThatIsNoMeasurementIsRefusedByRowAndNothingIsStore
     }
 }
 
+// A remark typed into a row of the pattern that has no value is refused by
+// every way the sheet is stored, also while it is still being typed;
+// nothing is stored and the user goes on in the remark's cell.
+TEST_F(CViewAufmass2Test, ARemarkWithoutAValueIsRefusedByEveryStore)
+{
+    const QString bemerkung = QString::fromUtf8("Brücke, nicht gemessen");
+    const struct
+    {
+        const char* name;
+        bool enter; // the cell is left with Enter before the store
+        std::function<void()> store;
+    } wege[] = {
+        {"OK", true, [this] { m_view->OnOK(); }},
+        {"OK while typing", false, [this] { m_view->OnOK(); }},
+        {"Speichern", true, [this] { m_view->RunCommand(CommandId::Save); }},
+        {"Drucken", true, [this] { m_view->OnPrint(false); }},
+        {"Hauptmenü or closing", false, [this] { m_view->ReturnToMain(); }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        Load();
+        Show();
+        m_messages.Clear();
+        const QString before = Dump();
+        Grid().SetCurrentCell(6, kBemerkungen);
+        QTest::keyClicks(&Grid(), bemerkung.left(1));
+        // The rest as the editor takes it: key clicks know no "ü".
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->insert(bemerkung.mid(1));
+        if (weg.enter) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Grid().SetCurrentCell(3, kWert1);
+        }
+        weg.store();
+        EXPECT_EQ(Dump(), before);
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList{QString::fromUtf8(
+                      "Die Zeile ohne Nr. (Station 0 + 050, li): Die Zeile hat eine Bemerkung, aber "
+                      "keinen Messwert!\nBitte einen Messwert oder '#' für einen fehlenden Messwert "
+                      "eintragen oder die Bemerkung löschen.\nDas Aufmaßblatt wurde nicht "
+                      "gespeichert.")});
+        EXPECT_EQ(Text(6, kBemerkungen), bemerkung);
+        EXPECT_EQ(Grid().GetCurrentCell(), std::make_pair(6, kBemerkungen));
+        EXPECT_TRUE(m_view->IsModified());
+    }
+    // With "#" for the missing value the row and its remark are stored.
+    m_messages.Clear();
+    Type(6, kWert1, QStringLiteral("#"));
+    m_view->OnSave();
+    EXPECT_TRUE(m_messages.Shown().empty());
+    EXPECT_EQ(MessungTexts().value(2), QString::fromUtf8("3 0.05 li -1 0 0 0 0|Brücke, nicht gemessen"));
+}
+
 // The refusal as the user sees it: the refused cell marked in the sheet, the
 // message box, and the sheet once the value is corrected and stored.
 TEST_F(CViewAufmass2Test, ARefusedValueIsShownAndTheCorrectedSheetStored)
