@@ -25,10 +25,12 @@ std::vector<CWaehrung> ReadWaehrungen(CDb& db)
     return waehrungen;
 }
 
-void ApplyAbzugDefaults(const CDb& db, const CAuswertung& auswertung, CAbzugsberechnung& abzug)
+void ApplyAbzugDefaults(CDb& db, const CAuswertung& auswertung, CAbzugsberechnung& abzug)
 {
     std::copy(std::begin(db.m_bMittel), std::end(db.m_bMittel), abzug.m_bMittel.begin());
     std::copy(std::begin(db.m_bEinzel), std::end(db.m_bEinzel), abzug.m_bEinzel.begin());
+    if (abzug.m_bEinzel[kSlotBS] && auswertung.m_Bauleistung.GetZTVAValue(db))
+        abzug.m_bEinzel[kSlotBS] = false;
     for (int slot = 0; slot < kAbzugSlots; ++slot)
         abzug.m_nAnzahl[slot] = static_cast<int16_t>(std::min(auswertung.CountFilled(slot), 32767));
     abzug.Teilflaeche_berechnen = db.m_Standard.Teilflaeche_berechnen;

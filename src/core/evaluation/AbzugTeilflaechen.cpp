@@ -129,13 +129,9 @@ void AbzugTeilflaechen::InitSlots()
     m_bMoeglich[kSlotDS] = b.HasDeckschicht() && !b.IsDeckschichtOhneEinzelabzug();
     m_bMoeglich[kSlotDecke] = b.HasBinderschicht() && !b.IsFlag8();
     m_bMoeglich[kSlotGesamt] = basis && (b.HasBinderschicht() || b.HasDeckschicht());
-    m_bGewaehlt = m_bMoeglich;
-    // Under the built-in ZTV Asphalt the binder course starts without a
-    // single-value deduction.
-    if (m_bGewaehlt[kSlotBS] && b.GetZTVAValue(m_db))
-        m_bGewaehlt[kSlotBS] = false;
+    // The choice as stored: a new record took the defaults on the first page.
     for (int slot = 0; slot < kAbzugSlots; ++slot)
-        m_bGewaehlt[slot] = m_bGewaehlt[slot] && m_a.m_Abzug.m_bEinzel[slot];
+        m_bGewaehlt[slot] = m_bMoeglich[slot] && m_a.m_Abzug.m_bEinzel[slot];
 }
 
 bool AbzugTeilflaechen::IsAnyGewaehlt() const

@@ -1,5 +1,6 @@
 #include "core/evaluation/AbzugTeilflaechen.h"
 
+#include "core/evaluation/AbzugDaten.h"
 #include "core/evaluation/AbzugZeilen.h"
 #include "core/evaluation/CMesspunkt.h"
 #include "core/model/CAbrBereich.h"
@@ -9,6 +10,8 @@
 #include "AuswertungFixture.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -25,19 +28,20 @@ protected:
         CAbzugsberechnung& abzug = m_f.m_a.m_Abzug;
         abzug.Bauleistung_ID = AuswertungFixture::kBL;
         abzug.m_bEinzel[kSlotDS] = true;
-        abzug.m_bEinzel[kSlotBS] = true;
         abzug.Flaeche_DS = 100.0f;
     }
 
     void Store() { ASSERT_TRUE(m_f.m_db.AddAbzugsberechnung(m_f.m_a.m_Abzug)); }
 
-    void SetPointArea(float lfdNr, float flaecheDS)
+    void SetPointArea(float lfdNr, double flaeche, int slot = kSlotDS)
     {
         CMesspunkt punkt;
         punkt.Bauleistung_ID = AuswertungFixture::kBL;
         punkt.LfdNr = lfdNr;
         ASSERT_TRUE(m_f.m_db.GetMesspunkt(punkt));
-        punkt.Flaeche_DS = flaecheDS;
+        double* const flaechen[] = {&punkt.Flaeche_TS,    &punkt.Flaeche_BS,     &punkt.Flaeche_DS,
+                                    &punkt.Flaeche_Decke, &punkt.Flaeche_Gesamt, &punkt.Flaeche_TS2};
+        *flaechen[slot] = flaeche;
         ASSERT_TRUE(m_f.m_db.UpdateMesspunkt(punkt));
     }
 
@@ -81,15 +85,48 @@ TEST_F(AbzugTeilflaechenTest, ARowAreaOfZeroIsMissing)
     EXPECT_EQ(slot, kSlotDS);
 }
 
-TEST_F(AbzugTeilflaechenTest, BinderUnderZtvAsphaltStartsUnchosen)
+// Under the built-in ZTV Asphalt a new deduction takes its binder course
+// without a single-value deduction, whatever the defaults say; an own
+// regulation takes the defaults. A binder course chosen and stored shows
+// chosen with its areas, and is stored so again.
+TEST_F(AbzugTeilflaechenTest, UnderZtvAsphaltOnlyANewBinderStartsUnchosen)
 {
+    std::fill(std::begin(m_f.m_db.m_bEinzel), std::end(m_f.m_db.m_bEinzel), true);
+    CAbzugsberechnung& abzug = m_f.m_a.m_Abzug;
+    ApplyAbzugDefaults(m_f.m_db, m_f.m_a, abzug);
+    EXPECT_FALSE(abzug.m_bEinzel[kSlotBS]);
+    EXPECT_TRUE(abzug.m_bEinzel[kSlotDS]);
     Store();
+    {
+        AbzugTeilflaechen& t = Open();
+        EXPECT_TRUE(t.IsMoeglich(kSlotBS));
+        EXPECT_FALSE(t.IsGewaehlt(kSlotBS));
+        EXPECT_FALSE(t.IsZelleEditierbar(1, kSlotBS));
+        EXPECT_EQ(t.GetZelle(1, kSlotBS), "");
+    }
+
+    abzug.m_bEinzel[kSlotBS] = true;
+    abzug.Teilflaeche_BS = 62.5;
+    ASSERT_TRUE(m_f.m_db.UpdateAbzugsberechnung(abzug));
+    SetPointArea(3, 62.5f, kSlotBS);
     AbzugTeilflaechen& t = Open();
-    EXPECT_TRUE(t.IsMoeglich(kSlotBS));
-    EXPECT_FALSE(t.IsGewaehlt(kSlotBS));
-    EXPECT_FALSE(t.IsZelleEditierbar(1, kSlotBS));
-    EXPECT_EQ(t.GetZelle(1, kSlotBS), "");
-    EXPECT_FALSE(t.HasZelle(0, kSlotBS));
+    EXPECT_TRUE(t.IsGewaehlt(kSlotBS));
+    EXPECT_EQ(t.GetSlotFlaeche(kSlotBS), "62.50");
+    EXPECT_TRUE(t.IsZelleEditierbar(1, kSlotBS));
+    EXPECT_EQ(t.GetZelle(1, kSlotBS), "62.50");
+    ASSERT_TRUE(t.Speichern());
+    CAbzugsberechnung gelesen;
+    gelesen.Bauleistung_ID = AuswertungFixture::kBL;
+    ASSERT_TRUE(m_f.m_db.GetAbzugsberechnung(gelesen));
+    EXPECT_TRUE(gelesen.m_bEinzel[kSlotBS]);
+    EXPECT_EQ(gelesen.Teilflaeche_BS, 62.5);
+    EXPECT_EQ(PointArea(3, kSlotBS), 62.5);
+
+    m_f.m_db.m_db.Execute(QStringLiteral("UPDATE ZTV_Asphalt SET eigene_Def = 1"));
+    CAbzugsberechnung eigene;
+    ApplyAbzugDefaults(m_f.m_db, m_f.m_a, eigene);
+    EXPECT_TRUE(eigene.m_bEinzel[kSlotBS]);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 TEST_F(AbzugTeilflaechenTest, ComputedModeKeepsStoredAreasOnOpening)

@@ -2,6 +2,7 @@
 
 #include "core/evaluation/AbzugAuswertung.h"
 #include "core/evaluation/AbzugRechner.h"
+#include "core/evaluation/CMesspunkt.h"
 #include "gui/evaluation/CAbzugZeilenModel.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
@@ -308,10 +309,9 @@ TEST_F(CAbzugAssistentTest, ResultPageShowsTheDeductionCalculatorsFigures)
     Store();
     CAbzugAssistent& w = Open(true);
     ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite4);
-    // The binder course starts unchosen under ZTV Asphalt; chosen, it needs its area.
+    // The binder course chosen as stored, with its area.
     Click(&w, "zurueck");
-    Click(w.currentPage(), "checkBS");
-    Type(w.currentPage(), "slotFlaecheBS", "20");
+    EXPECT_TRUE(Find<QCheckBox>(w.currentPage(), "checkBS")->isChecked());
     EXPECT_EQ(Cell(1, kSlotBS), "20.00");
     Click(&w, "weiter");
     ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite4);
@@ -344,6 +344,46 @@ TEST_F(CAbzugAssistentTest, ResultPageShowsTheDeductionCalculatorsFigures)
     EXPECT_NE(Text(w.currentPage(), "epDecke"), vorher);
     Click(&w, "beenden");
     EXPECT_FALSE(StoredRecord().EP_berechnen);
+}
+
+// A binder course chosen for the single-value deduction under the built-in
+// ZTV Asphalt, with its areas, comes back as stored when the wizard opens
+// again, and "Weiter" through every page gives the same result.
+TEST_F(CAbzugAssistentTest, AStoredBinderChoiceComesBackThroughEveryPage)
+{
+    CAbzugsberechnung& abzug = Record();
+    abzug.Teilflaeche_DS = 10.0;
+    abzug.m_bEinzel[kSlotBS] = true;
+    abzug.Teilflaeche_BS = 62.5;
+    Store();
+    CMesspunkt punkt;
+    punkt.Bauleistung_ID = AuswertungFixture::kBL;
+    punkt.LfdNr = 3;
+    ASSERT_TRUE(m_f.m_db.GetMesspunkt(punkt));
+    punkt.Flaeche_BS = 62.5;
+    ASSERT_TRUE(m_f.m_db.UpdateMesspunkt(punkt));
+    QString summe;
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        CAbzugAssistent& w = Open();
+        Click(&w, "weiter");
+        Click(&w, "weiter");
+        ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite3);
+        EXPECT_TRUE(Find<QCheckBox>(w.currentPage(), "checkBS")->isChecked());
+        EXPECT_EQ(Text(w.currentPage(), "slotFlaecheBS"), "62.50");
+        EXPECT_EQ(Cell(1, kSlotBS), "62.50");
+        Click(&w, "weiter");
+        ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite4);
+        EXPECT_FALSE(Text(w.currentPage(), "einzelBS").isEmpty());
+        if (mal == 0)
+            summe = Text(w.currentPage(), "summe");
+        EXPECT_EQ(Text(w.currentPage(), "summe"), summe);
+        Click(&w, "beenden");
+    }
+    EXPECT_TRUE(StoredRecord().m_bEinzel[kSlotBS]);
+    ASSERT_TRUE(m_f.m_db.GetMesspunkt(punkt));
+    EXPECT_EQ(punkt.Flaeche_BS, 62.5);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 TEST_F(CAbzugAssistentTest, CancelKeepsWhatEarlierPagesStored)
