@@ -98,8 +98,8 @@ public:
 private:
     // Why a measurement row cannot be stored; nothing when it can.
     std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
-    // A row that is no measurement is left out, unless it holds a remark:
-    // storing that would drop the user's text.
+    // A row that is no measurement is left out of the store, unless it
+    // holds a remark: leaving it out would drop the user's text.
     std::optional<Ablehnung> CheckRemarkWithoutValue(const GridAccess& grid, int row) const;
     // The position cell as RecalcRow leaves it.
     void ReadPosition(GridAccess& grid, int row) const;
