@@ -108,7 +108,7 @@ TEST_F(ArchivExportTest, AsksWithTheExportDialogsTexts)
     EXPECT_EQ(request.fileName, QStringLiteral("Strassenbau_Sued;_B_27.edx"));
     EXPECT_EQ(request.filters, QStringList({"Exportdatei (*.edx)", "Alle Dateien (*)"}));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("edx"));
-    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_FALSE(request.confirmOverwrite) << "the export asks itself: one question, not two";
     EXPECT_TRUE(m_messages.Shown().empty());
 
     CArchivExport missing(m_db);
