@@ -5,6 +5,7 @@
 #include "core/model/StringHelpers.h"
 #include "core/model/Windows1252.h"
 
+#include <algorithm>
 #include <vector>
 
 using ArchivFormat::Abschnitt;
@@ -135,6 +136,9 @@ std::optional<QString> PruefeZeile(Abschnitt abschnitt, const QString& line, qsi
 
 std::optional<QString> PruefeArchivTexte(const QStringList& lines)
 {
+    // Most files hold none: one scan of their lines decides.
+    if (std::none_of(lines.begin(), lines.end(), [](const QString& line) { return FremdesZeichen(line).has_value(); }))
+        return std::nullopt;
     const qsizetype projekt = ArchivFormat::FindProjectLine(lines);
     if (projekt >= 0) {
         if (auto fehler = PruefeZeile(Abschnitt::Baumassnahme, lines.at(projekt), projekt))

@@ -61,13 +61,33 @@ qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype i)
     return length;
 }
 
+// Where the first character beyond ASCII stands (the size when none does).
+// Most texts are ASCII throughout: checked 16 at a time in a loop the
+// compiler turns into vector instructions.
+qsizetype AsciiLaenge(QStringView text)
+{
+    constexpr qsizetype kChunk = 16;
+    const char16_t* in = text.utf16();
+    qsizetype i = 0;
+    for (; i + kChunk <= text.size(); i += kChunk) {
+        char16_t bits = 0;
+        for (qsizetype k = 0; k < kChunk; ++k)
+            bits |= in[i + k];
+        if (bits >= 0x80)
+            break;
+    }
+    while (i < text.size() && in[i] < 0x80)
+        ++i;
+    return i;
+}
+
 // Calls found(at, length, code point) for every character of the text the
 // encoding lacks, in order; a pair of surrogate halves is one character
 // (length 2), a lone half one of its own.
 template <class Found>
 void ForEachFremdesZeichen(QStringView text, Found found)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = AsciiLaenge(text); i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             found(i, 2, QChar::surrogateToUcs4(c, text[i + 1]));
@@ -165,7 +185,7 @@ void AppendWindows1252(QByteArray& bytes, QStringView text)
 
 std::optional<char32_t> FremdesZeichen(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = AsciiLaenge(text); i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             return QChar::surrogateToUcs4(c, text[i + 1]);
