@@ -122,8 +122,8 @@ std::optional<QString> PruefeZeile(Abschnitt abschnitt, const QString& line, qsi
         const std::vector<char32_t> zeichen = FremdeZeichen(zeile.GetRawField(feld.index));
         if (zeichen.empty())
             continue;
-        return QString::fromUtf8("Die Importdatei enthält einen Text, den das Programm nicht speichern kann "
-                                 "(Zeile %1):\nFeld %2 (%3) \"%4\"\n%5\n\nEs wurde nichts importiert.")
+        return QString::fromUtf8("Ein Text der Importdatei kann nicht gespeichert werden (Zeile %1):\n"
+                                 "Feld %2 (%3) \"%4\"\n%5\n\nEs wurde nichts importiert.")
             .arg(index + 1)
             .arg(feld.index + 1)
             .arg(QString::fromUtf8(feld.name), QuoteShort(zeile.GetField(feld.index)),

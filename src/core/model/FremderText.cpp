@@ -19,9 +19,17 @@ bool FremdeTexte::Add(const QString& satz, const QString& feld, const std::vecto
 
 QString FremdeTexteFrage(const FremdeTexte& texte, const QString& hinweis)
 {
-    QString frage = QString::fromUtf8("Gespeicherte Texte enthalten Zeichen, die die Datei nicht aufnehmen kann:\n\n");
-    for (const FremderText& text : texte.Genannte())
-        frage += QStringLiteral("%1, Feld \"%2\": %3\n").arg(text.satz, text.feld, ZeichenListe(text.zeichen));
+    QString frage = QString::fromUtf8("Gespeicherte Texte enthalten Zeichen,\n"
+                                      "die die Datei nicht aufnehmen kann:\n\n");
+    // Each record once, its fields below it: short lines a message box
+    // does not break.
+    const QString* satz = nullptr;
+    for (const FremderText& text : texte.Genannte()) {
+        if (!satz || text.satz != *satz)
+            frage += text.satz + QStringLiteral(":\n");
+        satz = &text.satz;
+        frage += QStringLiteral("    Feld \"%1\": %2\n").arg(text.feld, ZeichenListe(text.zeichen));
+    }
     const int weitere = texte.Anzahl() - static_cast<int>(texte.Genannte().size());
     if (weitere > 0)
         frage += QStringLiteral("und %1 weitere %2\n").arg(weitere).arg(weitere == 1 ? QStringLiteral("Text") : QStringLiteral("Texte"));
@@ -32,7 +40,7 @@ QString FremdeTexteFrage(const FremdeTexte& texte, const QString& hinweis)
     const std::vector<char32_t>& zeichen = texte.Zeichen();
     const size_t gezeigt = std::min(zeichen.size(), FremdeTexte::kGenannt);
     for (size_t i = 0; i < gezeigt; ++i)
-        frage += QStringLiteral("%1 als %2\n").arg(ZeichenBenennung(zeichen[i]), ZeichenToken(zeichen[i]));
+        frage += QStringLiteral("    %1 als %2\n").arg(ZeichenBenennung(zeichen[i]), ZeichenToken(zeichen[i]));
     if (gezeigt < zeichen.size())
         frage += QStringLiteral("und %1 weitere Zeichen ebenso\n").arg(zeichen.size() - gezeigt);
     if (!hinweis.isEmpty())

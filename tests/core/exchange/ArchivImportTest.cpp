@@ -336,9 +336,9 @@ TEST_F(ArchivImportTest, Utf8FileWithATextTheFilesCannotHoldIsRefusedByLineField
         }
         EXPECT_FALSE(imported);
         EXPECT_EQ(m_messages.Texts(),
-                  QStringList{QString::fromUtf8("Die Importdatei enthält einen Text, den das Programm nicht "
-                                                "speichern kann (%1 die Dateien des Programms (Archiv, CSV) nicht "
-                                                "aufnehmen können.\n\nEs wurde nichts importiert.")
+                  QStringList{QString::fromUtf8("Ein Text der Importdatei kann nicht gespeichert werden (%1 die "
+                                                "Dateien des Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
+                                                "Es wurde nichts importiert.")
                                   .arg(QString::fromUtf8(c.meldung))});
         EXPECT_EQ(Dump(), before) << "nothing imported";
         EXPECT_FALSE(m_db.m_bModified);

@@ -356,7 +356,7 @@ TEST_P(ArchivFremdTextTest, TextIsWrittenWithTokensAfterYesAndComesBackExactly)
     const QString first = m_dir.File(QStringLiteral("fremd.edx"));
     ASSERT_TRUE(ExportTo(m_db, 0, first));
     ASSERT_EQ(m_messages.Shown().size(), 1u);
-    EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("\n%1, Feld \"%2\": %3\n")
+    EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("\n%1:\n    Feld \"%2\": %3\n")
                                                    .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld),
                                                         ZeichenListe(FremdeZeichen(text)))))
         << m_messages.Texts()[0].toStdString();

@@ -22,16 +22,16 @@ TEST(FremdeTexte, TheQuestionNamesTheFirstTextsAndCountsTheRest)
     ASSERT_EQ(texte.Zeichen().size(), 13u);
     const QString frage = FremdeTexteFrage(texte, QString());
     EXPECT_TRUE(frage.startsWith(QString::fromUtf8(
-        "Gespeicherte Texte enthalten Zeichen, die die Datei nicht aufnehmen kann:\n\n"
-        "Messung Nr. 1, Feld \"Bemerkungen\": \"А\" (U+0410)\n"
-        "Messung Nr. 2, Feld \"Bemerkungen\": \"Б\" (U+0411) und \"А\" (U+0410)\n")))
+        "Gespeicherte Texte enthalten Zeichen,\ndie die Datei nicht aufnehmen kann:\n\n"
+        "Messung Nr. 1:\n    Feld \"Bemerkungen\": \"А\" (U+0410)\n"
+        "Messung Nr. 2:\n    Feld \"Bemerkungen\": \"Б\" (U+0411) und \"А\" (U+0410)\n")))
         << frage.toStdString();
-    EXPECT_TRUE(frage.contains(QString::fromUtf8("Messung Nr. 10, Feld \"Bemerkungen\": \"Й\" (U+0419) und "
+    EXPECT_TRUE(frage.contains(QString::fromUtf8("Messung Nr. 10:\n    Feld \"Bemerkungen\": \"Й\" (U+0419) und "
                                                  "\"А\" (U+0410)\nund 3 weitere Texte\n\n"
                                                  "Die Datei enthält an Stelle jedes dieser Zeichen seinen Code:\n"
-                                                 "\"А\" (U+0410) als {#U+0410#}\n")))
+                                                 "    \"А\" (U+0410) als {#U+0410#}\n")))
         << frage.toStdString();
-    EXPECT_TRUE(frage.endsWith(QString::fromUtf8("\"Й\" (U+0419) als {#U+0419#}\n"
+    EXPECT_TRUE(frage.endsWith(QString::fromUtf8("    \"Й\" (U+0419) als {#U+0419#}\n"
                                                  "und 3 weitere Zeichen ebenso\n"
                                                  "Die gespeicherten Texte bleiben, wie sie sind.\n\n"
                                                  "Soll die Datei so geschrieben werden?")))

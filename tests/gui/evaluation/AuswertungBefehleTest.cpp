@@ -339,10 +339,10 @@ TEST_P(AuswertungBefehleFremdTest, CsvOfAStoredTextTheFileCannotHoldIsWrittenAft
     m_f.m_db.m_db.Execute(QString::fromUtf8(f.sql), {QString::fromUtf8("Straße Łódź")});
     m_f.Evaluate();
     const QString path = m_dir.File(QStringLiteral("alt.csv"));
-    const QString frage = QString::fromUtf8("Gespeicherte Texte enthalten Zeichen, die die Datei nicht aufnehmen "
-                                            "kann:\n\n%1, Feld \"%2\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n\n"
+    const QString frage = QString::fromUtf8("Gespeicherte Texte enthalten Zeichen,\ndie die Datei nicht aufnehmen "
+                                            "kann:\n\n%1:\n    Feld \"%2\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n\n"
                                             "Die Datei enthält an Stelle jedes dieser Zeichen seinen Code:\n"
-                                            "\"Ł\" (U+0141) als {#U+0141#}\n\"ź\" (U+017A) als {#U+017A#}\n"
+                                            "    \"Ł\" (U+0141) als {#U+0141#}\n    \"ź\" (U+017A) als {#U+017A#}\n"
                                             "Die gespeicherten Texte bleiben, wie sie sind.\n\n"
                                             "Soll die Datei so geschrieben werden?")
                               .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld));
