@@ -37,9 +37,13 @@ bool IstCsvSonderzeichen(char byte)
 }
 
 // A field holding one of them goes in quotes, its quotes doubled, so that it
-// stays one field.
+// stays one field; a character the file cannot hold stands as its token.
 void AppendCsvFeld(QString& zeile, QStringView feld)
 {
+    if (FremdesZeichen(feld)) {
+        AppendCsvFeld(zeile, MitZeichenTokens(feld.toString()));
+        return;
+    }
     if (std::none_of(feld.begin(), feld.end(), [](QChar c) { return IstCsvSonderzeichen(c); })) {
         zeile += feld;
         return;
@@ -187,21 +191,21 @@ template <class Zeichen> char* WriteCsvText(char* out, const Zeichen* text, qsiz
 }
 
 // The most bytes the fields ForEachFeld passes can take in a CSV line, each
-// with its separator: a text twice its characters (every one a doubled
-// quote) and its quotes, a number kZahlTextMax.
+// with its separator: a text ten bytes a character (one the file cannot
+// hold is its token, "{#U+FFFD#}", a pair of halves "{#U+10FFFF#}"; any
+// other at most a doubled quote) and its quotes, a number kZahlTextMax.
 struct CsvHoechstLaenge
 {
     qsizetype bytes = 0;
-    void Text(QStringView text, const char*) { bytes += 2 * text.size() + 3; }
+    void Text(QStringView text, const char*) { bytes += 10 * text.size() + 3; }
     template <class Write> void Zahl(Write&&) { bytes += CAuswertungszeile::kZahlTextMax + 1; }
 };
 
 // The CSV line of a row, made as the file's Windows-1252 bytes straight from
 // the row's numbers and texts, where the file writer has room for it.
 // Numbers are ASCII; a text with a character beyond ASCII goes through the
-// codec, unless the encoding lacks one of its characters (Fremd): such a
-// line must not be written. The fields are joined as ZeilenFelder and
-// AppendCsvFeld join them.
+// codec, one the encoding lacks as its token. The fields are joined as
+// ZeilenFelder and AppendCsvFeld join them.
 class CsvBytesZeile
 {
 public:
@@ -238,19 +242,18 @@ public:
             m_zahlen = m_out;
             return;
         }
-        if (FremdesZeichen(text))
-            m_bFremd = true;
-        // Every character is one byte or none: the room for the field holds them.
+        // Every character is one byte or a token: the room for the field
+        // holds them.
         m_kodiert.resize(0);
-        AppendWindows1252(m_kodiert, text);
+        if (FremdesZeichen(text))
+            AppendWindows1252(m_kodiert, MitZeichenTokens(text.toString()));
+        else
+            AppendWindows1252(m_kodiert, text);
         m_out = WriteCsvText(out, m_kodiert.constData(), m_kodiert.size());
         m_zahlen = m_out;
     }
 
     template <class Write> void Zahl(Write&& write) { m_out = write(NeuesFeld()); }
-
-    // A text written so far has a character the encoding lacks.
-    bool Fremd() const { return m_bFremd; }
 
 private:
     // The numbers written since the last text get decimal commas for the
@@ -279,25 +282,24 @@ private:
     char* m_out = nullptr;
     char* m_zahlen = nullptr; // where the numbers after the last text begin
     bool m_bErstes = true;
-    bool m_bFremd = false;
 };
 
-// Looks for the first text of a row that the CSV file cannot hold.
+// Notes the texts of a row that the CSV file cannot hold.
 struct FremdeZeichenSuche
 {
     void Text(QStringView text, const char* name)
     {
-        if (feld)
-            return;
-        if (const std::optional<char32_t> gefunden = FremdesZeichen(text)) {
-            feld = name;
-            zeichen = *gefunden;
-        }
+        if (FremdesZeichen(text))
+            felder.push_back({name, FremdeZeichen(text)});
     }
     template <class Write> void Zahl(Write&&) {}
 
-    const char* feld = nullptr;
-    char32_t zeichen = 0;
+    struct Feld
+    {
+        const char* name;
+        std::vector<char32_t> zeichen;
+    };
+    std::vector<Feld> felder;
 };
 
 // The row as a refusal names it: a measuring point by its number, an object
@@ -398,18 +400,22 @@ int GetTabellenZeilen(const CAuswertung& auswertung)
     return std::max(letzte - erste + 1, 0);
 }
 
-std::optional<FremderText> FindeFremdenText(const CAuswertung& auswertung)
+FremdeTexte SammleFremdeTexte(const CAuswertung& auswertung)
 {
+    FremdeTexte texte;
     const auto [erste, letzte] = Bereich(auswertung);
     StationFeld station(auswertung);
     for (int i = erste; i <= letzte; ++i) {
         FremdeZeichenSuche suche;
         ForEachFeld(auswertung, station, i, suche);
-        if (suche.feld)
-            return FremderText{ZeilenBeschreibung(auswertung.m_Zeilen.at(static_cast<size_t>(i))),
-                               QString::fromUtf8(suche.feld), suche.zeichen};
+        for (const FremdeZeichenSuche::Feld& feld : suche.felder) {
+            // Only the rows the question names are described.
+            const bool genannt = texte.Genannte().size() < FremdeTexte::kGenannt;
+            texte.Add(genannt ? ZeilenBeschreibung(auswertung.m_Zeilen.at(static_cast<size_t>(i))) : QString(),
+                      QString::fromUtf8(feld.name), feld.zeichen);
+        }
     }
-    return std::nullopt;
+    return texte;
 }
 
 bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
@@ -425,10 +431,6 @@ bool WriteCsvFile(const CAuswertung& auswertung, const QString& path)
     for (int i = erste; i <= letzte; ++i) {
         char* out = datei.BeginEncodedLine(zeile.HoechstLaenge(i));
         datei.EndEncodedLine(zeile.Write(i, out));
-        // Not committed, the file is never written: no "?" in place of a
-        // character, and the old file stays.
-        if (zeile.Fremd())
-            return false;
     }
     return datei.Commit();
 }

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <array>
-#include <optional>
 
 class CAuswertung;
 
@@ -35,21 +34,24 @@ std::array<QStringList, 3> GetTabellenKopf(const CAuswertung& auswertung);
 // name; a measurement row has 17 fields (station of the nearest row with a
 // station of its own, running number, position, the seven values, remark,
 // five heights, position number). Numbers have decimal commas for the
-// spreadsheet; texts (positions, remarks, object names) stand as typed. A
-// field holding ";", '"', CR or LF is put in double quotes with its quotes
-// doubled, so it stays one field.
+// spreadsheet; texts (positions, remarks, object names) stand as typed, but
+// for a character Windows-1252 lacks, which stands as its token
+// (ZeichenToken). A field holding ";", '"', CR or LF is put in double
+// quotes with its quotes doubled, so it stays one field.
 QStringList BuildCsvLines(const CAuswertung& auswertung);
 
 // The rows of the evaluated range: the lines after the header.
 int GetTabellenZeilen(const CAuswertung& auswertung);
 
-// The first text of the evaluated range that the CSV file (Windows-1252)
-// cannot hold, with its row and field; none when every text fits.
-std::optional<FremderText> FindeFremdenText(const CAuswertung& auswertung);
+// The texts of the evaluated range that the CSV file (Windows-1252) cannot
+// hold, with their rows and fields: what the question before the file is
+// written names (FremdeTexteFrage).
+FremdeTexte SammleFremdeTexte(const CAuswertung& auswertung);
 
-// Writes the CSV lines as a Windows-1252 text file with CR LF. The file is
-// replaced only when the whole write succeeded; false leaves it as it was,
-// also, with nothing written, when a text does not fit (FindeFremdenText).
+// Writes the CSV lines as a Windows-1252 text file with CR LF, a character
+// the encoding lacks as its token: the caller asks first
+// (SammleFremdeTexte). The file is replaced only when the whole write
+// succeeded; false leaves it as it was.
 bool WriteCsvFile(const CAuswertung& auswertung, const QString& path);
 
 // The clipboard text: fields joined by TAB (a TAB, CR or LF inside a field

@@ -2,7 +2,6 @@
 
 #include "core/model/CKonvert.h"
 #include "core/model/Dezimal.h"
-#include "core/model/FremderText.h"
 #include "core/model/NumberText.h"
 #include "core/model/Windows1252.h"
 
@@ -31,9 +30,13 @@ void ArchivZeile::NextField()
 
 ArchivZeile& ArchivZeile::Text(const QString& text, const char* feld)
 {
-    if (const std::optional<char32_t> zeichen = FremdesZeichen(text))
-        throw FremderText{QString(), QString::fromUtf8(feld), *zeichen};
-    Append(CKonvert::Escape(text));
+    // Most texts hold none: one scan decides.
+    if (!FremdesZeichen(text)) {
+        Append(CKonvert::Escape(text));
+        return *this;
+    }
+    m_fremdeFelder.push_back({feld, FremdeZeichen(text)});
+    Append(MitZeichenTokens(CKonvert::Escape(text)));
     return *this;
 }
 

@@ -2,19 +2,21 @@
 // Builds one record line of the archive file: fields in order, joined by
 // ";", padded with the section's empty reserved fields at the end. Every
 // text is escaped, so no ";", line end or tab can split a field or a line;
-// numbers are written in the C locale. A text with a character the file
-// cannot hold is never written: Text throws FremderText.
+// numbers are written in the C locale. A character the file cannot hold is
+// written as its token (ZeichenToken), which the import turns back, and its
+// field is noted for the question before the file is written.
 
 #include <QString>
+
+#include <vector>
 
 class ArchivZeile
 {
 public:
     explicit ArchivZeile(int fieldCount);
 
-    // `feld` names the field as the user knows it. A character the file
-    // cannot hold throws FremderText with the field and the character; the
-    // record is the caller's to name.
+    // `feld` names the field as the user knows it; a text with characters
+    // the file cannot hold is noted with it (FremdeFelder).
     ArchivZeile& Text(const QString& text, const char* feld);
     ArchivZeile& Int(qint64 value);
     ArchivZeile& Bool(bool value) { return Int(value ? 1 : 0); }
@@ -31,6 +33,15 @@ public:
 
     int FieldsWritten() const { return m_fields; }
 
+    // The texts of the line written with tokens: their field and their
+    // characters the file cannot hold. The record is the caller's to name.
+    struct FremdesFeld
+    {
+        const char* feld;
+        std::vector<char32_t> zeichen;
+    };
+    const std::vector<FremdesFeld>& FremdeFelder() const { return m_fremdeFelder; }
+
 private:
     void Append(const QString& field);
     // Starts the next field: its separator.
@@ -39,4 +50,5 @@ private:
     int m_fieldCount;
     int m_fields = 0;
     QString m_line;
+    std::vector<FremdesFeld> m_fremdeFelder;
 };

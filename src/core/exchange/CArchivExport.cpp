@@ -97,14 +97,9 @@ bool CArchivExport::Export(int32_t baumassnahmeId)
     const QString path = AskFileName();
     if (path.isEmpty())
         return false;
-    bool written = false;
-    {
-        BusyScope busy(m_pBusy);
-        written = WriteFile(baumassnahmeId, path);
-    }
-    if (!written) {
-        ShowMessage(m_fremd ? FremderTextMeldung(*m_fremd) : QStringLiteral("Fehler beim Speichern der DB"),
-                    MsgIcon::Exclamation);
+    if (!WriteFile(baumassnahmeId, path)) {
+        if (!m_bAbgelehnt)
+            ShowMessage(QStringLiteral("Fehler beim Speichern der DB"), MsgIcon::Exclamation);
         return true;
     }
     ShowStatusText(AustauschMeldung({path},
@@ -184,8 +179,36 @@ QString CArchivExport::ProposedFileName(const QString& projectName)
 
 bool CArchivExport::WriteFile(int32_t baumassnahmeId, const QString& path)
 {
+    m_bAbgelehnt = false;
+    BusyScope busy(m_pBusy);
+    // The lines go into the file as they are made, so the project is read
+    // once; the file takes the old one's place only on Commit, after the
+    // question, and a No leaves the old one as it was.
     TextDateiSchreiber file(path);
-    return file.Open() && Build(baumassnahmeId, file) && file.Commit();
+    if (!file.Open() || !Build(baumassnahmeId, file))
+        return false;
+    if (!m_fremde.IsEmpty() && !FremdeTexteZulassen(busy)) {
+        m_bAbgelehnt = true;
+        return false;
+    }
+    return file.Commit();
+}
+
+bool CArchivExport::FremdeTexteZulassen(BusyScope& busy)
+{
+    const QString frage = FremdeTexteFrage(
+        m_fremde, QString::fromUtf8("Der Import des Programms macht daraus wieder das Zeichen."));
+    const BusyScope::Pause pause(busy);
+    return ShowMessage(frage, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+void CArchivExport::Schreibe(ZeilenZiel& ziel, ArchivZeile& zeile)
+{
+    ziel.AddLine(zeile.Finish());
+    for (const ArchivZeile::FremdesFeld& fremd : zeile.FremdeFelder()) {
+        if (m_fremde.Add(QString(), QString::fromUtf8(fremd.feld), fremd.zeichen))
+            m_fremdeSaetze.push_back(m_satz);
+    }
 }
 
 bool CArchivExport::Build(int32_t baumassnahmeId, CDatei& datei)
@@ -198,7 +221,8 @@ bool CArchivExport::Build(int32_t baumassnahmeId, ZeilenZiel& ziel)
 {
     m_nBaumassnahmeID = baumassnahmeId;
     m_gegenpolNamen.clear();
-    m_fremd.reset();
+    m_fremde = FremdeTexte();
+    m_fremdeSaetze.clear();
     const DaoErrorWatch watch;
     try {
         ziel.AddLine(QString::fromLatin1(ArchivFormat::kVersionLine));
@@ -212,12 +236,10 @@ bool CArchivExport::Build(int32_t baumassnahmeId, ZeilenZiel& ziel)
     } catch (const DaoException& error) {
         ShowDaoError(error);
         return false;
-    } catch (FremderText& fremd) {
-        // The statements have ended: the record's names can be read.
-        fremd.satz = SatzBeschreibung();
-        m_fremd = std::move(fremd);
-        return false;
     }
+    // The statements have ended: the records' names can be read.
+    for (size_t i = 0; i < m_fremdeSaetze.size(); ++i)
+        m_fremde.Genannte()[i].satz = SatzBeschreibung(m_fremdeSaetze[i]);
     // The reads through CDb show a failure and go on; such a file would
     // lack rows without telling.
     return !watch.SawError();
@@ -249,9 +271,8 @@ QString CArchivExport::BauleistungBeschreibung(int32_t id)
     return QStringLiteral("Bauleistung (unbenannt)");
 }
 
-QString CArchivExport::SatzBeschreibung()
+QString CArchivExport::SatzBeschreibung(const Satz& s)
 {
-    const Satz& s = m_satz;
     const QString nummer = LaufendeNummer(s.nummer);
     switch (s.abschnitt) {
     case Abschnitt::Baumassnahme: {
@@ -305,7 +326,7 @@ void CArchivExport::WriteBaumassnahmeSection(ZeilenZiel& ziel)
         .Text(bm.OZ5, "Ordnungszahl 5")
         .Text(bm.m_strAG3, "Auftraggeber, Zeile 3")
         .Text(bm.m_strAN3, "Auftragnehmer, Zeile 3");
-    ziel.AddLine(zeile.Finish());
+    Schreibe(ziel, zeile);
 }
 
 void CArchivExport::WriteBauleistungenSection(ZeilenZiel& ziel)

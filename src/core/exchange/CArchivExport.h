@@ -3,8 +3,9 @@
 // points, sheets and measurements into an archive file (".edx"), line by
 // line as the rows are read, so no export holds the whole file in memory. It
 // only reads the database: no row and not the modified flag changes. An
-// engine failure, or a stored text with a character the file cannot hold,
-// ends it with nothing written and the old file kept.
+// engine failure ends it with nothing written and the old file kept. A
+// stored text with characters the file cannot hold is written with tokens
+// (ZeichenToken) once the user agreed to the question that names them all.
 
 #include "core/exchange/ArchivFormat.h"
 #include "core/model/FremderText.h"
@@ -13,10 +14,11 @@
 #include <QHash>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
+class ArchivZeile;
 class BusyIndicator;
+class BusyScope;
 class CAbrBereich;
 class CAufmassblatt;
 class CBLObjekt;
@@ -36,9 +38,9 @@ public:
     explicit CArchivExport(CDb& db, BusyIndicator* busy = nullptr);
 
     // Asks for the file name and writes the project into it. True when a
-    // name was chosen, also when the writing then failed (reported: a text
-    // the file cannot hold by its record, field and character); false when
-    // the user cancelled.
+    // name was chosen, also when the writing then failed (reported) or the
+    // user said No to the texts the file cannot hold; false when the user
+    // cancelled.
     bool Export(int32_t baumassnahmeId);
 
     // The file to write: the save dialog on the proposal made from the
@@ -57,20 +59,24 @@ public:
     // ".edx".
     static QString ProposedFileName(const QString& projectName);
 
-    // Writes the archive of the project into the file at `path`; false
-    // after an engine failure (shown), a text the file cannot hold
-    // (FremderTextGefunden) or a failed write, the old file then kept.
+    // Writes the archive of the project into the file at `path`. When
+    // stored texts hold characters the file cannot hold, the file is put in
+    // place only after the user's Yes to the question that names them
+    // (FremdeTexteFrage). False after an engine failure (shown), a failed
+    // write or the user's No (Abgelehnt), the old file then kept.
     bool WriteFile(int32_t baumassnahmeId, const QString& path);
+    // The last WriteFile wrote nothing because the user said No.
+    bool Abgelehnt() const { return m_bAbgelehnt; }
 
     // Writes the archive of the project line by line into `ziel`, or into
-    // the line list of `datei`. False after an engine failure (shown) or at
-    // the first text the file cannot hold, which is not written
-    // (FremderTextGefunden): the lines are then incomplete.
+    // the line list of `datei`, texts with characters the file cannot hold
+    // with tokens (FremdeTexteGefunden). False after an engine failure
+    // (shown): the lines are then incomplete.
     bool Build(int32_t baumassnahmeId, ZeilenZiel& ziel);
     bool Build(int32_t baumassnahmeId, CDatei& datei);
 
-    // The text that stopped the last Build; none when none did.
-    const std::optional<FremderText>& FremderTextGefunden() const { return m_fremd; }
+    // The texts the last Build wrote with tokens, their records named.
+    const FremdeTexte& FremdeTexteGefunden() const { return m_fremde; }
 
 private:
     // The section writers, in file order; each writes its BEGIN line, a
@@ -83,6 +89,10 @@ private:
     void WriteMesspunkteSection(ZeilenZiel& ziel);
     void WriteAufmassblaetterSection(ZeilenZiel& ziel);
     void WriteMessungenSection(ZeilenZiel& ziel);
+
+    // Adds the finished line; notes its texts written with tokens for the
+    // record being written.
+    void Schreibe(ZeilenZiel& ziel, ArchivZeile& zeile);
 
     // The record lines.
     void WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& bauleistung);
@@ -115,9 +125,15 @@ private:
         double bis = 0;
     };
     Satz m_satz;
-    std::optional<FremderText> m_fremd;
+    FremdeTexte m_fremde;
+    // The records of the texts named in m_fremde, described once the
+    // statements have ended.
+    std::vector<Satz> m_fremdeSaetze;
+    bool m_bAbgelehnt = false;
+    // Asks whether the file may be written with the tokens; true on Yes.
+    bool FremdeTexteZulassen(BusyScope& busy);
     // "Messung Nr. 12 im Aufmaßblatt Nr. 2 der Bauleistung \"B 27\"".
-    QString SatzBeschreibung();
+    QString SatzBeschreibung(const Satz& satz);
     // "Bauleistung \"B 27\"" ("Bauleistung (unbenannt)" without a name).
     QString BauleistungBeschreibung(int32_t id);
 

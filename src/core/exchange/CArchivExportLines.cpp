@@ -185,7 +185,7 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     // The regulation's fixed tolerances, which have no column.
     z.Fixed(r.ztva.AD_GR_PA, 3).Fixed(r.ztva.AD_TDS_NurTS2, 3).Fixed(r.ztva.ED_PA, 3);
     z.Fixed(r.ztva.AD_KL_PA, 3);
-    ziel.AddLine(z.Finish());
+    Schreibe(ziel, z);
 }
 
 void CArchivExport::WriteObjektLine(ZeilenZiel& ziel, const CBLObjekt& o)
@@ -195,7 +195,7 @@ void CArchivExport::WriteObjektLine(ZeilenZiel& ziel, const CBLObjekt& o)
     z.Int(o.Bauleistung_ID).Int(o.LfdNr).Text(o.Name, "Name des Objekts");
     z.Fixed(o.Station_Anfang, 3).Fixed(o.Station_Ende, 3).Text(o.LZA, "Schema \"Lage zur Achse\"");
     z.Bool(o.Messwerte_erfassen);
-    ziel.AddLine(z.Finish());
+    Schreibe(ziel, z);
 }
 
 void CArchivExport::WriteAbrBereichLine(ZeilenZiel& ziel, const CAbrBereich& b)
@@ -213,7 +213,7 @@ void CArchivExport::WriteAbrBereichLine(ZeilenZiel& ziel, const CAbrBereich& b)
     z.Text(b.OZ3, "Ordnungszahl 3");
     z.Fixed(b.Station_Anfang, 3).Fixed(b.Station_Ende, 3).Text(b.Bemerkungen, "Bemerkungen");
     z.Text(ag.AG3, "Auftraggeber, Zeile 3").Text(an.AN3, "Auftragnehmer, Zeile 3");
-    ziel.AddLine(z.Finish());
+    Schreibe(ziel, z);
 }
 
 void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
@@ -224,7 +224,7 @@ void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
     for (const double v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
         z.Stored(v, 3);
     z.Text(p.Bemerkungen, "Bemerkungen").Stored(p.Flaeche_TS2, 3);
-    ziel.AddLine(z.Finish());
+    Schreibe(ziel, z);
 }
 
 void CArchivExport::WriteAufmassblattLine(ZeilenZiel& ziel, const CAufmassblatt& a)
@@ -245,7 +245,7 @@ void CArchivExport::WriteAufmassblattLine(ZeilenZiel& ziel, const CAufmassblatt&
     const int16_t gegenpole[] = {a.Gegenpol1, a.Gegenpol2, a.Gegenpol3, a.Gegenpol4, a.Gegenpol5};
     for (size_t i = 0; i < std::size(gegenpole); ++i)
         z.Text(GegenpolName(gegenpole[i]), kGegenpolFelder[i]);
-    ziel.AddLine(z.Finish());
+    Schreibe(ziel, z);
 }
 
 void CArchivExport::WriteMessungLine(ZeilenZiel& ziel, const CMessung& m)
@@ -255,5 +255,5 @@ void CArchivExport::WriteMessungLine(ZeilenZiel& ziel, const CMessung& m)
     z.Int(m.Aufmassblatt_ID).Fixed(m.LfdNr, 1);
     z.Fixed(m.Schicht1, 3).Fixed(m.Schicht2, 3).Fixed(m.Schicht3, 3).Text(m.Bemerkungen, "Bemerkungen");
     z.Fixed(m.Schicht4, 3).Fixed(m.Schicht5, 3);
-    ziel.AddLine(z.Finish());
+    Schreibe(ziel, z);
 }

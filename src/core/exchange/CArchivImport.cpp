@@ -8,6 +8,7 @@
 #include "core/db/CDbTransaction.h"
 #include "core/exchange/ArchivImportUi.h"
 #include "core/exchange/ArchivPruefung.h"
+#include "core/exchange/ArchivTexte.h"
 #include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/ImportFileCheck.h"
 #include "core/model/CAG.h"
@@ -46,6 +47,15 @@ std::vector<ProjektZeile> ReadProjects(CDb& db)
     while (query.Step())
         rows.push_back({static_cast<int32_t>(query.ColumnInt64(0)), query.ColumnText(1)});
     return rows;
+}
+
+// The refusal of a file that cannot be stored as it is: its structure and
+// figures first, then its texts; none for a file the import takes.
+std::optional<QString> PruefeImport(const QStringList& lines)
+{
+    if (const std::optional<ArchivSchaden> schaden = PruefeArchiv(lines))
+        return schaden->Meldung();
+    return PruefeArchivTexte(lines);
 }
 
 } // namespace
@@ -97,19 +107,19 @@ QString CArchivImport::AskFileName()
 bool CArchivImport::ImportLines()
 {
     bool hasProject = false;
-    std::optional<ArchivSchaden> schaden;
+    std::optional<QString> fehler;
     {
         BusyScope busy(&m_ui);
         hasProject = ArchivFormat::FindProjectLine(m_datei.Lines()) >= 0;
         if (hasProject)
-            schaden = PruefeArchiv(m_datei.Lines());
+            fehler = PruefeImport(m_datei.Lines());
     }
     if (!hasProject) {
         ShowMessage(kKeineExportdatei);
         return false;
     }
-    if (schaden) {
-        ShowMessage(schaden->Meldung());
+    if (fehler) {
+        ShowMessage(*fehler);
         return false;
     }
     return RunInTransaction(*m_pDb, [&] {

@@ -10,7 +10,7 @@ CFileDialogExport::CFileDialogExport(const QString& fileName)
     m_request.filters = {QStringLiteral("Exportdatei (*.edx)"), QStringLiteral("Alle Dateien (*)")};
     m_request.defaultSuffix = QStringLiteral("edx");
     m_request.acceptLabel = QStringLiteral("Exportieren");
-    m_request.confirmOverwrite = true;
+    m_request.confirmOverwrite = false;
 }
 
 QString CFileDialogExport::DoModal() const

@@ -6,6 +6,7 @@
 #include "core/model/CStringEx.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
+#include "core/model/Windows1252.h"
 #include "core/model/Eingabezahl.h"
 
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -174,11 +176,35 @@ CMITPunkt ParseFields(const std::array<QStringView, kUsedFields>& fields, QStrin
     return punkt;
 }
 
+// The refusal of a reading's text that becomes a stored one (the sheet's
+// place and remark, the measurement's position) with characters the
+// program's files cannot hold, after the line; empty when they hold them.
+// Only a file saved as UTF-8 can bring such a text.
+QString TextFehler(const QString& line, const CMITPunkt& punkt)
+{
+    // Most lines hold none: one scan of the line decides.
+    if (!FremdesZeichen(line))
+        return QString();
+    const std::pair<const char*, const QString*> texte[] = {
+        {"Der Ort", &punkt.m_strOrt},
+        {"Der Text", &punkt.m_strText},
+        {"Die Lage zur Achse", &punkt.m_strLZA},
+    };
+    for (const auto& [name, text] : texte) {
+        const std::vector<char32_t> zeichen = FremdeZeichen(*text);
+        if (!zeichen.empty())
+            return QStringLiteral("%1 \"%2\"\n%3").arg(QString::fromUtf8(name), QuoteShort(*text),
+                                                      FremdeZeichenSatz(zeichen));
+    }
+    return QString();
+}
+
 // Parses record line `zeile` (counted from 1, tabs removed) into `punkt`;
 // `vorher` is the reading of the line before (none for the first). The
 // refusal naming the line: a depth that is no number, below 0 or one the
-// sheet would show as 1,000 cm or more, or a station 10,000 km or more
-// before or after km 0. Empty for a sound line.
+// sheet would show as 1,000 cm or more, a station 10,000 km or more before
+// or after km 0, or a text the program's files cannot hold (TextFehler).
+// Empty for a sound line.
 QString ReadLine(const QString& line, int zeile, const CMITPunkt* vorher, CMITPunkt& punkt)
 {
     const std::array<QStringView, kUsedFields> fields = SplitFields(line);
@@ -200,6 +226,8 @@ QString ReadLine(const QString& line, int zeile, const CMITPunkt* vorher, CMITPu
                    .arg(zeile)
                    .arg(QuoteShort(punkt.m_strStation))
                + kNichtImportierbar;
+    if (const QString fehler = TextFehler(line, punkt); !fehler.isEmpty())
+        return QStringLiteral("Zeile %1: ").arg(zeile) + fehler + kNichtImportierbar;
     return QString();
 }
 

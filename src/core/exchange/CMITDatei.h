@@ -40,8 +40,9 @@ public:
     // foreign file (NUL bytes, UTF-16 included), or a device file with an
     // unusable reading, which Fehler() then names: a depth that is no
     // number, below 0 or one the sheet would show as 1,000 cm or more with
-    // its one decimal (9,999.5 mm shows "1000.0"), or a station 10,000 km
-    // or more before or after km 0.
+    // its one decimal (9,999.5 mm shows "1000.0"), a station 10,000 km or
+    // more before or after km 0, or a place, text or position with
+    // characters the program's files cannot hold (a file saved as UTF-8).
     bool Read(const QString& path);
 
     // Why the last Read refused a device file, naming the line; empty when

@@ -327,7 +327,7 @@ QString WertelistenModell::Ablehnung(int feld, const QString& text) const
     const WertelistenFeld& beschreibung = m_tabelle.felder[static_cast<size_t>(feld)];
     if (feld >= m_tabelle.anzahlTexte)
         return LeseWert(beschreibung, text).meldung;
-    return FremdesZeichenMeldung(QString::fromUtf8(beschreibung.name), *FremdesZeichen(text));
+    return FremdesZeichenMeldung(QString::fromUtf8(beschreibung.name), text);
 }
 
 // ---- validation and ids ----

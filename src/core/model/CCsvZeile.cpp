@@ -3,6 +3,7 @@
 #include "core/model/CKonvert.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
+#include "core/model/Windows1252.h"
 
 CCsvZeile::CCsvZeile(const QString& line) : CStringEx(line), m_line(line)
 {
@@ -26,7 +27,11 @@ QStringView CCsvZeile::GetRawField(int i) const
 QString CCsvZeile::GetField(int i) const
 {
     QString field = GetRawField(i).toString();
-    CKonvert::Unescape(field);
+    // Every token starts with "{#"; most fields hold none.
+    if (field.contains(QLatin1String("{#"))) {
+        CKonvert::Unescape(field);
+        ZeichenTokensZurueck(field);
+    }
     return field;
 }
 

@@ -5,7 +5,8 @@
 // succeeds; a writer destroyed without a successful Commit leaves the old
 // file as it was. A line with a character the encoding lacks fails the
 // file like a failed write: nothing is ever written as "?". Writers that
-// can meet such a text check it first and name it (FremderText).
+// can meet such a text write its characters as tokens (MitZeichenTokens)
+// and name it in their question (FremderText).
 
 #include "core/model/ZeilenZiel.h"
 

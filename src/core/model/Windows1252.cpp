@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,71 @@ qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype i)
             return 0;
     }
     return length;
+}
+
+// Where the first character beyond ASCII stands (the size when none does).
+// Most texts are ASCII throughout: checked 16 at a time in a loop the
+// compiler turns into vector instructions.
+qsizetype AsciiLaenge(QStringView text)
+{
+    constexpr qsizetype kChunk = 16;
+    const char16_t* in = text.utf16();
+    qsizetype i = 0;
+    for (; i + kChunk <= text.size(); i += kChunk) {
+        char16_t bits = 0;
+        for (qsizetype k = 0; k < kChunk; ++k)
+            bits |= in[i + k];
+        if (bits >= 0x80)
+            break;
+    }
+    while (i < text.size() && in[i] < 0x80)
+        ++i;
+    return i;
+}
+
+// Calls found(at, length, code point) for every character of the text the
+// encoding lacks, in order; a pair of surrogate halves is one character
+// (length 2), a lone half one of its own.
+template <class Found>
+void ForEachFremdesZeichen(QStringView text, Found found)
+{
+    for (qsizetype i = AsciiLaenge(text); i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            found(i, 2, QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else if (!Encodable(c.unicode())) {
+            found(i, 1, c.unicode());
+        }
+    }
+}
+
+// The token at text[at] ("{#U+" is there): the character it stands for and
+// its length. Only a character the encoding lacks has a token, its code in
+// upper-case hex of four to six digits without a needless leading zero,
+// as ZeichenToken writes it; any other text is none.
+std::optional<std::pair<char32_t, qsizetype>> LiesZeichenToken(QStringView text, qsizetype at)
+{
+    constexpr qsizetype kKopf = 4; // "{#U+"
+    qsizetype ende = at + kKopf;
+    char32_t code = 0;
+    while (ende < text.size() && ende - at - kKopf < 6) {
+        const char16_t c = text[ende].unicode();
+        const int ziffer = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'A' && c <= u'F' ? c - u'A' + 10 : -1;
+        if (ziffer < 0)
+            break;
+        code = code * 16 + static_cast<char32_t>(ziffer);
+        ++ende;
+    }
+    const qsizetype ziffern = ende - at - kKopf;
+    if (ziffern < 4 || !text.sliced(ende).startsWith(QLatin1StringView("#}")))
+        return std::nullopt;
+    const bool kanonisch = ziffern == 4 || text[at + kKopf] != u'0';
+    const bool fremd = code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)
+                       && (code > 0xFFFF || !Encodable(static_cast<char16_t>(code)));
+    if (!kanonisch || !fremd)
+        return std::nullopt;
+    return std::pair<char32_t, qsizetype>(code, ziffern + kKopf + 2);
 }
 
 } // namespace
@@ -119,7 +185,7 @@ void AppendWindows1252(QByteArray& bytes, QStringView text)
 
 std::optional<char32_t> FremdesZeichen(QStringView text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = AsciiLaenge(text); i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             return QChar::surrogateToUcs4(c, text[i + 1]);
@@ -129,16 +195,89 @@ std::optional<char32_t> FremdesZeichen(QStringView text)
     return std::nullopt;
 }
 
+QString ZeichenToken(char32_t zeichen)
+{
+    const QString code = QString::number(zeichen, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("{#U+%1#}").arg(code);
+}
+
+QString MitZeichenTokens(const QString& text)
+{
+    QString ergebnis;
+    qsizetype kopiert = 0;
+    ForEachFremdesZeichen(text, [&](qsizetype at, qsizetype laenge, char32_t fremd) {
+        ergebnis += QStringView(text).sliced(kopiert, at - kopiert);
+        ergebnis += ZeichenToken(fremd);
+        kopiert = at + laenge;
+    });
+    if (kopiert == 0)
+        return text;
+    ergebnis += QStringView(text).sliced(kopiert);
+    return ergebnis;
+}
+
+void ZeichenTokensZurueck(QString& text)
+{
+    static const QLatin1StringView kAnfang("{#U+");
+    qsizetype at = text.indexOf(kAnfang);
+    while (at >= 0) {
+        const std::optional<std::pair<char32_t, qsizetype>> token = LiesZeichenToken(text, at);
+        if (token) {
+            const QString zeichen = QString::fromUcs4(&token->first, 1);
+            text.replace(at, token->second, zeichen);
+            at += zeichen.size();
+        } else {
+            at += kAnfang.size();
+        }
+        at = text.indexOf(kAnfang, at);
+    }
+}
+
+std::vector<char32_t> FremdeZeichen(QStringView text)
+{
+    std::vector<char32_t> zeichen;
+    ForEachFremdesZeichen(text, [&](qsizetype, qsizetype, char32_t fremd) {
+        if (std::find(zeichen.begin(), zeichen.end(), fremd) == zeichen.end())
+            zeichen.push_back(fremd);
+    });
+    return zeichen;
+}
+
 QString ZeichenBenennung(char32_t zeichen)
 {
     const QString code = QString::number(zeichen, 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return QStringLiteral("\"%1\" (U+%2)").arg(QString::fromUcs4(&zeichen, 1), code);
 }
 
-QString FremdesZeichenMeldung(const QString& feld, char32_t zeichen)
+QString ZeichenListe(const std::vector<char32_t>& zeichen)
 {
-    return QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält das Zeichen %2,\n"
-                             "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
-                             "Bitte ersetzen Sie das Zeichen.")
-        .arg(feld, ZeichenBenennung(zeichen));
+    // Enough to find them; a text of many more is named by its count.
+    constexpr size_t kGenannt = 5;
+    const size_t genannt = std::min(zeichen.size(), kGenannt);
+    QString liste;
+    for (size_t i = 0; i < genannt; ++i) {
+        if (i > 0)
+            liste += i + 1 == genannt && genannt == zeichen.size() ? QStringLiteral(" und ") : QStringLiteral(", ");
+        liste += ZeichenBenennung(zeichen[i]);
+    }
+    if (genannt < zeichen.size())
+        liste += QStringLiteral(" und %1 weitere").arg(zeichen.size() - genannt);
+    return liste;
+}
+
+QString FremdeZeichenSatz(const std::vector<char32_t>& zeichen)
+{
+    const QString dateien = QString::fromUtf8("die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.");
+    if (zeichen.size() == 1)
+        return QString::fromUtf8("enthält das Zeichen %1,\ndas %2").arg(ZeichenListe(zeichen), dateien);
+    const QString anzahl = zeichen.size() > 5 ? QStringLiteral("%1 ").arg(zeichen.size()) : QString();
+    return QString::fromUtf8("enthält die %1Zeichen %2,\ndie %3").arg(anzahl, ZeichenListe(zeichen), dateien);
+}
+
+QString FremdesZeichenMeldung(const QString& feld, QStringView text)
+{
+    const std::vector<char32_t> zeichen = FremdeZeichen(text);
+    return QStringLiteral("Das Eingabefeld \"%1\"\n%2\n\nBitte ersetzen Sie %3.")
+        .arg(feld, FremdeZeichenSatz(zeichen),
+             zeichen.size() == 1 ? QStringLiteral("das Zeichen") : QStringLiteral("die Zeichen"));
 }

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // Every byte has a character; the five bytes Windows leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value.
@@ -27,13 +28,41 @@ void AppendWindows1252(QByteArray& bytes, QStringView text);
 // escapes them).
 std::optional<char32_t> FremdesZeichen(QStringView text);
 
+// A character the encoding lacks as the program's files carry it: the
+// token "{#U+XXXX#}" with its code point in upper-case hex, four to six
+// digits ("{#U+0141#}" for "Ł"). No character the encoding holds is ever
+// written so, and only such a token is read back.
+QString ZeichenToken(char32_t zeichen);
+// The text with every character the encoding lacks written as its token;
+// the text as it is when it has none.
+QString MitZeichenTokens(const QString& text);
+// Turns every token back into its character, in place. A text that only
+// looks like one (a character the encoding holds, a needless leading zero,
+// no code point) stays as it stands.
+void ZeichenTokensZurueck(QString& text);
+
+// Every character of the text that the encoding lacks, each once, in the
+// order they first stand; empty when the files can hold the whole text.
+std::vector<char32_t> FremdeZeichen(QStringView text);
+
 // The character as a message names it: itself in quotes and its code point,
 // so that an invisible one can be found ("\"Ł\" (U+0141)").
 QString ZeichenBenennung(char32_t zeichen);
 
-// The refusal of a typed text with a character the files cannot hold,
-// naming the field and the character.
-QString FremdesZeichenMeldung(const QString& feld, char32_t zeichen);
+// The characters as a message names them: each as ZeichenBenennung, joined
+// with "," and "und"; past the first five, their count
+// ("\"Ł\" (U+0141), ... und 7 weitere").
+QString ZeichenListe(const std::vector<char32_t>& zeichen);
+
+// What a message says of a text with such characters, after the text or
+// the field it names: "enthält das Zeichen \"Ł\" (U+0141),\ndas die
+// Dateien des Programms (Archiv, CSV) nicht aufnehmen können." (for several
+// "die Zeichen ...", for more than five "die 12 Zeichen ...").
+QString FremdeZeichenSatz(const std::vector<char32_t>& zeichen);
+
+// The refusal of a typed text with characters the files cannot hold,
+// naming the field and every such character of the text.
+QString FremdesZeichenMeldung(const QString& feld, QStringView text);
 
 // How the bytes of a text file are to be read: as UTF-8 when they start
 // with its byte-order mark, or when their bytes beyond ASCII are well-formed

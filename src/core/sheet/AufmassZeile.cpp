@@ -286,10 +286,10 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
                                 + ValueRefusal(art, text);
         return Ablehnung{row, kWert1 + i, meldung + kNichtGespeichert};
     }
-    if (const std::optional<char32_t> zeichen = FremdesZeichen(grid.GetItemText(row, kBemerkungen)))
+    if (const QString& bemerkung = grid.GetItemText(row, kBemerkungen); FremdesZeichen(bemerkung))
         return Ablehnung{row, kBemerkungen,
                          RowPlace(grid, row, station, lage) + QStringLiteral(": ")
-                             + FremdesZeichenMeldung(kSpalteBemerkungen, *zeichen) + kNichtGespeichert};
+                             + FremdesZeichenMeldung(kSpalteBemerkungen, bemerkung) + kNichtGespeichert};
     return std::nullopt;
 }
 

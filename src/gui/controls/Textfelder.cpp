@@ -93,10 +93,10 @@ QString Feldname(const QWidget& feld)
 bool TexteSchreibbar(QWidget& form)
 {
     for (QWidget* feld : Textfelder(form)) {
-        const std::optional<char32_t> zeichen = FremdesZeichen(*FeldText(*feld));
-        if (!zeichen)
+        const QString text = *FeldText(*feld);
+        if (!FremdesZeichen(text))
             continue;
-        ShowMessage(FremdesZeichenMeldung(Feldname(*feld), *zeichen), MsgIcon::Exclamation);
+        ShowMessage(FremdesZeichenMeldung(Feldname(*feld), text), MsgIcon::Exclamation);
         feld->setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -67,12 +67,6 @@ DialogErgebnis RunAbzug(QWidget* parent, CDb& db, CBauleistung& bauleistung,
 
 void ExportCsv(const CAuswertung& auswertung)
 {
-    // A text the file cannot hold is named before a file is chosen: no
-    // file is asked for that would not be written.
-    if (const std::optional<FremderText> fremd = FindeFremdenText(auswertung)) {
-        ShowMessage(FremderTextMeldung(*fremd), MsgIcon::Exclamation);
-        return;
-    }
     // A cancelled save request offers an existing file to open instead; the
     // overwrite question is asked here, not by the file dialog.
     QString pfad = CFileDialogExcel(false, QString()).DoModal();
@@ -84,6 +78,14 @@ void ExportCsv(const CAuswertung& auswertung)
         && ShowMessage(QStringLiteral("Die Datei existiert bereits. Soll sie überschrieben werden?\n"),
                        MsgIcon::Question, MsgButtons::YesNo)
                != MsgAnswer::Yes) {
+        return;
+    }
+    // Stored texts the file cannot hold may stand where they cannot be
+    // changed: they are written with tokens after the user's Yes, as the
+    // archive export does.
+    if (const FremdeTexte fremde = SammleFremdeTexte(auswertung);
+        !fremde.IsEmpty()
+        && ShowMessage(FremdeTexteFrage(fremde, QString()), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }
     bool geschrieben = false;

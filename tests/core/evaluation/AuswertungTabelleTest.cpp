@@ -108,38 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FeldFall{"mit\tTab", "mit\tTab", "mit Tab"},
                       // Decimal commas are the numbers'; a text stands as typed.
                       FeldFall{"km 1.5", "km 1.5", "km 1.5"},
-                      FeldFall{"Abt. 3.5 cm v. 1.2.2022", "Abt. 3.5 cm v. 1.2.2022", "Abt. 3.5 cm v. 1.2.2022"}));
-
-// A text the file cannot hold, wherever it stands in a row, writes nothing:
-// the old file stays as it was, no "?" is ever written.
-TEST(AuswertungTabelle, CsvFileOfATextTheEncodingLacksIsNotWritten)
-{
-    TempDir dir;
-    const QString path = dir.File(QStringLiteral("alt.csv"));
-    const QString texte[] = {QString::fromUtf8("Straße Łódź"), QString::fromUtf8("Riss ✓"),
-                             QString::fromUtf8("😀"), QString(QChar(0xD83D)) + QStringLiteral("x")};
-    for (const QString& text : texte) {
-        for (const int feld : {0, 1, 2}) {
-            CAuswertung a = ZweiZeilen(QStringLiteral("ok"));
-            CAuswertungszeile objekt;
-            objekt.m_bKommentar = 1;
-            objekt.SetObjekt(QStringLiteral("Fahrbahn"));
-            a.m_Zeilen.push_back(objekt);
-            a.SelectRange(0, 1);
-            QString& ziel = feld == 0 ? a.m_Zeilen[0].m_strLZA
-                          : feld == 1 ? a.m_Zeilen[0].m_strBemerkung
-                                      : a.m_Zeilen[1].m_strBemerkung;
-            ziel = text;
-            QFile alt(path);
-            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
-            alt.write("alt\r\n");
-            alt.close();
-            EXPECT_FALSE(WriteCsvFile(a, path)) << text.toStdString() << " in field " << feld;
-            EXPECT_EQ(ReadFile(path), QByteArray("alt\r\n")) << text.toStdString() << " in field " << feld;
-        }
-    }
-    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.csv")});
-}
+                      FeldFall{"Abt. 3.5 cm v. 1.2.2022", "Abt. 3.5 cm v. 1.2.2022", "Abt. 3.5 cm v. 1.2.2022"},
+                      // A character the file cannot hold stands as its token; the clipboard takes it.
+                      FeldFall{"Kern Łódź; ✓", "\"Kern {#U+0141#}ód{#U+017A#}; {#U+2713#}\"", "Kern Łódź; ✓"}));
 
 // Rows of every kind the file meets: a range that starts at a ditto row
 // with no station before it, objects and remarks with separators, quotes,
@@ -191,6 +162,44 @@ QByteArray EncodedLines(const QStringList& zeilen)
     for (const QString& zeile : zeilen)
         bytes += ToWindows1252(zeile) + "\r\n";
     return bytes;
+}
+
+// A stored text the file cannot hold, wherever it stands in a row, is
+// written with the tokens of those characters (the user agreed to the
+// question that SammleFremdeTexte feeds); no "?" is ever written.
+TEST(AuswertungTabelle, CsvFileWritesTheTokensOfCharactersTheEncodingLacks)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("fremd.csv"));
+    const QString texte[] = {QString::fromUtf8("Straße Łódź"), QString::fromUtf8("Riss; ✓"),
+                             QString::fromUtf8("😀"), QString(QChar(0xD83D)) + QStringLiteral("x")};
+    const char* const felder[] = {"Lage zur Achse", "Bemerkungen", "Objekt"};
+    for (const QString& text : texte) {
+        for (int feld = 0; feld < 3; ++feld) {
+            SCOPED_TRACE(text.toStdString() + " in " + felder[feld]);
+            CAuswertung a = ZweiZeilen(QStringLiteral("ok"));
+            CAuswertungszeile objekt;
+            objekt.m_bKommentar = 1;
+            objekt.SetObjekt(QStringLiteral("Fahrbahn"));
+            a.m_Zeilen.push_back(objekt);
+            a.SelectRange(0, 1);
+            QString& ziel = feld == 0 ? a.m_Zeilen[0].m_strLZA
+                          : feld == 1 ? a.m_Zeilen[0].m_strBemerkung
+                                      : a.m_Zeilen[1].m_strBemerkung;
+            ziel = text;
+            ASSERT_TRUE(WriteCsvFile(a, path));
+            const QByteArray bytes = ReadFile(path);
+            EXPECT_EQ(bytes, EncodedLines(BuildCsvLines(a)));
+            EXPECT_TRUE(bytes.contains(ToWindows1252(MitZeichenTokens(text))));
+            EXPECT_FALSE(bytes.contains('?'));
+            const FremdeTexte fremde = SammleFremdeTexte(a);
+            ASSERT_EQ(fremde.Anzahl(), 1);
+            EXPECT_EQ(fremde.Genannte()[0].satz,
+                      feld == 2 ? QStringLiteral("Zeile zu Messpunkt Nr. 0") : QStringLiteral("Messpunkt Nr. 7"));
+            EXPECT_EQ(fremde.Genannte()[0].feld, QString::fromUtf8(felder[feld]));
+            EXPECT_EQ(fremde.Genannte()[0].zeichen, FremdeZeichen(text));
+        }
+    }
 }
 
 TEST(AuswertungTabelle, CsvFileIsItsLinesInWindows1252ByteForByte)

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <deque>
+
 namespace {
 
 using ArchivExportTest = ExchangeFixture;
@@ -37,15 +39,23 @@ struct BusyAtMessages : MessageSink
 {
     explicit BusyAtMessages(const RecordedBusy& busy) : m_busy(busy) { SetMessageSink(this); }
     ~BusyAtMessages() override { SetMessageSink(nullptr); }
-    MsgAnswer Show(const QString& text, const QString&, MsgIcon, MsgButtons) override
+    MsgAnswer Show(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons) override
     {
         texts.append(text);
+        shown.push_back({text, caption, icon, buttons});
         busyAt.push_back(m_busy.busy);
-        return answer;
+        if (answers.empty())
+            return answer;
+        const MsgAnswer next = answers.front();
+        answers.pop_front();
+        return next;
     }
     const RecordedBusy& m_busy;
+    // The answers in turn; `answer` beyond them.
+    std::deque<MsgAnswer> answers;
     MsgAnswer answer = MsgAnswer::No;
     QStringList texts;
+    std::vector<ShownMessage> shown;
     std::vector<bool> busyAt;
 };
 
@@ -108,7 +118,7 @@ TEST_F(ArchivExportTest, AsksWithTheExportDialogsTexts)
     EXPECT_EQ(request.fileName, QStringLiteral("Strassenbau_Sued;_B_27.edx"));
     EXPECT_EQ(request.filters, QStringList({"Exportdatei (*.edx)", "Alle Dateien (*)"}));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("edx"));
-    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_FALSE(request.confirmOverwrite) << "the export asks itself: one question, not two";
     EXPECT_TRUE(m_messages.Shown().empty());
 
     CArchivExport missing(m_db);
@@ -277,87 +287,66 @@ TEST_F(ArchivExportTest, MissingRowsGiveEmptyTextsAndMeasurementsNeedNoPoint)
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
-// A stored text with a character the file cannot hold (a database of an
-// earlier version, a device file read as UTF-8): the export names the record
-// and the field and writes nothing; the old file stays.
-struct FremdFall
+// Stored texts the file cannot hold (a database of an earlier version, an
+// import of an earlier version) may stand where no editor reaches them: a
+// client line or a counter-pole in use. The export names them all in one
+// question, not under the wait cursor; No writes nothing and keeps the old
+// file, Yes writes each such character as its token.
+TEST_F(ArchivExportTest, TextsTheFileCannotHoldAreNamedInOneQuestion)
 {
-    const char* sql; // sets the text ?1
-    const char* text;
-    const char* satz;
-    const char* feld;
-    const char* zeichen;
-};
-
-class ArchivExportFremdTest : public ExchangeFixture, public ::testing::WithParamInterface<FremdFall>
-{
-};
-
-QString Refusal(const FremdFall& f)
-{
-    return QString::fromUtf8("Die Datei wurde nicht geschrieben:\n"
-                             "Ein gespeicherter Text enthält ein Zeichen,\n"
-                             "das die Datei nicht aufnehmen kann.\n\n"
-                             "Datensatz: %1\n"
-                             "Feld: \"%2\"\n"
-                             "Zeichen: %3\n\n"
-                             "Bitte ersetzen Sie das Zeichen und versuchen Sie es erneut.")
-        .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld), QString::fromUtf8(f.zeichen));
-}
-
-TEST_P(ArchivExportFremdTest, StoredTextTheFileCannotHoldIsNamedAndNothingIsWritten)
-{
-    const FremdFall& f = GetParam();
     BuildFixtureProject();
-    Sql(QString::fromUtf8(f.sql), {QString::fromUtf8(f.text)});
+    Sql(QStringLiteral("UPDATE Auftraggeber SET AG1 = ?"), {QString::fromUtf8("Abt. Łódź")});
+    Sql(QStringLiteral("UPDATE Gegenpol SET Gegenpol = ? WHERE Gegenpol_ID = 2"), {QString::fromUtf8("ST RO Ł30")});
     m_db.m_bModified = false;
     const QString path = m_dir.File(QStringLiteral("alt.edx"));
     WriteText(path, "alt");
-    ScriptedFiles files;
-    files.Answer(path);
-    m_messages.Answer(MsgAnswer::Yes);
-    RecordedStatus status;
-    EXPECT_TRUE(CArchivExport(m_db).Export(0)) << "a name was chosen";
-    ASSERT_EQ(m_messages.Texts().size(), 2);
-    EXPECT_EQ(m_messages.Texts()[1], Refusal(f));
-    EXPECT_EQ(m_messages.Shown()[1].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(ReadBytes(path), QByteArray("alt")) << "the old file stays untouched";
-    EXPECT_EQ(QDir(m_dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.edx")});
-    EXPECT_TRUE(status.texts.isEmpty()) << "nothing was exported";
+    const QString frage = QString::fromUtf8(
+        "Gespeicherte Texte enthalten Zeichen,\ndie die Datei nicht aufnehmen kann:\n\n"
+        "Baumaßnahme \"Straßenbau Süd; B 27\":\n"
+        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
+        "Bauleistung \"Deckschicht Nord\":\n"
+        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
+        "Bauleistung \"Tragschicht Süd\":\n"
+        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
+        "    Feld \"Gegenpol\": \"Ł\" (U+0141)\n"
+        "Abrechnungsbereich Nr. 1 bis 12.5 der Bauleistung \"Deckschicht Nord\":\n"
+        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
+        "Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\":\n"
+        "    Feld \"Gegenpol 3\": \"Ł\" (U+0141)\n"
+        "\nDie Datei enthält an Stelle jedes dieser Zeichen seinen Code:\n"
+        "    \"Ł\" (U+0141) als {#U+0141#}\n"
+        "    \"ź\" (U+017A) als {#U+017A#}\n"
+        "Der Import des Programms macht daraus wieder das Zeichen.\n"
+        "Die gespeicherten Texte bleiben, wie sie sind.\n\n"
+        "Soll die Datei so geschrieben werden?");
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        RecordedBusy busy;
+        BusyAtMessages messages(busy);
+        messages.answers = {MsgAnswer::Yes, answer};
+        ScriptedFiles files;
+        files.Answer(path);
+        RecordedStatus status;
+        EXPECT_TRUE(CArchivExport(m_db, &busy).Export(0));
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[1].text, frage);
+        EXPECT_EQ(messages.shown[1].icon, MsgIcon::Question);
+        EXPECT_EQ(messages.shown[1].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.busyAt, std::vector<bool>({false, false}));
+        EXPECT_FALSE(busy.busy);
+        EXPECT_EQ(QDir(m_dir.Path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.edx")})
+            << "no file is left beside it";
+        if (answer == MsgAnswer::No) {
+            EXPECT_EQ(ReadBytes(path), QByteArray("alt"));
+            EXPECT_TRUE(status.texts.isEmpty()) << "nothing was exported";
+        } else {
+            const QByteArray bytes = ReadBytes(path);
+            EXPECT_TRUE(bytes.contains("Abt. {#U+0141#}\xF3" "d{#U+017A#};")) << bytes.toStdString();
+            EXPECT_TRUE(bytes.contains(";ST RO {#U+0141#}30;"));
+            EXPECT_FALSE(bytes.contains('?'));
+            EXPECT_EQ(status.texts.size(), 1);
+        }
+    }
     EXPECT_FALSE(m_db.m_bModified);
-
-    // Without an old file there is none afterwards either.
-    QFile::remove(path);
-    files.Answer(path);
-    m_messages.Clear();
-    EXPECT_TRUE(CArchivExport(m_db).Export(0));
-    EXPECT_EQ(m_messages.Texts(), QStringList{Refusal(f)});
-    EXPECT_TRUE(QDir(m_dir.Path()).entryList(QDir::Files).isEmpty());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    ArchivExport, ArchivExportFremdTest,
-    ::testing::Values(
-        FremdFall{"UPDATE Bauleistung SET Bemerkungen = ? WHERE Bauleistung_ID = 0", "Straße Łódź",
-                  "Bauleistung \"Deckschicht Nord\"", "Bemerkungen", "\"Ł\" (U+0141)"},
-        FremdFall{"UPDATE Baumassnahme SET Name = ?", "Straße Łódź ✓", "Baumaßnahme \"Straße Łódź ✓\"",
-                  "Name der Baumaßnahme", "\"Ł\" (U+0141)"},
-        FremdFall{"UPDATE Auftraggeber SET AG2 = ?", "Abt. ≤ 3", "Baumaßnahme \"Straßenbau Süd; B 27\"",
-                  "Auftraggeber, Zeile 2", "\"≤\" (U+2264)"},
-        FremdFall{"UPDATE Gegenpol SET Gegenpol = ? WHERE Gegenpol_ID = 2", "GP 中",
-                  "Bauleistung \"Tragschicht Süd\"", "Gegenpol", "\"中\" (U+4E2D)"},
-        FremdFall{"UPDATE Objekt SET Name = ?", "Brücke Łódź", "Objekt Nr. 1 der Bauleistung \"Deckschicht Nord\"",
-                  "Name des Objekts", "\"Ł\" (U+0141)"},
-        FremdFall{"UPDATE Abrechnungsbereich SET OZ2 = ?", "OZ ✓",
-                  "Abrechnungsbereich Nr. 1 bis 12.5 der Bauleistung \"Deckschicht Nord\"", "Ordnungszahl 2",
-                  "\"✓\" (U+2713)"},
-        FremdFall{"UPDATE Messpunkt SET Bemerkungen = ? WHERE LfdNr = 12.5", "Riss 😀",
-                  "Messpunkt Nr. 12.5 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen",
-                  "\"😀\" (U+1F600)"},
-        FremdFall{"UPDATE Aufmassblatt SET Ort = ? WHERE Aufmassblatt_ID = 1", "Łódź",
-                  "Aufmaßblatt Nr. 1 der Bauleistung \"Tragschicht Süd\"", "Ort", "\"Ł\" (U+0141)"},
-        FremdFall{"UPDATE Messung SET Bemerkungen = ? WHERE LfdNr = 13", "Kern Ø 10 ✓",
-                  "Messung Nr. 13 im Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen",
-                  "\"✓\" (U+2713)"}));
 
 } // namespace

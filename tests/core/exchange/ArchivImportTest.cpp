@@ -283,6 +283,68 @@ TEST_F(ArchivImportTest, FileAnEditorSavedAsUtf8KeepsItsUmlauts)
     }
 }
 
+// An archive saved as UTF-8 by an editor may hold characters the program's
+// files cannot: the first such text is refused by its line, field and every
+// such character, before anything is stored. Characters Windows-1252 holds
+// (umlauts, ß, €, „“) import as ever.
+TEST_F(ArchivImportTest, Utf8FileWithATextTheFilesCannotHoldIsRefusedByLineFieldAndCharacters)
+{
+    constexpr int kProjektZeile = 2;
+    constexpr int kAbrBereich0 = 12;
+    constexpr int kMessung1 = 26;
+    const struct
+    {
+        int line;
+        int field;
+        const char* text;    // UTF-8
+        const char* meldung; // empty: imported
+    } cases[] = {
+        {kProjektZeile, 0, "Łódź Nord",
+         "Zeile 3):\nFeld 1 (Name der Baumaßnahme) \"Łódź Nord\"\nenthält die Zeichen \"Ł\" (U+0141) und "
+         "\"ź\" (U+017A),\ndie"},
+        {kAbrBereich0, 1, "Abt. Łódź",
+         "Zeile 13):\nFeld 2 (Auftraggeber, Zeile 1) \"Abt. Łódź\"\nenthält die Zeichen \"Ł\" (U+0141) und "
+         "\"ź\" (U+017A),\ndie"},
+        {kBauleistung0, 33, "ST RO Ł30",
+         "Zeile 6):\nFeld 34 (Gegenpol) \"ST RO Ł30\"\nenthält das Zeichen \"Ł\" (U+0141),\ndas"},
+        {kAufmassblatt0 + 1, 24, "ST RO Ł30",
+         "Zeile 23):\nFeld 25 (Gegenpol 3) \"ST RO Ł30\"\nenthält das Zeichen \"Ł\" (U+0141),\ndas"},
+        {kAufmassblatt0 + 1, 18, "MIT-SCAN-Ł2",
+         "Zeile 23):\nFeld 19 (Gerätetyp) \"MIT-SCAN-Ł2\"\nenthält das Zeichen \"Ł\" (U+0141),\ndas"},
+        {kMessung1, 5, "Kern Ø ✓ 😀",
+         "Zeile 27):\nFeld 6 (Bemerkungen) \"Kern Ø ✓ 😀\"\nenthält die Zeichen \"✓\" (U+2713) und "
+         "\"😀\" (U+1F600),\ndie"},
+        {kProjektZeile, 0, "Straßenbau Süd „Los 2“ für 5 €", ""},
+    };
+    const QString path = m_dir.File(QStringLiteral("utf8.edx"));
+    const QString before = Dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_messages.Clear();
+        QStringList lines = GoldenLines();
+        lines[c.line] = ChangedLine(c.line, {{c.field, QString::fromUtf8(c.text)}});
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        file.close();
+        const bool imported = ImportFile(path);
+        if (*c.meldung == 0) {
+            EXPECT_TRUE(imported);
+            EXPECT_EQ(Text(QStringLiteral("SELECT Name FROM Baumassnahme")), QString::fromUtf8(c.text));
+            EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(m_messages.Texts(),
+                  QStringList{QString::fromUtf8("Ein Text der Importdatei kann nicht gespeichert werden (%1 die "
+                                                "Dateien des Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
+                                                "Es wurde nichts importiert.")
+                                  .arg(QString::fromUtf8(c.meldung))});
+        EXPECT_EQ(Dump(), before) << "nothing imported";
+        EXPECT_FALSE(m_db.m_bModified);
+    }
+}
+
 class ArchivConflictTest : public ArchivImportTest
 {
 protected:

@@ -9,6 +9,7 @@
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
+#include "core/model/CKonvert.h"
 #include "core/model/CZTVT.h"
 #include "core/model/Dezimal.h"
 #include "core/model/Windows1252.h"
@@ -327,6 +328,87 @@ TEST_F(ArchivRoundTripTest, SinglesAnOlderVersionStoredAreWrittenAsTheFiguresThe
     ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(path));
     EXPECT_EQ(Figuren(m_fresh), figuren);
 }
+
+// A stored text the file cannot hold, in every kind of record and wherever
+// the user could not change it: after the user's Yes it is written with the
+// characters' tokens, its record and field named in the question, and the
+// import gives it back exactly.
+struct FremdFall
+{
+    const char* sql;   // sets the text ?1
+    const char* lesen; // reads it in the database the file was imported into
+    const char* text;
+    const char* satz;
+    const char* feld;
+};
+
+class ArchivFremdTextTest : public ArchivRoundTripTest, public ::testing::WithParamInterface<FremdFall>
+{
+};
+
+TEST_P(ArchivFremdTextTest, TextIsWrittenWithTokensAfterYesAndComesBackExactly)
+{
+    const FremdFall& f = GetParam();
+    const QString text = QString::fromUtf8(f.text);
+    BuildFixtureProject();
+    Sql(QString::fromUtf8(f.sql), {text});
+    m_messages.Answer(MsgAnswer::Yes);
+    const QString first = m_dir.File(QStringLiteral("fremd.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("\n%1:\n    Feld \"%2\": %3\n")
+                                                   .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld),
+                                                        ZeichenListe(FremdeZeichen(text)))))
+        << m_messages.Texts()[0].toStdString();
+    const QByteArray bytes = ReadBytes(first);
+    EXPECT_TRUE(bytes.contains(ToWindows1252(MitZeichenTokens(CKonvert::Escape(text)))));
+
+    m_messages.Clear();
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    DaoStatement q(m_fresh.m_db.Handle(), QString::fromUtf8(f.lesen), "test");
+    ASSERT_TRUE(q.Step());
+    EXPECT_EQ(q.ColumnText(0), text);
+    m_messages.Answer(MsgAnswer::Yes);
+    const QString second = m_dir.File(QStringLiteral("fremd2.edx"));
+    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
+    EXPECT_TRUE(ReadBytes(second) == bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArchivRoundTrip, ArchivFremdTextTest,
+    ::testing::Values(
+        FremdFall{"UPDATE Geraetetyp SET Geraetetyp = ? WHERE Geraetetyp_ID = 0",
+                  "SELECT g.Geraetetyp FROM Bauleistung b JOIN Geraetetyp g USING (Geraetetyp_ID) "
+                  "WHERE b.Bauleistung_ID = 0",
+                  "MIT-SCAN-Ł2", "Bauleistung \"Deckschicht Nord\"", "Gerätetyp"},
+        FremdFall{"UPDATE Bauleistung SET Bemerkungen = ? WHERE Bauleistung_ID = 0",
+                  "SELECT Bemerkungen FROM Bauleistung WHERE Bauleistung_ID = 0", "Straße Łódź;\r\nzwei",
+                  "Bauleistung \"Deckschicht Nord\"", "Bemerkungen"},
+        FremdFall{"UPDATE Baumassnahme SET Name = ?", "SELECT Name FROM Baumassnahme", "Straße Łódź ✓",
+                  "Baumaßnahme \"Straße Łódź ✓\"", "Name der Baumaßnahme"},
+        FremdFall{"UPDATE Baumassnahme SET OZ5 = ?", "SELECT OZ5 FROM Baumassnahme", "OZ ≤ 5",
+                  "Baumaßnahme \"Straßenbau Süd; B 27\"", "Ordnungszahl 5"},
+        FremdFall{"UPDATE Auftraggeber SET AG2 = ?",
+                  "SELECT a.AG2 FROM Baumassnahme JOIN Auftraggeber a USING (Auftraggeber_ID)", "Abt. ≤ 3",
+                  "Baumaßnahme \"Straßenbau Süd; B 27\"", "Auftraggeber, Zeile 2"},
+        FremdFall{"UPDATE Gegenpol SET Gegenpol = ? WHERE Gegenpol_ID = 2",
+                  "SELECT g.Gegenpol FROM Aufmassblatt a JOIN Gegenpol g ON g.Gegenpol_ID = a.Gegenpol3 "
+                  "WHERE a.Aufmassblatt_ID = 0",
+                  "GP 中", "Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\"", "Gegenpol 3"},
+        FremdFall{"UPDATE Objekt SET Name = ?", "SELECT Name FROM Objekt", "Brücke Łódź",
+                  "Objekt Nr. 1 der Bauleistung \"Deckschicht Nord\"", "Name des Objekts"},
+        FremdFall{"UPDATE Abrechnungsbereich SET OZ2 = ?", "SELECT OZ2 FROM Abrechnungsbereich", "OZ ✓",
+                  "Abrechnungsbereich Nr. 1 bis 12.5 der Bauleistung \"Deckschicht Nord\"", "Ordnungszahl 2"},
+        FremdFall{"UPDATE Messpunkt SET Bemerkungen = ? WHERE LfdNr = 12.5",
+                  "SELECT Bemerkungen FROM Messpunkt WHERE LfdNr = 12.5", "Riss 😀",
+                  "Messpunkt Nr. 12.5 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen"},
+        FremdFall{"UPDATE Aufmassblatt SET Teilleistung2 = ? WHERE Aufmassblatt_ID = 1",
+                  "SELECT Teilleistung2 FROM Aufmassblatt WHERE Aufmassblatt_ID = 1", "TL Łódź",
+                  "Aufmaßblatt Nr. 1 der Bauleistung \"Tragschicht Süd\"", "Teilleistung 2"},
+        FremdFall{"UPDATE Messung SET Bemerkungen = ? WHERE LfdNr = 13",
+                  "SELECT Bemerkungen FROM Messung WHERE LfdNr = 13", "Kern Ø 10 ✓",
+                  "Messung Nr. 13 im Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen"}));
 
 TEST_F(ArchivRoundTripTest, EverySectionHasItsFieldCount)
 {

@@ -476,6 +476,17 @@ TEST_F(CMITDatenImportTest, BrokenFilesAreRefusedWithTheirMessageAndChangeNothin
          zeile("Zeile 4: Die Station \"10000 km0 m\"\nliegt nicht zwischen -10.000 und 10.000 km.")},
         {"mit_station_minus_10000km.mit",
          zeile("Zeile 5: Die Station \"-9999 km-1000 m\"\nliegt nicht zwischen -10.000 und 10.000 km.")},
+        // Saved as UTF-8 with texts the program's files cannot hold; the
+        // umlauts, "ß" and "€" of the lines before them pass.
+        {"mit_ort_utf8_fremde_zeichen.mit",
+         zeile("Zeile 3: Der Ort \"Łódź\"\nenthält die Zeichen \"Ł\" (U+0141) und \"ź\" (U+017A),\n"
+               "die die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.")},
+        {"mit_text_utf8_fremdes_zeichen.mit",
+         zeile("Zeile 3: Der Text \"Riss ✓\"\nenthält das Zeichen \"✓\" (U+2713),\n"
+               "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.")},
+        {"mit_lage_utf8_fremdes_zeichen.mit",
+         zeile("Zeile 3: Die Lage zur Achse \"Ⅼ\"\nenthält das Zeichen \"Ⅼ\" (U+216C),\n"
+               "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.")},
     };
     const QString before = Dump();
     for (const auto& [file, meldung] : cases) {

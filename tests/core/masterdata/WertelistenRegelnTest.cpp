@@ -557,10 +557,10 @@ TEST_F(WertelistenRegeln, ATypedCharacterTheFilesLackIsNotTakenAndNamesTheField)
         EXPECT_EQ(model->Anzeige()[c.feld], fremd);
         EXPECT_FALSE(model->Validate());
         EXPECT_EQ(model->GetFehlerFeld(), c.feld);
-        const QString refusal = QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält das Zeichen \"Ł\" "
-                                                  "(U+0141),\ndas die Dateien des Programms (Archiv, "
-                                                  "CSV) nicht aufnehmen können.\n\nBitte ersetzen Sie "
-                                                  "das Zeichen.")
+        const QString refusal = QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält die Zeichen \"Ł\" "
+                                                  "(U+0141) und \"ź\" (U+017A),\ndie die Dateien des "
+                                                  "Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
+                                                  "Bitte ersetzen Sie die Zeichen.")
                                     .arg(QString::fromUtf8(c.name));
         EXPECT_EQ(m_messages.Texts(), QStringList{refusal});
         EXPECT_FALSE(model->Next());

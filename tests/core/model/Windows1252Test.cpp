@@ -64,10 +64,81 @@ TEST(Windows1252, TheFilesHoldATextOrNameItsFirstForeignCharacter)
     }
     EXPECT_EQ(ZeichenBenennung(U'\u0141'), QString::fromUtf8("\"\xC5\x81\" (U+0141)"));
     EXPECT_EQ(ZeichenBenennung(U'\U0001F600'), QString::fromUtf8("\"\xF0\x9F\x98\x80\" (U+1F600)"));
-    EXPECT_EQ(FremdesZeichenMeldung(QStringLiteral("Name"), U'\u4E2D'),
+    EXPECT_EQ(FremdesZeichenMeldung(QStringLiteral("Name"), u"Kern \u4E2D"),
               QString::fromUtf8("Das Eingabefeld \"Name\"\nenth\xC3\xA4lt das Zeichen \"\xE4\xB8\xAD\" (U+4E2D),\n"
                                 "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen k\xC3\xB6nnen.\n\n"
                                 "Bitte ersetzen Sie das Zeichen."));
+}
+
+// A refusal names every character the files cannot hold, each once, in the
+// order they stand; past five, their count.
+TEST(Windows1252, ARefusalNamesEveryForeignCharacterOfTheText)
+{
+    const struct
+    {
+        const char* text; // UTF-8
+        const char* zeichen;
+        const char* bitte;
+    } cases[] = {
+        {"Stra\xC3\x9F" "e \xC5\x81\xC3\xB3" "d\xC5\xBA \xC5\x81",
+         "die Zeichen \"\xC5\x81\" (U+0141) und \"\xC5\xBA\" (U+017A),\ndie", "die Zeichen"}, // Straße Łódź Ł
+        {"\xE2\x9C\x93 a\xF0\x9F\x98\x80 \xE2\x89\xA4",
+         "die Zeichen \"\xE2\x9C\x93\" (U+2713), \"\xF0\x9F\x98\x80\" (U+1F600) und \"\xE2\x89\xA4\" (U+2264),\ndie",
+         "die Zeichen"},
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0!", // Москва
+         "die 6 Zeichen \"\xD0\x9C\" (U+041C), \"\xD0\xBE\" (U+043E), \"\xD1\x81\" (U+0441), "
+         "\"\xD0\xBA\" (U+043A), \"\xD0\xB2\" (U+0432) und 1 weitere,\ndie",
+         "die Zeichen"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FremdesZeichenMeldung(QStringLiteral("Ort"), QString::fromUtf8(c.text)),
+                  QString::fromUtf8("Das Eingabefeld \"Ort\"\nenth\xC3\xA4lt %1 die Dateien des Programms (Archiv, "
+                                    "CSV) nicht aufnehmen k\xC3\xB6nnen.\n\nBitte ersetzen Sie %2.")
+                      .arg(QString::fromUtf8(c.zeichen), QString::fromUtf8(c.bitte)))
+            << c.text;
+    }
+    EXPECT_TRUE(FremdeZeichen(u"Stra\u00dfe \u20ac \u201e\u201c").empty());
+}
+
+// What the files write for a character they cannot hold comes back as that
+// character, and only that: a text that merely looks like a token stays.
+TEST(Windows1252, TokensStandForTheCharactersTheEncodingLacks)
+{
+    const struct
+    {
+        const char* text;    // UTF-8
+        const char* written; // as the files hold it
+    } hin[] = {
+        {"Abt. \xC5\x81\xC3\xB3" "d\xC5\xBA", "Abt. {#U+0141#}\xC3\xB3" "d{#U+017A#}"},
+        {"a\xF0\x9F\x98\x80" "b\xE2\x80\x8B", "a{#U+1F600#}b{#U+200B#}"},
+        {"Stra\xC3\x9F" "e \xE2\x82\xAC", "Stra\xC3\x9F" "e \xE2\x82\xAC"},
+    };
+    for (const auto& c : hin) {
+        const QString text = QString::fromUtf8(c.text);
+        QString written = QString::fromUtf8(c.written);
+        EXPECT_EQ(MitZeichenTokens(text), written) << c.text;
+        EXPECT_FALSE(FremdesZeichen(written)) << c.written;
+        ZeichenTokensZurueck(written);
+        EXPECT_EQ(written, text) << c.text;
+    }
+    EXPECT_EQ(MitZeichenTokens(QString(QChar(0xD83D)) + u'x'), QStringLiteral("{#U+D83D#}x")) << "a lone half";
+    EXPECT_EQ(ZeichenToken(U'\U0010FFFF'), QStringLiteral("{#U+10FFFF#}"));
+
+    const char* const bleiben[] = {
+        "{#U+0041#}",   // a character the encoding holds
+        "{#U+00FC#}",   "{#U+20AC#}", "{#U+0141}", "{#U+141#}", "{#u+0141#}", "{#U+0141#",
+        "{#U+01410#}",  // a needless leading zero
+        "{#U+D83D#}",   // no code point
+        "{#U+110000#}", "{#U+1234567#}", "{#U+#}", "{#U+",
+    };
+    for (const char* text : bleiben) {
+        QString t = QString::fromLatin1(text);
+        ZeichenTokensZurueck(t);
+        EXPECT_EQ(t, QString::fromLatin1(text)) << text;
+    }
+    QString zwei = QStringLiteral("{#U+{#U+0141#}#}{#U+017A#}");
+    ZeichenTokensZurueck(zwei);
+    EXPECT_EQ(zwei, QString::fromUtf8("{#U+\xC5\x81#}\xC5\xBA"));
 }
 
 } // namespace

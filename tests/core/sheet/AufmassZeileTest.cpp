@@ -184,9 +184,9 @@ TEST_F(AufmassZeileTest, ARowThatIsNoMeasurementRefusesTheStoreByName)
         {"999,9 cm", kWert1 + 1, "999,9", ""},
         {"missing value", kWert1 + 1, "#", ""},
         {"remark the files cannot hold", kBemerkungen, "Kern Łódź",
-         "Die Zeile ohne Nr. (Station 0 + 050, li): Das Eingabefeld \"Bemerkungen\"\nenthält das "
-         "Zeichen \"Ł\" (U+0141),\ndas die Dateien des Programms (Archiv, CSV) nicht aufnehmen "
-         "können.\n\nBitte ersetzen Sie das Zeichen."},
+         "Die Zeile ohne Nr. (Station 0 + 050, li): Das Eingabefeld \"Bemerkungen\"\nenthält die "
+         "Zeichen \"Ł\" (U+0141) und \"ź\" (U+017A),\ndie die Dateien des Programms (Archiv, CSV) "
+         "nicht aufnehmen können.\n\nBitte ersetzen Sie die Zeichen."},
         {"remark the files hold", kBemerkungen, "Müßig 5 €; \"Maß\" Ø „ä“\t\\", ""},
     };
     const AufmassKontext kontext = m_sheet.Kontext();

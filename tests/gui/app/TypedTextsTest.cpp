@@ -253,9 +253,9 @@ class TypedTextsInWindowsTest : public TypedTextsTest, public ::testing::WithPar
 QString Ablehnung(const Fall& fall)
 {
     return QString::fromUtf8(fall.davor)
-           + QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält das Zeichen \"Ł\" (U+0141),\n"
-                               "das die Dateien des Programms (Archiv, CSV) nicht aufnehmen können.\n\n"
-                               "Bitte ersetzen Sie das Zeichen.")
+           + QString::fromUtf8("Das Eingabefeld \"%1\"\nenthält die Zeichen \"Ł\" (U+0141) und \"ź\" "
+                               "(U+017A),\ndie die Dateien des Programms (Archiv, CSV) nicht aufnehmen "
+                               "können.\n\nBitte ersetzen Sie die Zeichen.")
                  .arg(QString::fromUtf8(fall.feld))
            + QString::fromUtf8(fall.danach);
 }

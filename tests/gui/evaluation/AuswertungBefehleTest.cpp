@@ -318,8 +318,10 @@ TEST_F(AuswertungBefehleTest, AFailedWriteIsShownAndKeepsTheOldFile)
     EXPECT_EQ(ReadBytes(path), "alt\r\n");
 }
 
-// A stored text the CSV file cannot hold is named, with its row and field,
-// before a file is asked for: nothing is written, an old file stays.
+// A stored text the CSV file cannot hold may stand where the user cannot
+// change it (a position of a scheme in use). Once the file is chosen, one
+// question names it with its row and field and what the file holds
+// instead: No writes nothing (an old file stays), Yes writes the tokens.
 struct FremdFall
 {
     const char* sql; // sets the text ?1
@@ -331,27 +333,40 @@ class AuswertungBefehleFremdTest : public AuswertungBefehleTest, public ::testin
 {
 };
 
-TEST_P(AuswertungBefehleFremdTest, CsvOfAStoredTextTheFileCannotHoldIsRefused)
+TEST_P(AuswertungBefehleFremdTest, CsvOfAStoredTextTheFileCannotHoldIsWrittenAfterYes)
 {
     const FremdFall& f = GetParam();
     m_f.m_db.m_db.Execute(QString::fromUtf8(f.sql), {QString::fromUtf8("Straße Łódź")});
     m_f.Evaluate();
     const QString path = m_dir.File(QStringLiteral("alt.csv"));
-    WriteBytes(path, "alt\r\n");
-    m_files.Answer(path);
-    m_messages.Answer(MsgAnswer::Yes);
-    RecordedStatus status;
-    ExportCsv(m_f.m_a);
-    EXPECT_EQ(m_messages.Texts(),
-              QStringList{QString::fromUtf8("Die Datei wurde nicht geschrieben:\nEin gespeicherter Text enthält "
-                                            "ein Zeichen,\ndas die Datei nicht aufnehmen kann.\n\n"
-                                            "Datensatz: %1\nFeld: \"%2\"\nZeichen: \"Ł\" (U+0141)\n\n"
-                                            "Bitte ersetzen Sie das Zeichen und versuchen Sie es erneut.")
-                              .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld))});
-    EXPECT_EQ(m_messages.Shown().at(0).icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(m_files.Requests().empty()) << "no file is asked for";
-    EXPECT_EQ(ReadBytes(path), "alt\r\n");
-    EXPECT_TRUE(status.texts.isEmpty());
+    const QString frage = QString::fromUtf8("Gespeicherte Texte enthalten Zeichen,\ndie die Datei nicht aufnehmen "
+                                            "kann:\n\n%1:\n    Feld \"%2\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n\n"
+                                            "Die Datei enthält an Stelle jedes dieser Zeichen seinen Code:\n"
+                                            "    \"Ł\" (U+0141) als {#U+0141#}\n    \"ź\" (U+017A) als {#U+017A#}\n"
+                                            "Die gespeicherten Texte bleiben, wie sie sind.\n\n"
+                                            "Soll die Datei so geschrieben werden?")
+                              .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld));
+    for (const MsgAnswer antwort : {MsgAnswer::No, MsgAnswer::Yes}) {
+        WriteBytes(path, "alt\r\n");
+        m_messages.Clear();
+        m_files.Answer(path);
+        m_messages.Answer(MsgAnswer::Yes);
+        m_messages.Answer(antwort);
+        RecordedStatus status;
+        ExportCsv(m_f.m_a);
+        ASSERT_EQ(m_messages.Shown().size(), 2u);
+        EXPECT_EQ(m_messages.Shown()[1].text, frage);
+        EXPECT_EQ(m_messages.Shown()[1].icon, MsgIcon::Question);
+        EXPECT_EQ(m_messages.Shown()[1].buttons, MsgButtons::YesNo);
+        if (antwort == MsgAnswer::No) {
+            EXPECT_EQ(ReadBytes(path), "alt\r\n");
+            EXPECT_TRUE(status.texts.isEmpty());
+        } else {
+            EXPECT_TRUE(ReadBytes(path).contains("Stra\xDF" "e {#U+0141#}\xF3" "d{#U+017A#}"));
+            EXPECT_FALSE(ReadBytes(path).contains('?'));
+            EXPECT_EQ(status.texts.size(), 1);
+        }
+    }
     // The clipboard takes every character.
     CopyToClipboard(m_f.m_a);
     EXPECT_TRUE(ClipboardText().contains(QString::fromUtf8("Straße Łódź")));
