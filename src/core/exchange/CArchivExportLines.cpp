@@ -160,7 +160,7 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     // The texture depth as its field shows it.
     z.Stored(bl.Rautiefe, CBauleistung::kRautiefeStellen).Bool(bl.RautiefeOK).Int(bl.BlOld);
     z.Text(bl.OZ4, "Ordnungszahl 4").Text(bl.OZ5, "Ordnungszahl 5");
-    z.Int(bl.Baulos.BaulosTyp).Stored(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
+    z.Int(bl.Baulos.BaulosTyp).Stored(bl.Baulos.BaulosM2, CBaulos::kStellen).Int(bl.Flags).Empty();
     z.Text(bl.Name_OB1, "weitere Schicht 1").Text(bl.Name_OB2, "weitere Schicht 2");
     // The compensation's hand figures as its fields show them.
     for (const float v : {bl.Soll_OB1, bl.Soll_OB2, bl.Ist_OB1, bl.Ist_OB2, bl.AD_OB1, bl.AD_OB2})

@@ -211,13 +211,16 @@ struct Kuerzeste
     Int Einheiten(int stellen) const
     {
         const int verschiebung = exponent + stellen;
+        const auto z = static_cast<Int>(ziffern);
         Int n = 0;
-        if (verschiebung >= 0)
-            n = ziffern == 0 ? 0
-                : verschiebung > Dezimal::kMaxZiffern ? kGrenze
-                                                      : ProduktGeteilt(static_cast<Int>(ziffern), Pow10(verschiebung), 1);
-        else if (-verschiebung <= 18) // 17 digits are less than half of 10^18
-            n = GeteiltGerundet(static_cast<Int>(ziffern), Pow10(-verschiebung));
+        if (z == 0)
+            n = 0;
+        else if (verschiebung > Dezimal::kMaxZiffern)
+            n = kGrenze;
+        else if (verschiebung >= 0)
+            n = ProduktGeteilt(z, Pow10(verschiebung), 1);
+        else if (-verschiebung <= 18) // 17 digits are less than half of 10^18: finer, they round to 0
+            n = GeteiltGerundet(z, Pow10(-verschiebung));
         return negativ ? -n : n;
     }
 };
