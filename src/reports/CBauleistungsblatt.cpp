@@ -6,7 +6,6 @@
 #include "core/model/CBLObjekt.h"
 #include "core/model/CBauleistung.h"
 #include "core/model/CBaumassnahme.h"
-#include "core/model/NumberText.h"
 #include "reports/CFormatText.h"
 #include "reports/ReportDC.h"
 #include "reports/ReportFontMetrics.h"
@@ -42,11 +41,6 @@ qsizetype FittingChars(const QString& word)
     while (n < word.size() && Fits(word.left(n + 1)))
         ++n;
     return n;
-}
-
-QString Thickness(float value)
-{
-    return FormatFixed(value, 1);
 }
 
 // Space kept between a text and the next cell.
@@ -183,10 +177,10 @@ bool CBauleistungsblatt::Read(CDb& db, int32_t bauleistungId)
         if (schicht.material.isEmpty())
             continue;
         NextLine().cells = {Label(QString::fromUtf8(schicht.label)), Centred(schicht.material, kSpalte1),
-                            Centred(Thickness(schicht.soll), kSpalte2), Centred(schicht.oz, kSpalte3)};
+                            Centred(CBauleistung::Soll(schicht.soll).Text(), kSpalte2), Centred(schicht.oz, kSpalte3)};
     }
     if (bl.RautiefeOK)
-        NextLine().cells = {Label(QStringLiteral("Rautiefe:")), Centred(Thickness(bl.Rautiefe), kSpalte2)};
+        NextLine().cells = {Label(QStringLiteral("Rautiefe:")), Centred(bl.GetRautiefe().Text(), kSpalte2)};
 
     SkipLine();
     NextLine(true).cells = {Label(QStringLiteral("Objekte:")), Centred(QStringLiteral("Anfang"), kSpalte1),

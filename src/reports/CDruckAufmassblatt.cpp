@@ -199,13 +199,14 @@ void CDruckAufmassblatt::DrawTargets(CFormatText& text)
     const QString soll[5] = {bl.GetSollTextFS(), bl.GetSollTextTS1(), bl.GetSollTextTS2(), bl.GetSollTextBS(),
                              bl.GetSollTextDS()};
     const int ty = m_Zeilen[15] - h / 6;
-    double summe = 0.0;
+    // The sum of the targets as printed.
+    Dezimal summe;
     text.SetWeight(400).SetAlign(TextAlign::Center);
     for (int i = 0; i < 5; ++i) {
         text.TextOut(ToLocaleDecimal(soll[i]), ColumnCenter(8 + i), ty);
-        summe += LocaleAtof(soll[i]);
+        summe += Dezimal::AusText(soll[i]);
     }
-    text.TextOut(QStringLiteral("Summe: ") + ToLocaleDecimal(FormatFixed(summe, 1)), m_Spalten[14], ty);
+    text.TextOut(QStringLiteral("Summe: ") + ToLocaleDecimal(summe.Text(1)), m_Spalten[14], ty);
 
     text.SetWeight(700);
     const int tn = m_Zeilen[14] - m_nE;

@@ -290,7 +290,7 @@ void CDruckAuswertung::DrawColumnHeads(CFormatText& text)
         text.TextOut(QStringLiteral("6+7"), m_Spalten.GetCenter(8, -1), BandText(19));
     text.TextOut(FormulaGesamt(), m_Spalten.GetCenter(9, -1), BandText(19));
     if (m_Bauleistung.RautiefeOK) {
-        text.TextOut(QStringLiteral("Rautiefe: ") + FormatStoredDecimal(m_Bauleistung.Rautiefe, 1) + QStringLiteral(" mm"),
+        text.TextOut(QStringLiteral("Rautiefe: ") + m_Bauleistung.GetRautiefe().Text() + QStringLiteral(" mm"),
                      m_Spalten.GetCenter(10, -1), m_Zeilen[19]);
     }
 

@@ -148,6 +148,17 @@ TEST_F(CBauleistungsblattTest, LinesLabelsAndValuesInTheirColumns)
     EXPECT_EQ(calls.back().text, QStringLiteral("Nachts gebaut."));
 }
 
+// Targets and texture depth stored with more digits than their fields show
+// print as the fields show them.
+TEST_F(CBauleistungsblattTest, StoredFiguresPrintAsTheirFieldsShowThem)
+{
+    Sql(QStringLiteral("UPDATE Bauleistung SET Soll_Deckschicht = 4.45, Soll_Abi1 = 3.45, Rautiefe = 0.45"));
+    const std::vector<RecordedCall> calls = Page(1);
+    ExpectAt(calls, QStringLiteral("4.5"), 11200, LineY(15), TextAlign::Center);
+    ExpectAt(calls, QStringLiteral("3.5"), 11200, LineY(16), TextAlign::Center);
+    ExpectAt(calls, QStringLiteral("0.5"), 11200, LineY(17), TextAlign::Center);
+}
+
 TEST_F(CBauleistungsblattTest, BaseCoursesCarryTheirOwnItemNumbers)
 {
     Sql(QStringLiteral("UPDATE Bauleistung SET Binderschicht_ID = 0, Tragschicht_ID = 2, Tragschicht2_ID = 2, "

@@ -32,8 +32,8 @@ constexpr int kNoSlot = -1;
 // at that bound, so no stored value, however absurd, overflows a row.
 constexpr int64_t kMaxTausendstel = 10'000'000'000'000'000;
 
-// A stored single as the decimal it stands for (Dezimal::AusWert: the
-// nearest hundredth, a tie away from zero), in thousandths of a centimetre.
+// A measured thickness as the grid reads it (GemessenerWert: the nearest
+// hundredth, a tie away from zero), in thousandths of a centimetre.
 int64_t Tausendstel(float wert)
 {
     if (wert == 0.0f || !std::isfinite(wert))
@@ -338,7 +338,7 @@ void CAuswertung::ComputeAusgleich(CAusgleich& ausgleich)
         m_strAbrDicke[kSpalteFundationsschicht] = ad(CAusgleich::kFundationsschicht);
     // The packages add the billing thicknesses as printed.
     auto abr = [this](int col) { return Number(m_strAbrDicke[static_cast<size_t>(col)]); };
-    if (b.Soll_Abi1 + b.Soll_Deckschicht > 0.0f)
+    if ((CBauleistung::Soll(b.Soll_Abi1) + CBauleistung::Soll(b.Soll_Deckschicht)).IsPositiv())
         m_strAbrDicke[kSpalteDecke] = AbrText(abr(kSpalteBinderschicht) + abr(kSpalteDeckschicht));
     const Dezimal gesamt = abr(kSpalteTragschicht1) + abr(kSpalteTragschicht2) + abr(kSpalteDecke);
     if (gesamt.IsPositiv())
@@ -362,12 +362,12 @@ void CAuswertung::SetAbrDicken(const CAusgleich& ausgleich)
         m_strAbrDicke[kSpalteBinderschicht] = AbrText(ad(CAusgleich::kBinderschicht));
     if (b.HasDeckschicht())
         m_strAbrDicke[kSpalteDeckschicht] = AbrText(ad(CAusgleich::kDeckschicht));
-    if (b.Soll_Abi1 > 0.0f)
+    if (CBauleistung::Soll(b.Soll_Abi1).IsPositiv())
         m_strAbrDicke[kSpalteDecke] = AbrText(ad(CAusgleich::kBinderschicht) + ad(CAusgleich::kDeckschicht));
     Dezimal basis;
-    if (b.Soll_Tragschicht > 0.0f)
+    if (CBauleistung::Soll(b.Soll_Tragschicht).IsPositiv())
         basis += ad(CAusgleich::kTragschicht1);
-    if (b.Soll_Tragschicht2 > 0.0f)
+    if (CBauleistung::Soll(b.Soll_Tragschicht2).IsPositiv())
         basis += ad(CAusgleich::kTragschicht2);
     if (basis.IsNull())
         return;
@@ -416,10 +416,10 @@ CAuswertung::ZeilenRegeln CAuswertung::MakeZeilenRegeln() const
     ZeilenRegeln regeln;
     for (int col = 0; col < kAuswSpalten; ++col)
         regeln.grenze[static_cast<size_t>(col)] = Einzelgrenze(m_strGrenzEinzel[static_cast<size_t>(col)]);
-    // The texture depth in mm as the decimal stored, taken from the surface
+    // The texture depth in mm as its field shows it, taken from the surface
     // course in cm: 4.5 less 0.5 mm is exactly 4.45 and shows 4.5.
     if (b.RautiefeOK) {
-        const Dezimal rautiefe = Dezimal::Quotient(Dezimal::AusWert(b.Rautiefe), Dezimal(10, 0), 3);
+        const Dezimal rautiefe = Dezimal::Quotient(b.GetRautiefe(), Dezimal(10, 0), 3);
         regeln.rautiefe = std::clamp<int64_t>(rautiefe.InEinheiten(3), -kMaxTausendstel, kMaxTausendstel);
     }
     regeln.hat = {b.HasTragschicht1(), b.HasTragschicht2(), b.HasBinderschicht(), b.HasDeckschicht()};

@@ -7,7 +7,7 @@
 
 namespace {
 
-// An offered price as the decimal stored (cents).
+// An offered price as its field shows it (cents).
 Dezimal Preis(double preis)
 {
     return Dezimal::AusWert(preis);
@@ -15,7 +15,7 @@ Dezimal Preis(double preis)
 
 QString PreisText(double preis)
 {
-    return preis > 0.0 ? Preis(preis).Text(2) : QString();
+    return Preis(preis).IsPositiv() ? Preis(preis).Text(2) : QString();
 }
 
 // Billing thickness / target thickness x price, exactly, to the cent; empty
@@ -58,9 +58,9 @@ void CEinheitsPreise::ComputeAEP(const CAbzugsberechnung& a)
     m_strAEP[kSlotDS] = PreisText(a.AEP_DS);
     // The package prices are the sums of the prices as shown.
     const Dezimal decke = Preis(a.AEP_BS) + Preis(a.AEP_DS);
-    if (a.AEP_BS > 0.0 && (a.m_bEinzel[kSlotDecke] || a.m_bMittel[kSlotDecke]))
+    if (Preis(a.AEP_BS).IsPositiv() && (a.m_bEinzel[kSlotDecke] || a.m_bMittel[kSlotDecke]))
         m_strAEP[kSlotDecke] = decke.Text(2);
-    if ((a.AEP_TS > 0.0 || a.AEP_TS2 > 0.0) && decke.IsPositiv())
+    if ((Preis(a.AEP_TS).IsPositiv() || Preis(a.AEP_TS2).IsPositiv()) && decke.IsPositiv())
         m_strAEP[kSlotGesamt] = (decke + Preis(a.AEP_TS) + Preis(a.AEP_TS2)).Text(2);
     LeerWennNull(m_strAEP[kSlotDecke]);
     LeerWennNull(m_strAEP[kSlotGesamt]);

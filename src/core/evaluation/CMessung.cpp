@@ -99,10 +99,11 @@ QString CMessung::GetLayerTextWithLimit(const Aufmassblatt_Data& sheet,
     const int index = std::clamp(layerIndex, 0, 4);
     const Layer& layer = layers[index];
     const double thickness = GetThickness(layer.bit, sheet);
-    // Compared as the evaluation compares: the value as the decimal it
-    // stands for against the limit with the two digits it is printed with.
-    const Dezimal grenze = (Dezimal::AusWert(layer.soll) * ztva.FaktorED_DE()).Gerundet(2);
-    underLimit = thickness > 0.0 && Dezimal::AusWert(thickness) < grenze;
+    // Compared as the evaluation compares: the thickness as it reads it
+    // against the limit of the target as its field shows it, with the two
+    // digits the limit is printed with.
+    const Dezimal grenze = (CBauleistung::Soll(layer.soll) * ztva.FaktorED_DE()).Gerundet(2);
+    underLimit = thickness > 0.0 && GemessenerWert(thickness) < grenze;
     if (index == 4)
         return GetDeckschichtText(sheet, bauleistung);
     return GetLayerText(layer.bit, sheet);

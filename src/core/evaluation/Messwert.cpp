@@ -3,6 +3,7 @@
 #include "core/model/Dezimal.h"
 #include "core/model/NumberText.h"
 
+#include <cmath>
 #include <limits>
 
 QString FormatThickness(double value)
@@ -14,9 +15,21 @@ QString FormatThickness(double value)
     return {};
 }
 
+Dezimal GemessenerWert(double value)
+{
+    unsigned long long hundertstel = 0;
+    if (std::isfinite(value) && RoundToUnits(std::fabs(value), 2, hundertstel)) {
+        const auto n = static_cast<long long>(hundertstel);
+        return Dezimal(std::signbit(value) ? -n : n, 2);
+    }
+    // From 2^52 hundredths on (far beyond any measured value) the value is
+    // read as any stored figure.
+    return Dezimal::AusWert(value, 2);
+}
+
 Dezimal ShownThickness(double value)
 {
-    return Dezimal::AusWert(value, 2).Gerundet(1);
+    return GemessenerWert(value).Gerundet(1);
 }
 
 float ParseMesswert(QStringView text, bool& entered)

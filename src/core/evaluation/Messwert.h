@@ -12,9 +12,15 @@
 // for 0 (not measured) and any other negative value.
 QString FormatThickness(double value);
 
+// A measured value or a layer thickness as the grid and the evaluation read
+// it: measured values keep their stored digits and are read as the
+// hundredth nearest to the binary value, a tie away from zero (the figures
+// of the fields are read by Dezimal::AusWert instead).
+Dezimal GemessenerWert(double value);
+
 // The figure FormatThickness shows for a value above 0, for checks that must
-// agree with what the grid shows: the decimal the value stands for, rounded
-// half away from zero to one decimal (a stored 999.95 is 1000.0).
+// agree with what the grid shows: GemessenerWert rounded half away from
+// zero to one decimal (a stored 999.95 is 1000.0).
 Dezimal ShownThickness(double value);
 
 // The value of a typed grid cell: "#" is missing (-1); any other text is read

@@ -1,5 +1,6 @@
 #include "core/exchange/ArchivFelder.h"
 
+#include "core/model/CBauleistung.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
@@ -37,11 +38,14 @@ enum class Art {
     Schichtmaske, // a layer mask, 0 to 31
     Datum,        // seconds since 1970 in 64 bits: 0 or a day of 1970 to 2099
     LaufendeNr,   // a point's running number, 0 to below a million
-    Zahl,         // a decimal within single precision
     Station,      // km, below 10,000 in magnitude
     Dicke,        // cm, -1 (not measured) or 0 to below 1,000
     Bereich,      // a decimal within the range its dialog or editor allows
 };
+
+constexpr int kSoll = CBauleistung::kSollStellen;
+constexpr int kHand = kHandStellen;
+constexpr int kZahl2 = kZahlStellen;
 
 // Consecutive number fields from `first` on, one per name.
 struct Felder
@@ -50,8 +54,9 @@ struct Felder
     Art art;
     const char* names; // separated by blanks
     const Zahlbereich* bereich = nullptr; // Art::Bereich
-    // A column of doubles, whose figure is shown with these digits; 0 for
-    // a single-precision column.
+    // The digits of the field whose figure the import keeps, rounded as
+    // typing rounds it: the range sees that figure. 0 for a value kept as
+    // single precision holds it (a measured value, a station).
     int stellen = 0;
 };
 
@@ -69,16 +74,16 @@ constexpr Felder kBauleistung[] = {
     {12, Art::Ganzzahl, "ProfilNr PlusNotation GrossesBaulos AB_ohne_LfdNr Ausgleich_nur1Schicht autom_Berechnung"},
     {18, Art::Station, "Station_Anfang Station_Ende"},
     {20, Art::Nummer16, "Station_Abstand"},
-    {24, Art::Dicke, "Soll_Deckschicht Soll_Abi1 Soll_Abi2 Soll_Tragschicht AD_Deckschicht AD_Abi1 AD_Abi2 "
-                     "AD_Tragschicht"},
+    {24, Art::Dicke, "Soll_Deckschicht Soll_Abi1 Soll_Abi2 Soll_Tragschicht", nullptr, kSoll},
+    {28, Art::Dicke, "AD_Deckschicht AD_Abi1 AD_Abi2 AD_Tragschicht", nullptr, kHand},
     {35, Art::Datum, "Auswertungsdatum"},
-    {38, Art::Bereich, "Rautiefe", &kRautiefe},
+    {38, Art::Bereich, "Rautiefe", &kRautiefe, CBauleistung::kRautiefeStellen},
     {39, Art::Ganzzahl, "RautiefeOK"},
     {40, Art::Ganzzahl16, "BlOld"},
     {43, Art::Ganzzahl16, "BaulosTyp"},
-    {44, Art::Bereich, "BaulosM2", &kBaulosflaeche, 1},
+    {44, Art::Bereich, "BaulosM2", &kBaulosflaeche, CBaulos::kStellen},
     {45, Art::Ganzzahl, "Flags"},
-    {49, Art::Dicke, "Soll_OB1 Soll_OB2 Ist_OB1 Ist_OB2 AD_OB1 AD_OB2"},
+    {49, Art::Dicke, "Soll_OB1 Soll_OB2 Ist_OB1 Ist_OB2 AD_OB1 AD_OB2", nullptr, kHand},
     {56, Art::Datum, "AD_Datum"},
     {81, Art::Ganzzahl, "eigene_Def"},
     {82, Art::Bereich, "ED_ATS", &kSchichtdicke},
@@ -90,15 +95,19 @@ constexpr Felder kBauleistung[] = {
     {113, Art::Ganzzahl16, "def_ZTVT_ID"},
     {114, Art::Bereich, "AD_KL_DE3 AD_KL_DE4", &kProzent},
     {135, Art::Ganzzahl, "Ausgleich_nur1Schicht"},
-    {136, Art::Zahl, "AEP_TS AEP_BS AEP_DS Flaeche_GesamtesLos Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke "
-                     "Teilflaeche_GesamtesLos Teilflaeche_TS Teilflaeche_BS Teilflaeche_DS Teilflaeche_Decke "
-                     "Teilflaeche_DeckePlusTS"},
+    {136, Art::Bereich, "AEP_TS AEP_BS AEP_DS", &kNichtNegativ, kZahl2},
+    {139, Art::Bereich, "Flaeche_GesamtesLos Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke "
+                        "Teilflaeche_GesamtesLos Teilflaeche_TS Teilflaeche_BS Teilflaeche_DS Teilflaeche_Decke "
+                        "Teilflaeche_DeckePlusTS",
+     &kFlaeche, kZahl2},
     {151, Art::Ganzzahl, "Mittel_TS Mittel_BS Mittel_DS Mittel_Decke Mittel_Gesamt Einzel_TS Einzel_BS "
                          "Einzel_DS Einzel_Decke Einzel_Gesamt Teilflaeche_berechnen"},
     {162, Art::Ganzzahl16, "Anz_TS Anz_BS Anz_DS Anz_Decke Anz_Gesamt"},
     {167, Art::Ganzzahl, "EP_berechnen"},
-    {168, Art::Zahl, "AEP_TS2 Flaeche_TS2 Teilflaeche_TS2"},
-    {173, Art::Dicke, "Soll_Tragschicht2 Soll_Fundschicht AD_Tragschicht2 AD_Fundchicht"},
+    {168, Art::Bereich, "AEP_TS2", &kNichtNegativ, kZahl2},
+    {169, Art::Bereich, "Flaeche_TS2 Teilflaeche_TS2", &kFlaeche, kZahl2},
+    {173, Art::Dicke, "Soll_Tragschicht2 Soll_Fundschicht", nullptr, kSoll},
+    {175, Art::Dicke, "AD_Tragschicht2 AD_Fundchicht", nullptr, kHand},
     {177, Art::Ganzzahl, "Mittel_TS2 Einzel_TS2 DeckSchicht48 SpAuswertung"},
 };
 
@@ -119,8 +128,8 @@ constexpr Felder kMesspunkt[] = {
     {0, Art::Id, "Bauleistung_ID"},
     {1, Art::LaufendeNr, "LfdNr"},
     {2, Art::Station, "Station"},
-    {4, Art::Zahl, "Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke Flaeche_Gesamt"},
-    {10, Art::Zahl, "Flaeche_TS2"},
+    {4, Art::Bereich, "Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke Flaeche_Gesamt", &kFlaeche, kZahl2},
+    {10, Art::Bereich, "Flaeche_TS2", &kFlaeche, kZahl2},
 };
 
 constexpr Felder kAufmassblatt[] = {
@@ -195,16 +204,15 @@ std::optional<QString> Datum(double value, QStringView text)
         .arg(kLetztesDatumJahr);
 }
 
-// A decimal as its column stores it, checked for its kind: a single, or
-// a double as the program shows it.
+// A decimal as the import keeps it, checked for its kind: the figure of
+// its field, or a single.
 std::optional<QString> Dezimal(double value, const Feld& feld)
 {
     const Art art = feld.art;
     if (!(std::fabs(value) <= double(FLT_MAX)))
         return QStringLiteral("ist zu groß, um gespeichert zu werden");
-    const double stored = feld.stellen > 0
-        ? ::Dezimal::AusText(FormatStoredDecimal(value, feld.stellen)).Wert()
-        : static_cast<float>(value);
+    const double stored = feld.stellen > 0 ? GespeicherteZahl(value, feld.stellen).Wert()
+                                           : static_cast<float>(value);
     switch (art) {
     case Art::Station:
         // Stations before km 0 are typed and exported like any other.

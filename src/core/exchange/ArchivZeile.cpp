@@ -53,10 +53,12 @@ ArchivZeile& ArchivZeile::Fixed(double value, int decimals)
     return *this;
 }
 
-ArchivZeile& ArchivZeile::Stored(double value, int decimals)
+ArchivZeile& ArchivZeile::Stored(double value, int stellen, int decimals)
 {
     NextField();
-    const Dezimal figur = Dezimal::AusWert(value, 2);
+    if (decimals < 0)
+        decimals = stellen;
+    const Dezimal figur = Dezimal::AusWert(value, stellen);
     // Written in place, as Fixed writes, while its units fit 64 bits.
     if (std::fabs(value) < 1e15) {
         char buffer[kFixedTextMax];

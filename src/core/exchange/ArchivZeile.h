@@ -22,9 +22,10 @@ public:
     ArchivZeile& Bool(bool value) { return Int(value ? 1 : 0); }
     // Fixed decimals ("%.1f", "%.2f", "%.3f").
     ArchivZeile& Fixed(double value, int decimals);
-    // A stored figure as the program shows it: the hundredth the value
-    // stands for (a single's 3.9500000477 is 3.95), with `decimals` digits.
-    ArchivZeile& Stored(double value, int decimals);
+    // A stored figure as its field with `stellen` digits shows it
+    // (Dezimal::AusWert: a single's 3.9500000477 is 3.95), written with
+    // `decimals` digits; by default the field's.
+    ArchivZeile& Stored(double value, int stellen, int decimals = -1);
     ArchivZeile& Empty(int count = 1);
 
     // The line with the remaining fields empty. A line with more fields

@@ -158,12 +158,13 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
     z.Text(bl.Auswertungsort, "Ort der Auswertung").Int(bl.Auswertungsdatum).Text(bl.Bemerkungen, "Bemerkungen");
     z.Text(bl.GetMessmethodeName(db), "Messmethode");
     // The texture depth as its field shows it.
-    z.Fixed(GespeicherteZahl(bl.Rautiefe, 1).Wert(), 1).Bool(bl.RautiefeOK).Int(bl.BlOld);
+    z.Stored(bl.Rautiefe, CBauleistung::kRautiefeStellen).Bool(bl.RautiefeOK).Int(bl.BlOld);
     z.Text(bl.OZ4, "Ordnungszahl 4").Text(bl.OZ5, "Ordnungszahl 5");
-    z.Int(bl.Baulos.BaulosTyp).Stored(bl.Baulos.BaulosM2, 1).Int(bl.Flags).Empty();
+    z.Int(bl.Baulos.BaulosTyp).Stored(bl.Baulos.BaulosM2, CBaulos::kStellen).Int(bl.Flags).Empty();
     z.Text(bl.Name_OB1, "weitere Schicht 1").Text(bl.Name_OB2, "weitere Schicht 2");
+    // The compensation's hand figures as its fields show them.
     for (const float v : {bl.Soll_OB1, bl.Soll_OB2, bl.Ist_OB1, bl.Ist_OB2, bl.AD_OB1, bl.AD_OB2})
-        z.Fixed(v, 2);
+        z.Stored(v, 2);
     z.Text(bl.AD_Ort, "Ort der Ausgleichsberechnung").Int(bl.AD_Datum);
     const QString* bemerkungen[] = {&bl.AD_Bemerk1, &bl.AD_Bemerk2, &bl.AD_Bemerk3, &bl.AD_Bemerk4,
                                     &bl.AD_Bemerk5, &bl.AD_Bemerk6, &bl.AD_Bemerk7, &bl.AD_Bemerk8,
@@ -222,8 +223,8 @@ void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
     ArchivZeile z = Line(Abschnitt::Messpunkte);
     z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA, "Lage zur Achse");
     for (const double v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
-        z.Stored(v, 3);
-    z.Text(p.Bemerkungen, "Bemerkungen").Stored(p.Flaeche_TS2, 3);
+        z.Stored(v, 2, 3);
+    z.Text(p.Bemerkungen, "Bemerkungen").Stored(p.Flaeche_TS2, 2, 3);
     Schreibe(ziel, z);
 }
 

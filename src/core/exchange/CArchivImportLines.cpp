@@ -2,11 +2,14 @@
 // the find-or-add of every row a record refers to by its texts, in field
 // order, so that rows added to the value lists get their ids in that order.
 // No field value can overflow its record: whole numbers clamp to their
-// width, decimals to the single-precision range.
+// width, decimals to the single-precision range. The figures of the
+// dialogs' fields are rounded to their fields' digits as typing rounds them;
+// measured values and stations keep their digits.
 
 #include "core/exchange/CArchivImport.h"
 
 #include "core/db/CDb.h"
+#include "core/exchange/ArchivFelder.h"
 #include "core/model/CAG.h"
 #include "core/model/CAN.h"
 #include "core/model/CCsvZeile.h"
@@ -19,10 +22,12 @@
 #include "core/model/CWaehrung.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/SdFactor.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -87,10 +92,30 @@ int16_t FindOrAddGegenpol(CDb& db, const QString& name)
     return static_cast<int16_t>(db.FindOrAddGegenpol(gegenpol));
 }
 
+constexpr int kSoll = CBauleistung::kSollStellen;
+constexpr int kHand = ArchivFelder::kHandStellen;
+constexpr int kZahl2 = ArchivFelder::kZahlStellen;
+
+// A figure of a dialog's field as typing keeps it: rounded once to the
+// field's digits (4.450 in a target field is 4.5). A double from 2^52 on
+// has no digits after the point to round; the line check refuses such a
+// value anyway.
+double Feldzahl(const CCsvZeile& z, int field, int stellen)
+{
+    const double wert = z.GetDouble(field);
+    return std::fabs(wert) < 4503599627370496.0 ? GespeicherteZahl(wert, stellen).Wert() : wert;
+}
+
+// The same for a single-precision column, held within its range.
+float FeldzahlEinfach(const CCsvZeile& z, int field, int stellen)
+{
+    return static_cast<float>(std::clamp(Feldzahl(z, field, stellen), -double(FLT_MAX), double(FLT_MAX)));
+}
+
 // A tolerance as the one-decimal figure its editor keeps (1.150 is 1.2).
 float ReadVorschriftswert(const CCsvZeile& z, int field)
 {
-    return static_cast<float>(Vorschriftswert(ReadFloat(z, field)).Wert());
+    return FeldzahlEinfach(z, field, kVorschriftStellen);
 }
 
 CZTVT ReadZTVT(const CCsvZeile& z)
@@ -137,7 +162,7 @@ CAbzugsberechnung ReadAbzug(CDb& db, const CCsvZeile& z, int32_t bauleistungId)
                               &a.Teilflaeche_Decke, &a.Teilflaeche_DeckePlusTS};
     int field = 136;
     for (double* value : values)
-        *value = z.GetDouble(field++);
+        *value = Feldzahl(z, field++, kZahl2);
     // A work item without currency is written with an empty name; it
     // stays without one instead of taking the first currency.
     const QString waehrung = z.GetField(150);
@@ -149,9 +174,9 @@ CAbzugsberechnung ReadAbzug(CDb& db, const CCsvZeile& z, int32_t bauleistungId)
     }
     a.Teilflaeche_berechnen = z.GetBool(161);
     a.EP_berechnen = z.GetBool(167);
-    a.AEP_TS2 = z.GetDouble(168);
-    a.Flaeche_TS2 = z.GetDouble(169);
-    a.Teilflaeche_TS2 = z.GetDouble(170);
+    a.AEP_TS2 = Feldzahl(z, 168, kZahl2);
+    a.Flaeche_TS2 = Feldzahl(z, 169, kZahl2);
+    a.Teilflaeche_TS2 = Feldzahl(z, 170, kZahl2);
     a.m_bMittel[5] = z.GetBool(177);
     a.m_bEinzel[5] = z.GetBool(178);
     return a;
@@ -274,14 +299,14 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
     bl.Deckschicht_ID = static_cast<int16_t>(db.FindDeckschicht(z.GetField(21)));
     bl.Binderschicht_ID = db.FindBinderschicht(z.GetField(22));
     bl.Tragschicht_ID = db.FindTragschicht(z.GetField(23));
-    bl.Soll_Deckschicht = ReadFloat(z, 24);
-    bl.Soll_Abi1 = ReadFloat(z, 25);
-    bl.Soll_Abi2 = ReadFloat(z, 26);
-    bl.Soll_Tragschicht = ReadFloat(z, 27);
-    bl.AD_Deckschicht = ReadFloat(z, 28);
-    bl.AD_Abi1 = ReadFloat(z, 29);
-    bl.AD_Abi2 = ReadFloat(z, 30);
-    bl.AD_Tragschicht = ReadFloat(z, 31);
+    bl.Soll_Deckschicht = FeldzahlEinfach(z, 24, kSoll);
+    bl.Soll_Abi1 = FeldzahlEinfach(z, 25, kSoll);
+    bl.Soll_Abi2 = FeldzahlEinfach(z, 26, kSoll);
+    bl.Soll_Tragschicht = FeldzahlEinfach(z, 27, kSoll);
+    bl.AD_Deckschicht = FeldzahlEinfach(z, 28, kHand);
+    bl.AD_Abi1 = FeldzahlEinfach(z, 29, kHand);
+    bl.AD_Abi2 = FeldzahlEinfach(z, 30, kHand);
+    bl.AD_Tragschicht = FeldzahlEinfach(z, 31, kHand);
     bl.Geraetetyp_ID = lookup([&] { return FindOrAddGeraet(db, z, 32, 71, 72, 73); });
     bl.Gegenpol_ID = lookup([&] { return FindOrAddGegenpol(db, z.GetField(33)); });
     bl.Auswertungsort = z.GetField(34);
@@ -290,22 +315,22 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
     CMessmethode methode;
     methode.Messmethode = z.GetField(37);
     bl.Messmethode_ID = lookup([&] { return db.FindOrAddMessmethode(methode); });
-    bl.Rautiefe = ReadFloat(z, 38);
+    bl.Rautiefe = FeldzahlEinfach(z, 38, CBauleistung::kRautiefeStellen);
     bl.RautiefeOK = z.GetBool(39);
     bl.BlOld = ReadShort(z, 40);
     bl.OZ4 = z.GetField(41);
     bl.OZ5 = z.GetField(42);
     bl.Baulos.BaulosTyp = ReadShort(z, 43);
-    bl.Baulos.BaulosM2 = z.GetDouble(44);
+    bl.Baulos.BaulosM2 = Feldzahl(z, 44, CBaulos::kStellen);
     bl.Flags = z.GetLong(45);
     bl.Name_OB1 = z.GetField(47);
     bl.Name_OB2 = z.GetField(48);
-    bl.Soll_OB1 = ReadFloat(z, 49);
-    bl.Soll_OB2 = ReadFloat(z, 50);
-    bl.Ist_OB1 = ReadFloat(z, 51);
-    bl.Ist_OB2 = ReadFloat(z, 52);
-    bl.AD_OB1 = ReadFloat(z, 53);
-    bl.AD_OB2 = ReadFloat(z, 54);
+    bl.Soll_OB1 = FeldzahlEinfach(z, 49, kHand);
+    bl.Soll_OB2 = FeldzahlEinfach(z, 50, kHand);
+    bl.Ist_OB1 = FeldzahlEinfach(z, 51, kHand);
+    bl.Ist_OB2 = FeldzahlEinfach(z, 52, kHand);
+    bl.AD_OB1 = FeldzahlEinfach(z, 53, kHand);
+    bl.AD_OB2 = FeldzahlEinfach(z, 54, kHand);
     bl.AD_Ort = z.GetField(55);
     bl.AD_Datum = ArchivFormat::ReadSeconds(z, 56);
     QString* const bemerkungen[] = {&bl.AD_Bemerk1, &bl.AD_Bemerk2,  &bl.AD_Bemerk3,  &bl.AD_Bemerk4,
@@ -327,10 +352,10 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
     CAbzugsberechnung abzug = ReadAbzug(db, z, bl.Bauleistung_ID);
     bl.Tragschicht2_ID = db.FindTragschicht(z.GetField(171));
     bl.Fundschicht_ID = FundschichtId(z.GetField(172));
-    bl.Soll_Tragschicht2 = ReadFloat(z, 173);
-    bl.Soll_Fundschicht = ReadFloat(z, 174);
-    bl.AD_Tragschicht2 = ReadFloat(z, 175);
-    bl.AD_Fundchicht = ReadFloat(z, 176);
+    bl.Soll_Tragschicht2 = FeldzahlEinfach(z, 173, kSoll);
+    bl.Soll_Fundschicht = FeldzahlEinfach(z, 174, kSoll);
+    bl.AD_Tragschicht2 = FeldzahlEinfach(z, 175, kHand);
+    bl.AD_Fundchicht = FeldzahlEinfach(z, 176, kHand);
     bl.DeckSchicht48 = z.GetBool(179);
     bl.SpAuswertung = z.GetLong(180);
     if (earlierLayout)
@@ -379,13 +404,13 @@ bool CArchivImport::ReadMesspunktLine(const CCsvZeile& z)
     punkt.LfdNr = ReadFloat(z, 1);
     punkt.Station = ReadFloat(z, 2);
     punkt.LZA = z.GetField(3);
-    punkt.Flaeche_TS = z.GetDouble(4);
-    punkt.Flaeche_BS = z.GetDouble(5);
-    punkt.Flaeche_DS = z.GetDouble(6);
-    punkt.Flaeche_Decke = z.GetDouble(7);
-    punkt.Flaeche_Gesamt = z.GetDouble(8);
+    punkt.Flaeche_TS = Feldzahl(z, 4, kZahl2);
+    punkt.Flaeche_BS = Feldzahl(z, 5, kZahl2);
+    punkt.Flaeche_DS = Feldzahl(z, 6, kZahl2);
+    punkt.Flaeche_Decke = Feldzahl(z, 7, kZahl2);
+    punkt.Flaeche_Gesamt = Feldzahl(z, 8, kZahl2);
     punkt.Bemerkungen = z.GetField(9);
-    punkt.Flaeche_TS2 = z.GetDouble(10);
+    punkt.Flaeche_TS2 = Feldzahl(z, 10, kZahl2);
     return m_arrMesspunkte.Add(punkt);
 }
 

@@ -44,6 +44,9 @@ bool WertelistenModell::LoadFromDb()
         m_zeilen.clear();
         return false;
     }
+    m_geladen.clear();
+    for (const WerteZeile& zeile : m_zeilen)
+        m_geladen.emplace(zeile.id, zeile);
     ShowFirst();
     return true;
 }
@@ -352,7 +355,7 @@ bool WertelistenModell::Validate()
         m_nFehlerFeld = m_tabelle.pflichtFeld;
         return false;
     }
-    if (IsDuplicate(*zeile)) {
+    if (IsGetippt(*zeile) && IsDuplicate(*zeile)) {
         ShowMessage(QStringLiteral("Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"),
                     MsgIcon::Exclamation);
         return false;
@@ -382,6 +385,20 @@ bool WertelistenModell::IsDuplicate(const WerteZeile& zeile) const
         if (gleich)
             return true;
     }
+    return false;
+}
+
+bool WertelistenModell::IsGetippt(const WerteZeile& zeile) const
+{
+    const auto geladen = m_geladen.find(zeile.id);
+    if (geladen == m_geladen.end())
+        return true;
+    const WerteZeile& vorher = geladen->second;
+    if (zeile.texte != vorher.texte || zeile.werte.size() != vorher.werte.size())
+        return true;
+    for (size_t i = 0; i < zeile.werte.size(); ++i)
+        if (!GleicherWert(zeile.werte[i], vorher.werte[i]))
+            return true;
     return false;
 }
 
@@ -468,6 +485,8 @@ bool WertelistenModell::Delete()
             return false;
         }
     }
+    // A new row that takes its id over is no longer the row loaded.
+    m_geladen.erase(zeile->id);
     m_zeilen.erase(m_zeilen.begin() + m_nCurrent);
     m_abgelehnt.clear();
     if (!m_zeilen.empty()) {

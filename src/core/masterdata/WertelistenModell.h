@@ -65,7 +65,10 @@ public:
 
     // Whether the shown row may be left: shows the refusal of a number or a
     // text not taken, the empty-field or duplicate message and returns
-    // false. GetFehlerFeld then names the field to focus (-1: none).
+    // false. GetFehlerFeld then names the field to focus (-1: none). Only a
+    // row the user typed in (new, or no longer as loaded) is checked for a
+    // duplicate: two rows an older version kept apart that now show the
+    // same figures can be stepped over.
     bool Validate();
     int GetFehlerFeld() const { return m_nFehlerFeld; }
 
@@ -116,6 +119,8 @@ private:
     // Why the field's refused text was not taken.
     QString Ablehnung(int feld, const QString& text) const;
     bool IsDuplicate(const WerteZeile& zeile) const;
+    // A new row, or one that no longer shows what it showed when loaded.
+    bool IsGetippt(const WerteZeile& zeile) const;
     bool Used(int32_t id, Verwendung& verwendung) const;
     bool WriteBack(std::vector<int32_t>& geloescht);
     void ForgetDefaults(const std::vector<int32_t>& geloescht);
@@ -123,6 +128,8 @@ private:
     CDb& m_db;
     WertelistenTabelle m_tabelle;
     std::vector<WerteZeile> m_zeilen;
+    // The rows as loaded, by id; a deleted row leaves it.
+    std::map<int32_t, WerteZeile> m_geladen;
     int m_nCurrent = -1;
     QStringList m_anzeige;
     Steuerzustand m_zustand;

@@ -13,6 +13,7 @@
 #include "core/model/mixes/CTable_Deckschicht.h"
 #include "core/model/CZTVA.h"
 #include "core/model/Dezimal.h"
+#include "core/model/Eingabezahl.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
 
@@ -34,15 +35,11 @@ QString WholePart(float value)
     return QString::number(static_cast<int>(std::clamp(truncated, low, high)));
 }
 
+// The stored figure with its digits; empty when it is 0.
 QString NonZeroText(float value, int decimals)
 {
-    return value == 0.0f ? QString() : FormatStoredDecimal(value, decimals);
-}
-
-// A stored target thickness as the decimal it stands for.
-Dezimal Soll(float value)
-{
-    return Dezimal::AusWert(value);
+    const Dezimal figur = GespeicherteZahl(value, decimals);
+    return figur.IsNull() ? QString() : figur.Text();
 }
 
 } // namespace
@@ -178,38 +175,47 @@ QString CBauleistung::GetDeckschichtName() const
     return CTable_Deckschicht::GetName(Deckschicht_ID);
 }
 
+Dezimal CBauleistung::Soll(float stored)
+{
+    return GespeicherteZahl(stored, kSollStellen);
+}
+
+Dezimal CBauleistung::GetRautiefe() const
+{
+    return GespeicherteZahl(Rautiefe, kRautiefeStellen);
+}
+
 QString CBauleistung::GetSollText(int schicht) const
 {
     switch (schicht) {
-    case Abi2: return NonZeroText(Soll_Abi2, 1);
-    case BS: return HasBinderschicht() ? NonZeroText(Soll_Abi1, 1) : QString();
-    case TS1: return HasTragschicht1() ? NonZeroText(Soll_Tragschicht, 1) : QString();
-    case TS2: return HasTragschicht2() ? NonZeroText(Soll_Tragschicht2, 1) : QString();
-    case FS: return HasFundschicht() ? NonZeroText(Soll_Fundschicht, 1) : QString();
-    default: return HasDeckschicht() ? NonZeroText(Soll_Deckschicht, 1) : QString();
+    case Abi2: return NonZeroText(Soll_Abi2, kSollStellen);
+    case BS: return HasBinderschicht() ? NonZeroText(Soll_Abi1, kSollStellen) : QString();
+    case TS1: return HasTragschicht1() ? NonZeroText(Soll_Tragschicht, kSollStellen) : QString();
+    case TS2: return HasTragschicht2() ? NonZeroText(Soll_Tragschicht2, kSollStellen) : QString();
+    case FS: return HasFundschicht() ? NonZeroText(Soll_Fundschicht, kSollStellen) : QString();
+    default: return HasDeckschicht() ? NonZeroText(Soll_Deckschicht, kSollStellen) : QString();
     }
 }
 
 QString CBauleistung::GetSollTextDecke() const
 {
-    if (!(Soll_Abi1 > 0))
+    if (!Soll(Soll_Abi1).IsPositiv())
         return QString();
-    return (Soll(Soll_Abi1) + Soll(Soll_Deckschicht)).Text(1);
+    return (Soll(Soll_Abi1) + Soll(Soll_Deckschicht)).Text(kSollStellen);
 }
 
 QString CBauleistung::GetSollGesamt() const
 {
     Dezimal base;
-    if (Soll_Tragschicht > 0)
-        base += Soll(Soll_Tragschicht);
-    if (Soll_Tragschicht2 > 0)
-        base += Soll(Soll_Tragschicht2);
+    for (const float basis : {Soll_Tragschicht, Soll_Tragschicht2})
+        if (Soll(basis).IsPositiv())
+            base += Soll(basis);
     if (!base.IsPositiv())
         return QString();
-    if (Soll_Abi1 > 0)
-        return (Soll(Soll_Abi1) + base + Soll(Soll_Deckschicht)).Text(1);
+    if (Soll(Soll_Abi1).IsPositiv())
+        return (Soll(Soll_Abi1) + base + Soll(Soll_Deckschicht)).Text(kSollStellen);
     if (HasDeckschicht())
-        return (Soll(Soll_Deckschicht) + base).Text(1);
+        return (Soll(Soll_Deckschicht) + base).Text(kSollStellen);
     return QString();
 }
 

@@ -5,6 +5,7 @@
 // the rows its ids point to are read through the database object.
 
 #include "core/model/BauleistungData.h"
+#include "core/model/Dezimal.h"
 
 #include <QString>
 
@@ -23,6 +24,10 @@ public:
     static constexpr int kSpSH = 1;
     static constexpr int kSpLSA = 2;
     static constexpr int kSpAutobahnGmbH = 3;
+
+    // The digits the target thickness and texture depth fields keep.
+    static constexpr int kSollStellen = 1;
+    static constexpr int kRautiefeStellen = 1;
 
     // Flags bits.
     static constexpr int kFlagZweistufig = 8;
@@ -71,8 +76,16 @@ public:
     QString GetBinderschichtName() const;
     QString GetDeckschichtName() const;
 
-    // Target thickness "%.1f"; empty when 0 or the layer is absent (Abi2 has
-    // no layer test). Another selector counts as DS.
+    // A stored target thickness as the figure its field shows (one decimal,
+    // GespeicherteZahl): what every text, sum, limit and mark of a target
+    // is made of; a stored 4.45 is 4.5. 0 or less is no target.
+    static Dezimal Soll(float stored);
+    // The texture depth (mm) as the figure its field shows.
+    Dezimal GetRautiefe() const;
+
+    // Target thickness as its figure with one decimal; empty when that is 0
+    // or the layer is absent (Abi2 has no layer test). Another selector
+    // counts as DS.
     QString GetSollText(int schicht) const;
     QString GetSollTextDS() const { return GetSollText(DS); }
     QString GetSollTextAbi2() const { return GetSollText(Abi2); }
@@ -80,7 +93,8 @@ public:
     QString GetSollTextTS1() const { return GetSollText(TS1); }
     QString GetSollTextTS2() const { return GetSollText(TS2); }
     QString GetSollTextFS() const { return GetSollText(FS); }
-    // Binder plus surface course, when there is a binder target.
+    // Binder plus surface course, the sum of the figures, when there is a
+    // binder target: 4.45 and 3.45 stored are 4.5 + 3.5 = 8.0.
     QString GetSollTextDecke() const;
     // Base courses, binder and surface course; empty without a base target.
     QString GetSollGesamt() const;

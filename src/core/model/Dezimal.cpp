@@ -1,7 +1,5 @@
 #include "core/model/Dezimal.h"
 
-#include "core/model/NumberText.h"
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -198,6 +196,74 @@ struct Ziffern
 // An exponent's digits saturate here, far beyond any number the type holds.
 constexpr long long kExponentGrenze = 1000000;
 
+// A decimal as digits times a power of ten: the shortest that reads back
+// as a given binary value.
+struct Kuerzeste
+{
+    unsigned long long ziffern = 0; // at most 17 digits
+    int exponent = 0;               // the power of ten of the last digit
+    bool negativ = false;
+
+    int Nachkommastellen() const { return std::max(-exponent, 0); }
+
+    // The number in units of 10^-stellen, rounded once, half away from zero;
+    // beyond the bound it holds at it.
+    Int Einheiten(int stellen) const
+    {
+        const int verschiebung = exponent + stellen;
+        const auto z = static_cast<Int>(ziffern);
+        Int n = 0;
+        if (z == 0)
+            n = 0;
+        else if (verschiebung > Dezimal::kMaxZiffern)
+            n = kGrenze;
+        else if (verschiebung >= 0)
+            n = ProduktGeteilt(z, Pow10(verschiebung), 1);
+        else if (-verschiebung <= 18) // 17 digits are less than half of 10^18: finer, they round to 0
+            n = GeteiltGerundet(z, Pow10(-verschiebung));
+        return negativ ? -n : n;
+    }
+};
+
+// std::to_chars writes the shortest digits that read back as the same value.
+template <class T>
+Kuerzeste KuerzesteVon(T wert)
+{
+    char text[64];
+    const char* const ende = std::to_chars(text, text + sizeof text, wert, std::chars_format::scientific).ptr;
+    // "-d.ddde+xx"
+    Kuerzeste zahl;
+    const char* p = text;
+    zahl.negativ = *p == '-';
+    if (zahl.negativ)
+        ++p;
+    int nachPunkt = 0;
+    bool punkt = false;
+    for (; p < ende && *p != 'e'; ++p) {
+        if (*p == '.') {
+            punkt = true;
+            continue;
+        }
+        zahl.ziffern = zahl.ziffern * 10 + static_cast<unsigned>(*p - '0');
+        nachPunkt += punkt ? 1 : 0;
+    }
+    int exponent = 0;
+    if (p + 2 < ende) {
+        std::from_chars(p + 2, ende, exponent);
+        if (p[1] == '-')
+            exponent = -exponent;
+    }
+    zahl.exponent = exponent - nachPunkt;
+    return zahl;
+}
+
+// A double that a single holds exactly.
+bool IstEinfach(double wert)
+{
+    return std::fabs(wert) <= static_cast<double>(std::numeric_limits<float>::max())
+           && static_cast<double>(static_cast<float>(wert)) == wert;
+}
+
 } // namespace
 
 Dezimal::Dezimal(long long einheiten, int stellen)
@@ -263,14 +329,14 @@ Dezimal Dezimal::AusWert(double wert, int stellen)
 {
     if (!std::isfinite(wert))
         return {};
-    stellen = std::clamp(stellen, 0, 15);
-    unsigned long long einheiten = 0;
-    if (!RoundToUnits(std::fabs(wert), stellen, einheiten)) {
-        const std::optional<Dezimal> genau = AusTextGeprueft(FormatFixed(wert, stellen));
-        return genau ? *genau : Dezimal(std::signbit(wert) ? -kGrenze : kGrenze, stellen, 0);
-    }
-    const Int n = static_cast<Int>(einheiten);
-    return Dezimal(std::signbit(wert) ? -n : n, stellen, 0);
+    stellen = StellenIn(stellen);
+    Kuerzeste zahl = KuerzesteVon(wert);
+    // A double already as short as the field's digits is what was typed into
+    // a double column; otherwise one that is exactly a single is a single an
+    // older version stored: 1.149999976158142 is the single 1.15.
+    if (zahl.Nachkommastellen() > stellen && IstEinfach(wert))
+        zahl = KuerzesteVon(static_cast<float>(wert));
+    return Dezimal(zahl.Einheiten(stellen), stellen, 0);
 }
 
 Dezimal Dezimal::Quotient(const Dezimal& zaehler, const Dezimal& nenner, int stellen)
@@ -398,5 +464,5 @@ std::strong_ordering operator<=>(const Dezimal& a, const Dezimal& b)
 
 QString FormatStoredDecimal(double wert, int stellen)
 {
-    return Dezimal::AusWert(wert, std::max(stellen, 2)).Text(stellen);
+    return Dezimal::AusWert(wert, stellen).Text();
 }

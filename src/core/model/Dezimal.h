@@ -38,10 +38,15 @@ public:
     // beyond what the type holds: for readers that refuse such a text rather
     // than read it as another number.
     static std::optional<Dezimal> AusTextGeprueft(QStringView text);
-    // The decimal with `stellen` digits nearest to a binary value (a tie
-    // away from zero): how a single-precision column is read as the decimal
-    // it stands for. NaN and infinities read as 0; a value beyond what the
-    // type holds at those digits holds at its ends.
+    // The figure a stored single or double stands for in a field with
+    // `stellen` digits, the one reader of every stored figure: the shortest
+    // decimal that reads back as the same binary (a double that is exactly a
+    // single, as an older version stored it, is read as that single, unless
+    // the double is already as short as the field's digits), rounded once,
+    // half away from zero, to the field's digits. 1.149999976158142 (the
+    // single 1.15) is 1.2 with one digit, a stored double 1.149 is 1.1,
+    // 6000.049 is 6000.0. NaN and infinities read as 0; a value beyond what
+    // the type holds at those digits holds at its ends.
     static Dezimal AusWert(double wert, int stellen = 2);
     // zaehler / nenner rounded half away from zero to `stellen` digits, once,
     // from the exact quotient; 0 when nenner is 0.
@@ -85,8 +90,6 @@ private:
     int m_nStellen = 0;
 };
 
-// How a number held in single or double precision is shown: read as the
-// decimal it stands for (the nearest hundredth, or the nearest unit of the
-// last digit shown when that is finer) and rounded half away from zero to
-// `stellen` digits. A stored 4.45 (4.4499998 as a single) shows "4.5".
+// How a stored figure is shown with `stellen` digits: the text of
+// Dezimal::AusWert. A stored 4.45 (4.4499998 as a single) shows "4.5".
 QString FormatStoredDecimal(double wert, int stellen);

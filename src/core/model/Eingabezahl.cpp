@@ -162,8 +162,7 @@ QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stelle
 
 Dezimal GespeicherteZahl(double wert, int stellen)
 {
-    stellen = std::clamp(stellen, 0, Dezimal::kMaxStellen);
-    return Dezimal::AusWert(wert, std::max(stellen, 2)).Gerundet(stellen);
+    return Dezimal::AusWert(wert, stellen);
 }
 
 int TakeZahlfelder(const std::vector<Zahlfeld>& felder)

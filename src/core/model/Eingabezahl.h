@@ -104,12 +104,12 @@ Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbere
 QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen,
                      bool nurPositiv = false);
 
-// The figure a field with `stellen` digits holds of a stored value: the
-// decimal the single or double stands for (its nearest hundredth, or the
-// nearest unit of the field's last digit when that is finer), rounded once,
-// half away from zero, to the field's digits. A value stored with more
-// digits than its field shows (an older file's tolerance 1.150) is this one
-// figure (1.2) wherever it is shown, computed with, printed or written.
+// The figure a field with `stellen` digits holds of a stored value
+// (Dezimal::AusWert: the shortest decimal the single or double stands for,
+// rounded once, half away from zero, to the field's digits). A value stored
+// with more digits than its field shows (an older file's tolerance 1.150) is
+// this one figure (1.2) wherever it is shown, computed with, printed or
+// written, as typing it would be.
 Dezimal GespeicherteZahl(double wert, int stellen);
 
 // A typed figure of a form and the column it goes to, for TakeZahlfelder:

@@ -19,5 +19,15 @@ QString FormatSdFactor(const Dezimal& factor)
 
 QString SdFactorText(const Dezimal& factor)
 {
-    return factor.Text(2) + QStringLiteral(" x SD");
+    // A one-decimal percentage gives a factor of three digits: 10.5 % is
+    // 0.895, which the limit 8.95 of SD 10.0 is the product of.
+    QString text = factor.Text();
+    if (!text.contains(u'.'))
+        text += u'.';
+    const qsizetype mindestens = text.indexOf(u'.') + 3;
+    while (text.size() > mindestens && text.endsWith(u'0'))
+        text.chop(1);
+    while (text.size() < mindestens)
+        text += u'0';
+    return text + QStringLiteral(" x SD");
 }

@@ -20,5 +20,6 @@ Dezimal PercentFactor(double percent);
 // "0.90 x SD" for a factor below 1; the empty text otherwise (no reduction).
 QString FormatSdFactor(const Dezimal& factor);
 
-// "0.90 x SD" whatever the factor.
+// The factor with the digits it has, at least two: "0.90 x SD", "0.895 x
+// SD" (10.5 %), whatever the factor.
 QString SdFactorText(const Dezimal& factor);

@@ -92,9 +92,8 @@ QString QuoteShort(const QString& text, qsizetype length)
 
 QString FormatPositive(double value, int precision)
 {
-    if (!(value > 0.0))
-        return {};
-    return FormatStoredDecimal(value, precision);
+    const Dezimal figur = Dezimal::AusWert(value, precision);
+    return figur.IsPositiv() ? figur.Text() : QString();
 }
 
 namespace {

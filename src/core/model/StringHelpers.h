@@ -39,8 +39,8 @@ QString ToLocaleDecimalAll(QString text);
 // the message.
 QString QuoteShort(const QString& text, qsizetype length = 30);
 
-// A stored value as the decimal it stands for, with `precision` decimals
-// (FormatStoredDecimal); the empty text when it is not above 0.
+// A stored figure with `precision` decimals (FormatStoredDecimal); the
+// empty text when that figure is not above 0 (0.04 with one decimal).
 QString FormatPositive(double value, int precision);
 
 // Shows "DAO error <code>, SOURCE = <source>, DESCR = <description>" in a

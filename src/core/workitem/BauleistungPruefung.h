@@ -4,20 +4,20 @@
 // first failed check gives its message and the field to focus; nothing is
 // written to the database here.
 
+#include "core/model/CBauleistung.h"
 #include "core/model/Eingabezahl.h"
 
 #include <QString>
 
 #include <array>
 
-class CBauleistung;
 class CDb;
 
 // Layers in the order of the target checks.
 enum BauleistungSchicht { kSchichtDS = 0, kSchichtBS, kSchichtTS1, kSchichtTS2, kSchichtFS };
 
 // The digits a target thickness field keeps.
-inline constexpr int kSollStellen = 1;
+inline constexpr int kSollStellen = CBauleistung::kSollStellen;
 // The spacing: whole metres in a 16-bit column; 0 is none.
 inline constexpr Zahlbereich kStationsabstand{0.0, 32768.0, false,
                                               "mindestens 0 und kleiner als 32.768 m"};

@@ -132,8 +132,8 @@ void CDialogAbrBereichBearbeiten::InitFields()
         m_nBis = static_cast<int>(m_Bereich.LfdNr_bis);
         FillVonCombo(m_nBis);
         FillBisCombo(m_nVon);
-        m_pAnfang->setText(FormatStation(m_Bereich.Station_Anfang));
-        m_pEnde->setText(FormatStation(m_Bereich.Station_Ende));
+        ShowStation(m_pAnfang, m_strAnfang, FormatStation(m_Bereich.Station_Anfang));
+        ShowStation(m_pEnde, m_strEnde, FormatStation(m_Bereich.Station_Ende));
     }
     FillAGCombo();
     ShowFields();
@@ -204,6 +204,25 @@ QString CDialogAbrBereichBearbeiten::StationOfLfdNr(int lfdNr) const
     return station ? FormatStation(*station) : QString();
 }
 
+void CDialogAbrBereichBearbeiten::ShowStation(QLineEdit* edit, QString& gehalten, const QString& text)
+{
+    edit->setText(text);
+    gehalten = text;
+}
+
+std::optional<float> CDialogAbrBereichBearbeiten::StationLeft(QLineEdit* edit, const char* feld,
+                                                              QString& gehalten)
+{
+    // A text that is no station stays as typed, for OK to refuse by name,
+    // and is not held; an emptied field is.
+    const std::optional<float> station = StationVerlassen(edit, feld, m_Bauleistung.ProfilNr, gehalten);
+    if (station)
+        ShowStation(edit, gehalten, FormatStation(*station));
+    else if (edit->text().isEmpty())
+        gehalten.clear();
+    return station;
+}
+
 void CDialogAbrBereichBearbeiten::OnVonChosen()
 {
     ReadFields();
@@ -220,7 +239,7 @@ void CDialogAbrBereichBearbeiten::ChooseVon(int n)
 {
     m_nVon = n;
     FillBisCombo(n);
-    m_pAnfang->setText(StationOfLfdNr(n));
+    ShowStation(m_pAnfang, m_strAnfang, StationOfLfdNr(n));
     ShowFields();
 }
 
@@ -228,7 +247,7 @@ void CDialogAbrBereichBearbeiten::ChooseBis(int n)
 {
     m_nBis = n;
     FillVonCombo(n);
-    m_pEnde->setText(StationOfLfdNr(n));
+    ShowStation(m_pEnde, m_strEnde, StationOfLfdNr(n));
     ShowFields();
 }
 
@@ -241,13 +260,10 @@ void CDialogAbrBereichBearbeiten::OnAGChosen()
 void CDialogAbrBereichBearbeiten::OnAnfangLeft()
 {
     ReadFields();
-    // A text that is no station stays as typed, for OK to refuse by name.
-    const std::optional<float> station = StationVerlassen(
-        m_pAnfang, kFeldAnfang, m_Bauleistung.ProfilNr, m_nVon >= 0 ? StationOfLfdNr(m_nVon) : QString());
+    const std::optional<float> station = StationLeft(m_pAnfang, kFeldAnfang, m_strAnfang);
     if (!station)
         return;
     const float x = *station;
-    m_pAnfang->setText(FormatStation(x));
     const int n = m_punkte.FirstForStart(x, m_nVon, m_nBis);
     FillBisCombo(n);
     if (n <= std::max(m_nBis, 0))
@@ -259,12 +275,10 @@ void CDialogAbrBereichBearbeiten::OnAnfangLeft()
 void CDialogAbrBereichBearbeiten::OnEndeLeft()
 {
     ReadFields();
-    const std::optional<float> station = StationVerlassen(
-        m_pEnde, kFeldEnde, m_Bauleistung.ProfilNr, m_nBis >= 0 ? StationOfLfdNr(m_nBis) : QString());
+    const std::optional<float> station = StationLeft(m_pEnde, kFeldEnde, m_strEnde);
     if (!station)
         return;
     const float x = *station;
-    m_pEnde->setText(FormatStation(x));
     const int n = m_punkte.LastForEnd(x, m_nVon, m_nBis, m_nMaxLfdNr);
     FillVonCombo(n);
     if (std::max(m_nVon, 0) <= n)

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class CAuswertung;
@@ -45,6 +46,11 @@ private:
     float ParseStation(const QString& text) const;
     QString FormatStation(float station) const;
     QString StationOfLfdNr(int lfdNr) const;
+    // Shows a station text and holds it as the field's former text.
+    static void ShowStation(QLineEdit* edit, QString& gehalten, const QString& text);
+    // A station edit being left: the station it holds, or nothing. A
+    // refused station gives the field back its former text.
+    std::optional<float> StationLeft(QLineEdit* edit, const char* feld, QString& gehalten);
     void OnVonChosen();
     void OnBisChosen();
     void ChooseVon(int n);
@@ -66,6 +72,10 @@ private:
     // The chosen first and last running numbers; -1 for none.
     int m_nVon = -1;
     int m_nBis = -1;
+    // The station texts as last shown or taken, given back after a station
+    // refused when its field is left.
+    QString m_strAnfang;
+    QString m_strEnde;
 
     QLineEdit* m_pName;
     QComboBox* m_pAG;

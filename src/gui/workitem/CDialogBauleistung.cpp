@@ -131,7 +131,7 @@ void CDialogBauleistung::ShowBauleistung()
         f.soll[kSchichtTS1]->setText(SollText(b.Soll_Tragschicht));
         f.soll[kSchichtTS2]->setText(SollText(b.Soll_Tragschicht2));
         f.soll[kSchichtFS]->setText(SollText(b.Soll_Fundschicht));
-        f.rautiefe->setText(GespeicherteZahl(b.Rautiefe, 1).Text());
+        f.rautiefe->setText(b.GetRautiefe().Text());
     }
     ShowStationFormat();
     f.rautiefeOK->setChecked(b.RautiefeOK);

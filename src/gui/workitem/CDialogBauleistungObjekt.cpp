@@ -136,10 +136,14 @@ void CDialogBauleistungObjekt::ShowObjekt()
 
 void CDialogBauleistungObjekt::NormalizeStation(QLineEdit* edit, const char* feld, QString& held)
 {
-    // A text that is no station stays as typed, for OK to refuse by name.
+    // A text that is no station stays as typed, for OK to refuse by name,
+    // and is not held; an emptied field is.
     const std::optional<float> station = StationVerlassen(edit, feld, m_bProfilNr, held);
-    if (!station)
+    if (!station) {
+        if (edit->text().isEmpty())
+            held.clear();
         return;
+    }
     // Profiles are counted from 1.
     const bool keine = m_bProfilNr && *station < 1.0f;
     edit->setText(keine ? QString() : StationText(*station));

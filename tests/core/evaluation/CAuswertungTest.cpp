@@ -261,7 +261,7 @@ TEST_F(AuswertungTest, StoredFiguresCountAsTheirFieldsShowThem)
     WithTragschicht1(10.0f);
     m_bl.Baulos = CBaulos{true, 3, 6000.04f};
     Evaluate();
-    ExpectLimits(kSpalteTragschicht1, "SD - 1.2", "8.80", "0.88 x SD", "8.75");
+    ExpectLimits(kSpalteTragschicht1, "SD - 1.2", "8.80", "0.875 x SD", "8.75");
     ExpectLimits(kSpalteDeckschicht, "0.90 x SD", "3.60", "0.92 x SD", "3.68");
 }
 

@@ -83,6 +83,22 @@ TEST(CMessung, LayerTextWithLimitUsesTheSurfaceFactorForEveryLayer)
     EXPECT_FALSE(under); // no target for the foundation layer
 }
 
+// The printed sheet marks a value under the limit of the target as its
+// field shows it: 4.45 stored is 4.5, whose limit is 4.05, not 4.01.
+TEST(CMessung, LayerTextWithLimitTakesTheTargetAsItsFieldShowsIt)
+{
+    const Aufmassblatt_Data sheet;
+    CBauleistung b;
+    b.Soll_Deckschicht = 4.45f;
+    CZTVA ztva;
+    ztva.ED_DE = 10; // factor 0.90
+    bool under = false;
+    EXPECT_EQ(Messung({4.03f, 0, 0, 0, 0}).GetLayerTextWithLimit(sheet, b, ztva, 4, under), "4.0");
+    EXPECT_TRUE(under);
+    EXPECT_EQ(Messung({4.05f, 0, 0, 0, 0}).GetLayerTextWithLimit(sheet, b, ztva, 4, under), "4.1");
+    EXPECT_FALSE(under);
+}
+
 TEST(CMessung, IsAtStationToTheMetre)
 {
     CMessung m;

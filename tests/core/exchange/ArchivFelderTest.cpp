@@ -54,8 +54,12 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Messpunkte, 2, "-9999.999", true},
         {Abschnitt::Messpunkte, 2, "-10000", false},
         {Abschnitt::Messpunkte, 2, "-9999.9999", false}, // -10,000 in single precision
-        // Decimals within single precision.
-        {Abschnitt::Messpunkte, 4, "3.4e38", true},
+        // The points' partial areas, as their fields take them.
+        {Abschnitt::Messpunkte, 4, "9999999.99", true},
+        {Abschnitt::Messpunkte, 4, "9999999.995", false}, // shown as 10000000.00
+        {Abschnitt::Messpunkte, 10, "-0.004", true},       // shown as 0.00
+        {Abschnitt::Messpunkte, 8, "-0.01", false},
+        {Abschnitt::Messpunkte, 4, "3.4e38", false},
         {Abschnitt::Messpunkte, 4, "-3.5e38", false},
         // Whole numbers within their columns.
         {Abschnitt::Aufmassblaetter, 2, "32767", true},
@@ -89,6 +93,14 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Bauleistungen, 44, "9999999.9", true},
         {Abschnitt::Bauleistungen, 44, "9999999.95", false}, // shown as 10000000.0
         {Abschnitt::Bauleistungen, 44, "-0.5", false},
+        {Abschnitt::Bauleistungen, 136, "0", true},          // AEP_TS, a price
+        {Abschnitt::Bauleistungen, 168, "1e30", true},
+        {Abschnitt::Bauleistungen, 137, "-0.01", false},
+        {Abschnitt::Bauleistungen, 139, "9999999.99", true}, // Flaeche_GesamtesLos, m²
+        {Abschnitt::Bauleistungen, 149, "10000000", false},  // Teilflaeche_DeckePlusTS
+        {Abschnitt::Bauleistungen, 170, "-1", false},        // Teilflaeche_TS2
+        {Abschnitt::Bauleistungen, 24, "999.94", true},      // Soll_Deckschicht, cm
+        {Abschnitt::Bauleistungen, 24, "999.95", false},     // shown as 1000.0
         {Abschnitt::Bauleistungen, 82, "999.990", true},   // ED_ATS, cm
         {Abschnitt::Bauleistungen, 82, "-1.000", false},
         {Abschnitt::Bauleistungen, 83, "100.000", true},   // AD_ATS, %

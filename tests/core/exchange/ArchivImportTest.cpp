@@ -169,6 +169,20 @@ TEST_F(ArchivImportTest, WorkItemLineReadsLayoutsNumbersMixesAndFoundation)
              EXPECT_EQ(bl.Baulos.BaulosTyp, -32768);
              EXPECT_EQ(a.m_nAnzahl[0], 32767);
          }},
+        {"the figures of the dialogs' fields as typing rounds them",
+         {{24, "4.450"}, {25, "3.450"}, {28, "4.456"}, {38, "0.45"}, {44, "6000.049"}, {136, "12.345"},
+          {139, "100.005"}},
+         -1,
+         [](const CBauleistung& bl, const CAbzugsberechnung& a) {
+             EXPECT_EQ(bl.Soll_Deckschicht, 4.5f);
+             EXPECT_EQ(bl.Soll_Abi1, 3.5f);
+             EXPECT_EQ(bl.GetSollTextDecke(), QStringLiteral("8.0"));
+             EXPECT_EQ(bl.AD_Deckschicht, 4.46f);
+             EXPECT_EQ(bl.Rautiefe, 0.5f);
+             EXPECT_EQ(bl.Baulos.BaulosM2, 6000.0);
+             EXPECT_EQ(a.AEP_TS, 12.35);
+             EXPECT_EQ(a.Flaeche_GesamtesLos, 100.01);
+         }},
         {"huge decimals clamp", {{24, "1e300"}, {25, "-1e300"}}, -1,
          [](const CBauleistung& bl, const CAbzugsberechnung&) {
              EXPECT_FLOAT_EQ(bl.Soll_Deckschicht, FLT_MAX);
@@ -505,6 +519,7 @@ TEST_F(ArchivImportTest, ValuesOutsideTheRangesOfTheirFieldsAreRefusedByName)
         int field;
         const char* text;
         const char* fault;
+        int line = kBauleistung0;
     } cases[] = {
         {38, "1e30", "Feld 39 (Rautiefe): \"1e30\" muss mindestens 0 und kleiner als 100 mm sein"},
         {38, "-5.0", "Feld 39 (Rautiefe): \"-5.0\" muss mindestens 0 und kleiner als 100 mm sein"},
@@ -513,17 +528,23 @@ TEST_F(ArchivImportTest, ValuesOutsideTheRangesOfTheirFieldsAreRefusedByName)
         {83, "150.000", "Feld 84 (AD_ATS): \"150.000\" muss zwischen 0 und 100 % sein"},
         {82, "-5.000", "Feld 83 (ED_ATS): \"-5.000\" muss mindestens 0 und kleiner als 1.000 cm sein"},
         {101, "-5.000", "Feld 102 (ED_DE): \"-5.000\" muss zwischen 0 und 100 % sein"},
+        {140, "10000000.00",
+         "Feld 141 (Flaeche_TS): \"10000000.00\" muss mindestens 0 und kleiner als 10.000.000 m² sein"},
+        {137, "-0.50", "Feld 138 (AEP_BS): \"-0.50\" muss mindestens 0 sein"},
+        {6, "-12.130", "Feld 7 (Flaeche_DS): \"-12.130\" muss mindestens 0 und kleiner als 10.000.000 m² sein",
+         kBauleistung0 + 11},
     };
     const QString before = Dump();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         m_messages.Clear();
         QStringList lines = GoldenLines();
-        lines[kBauleistung0] = ChangedLine(kBauleistung0, {{c.field, QString::fromLatin1(c.text)}});
+        lines[c.line] = ChangedLine(c.line, {{c.field, QString::fromLatin1(c.text)}});
         EXPECT_FALSE(ImportLines(lines));
         EXPECT_EQ(m_messages.Texts(),
-                  QStringList({QStringLiteral("Die Importdatei ist beschädigt (Zeile 6):\n%1\n\nEs wurde nichts "
+                  QStringList({QStringLiteral("Die Importdatei ist beschädigt (Zeile %1):\n%2\n\nEs wurde nichts "
                                               "importiert.")
+                                   .arg(c.line + 1)
                                    .arg(QString::fromUtf8(c.fault))}));
         EXPECT_EQ(Dump(), before);
     }

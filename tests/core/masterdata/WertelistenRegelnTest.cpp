@@ -166,6 +166,35 @@ TEST_F(WertelistenRegeln, AnUntouchedValueKeepsItsExactValue)
     EXPECT_EQ(model->CurrentRow()->werte[0], 1.25f);
 }
 
+// Two own rows an older version kept apart (1.15 / 10.45 and 1.2 / 10.5)
+// show the same figures: untouched, they may be stepped over and written
+// back as they are; a row the user types in is checked.
+TEST_F(WertelistenRegeln, RowsEqualAsShownLockTheEditorOnlyWhenTypedIn)
+{
+    Sql(QStringLiteral("INSERT INTO ZTVT (ZTVT_ID, Fassung, Vorschrift, eigene_Def, ED_ATS, AD_ATS) "
+                       "VALUES (0, '95', 'Eigene', 1, 1.15, 10.45), (1, '95', 'Eigene', 1, 1.2, 10.5)"));
+    const QString before = Dump("ZTVT", "ZTVT_ID");
+    auto model = Open(&Wertelisten::ZTVT);
+    EXPECT_EQ(Shown(*model), "Eigene|95|1.2|10.5");
+    EXPECT_TRUE(model->Next());
+    EXPECT_EQ(Shown(*model), "Eigene|95|1.2|10.5");
+    EXPECT_TRUE(model->Prev());
+    Type(*model, {QStringLiteral("Eigene"), QStringLiteral("95"), QStringLiteral("1,2")});
+    EXPECT_TRUE(model->Last()) << "the figure shown, typed again, changes nothing";
+    EXPECT_TRUE(model->Validate());
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    ASSERT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Dump("ZTVT", "ZTVT_ID"), before);
+
+    // Typed into one row, then the other to the same figures: refused.
+    ASSERT_TRUE(model->First());
+    Type(*model, {QStringLiteral("Eigene"), QStringLiteral("95"), QStringLiteral("1,3")});
+    ASSERT_TRUE(model->Next());
+    Type(*model, {QStringLiteral("Eigene"), QStringLiteral("95"), QStringLiteral("1,3")});
+    EXPECT_FALSE(model->Prev());
+    EXPECT_EQ(m_messages.Texts(), QStringList{"Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"});
+}
+
 TEST_F(WertelistenRegeln, ZtvaShowsItsConstantsWithTheirLayerAndCarriesTwoCellsIntoTheNewSlot)
 {
     Sql(QStringLiteral("INSERT INTO ZTV_Asphalt (ZTV_Asphalt_ID, Vorschrift, Fassung, eigene_Def, "

@@ -1,6 +1,7 @@
 #include "core/model/CBauleistung.h"
 
 #include "core/model/CZTVA.h"
+#include "core/model/CZTVT.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,31 @@ TEST(CBauleistung, SollAndBillingTexts)
     EXPECT_EQ(bl.GetADDeckschichtText(), QStringLiteral("3.63"));
     EXPECT_EQ(bl.GetADFundschichtText(), QString());
     EXPECT_EQ(bl.GetADText(-1), QStringLiteral("3.63"));
+}
+
+// Targets, lot area and tolerances stored with more digits than their
+// fields show count as the figures the fields show.
+TEST(CBauleistung, StoredFiguresAreTheFiguresTheirFieldsShow)
+{
+    CBauleistung bl = WithLayers(5, 3, 1);
+    bl.Soll_Deckschicht = 4.45f;
+    bl.Soll_Abi1 = 3.45f;
+    bl.Soll_Tragschicht = 10.0f;
+    EXPECT_EQ(bl.GetSollTextDS(), QStringLiteral("4.5"));
+    EXPECT_EQ(bl.GetSollTextBS(), QStringLiteral("3.5"));
+    EXPECT_EQ(bl.GetSollTextDecke(), QStringLiteral("8.0"));
+    EXPECT_EQ(bl.GetSollGesamt(), QStringLiteral("18.0"));
+    bl.Soll_Abi1 = 0.04f; // kept as 0.0: no binder target
+    EXPECT_EQ(bl.GetSollTextBS(), QString());
+    EXPECT_EQ(bl.GetSollTextDecke(), QString());
+
+    bl.Baulos = CBaulos{true, 3, 6000.049};
+    EXPECT_EQ(bl.Baulos.GetM2Text(), QStringLiteral("6000.0"));
+    EXPECT_FALSE(bl.Baulos.IsGrossesBaulos());
+
+    CZTVT ztvt;
+    ztvt.ED_ATS = 1.149f;
+    EXPECT_EQ(ztvt.SdText(), QStringLiteral("SD - 1.1"));
 }
 
 TEST(CBauleistung, LayerNames)

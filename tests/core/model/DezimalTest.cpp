@@ -33,8 +33,8 @@ TEST(Dezimal, ReadsASingleAsTheDecimalItStandsFor)
         const char* expected;
     } cases[] = {
         {4.45f, 2, "4.45"},        {4.5f - 0.05f, 2, "4.45"}, {0.7f, 1, "0.7"},     {1197.15f, 2, "1197.15"},
-        {-4.45f, 2, "-4.45"},      {2.675, 2, "2.67"},        {0.125, 2, "0.13"},   {0.0, 2, "0.00"},
-        // The double 2.675 lies below 2.675, 0.125 is exactly a tie.
+        {-4.45f, 2, "-4.45"},      {2.675, 2, "2.68"},        {0.125, 2, "0.13"},   {0.0, 2, "0.00"},
+        // The double 2.675 stands for 2.675, a tie, as 0.125 is exactly.
         {-1.0f, 2, "-1.00"},       {123456.09375, 2, "123456.09"},
         {std::numeric_limits<double>::quiet_NaN(), 2, "0"},
         {std::numeric_limits<double>::infinity(), 2, "0"},
@@ -156,7 +156,8 @@ TEST(FormatStoredDecimal, ShowsAStoredSingleAsItsDecimal)
         int stellen;
         const char* expected;
     } cases[] = {
-        {4.5f - 0.05f, 1, "4.5"}, {4.6f - 0.05f, 1, "4.6"}, {4.35f, 1, "4.4"}, {4.45f, 1, "4.5"},
+        // 4.6f - 0.05f is the single 4.5499997, no 4.55.
+        {4.5f - 0.05f, 1, "4.5"}, {4.6f - 0.05f, 1, "4.5"}, {4.35f, 1, "4.4"}, {4.45f, 1, "4.5"},
         {99.95f, 1, "100.0"},     {4.44, 1, "4.4"},         {-4.45f, 1, "-4.5"}, {0.0, 1, "0.0"},
         {7.5f, 2, "7.50"},        {1197.15f, 2, "1197.15"}, {12.0346, 3, "12.035"},
     };

@@ -223,4 +223,35 @@ TEST(Eingabezahl, AFormTakesOnlyFiguresItsColumnsGiveBack)
     }
 }
 
+// A figure stored with more digits than its field shows is the one figure
+// typing it would give: its shortest decimal (a double that is exactly a
+// single read as that single), rounded once to the field's digits.
+TEST(Eingabezahl, AStoredFigureIsTheOneItsFieldShows)
+{
+    const struct
+    {
+        double wert;
+        int stellen;
+        const char* figur;
+    } cases[] = {
+        {1.149, 1, "1.1"},             // a tolerance stored as a double
+        {1.149f, 1, "1.1"},            // ... and as a single
+        {1.15f, 1, "1.2"},             // the single 1.149999976158142
+        {1.149999976158142, 1, "1.2"},
+        {6000.049, 1, "6000.0"},       // a lot area: a small lot
+        {4.45f, 1, "4.5"},             // a target
+        {-4.45f, 1, "-4.5"},
+        {0.04f, 1, "0.0"},
+        {12.345, 2, "12.35"},          // a price
+        {1048576.25, 2, "1048576.25"}, // a double keeps the cents typed
+        {200000.01f, 2, "200000.02"},  // the single 200000.015625
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wert);
+        EXPECT_EQ(GespeicherteZahl(c.wert, c.stellen).Text(), QString::fromLatin1(c.figur));
+        EXPECT_EQ(FormatStoredDecimal(c.wert, c.stellen), QString::fromLatin1(c.figur));
+        EXPECT_EQ(Dezimal::AusWert(c.wert, c.stellen).Text(), QString::fromLatin1(c.figur));
+    }
+}
+
 } // namespace

@@ -73,7 +73,7 @@ TEST(SdFactor, FactorTexts)
     EXPECT_EQ(PercentFactor(7.5f), 0.925_dz);
     EXPECT_EQ(FormatSdFactor(0.9_dz), QStringLiteral("0.90 x SD"));
     EXPECT_EQ(FormatSdFactor(0.85_dz), QStringLiteral("0.85 x SD"));
-    EXPECT_EQ(FormatSdFactor(0.925_dz), QStringLiteral("0.93 x SD"));
+    EXPECT_EQ(FormatSdFactor(0.925_dz), QStringLiteral("0.925 x SD"));
     EXPECT_EQ(FormatSdFactor(1.0_dz), QString());
     EXPECT_EQ(FormatSdFactor(1.05_dz), QString());
 
@@ -84,6 +84,28 @@ TEST(SdFactor, FactorTexts)
     EXPECT_EQ(ztvt.SdText(), QStringLiteral("SD - 1.5"));
     EXPECT_EQ(ztvt.FactorText(), QStringLiteral("0.95 x SD"));
     EXPECT_EQ(ztvt.GetTolerance(), 1.5_dz);
+}
+
+// A checker multiplying the printed factor gets the printed limit.
+TEST(SdFactor, APrintedFactorShowsTheDigitsItHas)
+{
+    const struct
+    {
+        float prozent;
+        const char* text;
+        const char* grenzeBeiSD10; // SD 10.0 times the factor
+    } cases[] = {
+        {10.5f, "0.895 x SD", "8.95"},
+        {12.45f, "0.875 x SD", "8.75"}, // the tolerance 12.5 as its editor shows it
+        {10.0f, "0.90 x SD", "9.00"},
+        {7.5f, "0.925 x SD", "9.25"},
+        {0.0f, "1.00 x SD", "10.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prozent);
+        EXPECT_EQ(SdFactorText(PercentFactor(c.prozent)), QString::fromLatin1(c.text));
+        EXPECT_EQ((10_dz * PercentFactor(c.prozent)).Text(2), QString::fromLatin1(c.grenzeBeiSD10));
+    }
 }
 
 TEST(ZTVA, LimitChoiceBySizeAndPorousAsphalt)

@@ -233,6 +233,28 @@ TEST_F(CDialogDbTest, ZtvtValuesOutsideTheirRangesAreRefusedByNameAndNothingIsWr
     }
 }
 
+// Rows an older version stored as 1.15 and 1.2 show the same figures: the
+// editor steps over both and closes with OK.
+TEST_F(CDialogDbTest, RowsEqualAsShownAreSteppedOverAndOkCloses)
+{
+    Sql("INSERT INTO ZTVT (ZTVT_ID, Vorschrift, Fassung, eigene_Def, ED_ATS, AD_ATS) "
+        "VALUES (0, 'Eigen', '1', 1, 1.15, 10.45), (1, 'Eigen', '1', 1, 1.2, 10.5)");
+    const QString before = Dump("ZTVT", "ZTVT_ID");
+    auto editor = Show<CDialogDbZTVT>();
+    const auto nav = [&](const char* name) { return editor->findChild<QToolButton*>(QLatin1String(name)); };
+    EXPECT_EQ(Edit(*editor, "ED_ATS")->text(), QStringLiteral("1.2"));
+    QTest::mouseClick(nav("naechster"), Qt::LeftButton);
+    EXPECT_FALSE(nav("naechster")->isEnabled()) << "on the second row";
+    EXPECT_EQ(Edit(*editor, "ED_ATS")->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(Edit(*editor, "AD_ATS")->text(), QStringLiteral("10.5"));
+    QTest::mouseClick(nav("voriger"), Qt::LeftButton);
+    EXPECT_FALSE(nav("voriger")->isEnabled()) << "back on the first row";
+    QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_EQ(Dump("ZTVT", "ZTVT_ID"), before);
+}
+
 TEST_F(CDialogDbTest, EnterInTheNewSlotStoresTheTypedText)
 {
     auto editor = Show<CDialogDbOrt>();

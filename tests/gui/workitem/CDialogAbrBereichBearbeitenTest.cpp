@@ -185,6 +185,47 @@ TEST_F(CDialogAbrBereichBearbeitenTest, EditedAreaKeepsWhatTheDialogDoesNotShowA
     EXPECT_EQ(stored.LfdNr_von, 2.0f);
 }
 
+const QString kEndeZuGross =
+    QString::fromUtf8("Der Wert im Eingabefeld \"Stationierung Ende\" muss kleiner als 10.000 km sein!\n");
+
+// A station refused when its field is left gives the field back the text it
+// showed: a typed one, or one whose last point no longer is in the list.
+TEST_F(CDialogAbrBereichBearbeitenTest, ARefusedStationGivesTheFieldBackItsFormerText)
+{
+    auto neu = Open(-1);
+    QLineEdit* anfang = Child<QLineEdit>(neu.get(), "editAnfang");
+    TypeAndLeave(anfang, QStringLiteral("1,150"));
+    TypeAndLeave(anfang, QStringLiteral("9999,9996"));
+    EXPECT_EQ(m_messages.Texts(), QStringList{QString(kEndeZuGross).replace("Ende", "Anfang")});
+    EXPECT_EQ(anfang->text(), QStringLiteral("1,150"));
+    EXPECT_EQ(Child<QComboBox>(neu.get(), "comboVon")->currentText(), QStringLiteral("4"));
+
+    CAbrBereich area;
+    area.Bauleistung_ID = kBauleistung;
+    area.LfdNr_von = 2;
+    area.LfdNr_bis = 7; // a point the evaluation no longer has
+    area.Station_Anfang = 1.05f;
+    area.Station_Ende = 1.4f;
+    area.Auftraggeber_ID = 0;
+    ASSERT_TRUE(m_db.AddAbrBereich(area));
+    auto dialog = Open(area.AbrBer_ID);
+    QLineEdit* ende = Child<QLineEdit>(dialog.get(), "editEnde");
+    EXPECT_EQ(ende->text(), QStringLiteral("1,400"));
+    m_messages.Clear();
+    TypeAndLeave(ende, QStringLiteral("9999,9996"));
+    EXPECT_EQ(m_messages.Texts(), QStringList{kEndeZuGross});
+    EXPECT_EQ(ende->text(), QStringLiteral("1,400"));
+    // OK completes the last running number from the station shown and
+    // proposes no other station.
+    Click(dialog.get(), "ok");
+    EXPECT_EQ(m_messages.Texts(), (QStringList{kEndeZuGross, kUnvollstaendig}));
+    EXPECT_EQ(ende->text(), QStringLiteral("1,400"));
+    EXPECT_EQ(Child<QComboBox>(dialog.get(), "comboBis")->currentText(), QStringLiteral("5"));
+    Click(dialog.get(), "ok");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Area(area.AbrBer_ID).Station_Ende, 1.4f);
+}
+
 TEST_F(CDialogAbrBereichBearbeitenTest, FailedWriteStaysOpenAndCancelWritesNothing)
 {
     FailOn(QStringLiteral("INSERT"), QStringLiteral("Abrechnungsbereich"));

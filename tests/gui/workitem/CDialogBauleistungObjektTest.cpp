@@ -190,6 +190,13 @@ TEST_F(CDialogBauleistungObjektTest, AStationShownAs10000KmIsRefusedWhenLeft)
     EXPECT_EQ(ende->text(), held);
     TypeAndLeave(ende, QStringLiteral("9999,9994"));
     EXPECT_EQ(ende->text(), QStringLiteral("9999 + 999"));
+    // An emptied field is what it held.
+    ende->setFocus(Qt::TabFocusReason);
+    ende->selectAll();
+    QTest::keyClick(ende, Qt::Key_Delete);
+    QTest::keyClick(ende, Qt::Key_Tab);
+    TypeAndLeave(ende, QStringLiteral("9999,9996"));
+    EXPECT_EQ(ende->text(), QString());
 }
 
 TEST_F(CDialogBauleistungObjektTest, LettersAsAStationStayAndOkNamesTheField)
