@@ -3,6 +3,7 @@
 #include "core/model/CBauleistung.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/NumberText.h"
+#include "core/model/SdFactor.h"
 #include "core/model/StringHelpers.h"
 #include "core/model/DatumEingabe.h"
 #include "core/model/Dezimal.h"
@@ -46,6 +47,7 @@ enum class Art {
 constexpr int kSoll = CBauleistung::kSollStellen;
 constexpr int kHand = kHandStellen;
 constexpr int kZahl2 = kZahlStellen;
+constexpr int kRegel = kVorschriftStellen;
 
 // Consecutive number fields from `first` on, one per name.
 struct Felder
@@ -86,14 +88,14 @@ constexpr Felder kBauleistung[] = {
     {49, Art::Dicke, "Soll_OB1 Soll_OB2 Ist_OB1 Ist_OB2 AD_OB1 AD_OB2", nullptr, kHand},
     {56, Art::Datum, "AD_Datum"},
     {81, Art::Ganzzahl, "eigene_Def"},
-    {82, Art::Bereich, "ED_ATS", &kSchichtdicke},
-    {83, Art::Bereich, "AD_ATS", &kProzent},
+    {82, Art::Bereich, "ED_ATS", &kSchichtdicke, kRegel},
+    {83, Art::Bereich, "AD_ATS", &kProzent, kRegel},
     {96, Art::Ganzzahl, "eigene_Def"},
     {97, Art::Bereich, "vergueteter_ME ED_DEBIATS ED_DEATS ED_DEBI ED_DE ED_TDS AD_GR_DEBIATS AD_GR_DEATS "
                        "AD_GR_DEBI AD_GR_DE AD_GR_TDS AD_KL_DEBIATS AD_KL_DEATS AD_KL_DEBI AD_KL_DE AD_KL_TDS",
-     &kProzent},
+     &kProzent, kRegel},
     {113, Art::Ganzzahl16, "def_ZTVT_ID"},
-    {114, Art::Bereich, "AD_KL_DE3 AD_KL_DE4", &kProzent},
+    {114, Art::Bereich, "AD_KL_DE3 AD_KL_DE4", &kProzent, kRegel},
     {135, Art::Ganzzahl, "Ausgleich_nur1Schicht"},
     {136, Art::Bereich, "AEP_TS AEP_BS AEP_DS", &kNichtNegativ, kZahl2},
     {139, Art::Bereich, "Flaeche_GesamtesLos Flaeche_TS Flaeche_BS Flaeche_DS Flaeche_Decke "

@@ -101,12 +101,15 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Bauleistungen, 170, "-1", false},        // Teilflaeche_TS2
         {Abschnitt::Bauleistungen, 24, "999.94", true},      // Soll_Deckschicht, cm
         {Abschnitt::Bauleistungen, 24, "999.95", false},     // shown as 1000.0
-        {Abschnitt::Bauleistungen, 82, "999.990", true},   // ED_ATS, cm
+        {Abschnitt::Bauleistungen, 82, "999.949", true},   // ED_ATS, cm, shown as 999.9
+        {Abschnitt::Bauleistungen, 82, "999.990", false},  // shown as 1000.0
         {Abschnitt::Bauleistungen, 82, "-1.000", false},
         {Abschnitt::Bauleistungen, 83, "100.000", true},   // AD_ATS, %
         {Abschnitt::Bauleistungen, 83, "150.000", false},
         {Abschnitt::Bauleistungen, 83, "-5.000", false},
-        {Abschnitt::Bauleistungen, 97, "100.001", false},  // ZTV Asphalt, %
+        {Abschnitt::Bauleistungen, 97, "100.049", true},   // ZTV Asphalt, %, shown as 100.0
+        {Abschnitt::Bauleistungen, 97, "100.050", false},  // shown as 100.1
+        {Abschnitt::Bauleistungen, 114, "-0.049", true},   // shown as 0.0
         {Abschnitt::Bauleistungen, 115, "-0.1", false},
         {Abschnitt::Bauleistungen, 113, "-1", true},       // def_ZTVT_ID is an id, no percentage
         {Abschnitt::Objekte, 1, "x1", false},
