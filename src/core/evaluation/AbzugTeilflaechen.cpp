@@ -45,9 +45,11 @@ private:
     QString m_strText;
 };
 
+// A stored area as its field shows it; one that shows 0.00 is none.
 QString Flaeche(double wert)
 {
-    return wert > 0.0 ? FormatStoredDecimal(wert, 2) : QString();
+    const Dezimal flaeche = GespeicherteZahl(wert, 2);
+    return flaeche.IsPositiv() ? flaeche.Text() : QString();
 }
 
 // A typed area, read exactly with two digits.
@@ -146,7 +148,7 @@ double AbzugTeilflaechen::Gesamtflaeche(int slot) const
                                                    a.Flaeche_DS,    a.Flaeche_Decke,
                                                    a.Flaeche_GesamtesLos, a.Flaeche_TS2};
     const double flaeche = gesamt[slot];
-    return flaeche == 0.0 ? a.Flaeche_GesamtesLos : flaeche;
+    return GespeicherteZahl(flaeche, 2).IsNull() ? a.Flaeche_GesamtesLos : flaeche;
 }
 
 double AbzugTeilflaechen::GespeicherteFlaeche(int slot) const

@@ -161,6 +161,26 @@ TEST_F(AbzugTeilflaechenTest, MissingRowAreasAreFilledOnOpening)
     EXPECT_EQ(Open().GetZelle(0, kSlotDS), "20.00");
 }
 
+// An area an older file stored below a cent shows 0.00: it is no area,
+// as one typed so would be.
+TEST_F(AbzugTeilflaechenTest, StoredAreasThatShowAsZeroAreNone)
+{
+    CAbzugsberechnung& abzug = m_f.m_a.m_Abzug;
+    abzug.Teilflaeche_DS = 0.004;
+    Store();
+    {
+        AbzugTeilflaechen& t = Open();
+        EXPECT_EQ(t.GetSlotFlaeche(kSlotDS), "");
+        EXPECT_EQ(t.GetZelle(0, kSlotDS), "");
+    }
+    // Computed mode: a slot total of 0.001 m² is none, the lot's total counts.
+    abzug.Teilflaeche_berechnen = true;
+    abzug.Teilflaeche_DS = 0.0;
+    abzug.Flaeche_DS = 0.001;
+    abzug.Flaeche_GesamtesLos = 100.0;
+    EXPECT_EQ(Open().GetSlotFlaeche(kSlotDS), "20.00");
+}
+
 TEST_F(AbzugTeilflaechenTest, ChoosingASlotInTypedModeTakesTheGeneralArea)
 {
     m_f.m_a.m_Abzug.Teilflaeche_GesamtesLos = 30.0f;
