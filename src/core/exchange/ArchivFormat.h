@@ -80,4 +80,15 @@ std::optional<uint8_t> ReadLayerMask(const CCsvZeile& z, int i);
 // line, when it has exactly 20 fields; -1 otherwise.
 qsizetype FindProjectLine(const QStringList& lines);
 
+// The twelve remarks of the compensation, as the export's question and the
+// import's refusal name their fields.
+inline constexpr const char* kAusgleichBemerkungen[] = {
+    "Bemerkung 1 der Ausgleichsberechnung",  "Bemerkung 2 der Ausgleichsberechnung",
+    "Bemerkung 3 der Ausgleichsberechnung",  "Bemerkung 4 der Ausgleichsberechnung",
+    "Bemerkung 5 der Ausgleichsberechnung",  "Bemerkung 6 der Ausgleichsberechnung",
+    "Bemerkung 7 der Ausgleichsberechnung",  "Bemerkung 8 der Ausgleichsberechnung",
+    "Bemerkung 9 der Ausgleichsberechnung",  "Bemerkung 10 der Ausgleichsberechnung",
+    "Bemerkung 11 der Ausgleichsberechnung", "Bemerkung 12 der Ausgleichsberechnung",
+};
+
 } // namespace ArchivFormat

@@ -54,16 +54,8 @@ const std::vector<TextFeld>& TextFelder(Abschnitt abschnitt)
             {48, "weitere Schicht 2"},
             {55, "Ort der Ausgleichsberechnung"},
         };
-        static const char* const kAusgleichBemerkungen[] = {
-            "Bemerkung 1 der Ausgleichsberechnung",  "Bemerkung 2 der Ausgleichsberechnung",
-            "Bemerkung 3 der Ausgleichsberechnung",  "Bemerkung 4 der Ausgleichsberechnung",
-            "Bemerkung 5 der Ausgleichsberechnung",  "Bemerkung 6 der Ausgleichsberechnung",
-            "Bemerkung 7 der Ausgleichsberechnung",  "Bemerkung 8 der Ausgleichsberechnung",
-            "Bemerkung 9 der Ausgleichsberechnung",  "Bemerkung 10 der Ausgleichsberechnung",
-            "Bemerkung 11 der Ausgleichsberechnung", "Bemerkung 12 der Ausgleichsberechnung",
-        };
         int index = 57;
-        for (const char* name : kAusgleichBemerkungen)
+        for (const char* name : ArchivFormat::kAusgleichBemerkungen)
             felder.push_back({index++, name});
         felder.insert(felder.end(), {
                                         {69, "Auftraggeber, Zeile 3"},

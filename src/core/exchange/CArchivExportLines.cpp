@@ -31,18 +31,9 @@ using ArchivFormat::Abschnitt;
 
 namespace {
 
-// The twelve remarks of the compensation and the five counter-poles of a
-// sheet, as their fields are named.
-const char* const kAusgleichBemerkungen[] = {
-    "Bemerkung 1 der Ausgleichsberechnung",  "Bemerkung 2 der Ausgleichsberechnung",
-    "Bemerkung 3 der Ausgleichsberechnung",  "Bemerkung 4 der Ausgleichsberechnung",
-    "Bemerkung 5 der Ausgleichsberechnung",  "Bemerkung 6 der Ausgleichsberechnung",
-    "Bemerkung 7 der Ausgleichsberechnung",  "Bemerkung 8 der Ausgleichsberechnung",
-    "Bemerkung 9 der Ausgleichsberechnung",  "Bemerkung 10 der Ausgleichsberechnung",
-    "Bemerkung 11 der Ausgleichsberechnung", "Bemerkung 12 der Ausgleichsberechnung",
-};
+// The five counter-poles of a sheet, as their fields are named.
 const char* const kGegenpolFelder[] = {"Gegenpol 1", "Gegenpol 2", "Gegenpol 3", "Gegenpol 4", "Gegenpol 5"};
-static_assert(std::size(kAusgleichBemerkungen) == 12 && std::size(kGegenpolFelder) == CAufmassblatt::kSeries);
+static_assert(std::size(ArchivFormat::kAusgleichBemerkungen) == 12 && std::size(kGegenpolFelder) == CAufmassblatt::kSeries);
 
 ArchivZeile Line(Abschnitt abschnitt)
 {
@@ -170,7 +161,7 @@ void CArchivExport::WriteBauleistungLine(ZeilenZiel& ziel, const CBauleistung& b
                                     &bl.AD_Bemerk5, &bl.AD_Bemerk6, &bl.AD_Bemerk7, &bl.AD_Bemerk8,
                                     &bl.AD_Bemerk9, &bl.AD_Bemerk10, &bl.AD_Bemerk11, &bl.AD_Bemerk12};
     for (size_t i = 0; i < std::size(bemerkungen); ++i)
-        z.Text(*bemerkungen[i], kAusgleichBemerkungen[i]);
+        z.Text(*bemerkungen[i], ArchivFormat::kAusgleichBemerkungen[i]);
     z.Text(r.ag.AG3, "Auftraggeber, Zeile 3").Text(r.an.AN3, "Auftragnehmer, Zeile 3");
     z.Text(r.geraet.Geraetename, "Gerätename").Text(r.geraet.Lastcalib, "letzte Kalibrierung");
     z.Text(r.geraet.Info, "Info zum Gerätetyp");

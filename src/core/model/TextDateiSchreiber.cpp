@@ -8,30 +8,17 @@ namespace {
 constexpr qsizetype kBlock = 256 * 1024;
 
 // Appends the ASCII characters at the start of text to bytes, as they are
-// (they are the same in Windows-1252); how many. Chunks of 16 are checked
-// and narrowed in loops the compiler turns into vector instructions: most
-// lines are ASCII throughout.
+// (they are the same in Windows-1252); how many.
 qsizetype AppendAsciiStart(QByteArray& bytes, QStringView text)
 {
-    constexpr qsizetype kChunk = 16;
+    const qsizetype ascii = AsciiLaenge(text);
     const qsizetype start = bytes.size();
-    bytes.resize(start + text.size());
+    bytes.resize(start + ascii);
     char* out = bytes.data() + start;
     const char16_t* in = text.utf16();
-    qsizetype i = 0;
-    for (; i + kChunk <= text.size(); i += kChunk) {
-        char16_t bits = 0;
-        for (qsizetype k = 0; k < kChunk; ++k)
-            bits |= in[i + k];
-        if (bits >= 0x80)
-            break;
-        for (qsizetype k = 0; k < kChunk; ++k)
-            out[i + k] = static_cast<char>(in[i + k]);
-    }
-    for (; i < text.size() && in[i] < 0x80; ++i)
+    for (qsizetype i = 0; i < ascii; ++i)
         out[i] = static_cast<char>(in[i]);
-    bytes.truncate(start + i);
-    return i;
+    return ascii;
 }
 
 } // namespace

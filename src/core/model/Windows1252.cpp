@@ -61,26 +61,6 @@ qsizetype Utf8SequenceLength(QByteArrayView bytes, qsizetype i)
     return length;
 }
 
-// Where the first character beyond ASCII stands (the size when none does).
-// Most texts are ASCII throughout: checked 16 at a time in a loop the
-// compiler turns into vector instructions.
-qsizetype AsciiLaenge(QStringView text)
-{
-    constexpr qsizetype kChunk = 16;
-    const char16_t* in = text.utf16();
-    qsizetype i = 0;
-    for (; i + kChunk <= text.size(); i += kChunk) {
-        char16_t bits = 0;
-        for (qsizetype k = 0; k < kChunk; ++k)
-            bits |= in[i + k];
-        if (bits >= 0x80)
-            break;
-    }
-    while (i < text.size() && in[i] < 0x80)
-        ++i;
-    return i;
-}
-
 // Calls found(at, length, code point) for every character of the text the
 // encoding lacks, in order; a pair of surrogate halves is one character
 // (length 2), a lone half one of its own.
@@ -280,4 +260,23 @@ QString FremdesZeichenMeldung(const QString& feld, QStringView text)
     return QStringLiteral("Das Eingabefeld \"%1\"\n%2\n\nBitte ersetzen Sie %3.")
         .arg(feld, FremdeZeichenSatz(zeichen),
              zeichen.size() == 1 ? QStringLiteral("das Zeichen") : QStringLiteral("die Zeichen"));
+}
+
+// Most texts are ASCII throughout: checked 16 at a time in a loop the
+// compiler turns into vector instructions.
+qsizetype AsciiLaenge(QStringView text)
+{
+    constexpr qsizetype kChunk = 16;
+    const char16_t* in = text.utf16();
+    qsizetype i = 0;
+    for (; i + kChunk <= text.size(); i += kChunk) {
+        char16_t bits = 0;
+        for (qsizetype k = 0; k < kChunk; ++k)
+            bits |= in[i + k];
+        if (bits >= 0x80)
+            break;
+    }
+    while (i < text.size() && in[i] < 0x80)
+        ++i;
+    return i;
 }

@@ -22,6 +22,10 @@ QByteArray ToWindows1252(QStringView text);
 // The same, appended to bytes.
 void AppendWindows1252(QByteArray& bytes, QStringView text);
 
+// How many characters at the start of the text are ASCII, which every
+// encoding of the program's files writes as the same bytes.
+qsizetype AsciiLaenge(QStringView text);
+
 // The first character of the text that the encoding lacks, as one code
 // point (a character outside the basic plane too); none when the program's
 // files can hold the whole text. TAB and line breaks are held (the archive
