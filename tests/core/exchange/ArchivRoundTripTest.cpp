@@ -9,9 +9,9 @@
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
-#include "core/model/CKonvert.h"
 #include "core/model/CZTVT.h"
 #include "core/model/Dezimal.h"
+#include "core/model/FeldTokens.h"
 #include "core/model/Windows1252.h"
 #include "core/platform/DaoStatement.h"
 
@@ -361,7 +361,7 @@ TEST_P(ArchivFremdTextTest, TextIsWrittenWithTokensAfterYesAndComesBackExactly)
                                                         ZeichenListe(FremdeZeichen(text)))))
         << m_messages.Texts()[0].toStdString();
     const QByteArray bytes = ReadBytes(first);
-    EXPECT_TRUE(bytes.contains(ToWindows1252(MitZeichenTokens(CKonvert::Escape(text)))));
+    EXPECT_TRUE(bytes.contains(ToWindows1252(MitTokens(text))));
 
     m_messages.Clear();
     ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
