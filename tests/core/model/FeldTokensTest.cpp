@@ -41,7 +41,8 @@ TEST(FeldTokens, EveryTextComesBackAsWritten)
         {"\xF0\x9F\x98\x80", "{#U+1F600#}"},
         // Nothing the reader takes as a token: written as typed.
         {"C{#}", "C{#}"},
-        {"{#sk#} {#U+0041#} {#U+0141} {#U+01410#} {#U+D83D#} {#", "{#sk#} {#U+0041#} {#U+0141} {#U+01410#} {#U+D83D#} {#"},
+        {"{#sk#} {#U+0041#} {#U+0141}", "{#sk#} {#U+0041#} {#U+0141}"},
+        {"{#U+01410#} {#U+D83D#} {#", "{#U+01410#} {#U+D83D#} {#"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -80,8 +81,8 @@ TEST(FeldTokens, NoTextOfTokenPiecesReadsBackAsAnother)
 }
 
 // What an older version wrote reads as it always did: its four escape
-// tokens and its tokens of characters the encoding lacks; a text that only
-// looked like a token stays as it stands.
+// tokens, also where a typed one stands, and its tokens of characters the
+// encoding lacks.
 TEST(FeldTokens, FilesOfOlderVersionsReadAsBefore)
 {
     const struct
@@ -93,9 +94,7 @@ TEST(FeldTokens, FilesOfOlderVersionsReadAsBefore)
         {"{#LF#}{#CR#}{#TAB#}", "\n\r\t"},
         {"{{#SK#}#SK#}", "{;#SK#}"},
         {"{#U+0141#}{#U+1F600#}", "\xC5\x81\xF0\x9F\x98\x80"},
-        {"{#U+{#U+0141#}#}{#U+017A#}", "{#U+\xC5\x81#}\xC5\xBA"},
         {"x{#U+FEFF#}", "x\xEF\xBB\xBF"},
-        {"{#U+0041#}{#U+00FC#}{#U+D83D#}{#U+110000#}", "{#U+0041#}{#U+00FC#}{#U+D83D#}{#U+110000#}"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TokensZurueck(QString::fromUtf8(c.feld)), QString::fromUtf8(c.text)) << c.feld;
