@@ -48,9 +48,10 @@ void AppendZeichen(QString& text, char32_t zeichen)
 
 QString MitTokens(const QString& text)
 {
-    // Decided on the text as typed: a token there is made of its own
-    // characters only, as every token the writer puts after the "{" starts
-    // with a "{" of its own.
+    // Decided on the text as typed: every character the writer turns into a
+    // token becomes one that starts with "{", and no token holds a "{" past
+    // its first character, so a token reads in the written text only where
+    // the typed text holds one itself.
     QString geschrieben;
     qsizetype kopiert = 0;
     for (qsizetype at = text.indexOf(kAnfang); at >= 0; at = text.indexOf(kAnfang, at + 1)) {
