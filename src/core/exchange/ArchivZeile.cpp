@@ -1,7 +1,7 @@
 #include "core/exchange/ArchivZeile.h"
 
-#include "core/model/CKonvert.h"
 #include "core/model/Dezimal.h"
+#include "core/model/FeldTokens.h"
 #include "core/model/NumberText.h"
 #include "core/model/Windows1252.h"
 
@@ -31,12 +31,9 @@ void ArchivZeile::NextField()
 ArchivZeile& ArchivZeile::Text(const QString& text, const char* feld)
 {
     // Most texts hold none: one scan decides.
-    if (!FremdesZeichen(text)) {
-        Append(CKonvert::Escape(text));
-        return *this;
-    }
-    m_fremdeFelder.push_back({feld, FremdeZeichen(text)});
-    Append(MitZeichenTokens(CKonvert::Escape(text)));
+    if (FremdesZeichen(text))
+        m_fremdeFelder.push_back({feld, FremdeZeichen(text)});
+    Append(MitTokens(text));
     return *this;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Builds one record line of the archive file: fields in order, joined by
 // ";", padded with the section's empty reserved fields at the end. Every
-// text is escaped, so no ";", line end or tab can split a field or a line;
-// numbers are written in the C locale. A character the file cannot hold is
-// written as its token (ZeichenToken), which the import turns back, and its
-// field is noted for the question before the file is written.
+// text is escaped, so no ";", line end or tab can split a field or a line,
+// and comes back from the import exactly, one that looks like a token too
+// (MitTokens); numbers are written in the C locale. A character the file
+// cannot hold is written as its token (ZeichenToken), and its field is
+// noted for the question before the file is written.
 
 #include <QString>
 

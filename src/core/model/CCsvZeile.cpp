@@ -1,9 +1,8 @@
 #include "core/model/CCsvZeile.h"
 
-#include "core/model/CKonvert.h"
+#include "core/model/FeldTokens.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
-#include "core/model/Windows1252.h"
 
 CCsvZeile::CCsvZeile(const QString& line) : CStringEx(line), m_line(line)
 {
@@ -26,13 +25,7 @@ QStringView CCsvZeile::GetRawField(int i) const
 
 QString CCsvZeile::GetField(int i) const
 {
-    QString field = GetRawField(i).toString();
-    // Every token starts with "{#"; most fields hold none.
-    if (field.contains(QLatin1String("{#"))) {
-        CKonvert::Unescape(field);
-        ZeichenTokensZurueck(field);
-    }
-    return field;
+    return TokensZurueck(GetRawField(i));
 }
 
 int CCsvZeile::GetInt(int i) const

@@ -1,7 +1,7 @@
 #pragma once
 // One record line of fields separated by ";" (archive files, letterhead
 // rows). Free-text fields carry ";", line ends and tabs as escape tokens,
-// and a character Windows-1252 lacks as its token (ZeichenToken); a field
+// and a character Windows-1252 lacks as its token (FeldTokens); a field
 // beyond the last reads as empty, 0 or false.
 
 #include "core/model/CStringEx.h"
@@ -15,7 +15,7 @@ public:
     // the line as it is made.
     explicit CCsvZeile(const QString& line);
 
-    // Field i with the escape tokens and character tokens turned back.
+    // Field i with its tokens turned back (TokensZurueck).
     QString GetField(int i) const;
     // Field i as it stands in the line, as the number readers below read it.
     QStringView GetRawField(int i) const;

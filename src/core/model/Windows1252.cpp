@@ -78,13 +78,13 @@ void ForEachFremdesZeichen(QStringView text, Found found)
     }
 }
 
-// The token at text[at] ("{#U+" is there): the character it stands for and
-// its length. Only a character the encoding lacks has a token, its code in
-// upper-case hex of four to six digits without a needless leading zero,
-// as ZeichenToken writes it; any other text is none.
+} // namespace
+
 std::optional<std::pair<char32_t, qsizetype>> LiesZeichenToken(QStringView text, qsizetype at)
 {
     constexpr qsizetype kKopf = 4; // "{#U+"
+    if (!text.sliced(at).startsWith(QLatin1StringView("{#U+")))
+        return std::nullopt;
     qsizetype ende = at + kKopf;
     char32_t code = 0;
     while (ende < text.size() && ende - at - kKopf < 6) {
@@ -98,15 +98,15 @@ std::optional<std::pair<char32_t, qsizetype>> LiesZeichenToken(QStringView text,
     const qsizetype ziffern = ende - at - kKopf;
     if (ziffern < 4 || !text.sliced(ende).startsWith(QLatin1StringView("#}")))
         return std::nullopt;
+    // As ZeichenToken writes them: no needless leading zero, only characters
+    // the encoding lacks and the "{" that MitTokens writes so.
     const bool kanonisch = ziffern == 4 || text[at + kKopf] != u'0';
     const bool fremd = code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)
                        && (code > 0xFFFF || !Encodable(static_cast<char16_t>(code)));
-    if (!kanonisch || !fremd)
+    if (!kanonisch || !(fremd || code == U'{'))
         return std::nullopt;
     return std::pair<char32_t, qsizetype>(code, ziffern + kKopf + 2);
 }
-
-} // namespace
 
 TextEncoding DetectTextEncoding(QByteArrayView bytes)
 {
@@ -177,6 +177,8 @@ std::optional<char32_t> FremdesZeichen(QStringView text)
 
 QString ZeichenToken(char32_t zeichen)
 {
+    if (zeichen >= 0xD800 && zeichen <= 0xDFFF)
+        zeichen = 0xFFFD;
     const QString code = QString::number(zeichen, 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return QStringLiteral("{#U+%1#}").arg(code);
 }
@@ -194,23 +196,6 @@ QString MitZeichenTokens(const QString& text)
         return text;
     ergebnis += QStringView(text).sliced(kopiert);
     return ergebnis;
-}
-
-void ZeichenTokensZurueck(QString& text)
-{
-    static const QLatin1StringView kAnfang("{#U+");
-    qsizetype at = text.indexOf(kAnfang);
-    while (at >= 0) {
-        const std::optional<std::pair<char32_t, qsizetype>> token = LiesZeichenToken(text, at);
-        if (token) {
-            const QString zeichen = QString::fromUcs4(&token->first, 1);
-            text.replace(at, token->second, zeichen);
-            at += zeichen.size();
-        } else {
-            at += kAnfang.size();
-        }
-        at = text.indexOf(kAnfang, at);
-    }
 }
 
 std::vector<char32_t> FremdeZeichen(QStringView text)

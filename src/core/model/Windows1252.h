@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Every byte has a character; the five bytes Windows leaves undefined
@@ -34,16 +35,19 @@ std::optional<char32_t> FremdesZeichen(QStringView text);
 
 // A character the encoding lacks as the program's files carry it: the
 // token "{#U+XXXX#}" with its code point in upper-case hex, four to six
-// digits ("{#U+0141#}" for "Ł"). No character the encoding holds is ever
-// written so, and only such a token is read back.
+// digits ("{#U+0141#}" for "Ł"). A lone surrogate half is no character:
+// its token is the replacement character's, "{#U+FFFD#}". Of the characters
+// the encoding holds only "{" is ever written so, where a typed text would
+// read as a token (MitTokens).
 QString ZeichenToken(char32_t zeichen);
 // The text with every character the encoding lacks written as its token;
 // the text as it is when it has none.
 QString MitZeichenTokens(const QString& text);
-// Turns every token back into its character, in place. A text that only
-// looks like one (a character the encoding holds, a needless leading zero,
-// no code point) stays as it stands.
-void ZeichenTokensZurueck(QString& text);
+// The character token at text[at]: the character it stands for and the
+// token's length. None where no token starts, or where the text only looks
+// like one: a character the encoding holds (but "{"), a needless leading
+// zero, no code point.
+std::optional<std::pair<char32_t, qsizetype>> LiesZeichenToken(QStringView text, qsizetype at);
 
 // Every character of the text that the encoding lacks, each once, in the
 // order they first stand; empty when the files can hold the whole text.

@@ -9,9 +9,9 @@
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
-#include "core/model/CKonvert.h"
 #include "core/model/CZTVT.h"
 #include "core/model/Dezimal.h"
+#include "core/model/FeldTokens.h"
 #include "core/model/Windows1252.h"
 #include "core/platform/DaoStatement.h"
 
@@ -94,8 +94,8 @@ TEST_F(ArchivRoundTripTest, ExportImportExportGivesTheGoldenFileTwice)
     CBaumassnahme imported;
     imported.Baumassnahme_ID = 0;
     ASSERT_TRUE(m_fresh.GetBaumassnahme(imported));
-    EXPECT_EQ(imported.Bemerkungen, QStringLiteral("Zeile 1\r\nZeile 2\tmit Tab; und € sowie ;"))
-        << "a literal escape token reads back as its character";
+    EXPECT_EQ(imported.Bemerkungen, QStringLiteral("Zeile 1\r\nZeile 2\tmit Tab; und € sowie {#SK#}"))
+        << "a typed escape token comes back as typed";
     EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
 
     const QString second = m_dir.File(QStringLiteral("second.edx"));
@@ -332,13 +332,14 @@ TEST_F(ArchivRoundTripTest, SinglesAnOlderVersionStoredAreWrittenAsTheFiguresThe
 // A stored text the file cannot hold, in every kind of record and wherever
 // the user could not change it: after the user's Yes it is written with the
 // characters' tokens, its record and field named in the question, and the
-// import gives it back exactly.
+// import gives it back exactly. So does a typed text that looks like a
+// token, without a question.
 struct FremdFall
 {
     const char* sql;   // sets the text ?1
     const char* lesen; // reads it in the database the file was imported into
     const char* text;
-    const char* satz;
+    const char* satz;  // as the question names them; "" for a text the file holds
     const char* feld;
 };
 
@@ -355,13 +356,16 @@ TEST_P(ArchivFremdTextTest, TextIsWrittenWithTokensAfterYesAndComesBackExactly)
     m_messages.Answer(MsgAnswer::Yes);
     const QString first = m_dir.File(QStringLiteral("fremd.edx"));
     ASSERT_TRUE(ExportTo(m_db, 0, first));
-    ASSERT_EQ(m_messages.Shown().size(), 1u);
-    EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("\n%1:\n    Feld \"%2\": %3\n")
-                                                   .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld),
-                                                        ZeichenListe(FremdeZeichen(text)))))
-        << m_messages.Texts()[0].toStdString();
+    const bool fremd = !FremdeZeichen(text).empty();
+    ASSERT_EQ(m_messages.Shown().size(), fremd ? 1u : 0u);
+    if (fremd) {
+        EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("\n%1:\n    Feld \"%2\": %3\n")
+                                                       .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld),
+                                                            ZeichenListe(FremdeZeichen(text)))))
+            << m_messages.Texts()[0].toStdString();
+    }
     const QByteArray bytes = ReadBytes(first);
-    EXPECT_TRUE(bytes.contains(ToWindows1252(MitZeichenTokens(CKonvert::Escape(text)))));
+    EXPECT_TRUE(bytes.contains(ToWindows1252(MitTokens(text))));
 
     m_messages.Clear();
     ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
@@ -408,7 +412,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Aufmaßblatt Nr. 1 der Bauleistung \"Tragschicht Süd\"", "Teilleistung 2"},
         FremdFall{"UPDATE Messung SET Bemerkungen = ? WHERE LfdNr = 13",
                   "SELECT Bemerkungen FROM Messung WHERE LfdNr = 13", "Kern Ø 10 ✓",
-                  "Messung Nr. 13 im Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen"}));
+                  "Messung Nr. 13 im Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen"},
+        FremdFall{"UPDATE Baumassnahme SET Bemerkungen = ?", "SELECT Bemerkungen FROM Baumassnahme",
+                  "Kante\uFEFFNord", "Baumaßnahme \"Straßenbau Süd; B 27\"", "Bemerkungen (intern)"},
+        FremdFall{"UPDATE Baumassnahme SET Name = ?", "SELECT Name FROM Baumassnahme",
+                  "Los {#U+0141#}od {#SK#} Nord", "", ""},
+        FremdFall{"UPDATE Aufmassblatt SET Bemerkungen = ? WHERE Aufmassblatt_ID = 1",
+                  "SELECT Bemerkungen FROM Aufmassblatt WHERE Aufmassblatt_ID = 1", "Kern {#U+2713#}", "", ""}));
 
 TEST_F(ArchivRoundTripTest, EverySectionHasItsFieldCount)
 {

@@ -131,7 +131,8 @@ TEST(CKonvert, UnescapeIsExact)
         CKonvert::Unescape(text);
         EXPECT_EQ(text, QString::fromLatin1(c.expected)) << c.input;
     }
-    // A token typed by the user does not survive the round trip.
+    // The four tokens alone do not keep a typed token (the archive's fields
+    // do, FeldTokens).
     QString typed = CKonvert::Escape(QStringLiteral("x{#SK#}y"));
     CKonvert::Unescape(typed);
     EXPECT_EQ(typed, QStringLiteral("x;y"));

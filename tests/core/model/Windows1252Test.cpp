@@ -1,5 +1,7 @@
 #include "core/model/Windows1252.h"
 
+#include "core/model/FeldTokens.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,13 +117,12 @@ TEST(Windows1252, TokensStandForTheCharactersTheEncodingLacks)
     };
     for (const auto& c : hin) {
         const QString text = QString::fromUtf8(c.text);
-        QString written = QString::fromUtf8(c.written);
+        const QString written = QString::fromUtf8(c.written);
         EXPECT_EQ(MitZeichenTokens(text), written) << c.text;
         EXPECT_FALSE(FremdesZeichen(written)) << c.written;
-        ZeichenTokensZurueck(written);
-        EXPECT_EQ(written, text) << c.text;
+        EXPECT_EQ(TokensZurueck(written), text) << c.text;
     }
-    EXPECT_EQ(MitZeichenTokens(QString(QChar(0xD83D)) + u'x'), QStringLiteral("{#U+D83D#}x")) << "a lone half";
+    EXPECT_EQ(MitZeichenTokens(QString(QChar(0xD83D)) + u'x'), QStringLiteral("{#U+FFFD#}x")) << "a lone half";
     EXPECT_EQ(ZeichenToken(U'\U0010FFFF'), QStringLiteral("{#U+10FFFF#}"));
 
     const char* const bleiben[] = {
@@ -131,14 +132,10 @@ TEST(Windows1252, TokensStandForTheCharactersTheEncodingLacks)
         "{#U+D83D#}",   // no code point
         "{#U+110000#}", "{#U+1234567#}", "{#U+#}", "{#U+",
     };
-    for (const char* text : bleiben) {
-        QString t = QString::fromLatin1(text);
-        ZeichenTokensZurueck(t);
-        EXPECT_EQ(t, QString::fromLatin1(text)) << text;
-    }
-    QString zwei = QStringLiteral("{#U+{#U+0141#}#}{#U+017A#}");
-    ZeichenTokensZurueck(zwei);
-    EXPECT_EQ(zwei, QString::fromUtf8("{#U+\xC5\x81#}\xC5\xBA"));
+    for (const char* text : bleiben)
+        EXPECT_EQ(TokensZurueck(QString::fromLatin1(text)), QString::fromLatin1(text)) << text;
+    EXPECT_EQ(TokensZurueck(QStringLiteral("{#U+{#U+0141#}#}{#U+017A#}")),
+              QString::fromUtf8("{#U+\xC5\x81#}\xC5\xBA"));
 }
 
 } // namespace
