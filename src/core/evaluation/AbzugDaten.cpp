@@ -29,8 +29,12 @@ void ApplyAbzugDefaults(CDb& db, const CAuswertung& auswertung, CAbzugsberechnun
 {
     std::copy(std::begin(db.m_bMittel), std::end(db.m_bMittel), abzug.m_bMittel.begin());
     std::copy(std::begin(db.m_bEinzel), std::end(db.m_bEinzel), abzug.m_bEinzel.begin());
-    if (abzug.m_bEinzel[kSlotBS] && auswertung.m_Bauleistung.GetZTVAValue(db))
+    // The built-in ZTV Asphalt asks for no binder area: its binder course
+    // starts unticked for both deductions.
+    if (auswertung.m_Bauleistung.GetZTVAValue(db)) {
+        abzug.m_bMittel[kSlotBS] = false;
         abzug.m_bEinzel[kSlotBS] = false;
+    }
     for (int slot = 0; slot < kAbzugSlots; ++slot)
         abzug.m_nAnzahl[slot] = static_cast<int16_t>(std::min(auswertung.CountFilled(slot), 32767));
     abzug.Teilflaeche_berechnen = db.m_Standard.Teilflaeche_berechnen;

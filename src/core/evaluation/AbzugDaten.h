@@ -22,8 +22,8 @@ std::vector<CWaehrung> ReadWaehrungen(CDb& db);
 // A record that is not stored yet takes the defaults: the mean-value and
 // single-value choices, the computed-areas and package-price switches, and
 // per slot the number of points with a value in the evaluation. Under the
-// built-in ZTV Asphalt the binder course starts without a single-value
-// deduction. Its prices and currency stay as the page shows them.
+// built-in ZTV Asphalt the binder course starts without a mean-value or a
+// single-value deduction. Its prices and currency stay as the page shows them.
 void ApplyAbzugDefaults(CDb& db, const CAuswertung& auswertung, CAbzugsberechnung& abzug);
 
 // Runs writes (returning false on a failure, which they have shown) in one

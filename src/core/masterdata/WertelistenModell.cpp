@@ -355,7 +355,7 @@ bool WertelistenModell::Validate()
         m_nFehlerFeld = m_tabelle.pflichtFeld;
         return false;
     }
-    if (IsGetippt(*zeile) && IsDuplicate(*zeile)) {
+    if (IsDuplicate(*zeile)) {
         ShowMessage(QStringLiteral("Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"),
                     MsgIcon::Exclamation);
         return false;
@@ -367,6 +367,7 @@ bool WertelistenModell::IsDuplicate(const WerteZeile& zeile) const
 {
     if (m_tabelle.duplikatNurEigene && !zeile.eigeneDef)
         return false;
+    const bool getippt = IsGetippt(zeile);
     for (size_t i = 0; i < m_zeilen.size(); ++i) {
         const WerteZeile& andere = m_zeilen[i];
         if (static_cast<int>(i) == m_nCurrent || (m_tabelle.duplikatNurEigene && !andere.eigeneDef))
@@ -382,7 +383,9 @@ bool WertelistenModell::IsDuplicate(const WerteZeile& zeile) const
                 gleich = GleicherWert(zeile.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)],
                                       andere.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)]);
         }
-        if (gleich)
+        // Two rows as loaded that show the same were kept apart by an older
+        // version; a row typed back to its loaded text meets the one typed to it.
+        if (gleich && (getippt || IsGetippt(andere)))
             return true;
     }
     return false;

@@ -65,10 +65,10 @@ public:
 
     // Whether the shown row may be left: shows the refusal of a number or a
     // text not taken, the empty-field or duplicate message and returns
-    // false. GetFehlerFeld then names the field to focus (-1: none). Only a
-    // row the user typed in (new, or no longer as loaded) is checked for a
-    // duplicate: two rows an older version kept apart that now show the
-    // same figures can be stepped over.
+    // false. GetFehlerFeld then names the field to focus (-1: none). A row
+    // that shows what another shows is a duplicate unless both are as loaded
+    // (neither new nor typed in): two rows an older version kept apart that
+    // now show the same figures can be stepped over.
     bool Validate();
     int GetFehlerFeld() const { return m_nFehlerFeld; }
 
@@ -118,6 +118,7 @@ private:
     bool TakeRefusal(int feld, const QString& text, bool gelesen);
     // Why the field's refused text was not taken.
     QString Ablehnung(int feld, const QString& text) const;
+    // Another held row shows the same, and one of the two is typed in.
     bool IsDuplicate(const WerteZeile& zeile) const;
     // A new row, or one that no longer shows what it showed when loaded.
     bool IsGetippt(const WerteZeile& zeile) const;

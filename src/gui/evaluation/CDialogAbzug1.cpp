@@ -28,6 +28,7 @@ CDialogAbzug1::CDialogAbzug1(AbzugAssistentDaten& daten, QWidget* parent)
     setTitle(QStringLiteral("Abzugsberechnung - Einheitspreise"));
     m_pWaehrung->setObjectName(QStringLiteral("waehrung"));
     m_pEinheit->setMinimumWidth(150);
+    FitToText(m_pEinheit);
     auto* tabelle = new QGridLayout;
     for (int c = 0; c < kSpalten; ++c) {
         auto* kopf = new QLabel(QString::fromUtf8(kKoepfe[c]), this);
@@ -38,6 +39,7 @@ CDialogAbzug1::CDialogAbzug1(AbzugAssistentDaten& daten, QWidget* parent)
         m_pPreis[c]->setObjectName(QString::fromLatin1(kNamen[c]));
         m_pPreis[c]->setAlignment(Qt::AlignRight);
         m_pPreis[c]->setMinimumWidth(90);
+        FitToText(m_pPreis[c]);
         tabelle->addWidget(kopf, 0, c + 1);
         tabelle->addWidget(m_pSorte[c], 1, c + 1);
         tabelle->addWidget(m_pPreis[c], 2, c + 1);

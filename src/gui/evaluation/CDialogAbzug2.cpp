@@ -33,12 +33,17 @@ QString Flaeche(double wert)
 } // namespace
 
 CDialogAbzug2::CDialogAbzug2(AbzugAssistentDaten& daten, QWidget* parent)
-    : CAbzugSeite(daten, parent), m_pGesamt(new QLineEdit(this))
+    : CAbzugSeite(daten, parent), m_pGesamt(new QLineEdit(this)), m_pHinweis(new QLabel(this))
 {
     setTitle(QStringLiteral("Abzugsberechnung - Gesamtflächen (Mittelwerte)"));
     m_pGesamt->setObjectName(QStringLiteral("gesamtflaeche"));
     m_pGesamt->setAlignment(Qt::AlignRight);
     m_pGesamt->setMaximumWidth(110);
+    FitToText(m_pGesamt);
+    m_pHinweis->setObjectName(QStringLiteral("hinweis"));
+    m_pHinweis->hide();
+    // "Weiter" waits for what the page names here.
+    connect(this, &QWizardPage::completeChanged, this, &CDialogAbzug2::ZeigeHinweis);
     connect(m_pGesamt, &QLineEdit::editingFinished, this, &CDialogAbzug2::OnGesamtflaeche);
 
     auto* gesamt = new QGridLayout;
@@ -60,6 +65,7 @@ CDialogAbzug2::CDialogAbzug2(AbzugAssistentDaten& daten, QWidget* parent)
         m_pFlaeche[c]->setObjectName(QStringLiteral("flaeche") + QLatin1String(kNamen[c]));
         m_pFlaeche[c]->setAlignment(Qt::AlignRight);
         m_pFlaeche[c]->setMinimumWidth(90);
+        FitToText(m_pFlaeche[c]);
         tabelle->addWidget(m_pCheck[c], 0, c + 1);
         tabelle->addWidget(m_pFlaeche[c], 1, c + 1);
         connect(m_pCheck[c], &QCheckBox::clicked, this, [this, c] { OnCheck(c); });
@@ -76,6 +82,8 @@ CDialogAbzug2::CDialogAbzug2(AbzugAssistentDaten& daten, QWidget* parent)
     layout->addLayout(gesamt);
     layout->addSpacing(12);
     layout->addLayout(tabelle);
+    layout->addSpacing(12);
+    layout->addWidget(m_pHinweis);
     layout->addStretch();
 }
 
@@ -89,20 +97,28 @@ void CDialogAbzug2::initializePage()
                                      b.HasBinderschicht() && !b.IsFlag8()};
     const double flaechen[kSpalten] = {abzug.Flaeche_TS, abzug.Flaeche_TS2, abzug.Flaeche_BS,
                                        abzug.Flaeche_DS, abzug.Flaeche_Decke};
+    const bool vorgegeben = IsGesamtflaecheVorgegeben(a);
+    // The lot's area as its settings show it (a stored 6000.04 is 6000.0).
+    m_strGesamt = vorgegeben ? b.Baulos.GetM2().Text(2) : Flaeche(abzug.Flaeche_GesamtesLos);
+    m_pGesamt->setText(m_strGesamt);
+    m_pGesamt->setEnabled(!vorgegeben);
     // The binder area of the built-in ZTV Asphalt is not asked for.
     const bool binderFest = b.GetZTVAValue(m_daten.m_db);
     for (int c = 0; c < kSpalten; ++c) {
         const bool an = moeglich[c] && abzug.m_bMittel[kSlot[c]];
         m_pCheck[c]->setEnabled(moeglich[c]);
         m_pCheck[c]->setChecked(an);
+        const QString text = an ? Flaeche(flaechen[c]) : QString();
+        if (an && text.isEmpty() && kSlot[c] == kSlotBS && binderFest) {
+            // A stored tick without an area would leave a field no one can
+            // fill: it takes the total area, as a tick does.
+            OnCheck(c);
+            continue;
+        }
         SetEditable(m_pFlaeche[c], an && !(kSlot[c] == kSlotBS && binderFest));
-        m_pFlaeche[c]->setText(an ? Flaeche(flaechen[c]) : QString());
+        m_pFlaeche[c]->setText(text);
     }
-    const bool vorgegeben = IsGesamtflaecheVorgegeben(a);
-    // The lot's area as its settings show it (a stored 6000.04 is 6000.0).
-    m_strGesamt = vorgegeben ? b.Baulos.GetM2().Text(2) : Flaeche(abzug.Flaeche_GesamtesLos);
-    m_pGesamt->setText(m_strGesamt);
-    m_pGesamt->setEnabled(!vorgegeben);
+    ZeigeHinweis();
 }
 
 void CDialogAbzug2::OnCheck(int spalte)
@@ -143,17 +159,38 @@ void CDialogAbzug2::OnFlaeche()
     }
 }
 
-bool CDialogAbzug2::isComplete() const
+QString CDialogAbzug2::Fehlt() const
 {
+    QStringList leer;
     bool einer = false;
     for (int c = 0; c < kSpalten; ++c) {
         if (!m_pCheck[c]->isChecked())
             continue;
         einer = true;
         if (m_pFlaeche[c]->text().trimmed().isEmpty())
-            return false;
+            leer << QString::fromUtf8(kKoepfe[c]);
     }
-    return einer;
+    if (!einer)
+        return QStringLiteral("Es muss mindestens eine Schicht aktiviert sein!");
+    if (leer.isEmpty())
+        return QString();
+    if (leer.size() == 1)
+        return QStringLiteral("Geben Sie bitte die Gesamtfläche für %1 ein.").arg(leer[0]);
+    const QString letzte = leer.takeLast();
+    return QStringLiteral("Geben Sie bitte die Gesamtflächen für %1 und %2 ein.")
+        .arg(leer.join(QStringLiteral(", ")), letzte);
+}
+
+void CDialogAbzug2::ZeigeHinweis()
+{
+    const QString text = Fehlt();
+    m_pHinweis->setText(text);
+    m_pHinweis->setVisible(!text.isEmpty());
+}
+
+bool CDialogAbzug2::isComplete() const
+{
+    return Fehlt().isEmpty();
 }
 
 bool CDialogAbzug2::Verlassen()

@@ -9,6 +9,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 class CDialogAbzug2 : public CAbzugSeite
@@ -32,9 +33,13 @@ private:
     void OnCheck(int spalte);
     void OnGesamtflaeche();
     void OnFlaeche();
+    // What "Weiter" waits for, as the page says it; empty when nothing.
+    QString Fehlt() const;
+    void ZeigeHinweis();
 
     std::array<QCheckBox*, kSpalten> m_pCheck{};
     std::array<QLineEdit*, kSpalten> m_pFlaeche{};
     QLineEdit* m_pGesamt;
+    QLabel* m_pHinweis; // what "Weiter" waits for; hidden when nothing
     QString m_strGesamt; // the total area as last shown, which the layer areas follow
 };

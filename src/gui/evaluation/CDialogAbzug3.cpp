@@ -29,6 +29,7 @@ QLineEdit* MakeZahl(QWidget* parent, const QString& name)
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight);
     edit->setMinimumWidth(90);
+    FitToText(edit);
     return edit;
 }
 

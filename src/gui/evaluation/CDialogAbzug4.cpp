@@ -31,6 +31,7 @@ QLineEdit* MakeErgebnis(QWidget* parent, const QString& name)
     QLineEdit* edit = MakeValueField(parent, name);
     edit->setAlignment(Qt::AlignCenter);
     edit->setMinimumWidth(90);
+    FitToText(edit);
     return edit;
 }
 

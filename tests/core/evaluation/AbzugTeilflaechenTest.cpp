@@ -86,16 +86,20 @@ TEST_F(AbzugTeilflaechenTest, ARowAreaOfZeroIsMissing)
 }
 
 // Under the built-in ZTV Asphalt a new deduction takes its binder course
-// without a single-value deduction, whatever the defaults say; an own
+// without a single-value or mean-value deduction, whatever the defaults say
+// (its total area is not asked for there); an own
 // regulation takes the defaults. A binder course chosen and stored shows
 // chosen with its areas, and is stored so again.
 TEST_F(AbzugTeilflaechenTest, UnderZtvAsphaltOnlyANewBinderStartsUnchosen)
 {
     std::fill(std::begin(m_f.m_db.m_bEinzel), std::end(m_f.m_db.m_bEinzel), true);
+    std::fill(std::begin(m_f.m_db.m_bMittel), std::end(m_f.m_db.m_bMittel), true);
     CAbzugsberechnung& abzug = m_f.m_a.m_Abzug;
     ApplyAbzugDefaults(m_f.m_db, m_f.m_a, abzug);
     EXPECT_FALSE(abzug.m_bEinzel[kSlotBS]);
     EXPECT_TRUE(abzug.m_bEinzel[kSlotDS]);
+    EXPECT_FALSE(abzug.m_bMittel[kSlotBS]);
+    EXPECT_TRUE(abzug.m_bMittel[kSlotDS]);
     Store();
     {
         AbzugTeilflaechen& t = Open();
@@ -126,6 +130,7 @@ TEST_F(AbzugTeilflaechenTest, UnderZtvAsphaltOnlyANewBinderStartsUnchosen)
     CAbzugsberechnung eigene;
     ApplyAbzugDefaults(m_f.m_db, m_f.m_a, eigene);
     EXPECT_TRUE(eigene.m_bEinzel[kSlotBS]);
+    EXPECT_TRUE(eigene.m_bMittel[kSlotBS]);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 

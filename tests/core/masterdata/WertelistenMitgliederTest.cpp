@@ -240,6 +240,31 @@ TEST_P(Wertelisten11, DuplicatesAreRefusedButNotRowsThatDifferInCaseOrATrailingB
     EXPECT_EQ(model->First(), M().tabelle().schema == false);
 }
 
+// Crosswise: "Bremen" over B, B's text over A, B's text back over B. The row
+// typed back to its loaded text now equals the row typed to that text.
+TEST_P(Wertelisten11, ARowTypedBackToItsLoadedTextMeetsTheRowTypedToIt)
+{
+    auto model = WithRows({M().first, M().second});
+    const auto goTo = [&](int32_t id) {
+        ASSERT_TRUE(model->First());
+        while (model->CurrentRow()->id != id)
+            ASSERT_TRUE(model->Next());
+    };
+    goTo(1);
+    const QStringList b = model->Anzeige();
+    QStringList bremen = b;
+    bremen[0] = QStringLiteral("Bremen");
+    Type(*model, bremen);
+    goTo(0);
+    Type(*model, b);
+    goTo(1);
+    Type(*model, b);
+    EXPECT_FALSE(model->GetCurrent() > 0 ? model->Prev() : model->Next());
+    EXPECT_FALSE(model->Validate()) << "OK validates the shown row";
+    EXPECT_EQ(m_messages.Texts(), (QStringList{kDuplikat, kDuplikat}));
+    EXPECT_EQ(model->CurrentRow()->id, 1);
+}
+
 TEST_P(Wertelisten11, DeletingAndAddingAgainReusesTheIdAndUpdatesTheRowInPlace)
 {
     auto model = WithRows({M().first, M().second});

@@ -14,11 +14,27 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 #include <memory>
 
 namespace {
+
+// Whether the field has room for its whole text: the edit draws it inside
+// its contents, 2 pixels in from either side.
+bool ZeigtGanz(QLineEdit* feld)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(feld);
+    opt.rect = feld->rect();
+    opt.lineWidth = feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, feld);
+    const QRect innen = feld->style()->subElementRect(QStyle::SE_LineEditContents, &opt, feld);
+    const QMargins rand = feld->textMargins();
+    return feld->fontMetrics().horizontalAdvance(feld->text())
+           <= innen.width() - rand.left() - rand.right() - 4;
+}
 
 // The fixture's deduction rows: point 2 short in the surface course (row 0),
 // point 3 in the binder course (row 1).
@@ -197,6 +213,65 @@ TEST_F(CAbzugAssistentTest, AnAreaGivenWithTheBaulosIsTheTotalArea)
 
 // The lot area is the figure its field shows, with one decimal: an older
 // file's 6000.04 is 6000.0 there, and so it is here.
+// Under the built-in ZTV Asphalt the binder area is not typed. With the lot
+// given as an area, a new deduction whose defaults tick the binder starts
+// with it unticked, and "Weiter" is grey only while the page says why.
+TEST_F(CAbzugAssistentTest, DefaultsTickingTheBinderUnderZtvAsphaltLeaveItUnticked)
+{
+    m_f.m_bl.Baulos.BaulosTyp = 3;
+    m_f.m_bl.Baulos.BaulosM2 = 850.0;
+    m_f.Evaluate();
+    std::fill(std::begin(m_f.m_db.m_bMittel), std::end(m_f.m_db.m_bMittel), false);
+    m_f.m_db.m_bMittel[kSlotBS] = true;
+    CAbzugAssistent& w = Open();
+    for (const char* preis : {"preisTS1", "preisTS2", "preisBS", "preisDS"})
+        Type(w.currentPage(), preis, "10");
+    Click(&w, "weiter");
+    ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite2);
+    QWidget* seite = w.currentPage();
+    auto* weiter = Find<QAbstractButton>(&w, "weiter");
+    EXPECT_FALSE(Find<QCheckBox>(seite, "checkBS")->isChecked());
+    EXPECT_FALSE(weiter->isEnabled());
+    auto* hinweis = Find<QLabel>(seite, "hinweis");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(), "Es muss mindestens eine Schicht aktiviert sein!");
+    Click(seite, "checkDS");
+    Type(seite, "flaecheDS", "");
+    EXPECT_FALSE(weiter->isEnabled());
+    EXPECT_EQ(hinweis->text(), "Geben Sie bitte die Gesamtfläche für Deckschicht ein.");
+    Click(seite, "checkBS");
+    EXPECT_EQ(Text(seite, "flaecheBS"), "850.00");
+    Type(seite, "flaecheDS", "100");
+    EXPECT_TRUE(weiter->isEnabled());
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+// A binder stored ticked without an area under the built-in ZTV Asphalt
+// takes the total area, as a tick does.
+TEST_F(CAbzugAssistentTest, AStoredBinderTickWithoutAreaTakesTheTotalArea)
+{
+    m_f.m_bl.Baulos.BaulosTyp = 3;
+    m_f.m_bl.Baulos.BaulosM2 = 850.0;
+    m_f.Evaluate();
+    CAbzugsberechnung& abzug = Record();
+    abzug.m_bMittel[kSlotBS] = true;
+    abzug.Flaeche_BS = 0;
+    Store();
+    CAbzugAssistent& w = Open();
+    Click(&w, "weiter");
+    ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite2);
+    EXPECT_TRUE(Find<QCheckBox>(w.currentPage(), "checkBS")->isChecked());
+    EXPECT_EQ(Text(w.currentPage(), "flaecheBS"), "850.00");
+    EXPECT_TRUE(Find<QAbstractButton>(&w, "weiter")->isEnabled());
+    Click(&w, "weiter");
+    EXPECT_EQ(w.currentId(), CAbzugAssistent::kSeite3);
+    EXPECT_EQ(StoredRecord().Flaeche_BS, 850.0);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+    Click(&w, "abbrechen");
+}
+
 TEST_F(CAbzugAssistentTest, TheBaulosAreaIsTheFigureItsFieldShows)
 {
     Record();
@@ -384,6 +459,22 @@ TEST_F(CAbzugAssistentTest, AStoredBinderChoiceComesBackThroughEveryPage)
     ASSERT_TRUE(m_f.m_db.GetMesspunkt(punkt));
     EXPECT_EQ(punkt.Flaeche_BS, 62.5);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
+}
+
+// An amount of twelve figures before the point is shown whole, as is the
+// price it comes from.
+TEST_F(CAbzugAssistentTest, TheResultShowsEveryAmountWhole)
+{
+    CAbzugsberechnung& abzug = Record();
+    abzug.AEP_DS = 1421827483.35;
+    abzug.Teilflaeche_DS = 1140.41;
+    Store();
+    CAbzugAssistent& w = Open(true);
+    ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite4);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(w.currentPage(), "summe"), "304024927553.85");
+    for (QLineEdit* feld : w.currentPage()->findChildren<QLineEdit*>())
+        EXPECT_TRUE(ZeigtGanz(feld)) << feld->objectName().toStdString() << " " << feld->text().toStdString();
 }
 
 TEST_F(CAbzugAssistentTest, CancelKeepsWhatEarlierPagesStored)

@@ -255,6 +255,37 @@ TEST_F(CDialogDbTest, RowsEqualAsShownAreSteppedOverAndOkCloses)
     EXPECT_EQ(Dump("ZTVT", "ZTVT_ID"), before);
 }
 
+// "Bremen" over "Hamburg", "Hamburg" over "Berlin", "Hamburg" back over
+// "Bremen": two rows "Hamburg" are refused, on the arrows and on OK.
+TEST_F(CDialogDbTest, ACrosswiseRenameIsRefusedAsADuplicate)
+{
+    Sql("INSERT INTO Ort (Ort_ID, Ort) VALUES (0, 'Berlin'), (1, 'Hamburg')");
+    const QString before = Dump("Ort", "Ort_ID");
+    auto editor = Show<CDialogDbOrt>();
+    const auto nav = [&](const char* name) { return editor->findChild<QToolButton*>(QLatin1String(name)); };
+    QLineEdit* ort = Edit(*editor, "Ort");
+    const auto type = [&](const char* text) {
+        ort->setFocus();
+        ort->selectAll();
+        QTest::keyClicks(ort, QString::fromUtf8(text));
+    };
+    QTest::mouseClick(nav("naechster"), Qt::LeftButton);
+    type("Bremen");
+    QTest::mouseClick(nav("voriger"), Qt::LeftButton);
+    type("Hamburg");
+    QTest::mouseClick(nav("naechster"), Qt::LeftButton);
+    ASSERT_EQ(ort->text(), "Bremen");
+    type("Hamburg");
+    QTest::mouseClick(nav("voriger"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.Texts(), QStringList{"Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"});
+    EXPECT_FALSE(nav("naechster")->isEnabled()) << "still on the second row";
+    QTest::mouseClick(Button(*editor, "ok"), Qt::LeftButton);
+    EXPECT_EQ(m_messages.Texts().size(), 2);
+    EXPECT_TRUE(editor->isVisible());
+    editor->reject();
+    EXPECT_EQ(Dump("Ort", "Ort_ID"), before);
+}
+
 TEST_F(CDialogDbTest, EnterInTheNewSlotStoresTheTypedText)
 {
     auto editor = Show<CDialogDbOrt>();
