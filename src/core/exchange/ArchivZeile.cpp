@@ -35,7 +35,7 @@ ArchivZeile& ArchivZeile::Text(const QString& text, const char* feld)
         Append(CKonvert::Escape(text));
         return *this;
     }
-    m_fremdeFelder.push_back({feld, FremdeZeichen(text)});
+    m_fremdeFelder.push_back({feld, text});
     Append(MitZeichenTokens(CKonvert::Escape(text)));
     return *this;
 }
