@@ -104,7 +104,8 @@ LangeMeldung::LangeMeldung(const QString& text, const QString& caption, QMessage
     if (icon != QMessageBox::NoIcon) {
         auto* bild = new QLabel(this);
         const int kante = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        bild->setPixmap(style()->standardIcon(StilBild(icon), nullptr, this).pixmap(QSize(kante, kante), devicePixelRatio()));
+        const QIcon bildIcon = style()->standardIcon(StilBild(icon), nullptr, this);
+        bild->setPixmap(bildIcon.pixmap(QSize(kante, kante), devicePixelRatio()));
         bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         oben->addWidget(bild, 0, Qt::AlignTop);
     }
@@ -112,6 +113,8 @@ LangeMeldung::LangeMeldung(const QString& text, const QString& caption, QMessage
     feld->setReadOnly(true);
     feld->setPlainText(text);
     feld->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The keys scroll and select it as the mouse does, and copy from it.
+    feld->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     feld->setObjectName(QStringLiteral("meldungText"));
     oben->addWidget(feld, 1);
 
@@ -134,27 +137,29 @@ LangeMeldung::LangeMeldung(const QString& text, const QString& caption, QMessage
     layout->addLayout(oben, 1);
     layout->addWidget(knoepfe);
 
-    Platzieren(text, sizeHint() - feld->sizeHint());
+    Platzieren(*feld, text);
 }
 
-void LangeMeldung::Platzieren(const QString& text, const QSize& textRand)
+void LangeMeldung::Platzieren(const QPlainTextEdit& feld, const QString& text)
 {
     const QRect frei = BildschirmVon(parentWidget())->availableGeometry();
-    auto* feld = findChild<QPlainTextEdit*>();
-    const QFontMetrics fm(feld->font());
+    // What the icon, the buttons and the margins take beside the text.
+    const QSize textRand = sizeHint() - feld.sizeHint();
+    const QFontMetrics fm(feld.font());
     int zeilenBreite = 0;
     const QStringList zeilen = text.split(u'\n');
     for (const QString& zeile : zeilen)
         zeilenBreite = std::max(zeilenBreite, fm.horizontalAdvance(zeile));
     // The text's own room: its longest line and all its lines, with the
     // frame, the document's margin and a scroll bar.
-    const int zugabe = 2 * feld->frameWidth() + 2 * static_cast<int>(feld->document()->documentMargin())
-                       + feld->verticalScrollBar()->sizeHint().width();
+    const int zugabe = 2 * feld.frameWidth() + 2 * static_cast<int>(feld.document()->documentMargin())
+                       + feld.verticalScrollBar()->sizeHint().width();
     const QSize gewuenscht(zeilenBreite + zugabe, static_cast<int>(zeilen.size()) * fm.lineSpacing() + zugabe);
     // The window within the free area, with room for a title bar and a
     // frame a window manager adds.
     const QSize hoechstens(frei.width() * 9 / 10, frei.height() - kRandHoehe / 2);
-    const QSize groesse = (gewuenscht + textRand).boundedTo(hoechstens).expandedTo(QSize(400, 200).boundedTo(hoechstens));
+    const QSize kleinste = QSize(400, 200).boundedTo(hoechstens);
+    const QSize groesse = (gewuenscht + textRand).boundedTo(hoechstens).expandedTo(kleinste);
     setMaximumSize(frei.size());
     resize(groesse);
     move(frei.center() - QPoint(groesse.width() / 2, groesse.height() / 2));

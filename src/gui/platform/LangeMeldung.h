@@ -10,6 +10,7 @@
 #include <QMessageBox>
 
 class QFont;
+class QPlainTextEdit;
 class QSize;
 
 class LangeMeldung : public QDialog
@@ -30,7 +31,7 @@ public:
 private:
     // Gives the dialog the size of its text, within the screen's free area,
     // and puts it in the middle of that area.
-    void Platzieren(const QString& text, const QSize& textRand);
+    void Platzieren(const QPlainTextEdit& feld, const QString& text);
 
     MsgAnswer m_antwort;
 };
