@@ -290,14 +290,14 @@ struct FremdeZeichenSuche
     void Text(QStringView text, const char* name)
     {
         if (FremdesZeichen(text))
-            felder.push_back({name, FremdeZeichen(text)});
+            felder.push_back({name, text.toString()});
     }
     template <class Write> void Zahl(Write&&) {}
 
     struct Feld
     {
         const char* name;
-        std::vector<char32_t> zeichen;
+        QString text;
     };
     std::vector<Feld> felder;
 };
@@ -408,12 +408,9 @@ FremdeTexte SammleFremdeTexte(const CAuswertung& auswertung)
     for (int i = erste; i <= letzte; ++i) {
         FremdeZeichenSuche suche;
         ForEachFeld(auswertung, station, i, suche);
-        for (const FremdeZeichenSuche::Feld& feld : suche.felder) {
-            // Only the rows the question names are described.
-            const bool genannt = texte.Genannte().size() < FremdeTexte::kGenannt;
-            texte.Add(genannt ? ZeilenBeschreibung(auswertung.m_Zeilen.at(static_cast<size_t>(i))) : QString(),
-                      QString::fromUtf8(feld.name), feld.zeichen);
-        }
+        for (const FremdeZeichenSuche::Feld& feld : suche.felder)
+            texte.Add(feld.text, ZeilenBeschreibung(auswertung.m_Zeilen.at(static_cast<size_t>(i))),
+                      QString::fromUtf8(feld.name));
     }
     return texte;
 }

@@ -44,7 +44,7 @@ QStringList BuildCsvLines(const CAuswertung& auswertung);
 int GetTabellenZeilen(const CAuswertung& auswertung);
 
 // The texts of the evaluated range that the CSV file (Windows-1252) cannot
-// hold, with their rows and fields: what the question before the file is
+// hold, each once with every row and field it stands in: what the question before the file is
 // written names (FremdeTexteFrage).
 FremdeTexte SammleFremdeTexte(const CAuswertung& auswertung);
 

@@ -32,7 +32,7 @@ ArchivZeile& ArchivZeile::Text(const QString& text, const char* feld)
 {
     // Most texts hold none: one scan decides.
     if (FremdesZeichen(text))
-        m_fremdeFelder.push_back({feld, FremdeZeichen(text)});
+        m_fremdeFelder.push_back({feld, text});
     Append(MitTokens(text));
     return *this;
 }

@@ -35,12 +35,12 @@ public:
 
     int FieldsWritten() const { return m_fields; }
 
-    // The texts of the line written with tokens: their field and their
-    // characters the file cannot hold. The record is the caller's to name.
+    // The texts of the line written with tokens, as stored, with their
+    // field. The record is the caller's to name.
     struct FremdesFeld
     {
         const char* feld;
-        std::vector<char32_t> zeichen;
+        QString text;
     };
     const std::vector<FremdesFeld>& FremdeFelder() const { return m_fremdeFelder; }
 

@@ -13,6 +13,7 @@
 #include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/BusyIndicator.h"
 #include "core/exchange/CFileDialogExport.h"
+#include "core/exchange/Ueberschreiben.h"
 #include "core/model/CAbrBereich.h"
 #include "core/model/CAufmassblatt.h"
 #include "core/model/CBLObjekt.h"
@@ -20,6 +21,7 @@
 #include "core/model/CBaumassnahme.h"
 #include "core/model/CDatei.h"
 #include "core/model/TextDateiSchreiber.h"
+#include "core/model/Windows1252.h"
 #include "core/model/ZeilenZiel.h"
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
@@ -119,13 +121,7 @@ QString CArchivExport::AskFileName()
     const QString path = CFileDialogExport(ProposedFileName(name)).DoModal();
     if (path.isEmpty())
         return {};
-    CDatei probe;
-    if (!probe.Exists(path))
-        return path;
-    const MsgAnswer answer
-        = ShowMessage(QStringLiteral("Die Datei existiert bereits. Soll sie überschrieben werden?\n"),
-                      MsgIcon::Question, MsgButtons::YesNo);
-    return answer == MsgAnswer::Yes ? path : QString();
+    return UeberschreibenErlaubt(path) ? path : QString();
 }
 
 void CArchivExport::MakeFileName(QString& name)
@@ -205,10 +201,8 @@ bool CArchivExport::FremdeTexteZulassen(BusyScope& busy)
 void CArchivExport::Schreibe(ZeilenZiel& ziel, ArchivZeile& zeile)
 {
     ziel.AddLine(zeile.Finish());
-    for (const ArchivZeile::FremdesFeld& fremd : zeile.FremdeFelder()) {
-        if (m_fremde.Add(QString(), QString::fromUtf8(fremd.feld), fremd.zeichen))
-            m_fremdeSaetze.push_back(m_satz);
-    }
+    for (const ArchivZeile::FremdesFeld& fremd : zeile.FremdeFelder())
+        m_fremdeSaetze.emplace_back(m_fremde.Add(fremd.text, QString(), QString::fromUtf8(fremd.feld)), m_satz);
 }
 
 bool CArchivExport::Build(int32_t baumassnahmeId, CDatei& datei)
@@ -223,6 +217,8 @@ bool CArchivExport::Build(int32_t baumassnahmeId, ZeilenZiel& ziel)
     m_gegenpolNamen.clear();
     m_fremde = FremdeTexte();
     m_fremdeSaetze.clear();
+    m_bauleistungBeschreibungen.clear();
+    m_blaetter.clear();
     const DaoErrorWatch watch;
     try {
         ziel.AddLine(QString::fromLatin1(ArchivFormat::kVersionLine));
@@ -238,8 +234,8 @@ bool CArchivExport::Build(int32_t baumassnahmeId, ZeilenZiel& ziel)
         return false;
     }
     // The statements have ended: the records' names can be read.
-    for (size_t i = 0; i < m_fremdeSaetze.size(); ++i)
-        m_fremde.Genannte()[i].satz = SatzBeschreibung(m_fremdeSaetze[i]);
+    for (const auto& [stelle, satz] : m_fremdeSaetze)
+        m_fremde.Ort(stelle).satz = SatzBeschreibung(satz);
     // The reads through CDb show a failure and go on; such a file would
     // lack rows without telling.
     return !watch.SawError();
@@ -264,11 +260,16 @@ QString CArchivExport::GegenpolName(int16_t id)
 
 QString CArchivExport::BauleistungBeschreibung(int32_t id)
 {
+    const auto bekannt = m_bauleistungBeschreibungen.constFind(id);
+    if (bekannt != m_bauleistungBeschreibungen.constEnd())
+        return *bekannt;
     CBauleistung bauleistung;
     bauleistung.Bauleistung_ID = id;
-    if (m_pDb->GetBauleistung(bauleistung) && !bauleistung.Name.isEmpty())
-        return QStringLiteral("Bauleistung \"%1\"").arg(bauleistung.Name);
-    return QStringLiteral("Bauleistung (unbenannt)");
+    const QString beschreibung = m_pDb->GetBauleistung(bauleistung) && !bauleistung.Name.isEmpty()
+                                     ? QStringLiteral("Bauleistung \"%1\"").arg(SichtbarerText(bauleistung.Name))
+                                     : QStringLiteral("Bauleistung (unbenannt)");
+    m_bauleistungBeschreibungen.insert(id, beschreibung);
+    return beschreibung;
 }
 
 QString CArchivExport::SatzBeschreibung(const Satz& s)
@@ -279,7 +280,7 @@ QString CArchivExport::SatzBeschreibung(const Satz& s)
         CBaumassnahme bm;
         bm.Baumassnahme_ID = m_nBaumassnahmeID;
         m_pDb->GetBaumassnahme(bm);
-        return QString::fromUtf8("Baumaßnahme \"%1\"").arg(bm.Name);
+        return QString::fromUtf8("Baumaßnahme \"%1\"").arg(SichtbarerText(bm.Name));
     }
     case Abschnitt::Bauleistungen:
         return BauleistungBeschreibung(s.bauleistungId);
@@ -293,11 +294,15 @@ QString CArchivExport::SatzBeschreibung(const Satz& s)
     case Abschnitt::Aufmassblaetter:
         return QString::fromUtf8("Aufmaßblatt Nr. %1 der %2").arg(nummer, BauleistungBeschreibung(s.bauleistungId));
     case Abschnitt::Messungen: {
-        CAufmassblatt blatt;
-        blatt.Aufmassblatt_ID = s.aufmassblattId;
-        m_pDb->GetAufmassblatt(blatt);
+        auto blatt = m_blaetter.find(s.aufmassblattId);
+        if (blatt == m_blaetter.end()) {
+            CAufmassblatt gelesen;
+            gelesen.Aufmassblatt_ID = s.aufmassblattId;
+            m_pDb->GetAufmassblatt(gelesen);
+            blatt = m_blaetter.insert(s.aufmassblattId, {gelesen.LfdNr, gelesen.Bauleistung_ID});
+        }
         return QString::fromUtf8("Messung Nr. %1 im Aufmaßblatt Nr. %2 der %3")
-            .arg(nummer, QString::number(blatt.LfdNr), BauleistungBeschreibung(blatt.Bauleistung_ID));
+            .arg(nummer, QString::number(blatt->first), BauleistungBeschreibung(blatt->second));
     }
     }
     return QString();

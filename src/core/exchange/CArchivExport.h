@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ArchivZeile;
@@ -45,7 +46,8 @@ public:
 
     // The file to write: the save dialog on the proposal made from the
     // project's name, then the question before an existing file is
-    // replaced. Empty when the user cancelled or said No.
+    // replaced (UeberschreibenErlaubt). Empty when the user cancelled or
+    // said No, or chose a folder.
     QString AskFileName();
 
     // Turns a project name into a file-name stem: umlauts and "ß"
@@ -126,16 +128,20 @@ private:
     };
     Satz m_satz;
     FremdeTexte m_fremde;
-    // The records of the texts named in m_fremde, described once the
+    // The records of the places noted in m_fremde, described once the
     // statements have ended.
-    std::vector<Satz> m_fremdeSaetze;
+    std::vector<std::pair<FremdeTexte::Stelle, Satz>> m_fremdeSaetze;
     bool m_bAbgelehnt = false;
     // Asks whether the file may be written with the tokens; true on Yes.
     bool FremdeTexteZulassen(BusyScope& busy);
     // "Messung Nr. 12 im Aufmaßblatt Nr. 2 der Bauleistung \"B 27\"".
     QString SatzBeschreibung(const Satz& satz);
-    // "Bauleistung \"B 27\"" ("Bauleistung (unbenannt)" without a name).
+    // "Bauleistung \"B 27\"" ("Bauleistung (unbenannt)" without a name),
+    // the name as a message shows it (SichtbarerText); read once per id.
     QString BauleistungBeschreibung(int32_t id);
+    QHash<int32_t, QString> m_bauleistungBeschreibungen;
+    // The running number and work item of a sheet, read once per id.
+    QHash<int32_t, std::pair<int16_t, int32_t>> m_blaetter;
 
     // The stored name of a counter-pole ("<leer>" stays as it is), empty
     // when there is none; read once per id.

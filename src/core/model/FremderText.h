@@ -1,54 +1,72 @@
 #pragma once
 // Stored texts that a file of the program (Windows-1252) cannot hold, as the
-// writer of that file meets them: each with its record and field as the
-// user knows them and its characters. Such a text may stand where the user
-// cannot change it (a row in use, a field without an editor), so the writer
-// does not refuse it: it writes each such character as its token
-// (ZeichenToken), after the user agreed to the one question that names the
-// texts (FremdeTexteFrage). Nothing ever comes back from a file as "?".
+// writer of that file meets them: each text once, with its characters and
+// every record and field it stands in, as the user knows them. Such a text
+// may stand where the user cannot change it (a row in use, a field without
+// an editor), so the writer does not refuse it: it writes each such
+// character as its token (ZeichenToken), after the user agreed to the one
+// question that names the texts (FremdeTexteFrage). Nothing ever comes back
+// from a file as "?".
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
 
-struct FremderText
+// Where a text stands: "Messung Nr. 12 im Aufmaßblatt Nr. 2 der Bauleistung
+// \"B 27\"", field "Bemerkungen".
+struct FremderOrt
 {
-    // "Messung Nr. 12 im Aufmaßblatt Nr. 2 der Bauleistung \"B 27\"".
     QString satz;
-    // "Bemerkungen".
     QString feld;
-    // Each character the file cannot hold, once (FremdeZeichen).
-    std::vector<char32_t> zeichen;
 };
 
-// The texts of one file: the first ones with their records, all of them
-// counted, every character among them once.
+struct FremderText
+{
+    // The text as stored.
+    QString text;
+    // Each character the file cannot hold, once (FremdeZeichen).
+    std::vector<char32_t> zeichen;
+    // The records and fields it stands in, in the order met.
+    std::vector<FremderOrt> orte;
+};
+
+// The texts of one file, each once, in the order met.
 class FremdeTexte
 {
 public:
-    // How many texts the question names one by one.
-    static constexpr size_t kGenannt = 10;
+    // Where Add noted a place: the caller may name its record later (Ort).
+    struct Stelle
+    {
+        size_t text;
+        size_t ort;
+    };
 
-    // Notes a text with its characters. True when it is one of the texts
-    // named (Genannte()), whose record the caller may describe later.
-    bool Add(const QString& satz, const QString& feld, const std::vector<char32_t>& zeichen);
+    // Notes `text`, which holds characters the file cannot hold, at its
+    // record and field; a text met before gets the place added.
+    Stelle Add(const QString& text, const QString& satz, const QString& feld);
+    FremderOrt& Ort(Stelle stelle) { return m_texte[stelle.text].orte[stelle.ort]; }
 
-    bool IsEmpty() const { return m_anzahl == 0; }
-    int Anzahl() const { return m_anzahl; }
-    std::vector<FremderText>& Genannte() { return m_genannte; }
-    const std::vector<FremderText>& Genannte() const { return m_genannte; }
+    bool IsEmpty() const { return m_texte.empty(); }
+    const std::vector<FremderText>& Texte() const { return m_texte; }
     // Every character of all the texts, once, in the order met.
     const std::vector<char32_t>& Zeichen() const { return m_zeichen; }
 
+    // How many characters the question names with their tokens; the rule
+    // it states covers the rest.
+    static constexpr size_t kGenannteZeichen = 10;
+
 private:
-    std::vector<FremderText> m_genannte;
+    std::vector<FremderText> m_texte;
+    QHash<QString, size_t> m_index;
     std::vector<char32_t> m_zeichen;
-    int m_anzahl = 0;
 };
 
 // The one question (Yes/No) before a file with such texts is written: it
-// names the texts (record, field, characters; past the first ten their
-// count), says what the file holds instead of each character and that the
-// stored texts stay as they are. `hinweis`, when not empty, is a line of
-// the file's own on what becomes of the tokens.
+// names every text once (as SichtbarerText shows it) with its characters
+// and every record and field it stands in, says what the file holds instead
+// of each character and that the stored texts stay as they are. `hinweis`,
+// when not empty, is a line of the file's own on what becomes of the
+// tokens. However long it grows, the message box shows it all (its text
+// scrolls where the screen is too small).
 QString FremdeTexteFrage(const FremdeTexte& texte, const QString& hinweis);

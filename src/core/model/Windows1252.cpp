@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -108,6 +109,16 @@ std::optional<std::pair<char32_t, qsizetype>> LiesZeichenToken(QStringView text,
     return std::pair<char32_t, qsizetype>(code, ziffern + kKopf + 2);
 }
 
+namespace {
+
+// "U+0141": the code point in upper-case hex, at least four digits.
+QString CodePunkt(char32_t zeichen)
+{
+    return QStringLiteral("U+") + QString::number(zeichen, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+} // namespace
+
 TextEncoding DetectTextEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(kUtf8Bom))
@@ -208,10 +219,61 @@ std::vector<char32_t> FremdeZeichen(QStringView text)
     return zeichen;
 }
 
+bool UnsichtbaresZeichen(char32_t zeichen)
+{
+    switch (QChar::category(zeichen)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return zeichen != U' ' && zeichen != U'\u00A0';
+    default:
+        break;
+    }
+    // Marks and letters that stand for nothing visible: the combining
+    // grapheme joiner, the Hangul and Khmer fillers, variation selectors.
+    constexpr std::pair<char32_t, char32_t> kLeer[] = {
+        {0x034F, 0x034F}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F}, {0xFFA0, 0xFFA0}, {0xE0100, 0xE01EF},
+    };
+    return std::any_of(std::begin(kLeer), std::end(kLeer),
+                       [zeichen](const auto& bereich) { return zeichen >= bereich.first && zeichen <= bereich.second; });
+}
+
 QString ZeichenBenennung(char32_t zeichen)
 {
-    const QString code = QString::number(zeichen, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("\"%1\" (U+%2)").arg(QString::fromUcs4(&zeichen, 1), code);
+    const QString code = CodePunkt(zeichen);
+    if (UnsichtbaresZeichen(zeichen))
+        return QStringLiteral("%1 (unsichtbar)").arg(code);
+    return QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&zeichen, 1), code);
+}
+
+QString SichtbarerText(QStringView text, qsizetype hoechstens)
+{
+    QString sichtbar;
+    qsizetype zeichen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++zeichen) {
+        if (zeichen == hoechstens) {
+            sichtbar += QChar(0x2026);
+            break;
+        }
+        char32_t c = text[i].unicode();
+        const bool paar = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (paar)
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        if (UnsichtbaresZeichen(c))
+            sichtbar += u'<' + CodePunkt(c) + u'>';
+        else
+            sichtbar += text.sliced(i, paar ? 2 : 1);
+        if (paar)
+            ++i;
+    }
+    return sichtbar;
 }
 
 QString ZeichenListe(const std::vector<char32_t>& zeichen)

@@ -53,9 +53,23 @@ std::optional<std::pair<char32_t, qsizetype>> LiesZeichenToken(QStringView text,
 // order they first stand; empty when the files can hold the whole text.
 std::vector<char32_t> FremdeZeichen(QStringView text);
 
-// The character as a message names it: itself in quotes and its code point,
-// so that an invisible one can be found ("\"Ł\" (U+0141)").
+// A character that shows nothing where it stands: a control or format
+// character (U+FEFF, zero-width ones), a space other than the blank and the
+// no-break space the files hold, a line or paragraph separator, a
+// variation selector or filler, and one without a glyph (unassigned,
+// private use, a lone surrogate half).
+bool UnsichtbaresZeichen(char32_t zeichen);
+
+// The character as a message names it: itself in quotes and its code point
+// ("\"Ł\" (U+0141)"); one that shows nothing by its code point alone, so the
+// user sees it is there ("U+FEFF (unsichtbar)").
 QString ZeichenBenennung(char32_t zeichen);
+
+// A stored text as a message shows it: every character that shows nothing
+// as its code point in angle brackets ("<U+FEFF>"), and a text of more than
+// `hoechstens` characters cut behind them with "…", so one long text does
+// not stretch a message.
+QString SichtbarerText(QStringView text, qsizetype hoechstens = 50);
 
 // The characters as a message names them: each as ZeichenBenennung, joined
 // with "," and "und"; past the first five, their count

@@ -11,11 +11,10 @@
 #include "gui/evaluation/CDialogBemerkungen.h"
 #include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/CFileDialogExcel.h"
+#include "core/exchange/Ueberschreiben.h"
 #include "core/platform/Clipboard.h"
 #include "core/platform/MessageBox.h"
 #include "core/platform/StatusText.h"
-
-#include <QFileInfo>
 
 bool RunOrtDatum(QWidget* parent, CDb& db, CBauleistung& bauleistung, CAuswertung& auswertung)
 {
@@ -74,12 +73,8 @@ void ExportCsv(const CAuswertung& auswertung)
         pfad = CFileDialogExcel(true, QString()).DoModal();
     if (pfad.isEmpty())
         return;
-    if (QFileInfo::exists(pfad)
-        && ShowMessage(QStringLiteral("Die Datei existiert bereits. Soll sie überschrieben werden?\n"),
-                       MsgIcon::Question, MsgButtons::YesNo)
-               != MsgAnswer::Yes) {
+    if (!UeberschreibenErlaubt(pfad))
         return;
-    }
     // Stored texts the file cannot hold may stand where they cannot be
     // changed: they are written with tokens after the user's Yes, as the
     // archive export does.

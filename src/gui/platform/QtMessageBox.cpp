@@ -1,11 +1,11 @@
 #include "gui/platform/QtMessageBox.h"
 
-#include <QApplication>
-#include <QCursor>
-#include <QMessageBox>
-#include <QAbstractButton>
+#include "gui/platform/DeutscheKnoepfe.h"
+#include "gui/platform/LangeMeldung.h"
 
-#include <utility>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -42,19 +42,6 @@ MsgAnswer FromQt(int button)
     }
 }
 
-// The program speaks German whatever the system's language or Qt's own
-// translations installed.
-void GermanButtonTexts(QMessageBox& box)
-{
-    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
-        {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Abbrechen"},
-        {QMessageBox::Yes, "&Ja"}, {QMessageBox::No, "&Nein"}};
-    for (const auto& [button, text] : texts) {
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf8(text));
-    }
-}
-
 } // namespace
 
 QtMessageBox::QtMessageBox(QWidget* (*parentProvider)())
@@ -66,15 +53,32 @@ MsgAnswer QtMessageBox::Show(const QString& text, const QString& caption, MsgIco
                              MsgButtons buttons)
 {
     QWidget* parent = m_parentProvider ? m_parentProvider() : QApplication::activeWindow();
-    QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
-    GermanButtonTexts(box);
     // A box raised while work shows the wait cursor gets the normal one, so
     // the user sees it waits for an answer; the wait cursor comes back after.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int answer = box.exec();
+    const MsgAnswer answer = Ask(text, caption, icon, buttons, parent);
     if (busy)
         QApplication::restoreOverrideCursor();
-    return FromQt(answer);
+    return answer;
+}
+
+MsgAnswer QtMessageBox::Ask(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
+                            QWidget* parent)
+{
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QFont font = QApplication::font("QMessageBox");
+    if (screen && !LangeMeldung::PasstInMessageBox(text, font, screen->availableGeometry().size())) {
+        LangeMeldung lang(text, caption, ToQtIcon(icon), buttons, parent);
+        lang.exec();
+        return lang.Antwort();
+    }
+    QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
+    // The program's texts are plain: a stored name never turns into markup.
+    box.setTextFormat(Qt::PlainText);
+    DeutscheKnoepfe([&box](QDialogButtonBox::StandardButton b) {
+        return box.button(static_cast<QMessageBox::StandardButton>(b));
+    });
+    return FromQt(box.exec());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes on the screen, through QMessageBox.
+// Message boxes on the screen, through QMessageBox; a text too tall for the
+// screen in a dialog of the same kind whose text scrolls (LangeMeldung).
 
 #include "core/platform/MessageBox.h"
 
@@ -14,5 +15,8 @@ public:
                    MsgButtons buttons) override;
 
 private:
+    static MsgAnswer Ask(const QString& text, const QString& caption, MsgIcon icon, MsgButtons buttons,
+                         QWidget* parent);
+
     QWidget* (*m_parentProvider)();
 };

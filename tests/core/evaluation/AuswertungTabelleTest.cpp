@@ -193,11 +193,14 @@ TEST(AuswertungTabelle, CsvFileWritesTheTokensOfCharactersTheEncodingLacks)
             EXPECT_TRUE(bytes.contains(ToWindows1252(MitZeichenTokens(text))));
             EXPECT_FALSE(bytes.contains('?'));
             const FremdeTexte fremde = SammleFremdeTexte(a);
-            ASSERT_EQ(fremde.Anzahl(), 1);
-            EXPECT_EQ(fremde.Genannte()[0].satz,
+            ASSERT_EQ(fremde.Texte().size(), 1u);
+            const FremderText& fremd = fremde.Texte()[0];
+            EXPECT_EQ(fremd.text, text);
+            ASSERT_EQ(fremd.orte.size(), 1u);
+            EXPECT_EQ(fremd.orte[0].satz,
                       feld == 2 ? QStringLiteral("Zeile zu Messpunkt Nr. 0") : QStringLiteral("Messpunkt Nr. 7"));
-            EXPECT_EQ(fremde.Genannte()[0].feld, QString::fromUtf8(felder[feld]));
-            EXPECT_EQ(fremde.Genannte()[0].zeichen, FremdeZeichen(text));
+            EXPECT_EQ(fremd.orte[0].feld, QString::fromUtf8(felder[feld]));
+            EXPECT_EQ(fremd.zeichen, FremdeZeichen(text));
         }
     }
 }

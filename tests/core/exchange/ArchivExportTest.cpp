@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <deque>
 
@@ -195,31 +196,84 @@ TEST(AustauschMeldungTest, NamesTheFilesAndCountsInTheirNumber)
     EXPECT_EQ(Menge(30, "Zeile", "Zeilen"), QStringLiteral("30 Zeilen"));
 }
 
+// Whatever stands under the chosen name is replaced only after the
+// question, whether the user may read it or not (write-only, no rights, a
+// link to a missing file); No keeps its bytes and writes nothing.
 TEST_F(ArchivExportTest, OverwriteQuestionNoWritesNothing)
 {
     BuildFixtureProject();
     const QString path = m_dir.File(QStringLiteral("da.edx"));
-    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-        WriteText(path, "alt");
-        RecordedBusy busy;
-        BusyAtMessages messages(busy);
-        messages.answer = answer;
-        ScriptedFiles files;
-        files.Answer(path);
-        CArchivExport exporter(m_db, &busy);
-        EXPECT_EQ(exporter.Export(0), answer == MsgAnswer::Yes);
-        EXPECT_EQ(messages.texts,
-                  QStringList({"Die Datei existiert bereits. Soll sie überschrieben werden?\n"}));
-        EXPECT_EQ(messages.busyAt, std::vector<bool>({false}));
-        if (answer == MsgAnswer::No) {
-            EXPECT_EQ(ReadBytes(path), QByteArray("alt"));
-            EXPECT_EQ(busy.changes, 0);
-        } else {
-            EXPECT_EQ(ReadBytes(path), ReadBytes(TestDataPath(QStringLiteral("exchange/Fixture.edx"))));
-            EXPECT_FALSE(busy.busy);
-            EXPECT_GT(busy.changes, 0);
+    const QString fixture = TestDataPath(QStringLiteral("exchange/Fixture.edx"));
+    struct Fall
+    {
+        const char* name;
+        QFile::Permissions rechte; // none: a link to a missing file
+        bool jaSchreibt;           // Yes is tried, and writes the file
+    };
+    const Fall faelle[] = {
+        {"lesbar", QFile::ReadOwner | QFile::WriteOwner, true},
+        {"nur schreibbar", QFile::WriteOwner, true},
+        {"ohne Rechte", QFile::Permissions(), false},
+        {"Verweis ins Leere", QFile::Permissions(), false},
+    };
+    for (const Fall& f : faelle) {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            if (answer == MsgAnswer::Yes && !f.jaSchreibt)
+                continue;
+            SCOPED_TRACE(std::string(f.name) + (answer == MsgAnswer::Yes ? " Ja" : " Nein"));
+            QFile::remove(path);
+            const bool verweis = std::string(f.name) == "Verweis ins Leere";
+            if (verweis) {
+                ASSERT_TRUE(QFile::link(m_dir.File(QStringLiteral("fehlt.edx")), path));
+            } else {
+                WriteText(path, "alt");
+                ASSERT_TRUE(QFile::setPermissions(path, f.rechte));
+            }
+            RecordedBusy busy;
+            BusyAtMessages messages(busy);
+            messages.answer = answer;
+            ScriptedFiles files;
+            files.Answer(path);
+            CArchivExport exporter(m_db, &busy);
+            EXPECT_EQ(exporter.Export(0), answer == MsgAnswer::Yes);
+            EXPECT_EQ(messages.texts,
+                      QStringList({"Die Datei existiert bereits. Soll sie überschrieben werden?\n"}));
+            EXPECT_EQ(messages.busyAt, std::vector<bool>({false}));
+            if (verweis) {
+                EXPECT_FALSE(QFile::exists(m_dir.File(QStringLiteral("fehlt.edx"))));
+                EXPECT_TRUE(QFileInfo(path).isSymLink());
+                continue;
+            }
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            if (answer == MsgAnswer::No) {
+                EXPECT_EQ(ReadBytes(path), QByteArray("alt"));
+                EXPECT_EQ(busy.changes, 0);
+            } else {
+                EXPECT_EQ(ReadBytes(path), ReadBytes(fixture));
+                EXPECT_FALSE(busy.busy);
+                EXPECT_GT(busy.changes, 0);
+            }
         }
     }
+}
+
+// A folder of the chosen name is no file to replace: refused, and it stays.
+TEST_F(ArchivExportTest, AFolderOfTheChosenNameIsRefused)
+{
+    BuildFixtureProject();
+    const QString path = m_dir.File(QStringLiteral("Ordner.edx"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    ScriptedFiles files;
+    files.Answer(path);
+    RecordedStatus status;
+    EXPECT_FALSE(CArchivExport(m_db).Export(0));
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("%1 ist ein Verzeichnis.\nBitte wählen Sie einen anderen Dateinamen.")
+                              .arg(QDir::toNativeSeparators(path))});
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(path).isEmpty());
+    EXPECT_TRUE(status.texts.isEmpty());
 }
 
 TEST_F(ArchivExportTest, EngineFailureEndsTheExportWithNothingWritten)
@@ -289,33 +343,37 @@ TEST_F(ArchivExportTest, MissingRowsGiveEmptyTextsAndMeasurementsNeedNoPoint)
 
 // Stored texts the file cannot hold (a database of an earlier version, an
 // import of an earlier version) may stand where no editor reaches them: a
-// client line or a counter-pole in use. The export names them all in one
-// question, not under the wait cursor; No writes nothing and keeps the old
-// file, Yes writes each such character as its token.
+// client line or a counter-pole in use. The export names each text once in
+// one question, with every record and field it stands in, an invisible
+// character by its code point; not under the wait cursor. No writes nothing
+// and keeps the old file, Yes writes each such character as its token.
 TEST_F(ArchivExportTest, TextsTheFileCannotHoldAreNamedInOneQuestion)
 {
     BuildFixtureProject();
     Sql(QStringLiteral("UPDATE Auftraggeber SET AG1 = ?"), {QString::fromUtf8("Abt. Łódź")});
     Sql(QStringLiteral("UPDATE Gegenpol SET Gegenpol = ? WHERE Gegenpol_ID = 2"), {QString::fromUtf8("ST RO Ł30")});
+    Sql(QStringLiteral("UPDATE Bauleistung SET Name = ? WHERE Bauleistung_ID = 0"),
+        {QStringLiteral("Deckschicht") + QChar(0xFEFF) + QStringLiteral(" Nord")});
     m_db.m_bModified = false;
     const QString path = m_dir.File(QStringLiteral("alt.edx"));
     WriteText(path, "alt");
     const QString frage = QString::fromUtf8(
         "Gespeicherte Texte enthalten Zeichen,\ndie die Datei nicht aufnehmen kann:\n\n"
-        "Baumaßnahme \"Straßenbau Süd; B 27\":\n"
-        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
-        "Bauleistung \"Deckschicht Nord\":\n"
-        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
-        "Bauleistung \"Tragschicht Süd\":\n"
-        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
-        "    Feld \"Gegenpol\": \"Ł\" (U+0141)\n"
-        "Abrechnungsbereich Nr. 1 bis 12.5 der Bauleistung \"Deckschicht Nord\":\n"
-        "    Feld \"Auftraggeber, Zeile 1\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n"
-        "Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht Nord\":\n"
-        "    Feld \"Gegenpol 3\": \"Ł\" (U+0141)\n"
+        "Text \"Abt. Łódź\" mit \"Ł\" (U+0141) und \"ź\" (U+017A):\n"
+        "    Baumaßnahme \"Straßenbau Süd; B 27\", Feld \"Auftraggeber, Zeile 1\"\n"
+        "    Bauleistung \"Deckschicht<U+FEFF> Nord\", Feld \"Auftraggeber, Zeile 1\"\n"
+        "    Bauleistung \"Tragschicht Süd\", Feld \"Auftraggeber, Zeile 1\"\n"
+        "    Abrechnungsbereich Nr. 1 bis 12.5 der Bauleistung \"Deckschicht<U+FEFF> Nord\", "
+        "Feld \"Auftraggeber, Zeile 1\"\n"
+        "Text \"Deckschicht<U+FEFF> Nord\" mit U+FEFF (unsichtbar):\n"
+        "    Bauleistung \"Deckschicht<U+FEFF> Nord\", Feld \"Name der Bauleistung\"\n"
+        "Text \"ST RO Ł30\" mit \"Ł\" (U+0141):\n"
+        "    Bauleistung \"Tragschicht Süd\", Feld \"Gegenpol\"\n"
+        "    Aufmaßblatt Nr. 1 der Bauleistung \"Deckschicht<U+FEFF> Nord\", Feld \"Gegenpol 3\"\n"
         "\nDie Datei enthält an Stelle jedes dieser Zeichen seinen Code:\n"
         "    \"Ł\" (U+0141) als {#U+0141#}\n"
         "    \"ź\" (U+017A) als {#U+017A#}\n"
+        "    U+FEFF (unsichtbar) als {#U+FEFF#}\n"
         "Der Import des Programms macht daraus wieder das Zeichen.\n"
         "Die gespeicherten Texte bleiben, wie sie sind.\n\n"
         "Soll die Datei so geschrieben werden?");

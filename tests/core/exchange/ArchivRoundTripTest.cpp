@@ -359,9 +359,11 @@ TEST_P(ArchivFremdTextTest, TextIsWrittenWithTokensAfterYesAndComesBackExactly)
     const bool fremd = !FremdeZeichen(text).empty();
     ASSERT_EQ(m_messages.Shown().size(), fremd ? 1u : 0u);
     if (fremd) {
-        EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("\n%1:\n    Feld \"%2\": %3\n")
-                                                       .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld),
-                                                            ZeichenListe(FremdeZeichen(text)))))
+        EXPECT_TRUE(m_messages.Texts()[0].contains(
+            QStringLiteral("\nText \"%1\" mit %2:\n").arg(SichtbarerText(text), ZeichenListe(FremdeZeichen(text)))))
+            << m_messages.Texts()[0].toStdString();
+        EXPECT_TRUE(m_messages.Texts()[0].contains(
+            QStringLiteral("\n    %1, Feld \"%2\"\n").arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld))))
             << m_messages.Texts()[0].toStdString();
     }
     const QByteArray bytes = ReadBytes(first);

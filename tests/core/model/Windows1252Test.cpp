@@ -72,6 +72,47 @@ TEST(Windows1252, TheFilesHoldATextOrNameItsFirstForeignCharacter)
                                 "Bitte ersetzen Sie das Zeichen."));
 }
 
+// A character that shows nothing (a format or control character, a space
+// the files lack, one without a glyph) is named by its code point alone, in
+// a name and in a text a message shows; a long text is cut.
+TEST(Windows1252, AMessageShowsACharacterThatShowsNothingByItsCodePoint)
+{
+    const struct
+    {
+        char32_t zeichen;
+        const char* benennung; // UTF-8
+    } namen[] = {
+        {0xFEFF, "U+FEFF (unsichtbar)"},   {0x200B, "U+200B (unsichtbar)"}, {0x2003, "U+2003 (unsichtbar)"},
+        {0x0085, "U+0085 (unsichtbar)"},   {0x2028, "U+2028 (unsichtbar)"}, {0xE000, "U+E000 (unsichtbar)"},
+        {0xFE0F, "U+FE0F (unsichtbar)"},   {0xD83D, "U+D83D (unsichtbar)"}, {0x0378, "U+0378 (unsichtbar)"},
+        {0x0141, "\"\xC5\x81\" (U+0141)"}, {0x1F600, "\"\xF0\x9F\x98\x80\" (U+1F600)"},
+    };
+    for (const auto& n : namen)
+        EXPECT_EQ(ZeichenBenennung(n.zeichen), QString::fromUtf8(n.benennung)) << n.benennung;
+
+    const struct
+    {
+        const char* text; // UTF-8
+        const char* gezeigt;
+    } texte[] = {
+        {"Nord\xEF\xBB\xBF" "rand", "Nord<U+FEFF>rand"},
+        {"a\xE2\x80\x8B" "b\xE2\x80\x83" "c", "a<U+200B>b<U+2003>c"},
+        {"Zeile\r\nzwei\tdrei", "Zeile<U+000D><U+000A>zwei<U+0009>drei"},
+        {"a b\xC2\xA0" "c \xC5\x81", "a b\xC2\xA0" "c \xC5\x81"}, // the blanks the files hold stay
+    };
+    for (const auto& t : texte)
+        EXPECT_EQ(SichtbarerText(QString::fromUtf8(t.text)), QString::fromUtf8(t.gezeigt)) << t.gezeigt;
+    // A lone half of a surrogate pair has no glyph.
+    EXPECT_EQ(SichtbarerText(QString::fromUtf8("\xF0\x9F\x98\x80 ") + QChar(0xD83D)),
+              QString::fromUtf8("\xF0\x9F\x98\x80 <U+D83D>"));
+    EXPECT_EQ(SichtbarerText(QString(50, u'x')), QString(50, u'x'));
+    EXPECT_EQ(SichtbarerText(QString(51, u'x')), QString(50, u'x') + QChar(0x2026));
+    // A character beyond the basic plane counts once and is never cut in two.
+    const QString lachen = QString::fromUtf8("\xF0\x9F\x98\x80");
+    EXPECT_EQ(SichtbarerText(QString(3, u'x') + lachen + lachen, 4), QString(3, u'x') + lachen + QChar(0x2026));
+    EXPECT_EQ(SichtbarerText(QString(400, QChar(0xFEFF)), 2), QStringLiteral("<U+FEFF><U+FEFF>") + QChar(0x2026));
+}
+
 // A refusal names every character the files cannot hold, each once, in the
 // order they stand; past five, their count.
 TEST(Windows1252, ARefusalNamesEveryForeignCharacterOfTheText)
@@ -87,6 +128,7 @@ TEST(Windows1252, ARefusalNamesEveryForeignCharacterOfTheText)
         {"\xE2\x9C\x93 a\xF0\x9F\x98\x80 \xE2\x89\xA4",
          "die Zeichen \"\xE2\x9C\x93\" (U+2713), \"\xF0\x9F\x98\x80\" (U+1F600) und \"\xE2\x89\xA4\" (U+2264),\ndie",
          "die Zeichen"},
+        {"Nord\xEF\xBB\xBF", "das Zeichen U+FEFF (unsichtbar),\ndas", "das Zeichen"},
         {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0!", // Москва
          "die 6 Zeichen \"\xD0\x9C\" (U+041C), \"\xD0\xBE\" (U+043E), \"\xD1\x81\" (U+0441), "
          "\"\xD0\xBA\" (U+043A), \"\xD0\xB2\" (U+0432) und 1 weitere,\ndie",

@@ -17,6 +17,7 @@
 #include "DialogTestHelpers.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -300,6 +301,24 @@ TEST_F(AuswertungBefehleTest, AnExistingFileIsOverwrittenOnlyAfterYes)
     EXPECT_EQ(m_messages.Shown().size(), 2u);
 }
 
+// A folder of the chosen name is no file to replace: refused, and it stays.
+TEST_F(AuswertungBefehleTest, AFolderOfTheChosenNameIsRefused)
+{
+    const QString path = m_dir.File(QStringLiteral("Ordner.csv"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    m_files.Answer(path);
+    m_messages.Answer(MsgAnswer::Yes);
+    RecordedStatus status;
+    ExportCsv(m_f.m_a);
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_EQ(m_messages.Shown()[0].text,
+              QString::fromUtf8("%1 ist ein Verzeichnis.\nBitte wählen Sie einen anderen Dateinamen.")
+                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(QDir(path).isEmpty());
+    EXPECT_TRUE(status.texts.isEmpty());
+}
+
 TEST_F(AuswertungBefehleTest, AFailedWriteIsShownAndKeepsTheOldFile)
 {
     const QString path = m_dir.File(QStringLiteral("alt.csv"));
@@ -320,13 +339,12 @@ TEST_F(AuswertungBefehleTest, AFailedWriteIsShownAndKeepsTheOldFile)
 
 // A stored text the CSV file cannot hold may stand where the user cannot
 // change it (a position of a scheme in use). Once the file is chosen, one
-// question names it with its row and field and what the file holds
+// question names it once with its rows and fields and what the file holds
 // instead: No writes nothing (an old file stays), Yes writes the tokens.
 struct FremdFall
 {
     const char* sql; // sets the text ?1
-    const char* satz;
-    const char* feld;
+    const char* orte; // the lines naming its rows and fields
 };
 
 class AuswertungBefehleFremdTest : public AuswertungBefehleTest, public ::testing::WithParamInterface<FremdFall>
@@ -340,12 +358,13 @@ TEST_P(AuswertungBefehleFremdTest, CsvOfAStoredTextTheFileCannotHoldIsWrittenAft
     m_f.Evaluate();
     const QString path = m_dir.File(QStringLiteral("alt.csv"));
     const QString frage = QString::fromUtf8("Gespeicherte Texte enthalten Zeichen,\ndie die Datei nicht aufnehmen "
-                                            "kann:\n\n%1:\n    Feld \"%2\": \"Ł\" (U+0141) und \"ź\" (U+017A)\n\n"
+                                            "kann:\n\nText \"Straße Łódź\" mit \"Ł\" (U+0141) und \"ź\" "
+                                            "(U+017A):\n%1\n"
                                             "Die Datei enthält an Stelle jedes dieser Zeichen seinen Code:\n"
                                             "    \"Ł\" (U+0141) als {#U+0141#}\n    \"ź\" (U+017A) als {#U+017A#}\n"
                                             "Die gespeicherten Texte bleiben, wie sie sind.\n\n"
                                             "Soll die Datei so geschrieben werden?")
-                              .arg(QString::fromUtf8(f.satz), QString::fromUtf8(f.feld));
+                              .arg(QString::fromUtf8(f.orte));
     for (const MsgAnswer antwort : {MsgAnswer::No, MsgAnswer::Yes}) {
         WriteBytes(path, "alt\r\n");
         m_messages.Clear();
@@ -374,10 +393,15 @@ TEST_P(AuswertungBefehleFremdTest, CsvOfAStoredTextTheFileCannotHoldIsWrittenAft
 
 INSTANTIATE_TEST_SUITE_P(
     AuswertungBefehle, AuswertungBefehleFremdTest,
-    ::testing::Values(FremdFall{"UPDATE Messung SET Bemerkungen = ? WHERE LfdNr = 2", "Messpunkt Nr. 2", "Bemerkungen"},
-                      FremdFall{"UPDATE Messpunkt SET LZA = ? WHERE LfdNr = 4", "Messpunkt Nr. 4", "Lage zur Achse"},
-                      FremdFall{"UPDATE Objekt SET Name = ? WHERE LfdNr = 2", "Zeile zu Messpunkt Nr. 4",
-                                "Objekt"}));
+    ::testing::Values(FremdFall{"UPDATE Messung SET Bemerkungen = ? WHERE LfdNr = 2",
+                                "    Messpunkt Nr. 2, Feld \"Bemerkungen\"\n"},
+                      FremdFall{"UPDATE Messpunkt SET LZA = ? WHERE LfdNr = 4",
+                                "    Messpunkt Nr. 4, Feld \"Lage zur Achse\"\n"},
+                      FremdFall{"UPDATE Objekt SET Name = ? WHERE LfdNr = 2",
+                                "    Zeile zu Messpunkt Nr. 4, Feld \"Objekt\"\n"},
+                      FremdFall{"UPDATE Messpunkt SET LZA = ? WHERE LfdNr IN (1, 3)",
+                                "    Messpunkt Nr. 1, Feld \"Lage zur Achse\"\n"
+                                "    Messpunkt Nr. 3, Feld \"Lage zur Achse\"\n"}));
 
 TEST_F(AuswertungBefehleTest, ClipboardGetsTheTableText)
 {
