@@ -132,7 +132,7 @@ void AuswertungMessungen::Lesen(const std::function<void(const AuswertungMessung
             const double lfdNr = query.ColumnDouble(kLfdNr);
             m.lfdNr = static_cast<float>(lfdNr);
             const QByteArrayView bemerkung = query.ColumnUtf8(kBemerkungen);
-            m.bemerkung = bemerkung.isEmpty() ? QString() : QString::fromUtf8(bemerkung);
+            m.bemerkung = bemerkung.isEmpty() ? QString() : StoredText(bemerkung);
             werte.Schicht1 = SerienWert(query, sheet.MessType1, 0);
             werte.Schicht2 = SerienWert(query, sheet.MessType2, 1);
             werte.Schicht3 = SerienWert(query, sheet.MessType3, 2);

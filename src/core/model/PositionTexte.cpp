@@ -1,5 +1,7 @@
 #include "core/model/PositionTexte.h"
 
+#include "core/platform/DaoStatement.h"
+
 const QString& PositionTexte::Of(QByteArrayView utf8)
 {
     for (const auto& [bytes, text] : m_texts) {
@@ -7,9 +9,9 @@ const QString& PositionTexte::Of(QByteArrayView utf8)
             return text;
     }
     if (m_texts.size() < m_kept) {
-        m_texts.emplace_back(utf8.toByteArray(), QString::fromUtf8(utf8));
+        m_texts.emplace_back(utf8.toByteArray(), StoredText(utf8));
         return m_texts.back().second;
     }
-    m_strUebrig = QString::fromUtf8(utf8);
+    m_strUebrig = StoredText(utf8);
     return m_strUebrig;
 }

@@ -2,6 +2,8 @@
 
 #include "core/platform/DaoException.h"
 
+#include <QStringDecoder>
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -88,7 +90,17 @@ double DaoStatement::ColumnDouble(int column) const
 QString DaoStatement::ColumnText(int column) const
 {
     const QByteArrayView bytes = ColumnUtf8(column);
-    return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
+    return bytes.isNull() ? QString() : StoredText(bytes);
+}
+
+QString StoredText(QByteArrayView utf8)
+{
+    // QString::fromUtf8 skips a leading byte-order mark; only such a text
+    // pays for a decoder of its own.
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
 }
 
 QByteArrayView DaoStatement::ColumnUtf8(int column) const

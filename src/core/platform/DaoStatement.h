@@ -42,7 +42,7 @@ public:
     float ColumnFloat(int column) const { return static_cast<float>(ColumnDouble(column)); }
     QString ColumnText(int column) const;
     // The text column's UTF-8 bytes, valid until the next Step or Reset;
-    // null for NULL.
+    // null for NULL. StoredText reads them as ColumnText does.
     QByteArrayView ColumnUtf8(int column) const;
     bool ColumnIsNull(int column) const;
     // The column holds an integer or a real number (not NULL, text or bytes).
@@ -70,3 +70,8 @@ public:
 private:
     DaoStatement& m_stmt;
 };
+
+// A stored text from its UTF-8 bytes. A U+FEFF at its start is a character
+// the user's text holds, not a byte-order mark to drop.
+QString StoredText(QByteArrayView utf8);
+

@@ -274,6 +274,19 @@ TEST_F(DaoRecordsetTest, ValuesRoundTripExactly)
     EXPECT_EQ(copy.Art, 255);
 }
 
+// An invisible U+FEFF at a text's start is a character of the text, not a
+// byte-order mark to drop.
+TEST_F(DaoRecordsetTest, ATextStartingWithU_FEFFKeepsIt)
+{
+    OpenTable();
+    const QString name = QStringLiteral("\uFEFFKante\uFEFFNord");
+    Add(1, 1.0f, name);
+    CTable_Punkt copy(m_db);
+    copy.Open();
+    copy.MoveFirst();
+    EXPECT_EQ(copy.Name, name);
+}
+
 TEST_F(DaoRecordsetTest, AnAddedRowIsFoundByTheLastModifiedBookmark)
 {
     OpenTable();
