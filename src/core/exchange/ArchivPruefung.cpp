@@ -199,7 +199,7 @@ private:
 QString ArchivSchaden::Meldung() const
 {
     const QString kopf = ausserhalb
-                             ? QStringLiteral("Eine Zahl der Importdatei liegt außerhalb des Bereichs ihres Feldes")
+                             ? QStringLiteral("Eine Zahl der Importdatei liegt außerhalb ihres Bereichs")
                              : QStringLiteral("Die Importdatei ist beschädigt");
     return QStringLiteral("%1 (Zeile %2):\n%3\n\nEs wurde nichts importiert.").arg(kopf).arg(zeile).arg(text);
 }

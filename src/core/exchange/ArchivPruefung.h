@@ -21,8 +21,8 @@ struct ArchivSchaden
     bool ausserhalb = false;
 
     // "Die Importdatei ist beschädigt (Zeile %d):\n%s\n\nEs wurde nichts importiert.", or for
-    // a figure "Eine Zahl der Importdatei liegt außerhalb des Bereichs ihres
-    // Feldes (Zeile %d):\n%s\n\nEs wurde nichts importiert."
+    // a figure "Eine Zahl der Importdatei liegt außerhalb ihres Bereichs
+    // (Zeile %d):\n%s\n\nEs wurde nichts importiert."
     QString Meldung() const;
 };
 

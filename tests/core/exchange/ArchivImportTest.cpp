@@ -486,7 +486,7 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
             .arg(QString::fromUtf8(what));
     };
     const auto outside = [](int line, const char* what) {
-        return QStringLiteral("Eine Zahl der Importdatei liegt außerhalb des Bereichs ihres Feldes (Zeile %1):\n"
+        return QStringLiteral("Eine Zahl der Importdatei liegt außerhalb ihres Bereichs (Zeile %1):\n"
                               "%2\n\nEs wurde nichts importiert.")
             .arg(line)
             .arg(QString::fromUtf8(what));
@@ -567,8 +567,8 @@ TEST_F(ArchivImportTest, ValuesOutsideTheRangesOfTheirFieldsAreRefusedByName)
         lines[c.line] = ChangedLine(c.line, {{c.field, QString::fromLatin1(c.text)}});
         EXPECT_FALSE(ImportLines(lines));
         const QString kopf = c.keineZahl ? QStringLiteral("Die Importdatei ist beschädigt")
-                                         : QStringLiteral("Eine Zahl der Importdatei liegt außerhalb des "
-                                                          "Bereichs ihres Feldes");
+                                         : QStringLiteral("Eine Zahl der Importdatei liegt außerhalb ihres "
+                                                          "Bereichs");
         EXPECT_EQ(m_messages.Texts(), QStringList({QStringLiteral("%1 (Zeile %2):\n%3\n\nEs wurde nichts importiert.")
                                                        .arg(kopf)
                                                        .arg(c.line + 1)
