@@ -73,7 +73,7 @@ struct Felder
     int first;
     Art art;
     const char* names; // separated by blanks
-    const Zahlbereich* bereich = nullptr; // Art::Bereich
+    const Zahlbereich* bereich = nullptr; // Art::Bereich and Art::Handwert
     // The digits of the field whose figure the import keeps, rounded as
     // typing rounds the digits written: the range sees that figure.
     int stellen = 0;
@@ -272,22 +272,31 @@ std::optional<QString> Einfach(double value, Art art)
     return std::nullopt;
 }
 
+// The field as a text typing reads, without a copy: it lives as long as
+// the line.
+QString Feldtext(QStringView text)
+{
+    return QString::fromRawData(text.data(), text.size());
+}
+
 // A figure of a dialog's field, read from the digits written as typing
 // reads them into its column; refused as typing refuses it.
-std::optional<QString> Figur(double value, QStringView text, const Feld& feld)
+std::optional<Befund> Figur(QStringView text, const Feld& feld)
 {
-    const Eingabezahl zahl = LeseSpaltenzahl(text.toString(), QString(), *feld.bereich, feld.stellen, feld.doppelt);
-    if (feld.art == Art::Handwert) {
-        if (zahl.Gelesen() && (zahl.genau == Dezimal(-1, 0) || !(zahl.genau < Dezimal())))
-            return std::nullopt;
-        return QStringLiteral("ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm");
-    }
-    if (zahl.Gelesen())
+    const Eingabezahl zahl = LeseSpaltenzahl(Feldtext(text), QString(), *feld.bereich, feld.stellen, feld.doppelt);
+    // A hand figure is -1 or a thickness.
+    const bool handwert = feld.art != Art::Handwert || zahl.genau == Dezimal(-1, 0) || !(zahl.genau < Dezimal());
+    if (zahl.Gelesen() && handwert)
         return std::nullopt;
+    const std::optional<double> value = ParseNumber(text);
+    if (!value)
+        return Schaden(QStringLiteral("ist keine Zahl"));
+    if (feld.art == Art::Handwert)
+        return Ausserhalb(QStringLiteral("ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm"));
     // Within the range, a figure its column cannot give back with its digits.
-    if (zahl.fehler == Eingabezahl::Fehler::KeineZahl && feld.bereich->Enthaelt(value))
-        return QStringLiteral("hat mehr Ziffern, als das Feld speichern kann");
-    return MussText(*feld.bereich);
+    if (zahl.fehler == Eingabezahl::Fehler::KeineZahl && feld.bereich->Enthaelt(*value))
+        return Ausserhalb(QStringLiteral("hat mehr Ziffern, als das Feld speichern kann"));
+    return Ausserhalb(MussText(*feld.bereich));
 }
 
 // Whether the work item of the line has the layer of target field
@@ -318,7 +327,7 @@ std::variant<float, Befund> LeseSoll(const CCsvZeile& zeile, int index)
     // 0 or less is none, as the work-item dialog shows it.
     if (text.trimmed().isEmpty() || (value && *value <= 0.0))
         return 0.0f;
-    const Eingabezahl zahl = LeseSpaltenzahl(text.toString(), QString(), kSolldicke, kSoll, false);
+    const Eingabezahl zahl = LeseSpaltenzahl(Feldtext(text), QString(), kSolldicke, kSoll, false);
     if (zahl.Gelesen())
         return zahl.genau.IsPositiv() ? static_cast<float>(zahl.genau.Wert()) : 0.0f;
     // What an older version kept of a layer the work item lacks is no
@@ -348,6 +357,8 @@ std::optional<Befund> PruefeFeld(const CCsvZeile& zeile, const Feld& feld)
         return std::nullopt;
     }
     const QStringView text = zeile.GetRawField(feld.index);
+    if (feld.art == Art::Handwert || feld.art == Art::Bereich)
+        return Figur(text, feld);
     const std::optional<double> value = ParseNumber(text);
     if (!value)
         return Schaden(QStringLiteral("ist keine Zahl"));
@@ -363,10 +374,7 @@ std::optional<Befund> PruefeFeld(const CCsvZeile& zeile, const Feld& feld)
     case Art::Ganzzahl16: return code(Ganz(*value, text, INT16_MIN, INT16_MAX));
     case Art::Nummer16: return figur(Ganz(*value, text, 0, INT16_MAX));
     case Art::Datum: return figur(Datum(*value, text));
-    case Art::Station:
-    case Art::LaufendeNr:
-    case Art::Messwert: return figur(Einfach(*value, feld.art));
-    default: return figur(Figur(*value, text, feld));
+    default: return figur(Einfach(*value, feld.art)); // a station, running number or measured value
     }
 }
 

@@ -50,9 +50,14 @@ double Spaltenwert(double*, const Dezimal& zahl)
 }
 
 // Whether the column gives the figure back, read as the decimal it stands
-// for with its digits.
+// for with its digits. Every decimal of up to 15 digits (6 in a single)
+// does: no other decimal of as few digits has the same nearest binary.
 bool HaeltSpalte(bool doppelt, const Dezimal& zahl, int stellen)
 {
+    const long long grenze = doppelt ? 1000000000000000LL : 1000000LL;
+    const long long einheiten = zahl.InEinheiten(stellen);
+    if (einheiten > -grenze && einheiten < grenze)
+        return true;
     const double wert = doppelt ? zahl.Wert() : static_cast<float>(zahl.Wert());
     return Dezimal::AusWert(wert, stellen) == zahl;
 }

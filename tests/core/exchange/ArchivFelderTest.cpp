@@ -10,7 +10,8 @@ using ArchivFormat::Abschnitt;
 
 // A record line of the section with `text` in field `field`, the ids 0
 // and the other fields empty; a work item of the current layout has every
-// layer but the one whose mix field `ohne` is emptied.
+// layer. Field `ohne` is emptied first: a layer's mix, or field 168 for
+// the earlier layout.
 CCsvZeile Zeile(Abschnitt abschnitt, int field, const char* text, int ohne = -1)
 {
     QStringList fields;
@@ -41,7 +42,7 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         int field;
         const char* text;
         bool ok;
-        int ohne = -1; // the mix field of a layer the work item lacks
+        int ohne = -1; // a field emptied: the mix of a layer the work item lacks, or 168
     };
     const Case cases[] = {
         // Thicknesses and series values, checked as single precision stores them.
