@@ -72,16 +72,6 @@ bool SameRegulation(Row& row, const Rec& rec, List list)
     return compare.same;
 }
 
-template <class Rows>
-int FindMixId(const Rows& rows, const QString& name)
-{
-    for (const auto& row : rows) {
-        if (name == QString::fromUtf8(row.name))
-            return row.id;
-    }
-    return 0;
-}
-
 } // namespace
 
 int CDb::FindOrAddQSNr(CQSNr& rec)
@@ -202,15 +192,15 @@ uint8_t CDb::FindWaehrung(const QString& name)
 
 int16_t CDb::FindTragschicht(const QString& name)
 {
-    return static_cast<int16_t>(FindMixId(CTable_Tragschicht::kRows, name));
+    return static_cast<int16_t>(CTableBase::IdByName(CTable_Tragschicht::kRows, name));
 }
 
 int16_t CDb::FindBinderschicht(const QString& name)
 {
-    return static_cast<int16_t>(FindMixId(CTable_Binderschicht::kRows, name));
+    return static_cast<int16_t>(CTableBase::IdByName(CTable_Binderschicht::kRows, name));
 }
 
 int CDb::FindDeckschicht(const QString& name)
 {
-    return FindMixId(CTable_Deckschicht::kRows, name);
+    return CTableBase::IdByName(CTable_Deckschicht::kRows, name);
 }

@@ -74,6 +74,17 @@ Lage Find(const QStringList& lines, Abschnitt abschnitt)
     return lage;
 }
 
+int16_t FundschichtId(const QString& text)
+{
+    if (text == QLatin1String("FS"))
+        return 1;
+    if (text == QLatin1String("HGT"))
+        return 2;
+    if (text == QLatin1String("HGF"))
+        return 3;
+    return 0;
+}
+
 qsizetype FindProjectLine(const QStringList& lines)
 {
     const QString begin = BeginLine(Abschnitt::Baumassnahme);

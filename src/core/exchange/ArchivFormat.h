@@ -76,6 +76,10 @@ bool IsDateSeconds(qint64 seconds);
 // field or any other text, which leaves a sheet its default.
 std::optional<uint8_t> ReadLayerMask(const CCsvZeile& z, int i);
 
+// The foundation layer of its kind text: "FS" 1, "HGT" 2, "HGF" 3, any
+// other text 0 (none).
+int16_t FundschichtId(const QString& text);
+
 // Index of the project line, the line after the first BEGIN BAUMASSNAHME
 // line, when it has exactly 20 fields; -1 otherwise.
 qsizetype FindProjectLine(const QStringList& lines);

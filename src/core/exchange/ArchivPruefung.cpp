@@ -154,7 +154,7 @@ public:
     std::optional<ArchivSchaden> operator()(Abschnitt abschnitt, qsizetype i, const CCsvZeile& z)
     {
         if (auto fehler = ArchivFelder::PruefeZeile(abschnitt, z))
-            return Schaden(i, *fehler);
+            return ArchivSchaden{static_cast<int>(i) + 1, fehler->text, fehler->ausserhalb};
         switch (abschnitt) {
         case Abschnitt::Baumassnahme:
             return std::nullopt;
@@ -198,9 +198,10 @@ private:
 
 QString ArchivSchaden::Meldung() const
 {
-    return QStringLiteral("Die Importdatei ist beschädigt (Zeile %1):\n%2\n\nEs wurde nichts importiert.")
-        .arg(zeile)
-        .arg(text);
+    const QString kopf = ausserhalb
+                             ? QStringLiteral("Eine Zahl der Importdatei liegt außerhalb ihres Bereichs")
+                             : QStringLiteral("Die Importdatei ist beschädigt");
+    return QStringLiteral("%1 (Zeile %2):\n%3\n\nEs wurde nichts importiert.").arg(kopf).arg(zeile).arg(text);
 }
 
 std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines)

@@ -16,8 +16,13 @@ struct ArchivSchaden
 {
     int zeile;    // line number in the file, from 1
     QString text; // "Abschnitt MESSUNGEN ohne Ende", "Bauleistung 4 fehlt in der Datei", ...
+    // A figure its field does not take: the file is sound, the figure is
+    // outside what typing takes.
+    bool ausserhalb = false;
 
-    // "Die Importdatei ist beschädigt (Zeile %d):\n%s\n\nEs wurde nichts importiert."
+    // "Die Importdatei ist beschädigt (Zeile %d):\n%s\n\nEs wurde nichts importiert.", or for
+    // a figure "Eine Zahl der Importdatei liegt außerhalb ihres Bereichs
+    // (Zeile %d):\n%s\n\nEs wurde nichts importiert."
     QString Meldung() const;
 };
 

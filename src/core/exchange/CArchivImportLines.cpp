@@ -3,8 +3,9 @@
 // order, so that rows added to the value lists get their ids in that order.
 // No field value can overflow its record: whole numbers clamp to their
 // width, decimals to the single-precision range. The figures of the
-// dialogs' fields are rounded to their fields' digits as typing rounds them;
-// measured values and stations keep their digits.
+// dialogs' fields are read from their digits and rounded to their fields'
+// digits as typing rounds them (targets as ArchivFelder::Solldicke reads
+// them); measured values and stations keep their digits.
 
 #include "core/exchange/CArchivImport.h"
 
@@ -22,14 +23,14 @@
 #include "core/model/CWaehrung.h"
 #include "core/model/CZTVA.h"
 #include "core/model/CZTVT.h"
-#include "core/model/Eingabezahl.h"
+#include "core/model/Dezimal.h"
 #include "core/model/SdFactor.h"
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 using ArchivFormat::Abschnitt;
@@ -43,17 +44,6 @@ void ReadMessType(const CCsvZeile& z, int i, uint8_t& mask)
 {
     if (const std::optional<uint8_t> read = ArchivFormat::ReadLayerMask(z, i))
         mask = *read;
-}
-
-int16_t FundschichtId(const QString& text)
-{
-    if (text == QLatin1String("FS"))
-        return 1;
-    if (text == QLatin1String("HGT"))
-        return 2;
-    if (text == QLatin1String("HGF"))
-        return 3;
-    return 0;
 }
 
 // The client or contractor of three address lines; -1 when the add failed.
@@ -92,18 +82,18 @@ int16_t FindOrAddGegenpol(CDb& db, const QString& name)
     return static_cast<int16_t>(db.FindOrAddGegenpol(gegenpol));
 }
 
-constexpr int kSoll = CBauleistung::kSollStellen;
 constexpr int kHand = ArchivFelder::kHandStellen;
 constexpr int kZahl2 = ArchivFelder::kZahlStellen;
 
-// A figure of a dialog's field as typing keeps it: rounded once to the
-// field's digits (4.450 in a target field is 4.5). A double from 2^52 on
-// has no digits after the point to round; the line check refuses such a
-// value anyway.
+// A figure of a dialog's field as typing keeps it: the decimal written,
+// rounded once to the field's digits (262144.125 m² is 262144.13, never
+// the 262144.12 of the single it happens to be). A field without such a
+// figure, which the line check refuses, reads as its leading number.
 double Feldzahl(const CCsvZeile& z, int field, int stellen)
 {
-    const double wert = z.GetDouble(field);
-    return std::fabs(wert) < 4503599627370496.0 ? GespeicherteZahl(wert, stellen).Wert() : wert;
+    if (const std::optional<Dezimal> zahl = Dezimal::AusTextGeprueft(z.GetRawField(field)))
+        return zahl->Gerundet(stellen).Wert();
+    return z.GetDouble(field);
 }
 
 // The same for a single-precision column, held within its range.
@@ -299,10 +289,10 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
     bl.Deckschicht_ID = static_cast<int16_t>(db.FindDeckschicht(z.GetField(21)));
     bl.Binderschicht_ID = db.FindBinderschicht(z.GetField(22));
     bl.Tragschicht_ID = db.FindTragschicht(z.GetField(23));
-    bl.Soll_Deckschicht = FeldzahlEinfach(z, 24, kSoll);
-    bl.Soll_Abi1 = FeldzahlEinfach(z, 25, kSoll);
-    bl.Soll_Abi2 = FeldzahlEinfach(z, 26, kSoll);
-    bl.Soll_Tragschicht = FeldzahlEinfach(z, 27, kSoll);
+    bl.Soll_Deckschicht = ArchivFelder::Solldicke(z, 24);
+    bl.Soll_Abi1 = ArchivFelder::Solldicke(z, 25);
+    bl.Soll_Abi2 = ArchivFelder::Solldicke(z, 26);
+    bl.Soll_Tragschicht = ArchivFelder::Solldicke(z, 27);
     bl.AD_Deckschicht = FeldzahlEinfach(z, 28, kHand);
     bl.AD_Abi1 = FeldzahlEinfach(z, 29, kHand);
     bl.AD_Abi2 = FeldzahlEinfach(z, 30, kHand);
@@ -351,9 +341,9 @@ bool CArchivImport::ReadBauleistungLine(const CCsvZeile& z)
         return false;
     CAbzugsberechnung abzug = ReadAbzug(db, z, bl.Bauleistung_ID);
     bl.Tragschicht2_ID = db.FindTragschicht(z.GetField(171));
-    bl.Fundschicht_ID = FundschichtId(z.GetField(172));
-    bl.Soll_Tragschicht2 = FeldzahlEinfach(z, 173, kSoll);
-    bl.Soll_Fundschicht = FeldzahlEinfach(z, 174, kSoll);
+    bl.Fundschicht_ID = ArchivFormat::FundschichtId(z.GetField(172));
+    bl.Soll_Tragschicht2 = ArchivFelder::Solldicke(z, 173);
+    bl.Soll_Fundschicht = ArchivFelder::Solldicke(z, 174);
     bl.AD_Tragschicht2 = FeldzahlEinfach(z, 175, kHand);
     bl.AD_Fundchicht = FeldzahlEinfach(z, 176, kHand);
     bl.DeckSchicht48 = z.GetBool(179);

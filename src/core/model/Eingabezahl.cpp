@@ -49,11 +49,17 @@ double Spaltenwert(double*, const Dezimal& zahl)
     return zahl.Wert();
 }
 
-// Whether the column gives the figure back, read as the decimal it stands for.
-bool HaeltSpalte(const std::variant<float*, double*>& spalte, const Dezimal& zahl)
+// Whether the column gives the figure back, read as the decimal it stands
+// for with its digits. Every decimal of up to 15 digits (6 in a single)
+// does: no other decimal of as few digits has the same nearest binary.
+bool HaeltSpalte(bool doppelt, const Dezimal& zahl, int stellen)
 {
-    return std::visit([&](auto* s) { return Dezimal::AusWert(Spaltenwert(s, zahl), 2) == zahl; },
-                      spalte);
+    const long long grenze = doppelt ? 1000000000000000LL : 1000000LL;
+    const long long einheiten = zahl.InEinheiten(stellen);
+    if (einheiten > -grenze && einheiten < grenze)
+        return true;
+    const double wert = doppelt ? zahl.Wert() : static_cast<float>(zahl.Wert());
+    return Dezimal::AusWert(wert, stellen) == zahl;
 }
 
 Dezimal Betrag(const Dezimal& zahl)
@@ -150,6 +156,15 @@ Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbere
     return gelesen;
 }
 
+Eingabezahl LeseSpaltenzahl(const QString& text, const QString& feld, const Zahlbereich& bereich, int stellen,
+                            bool doppelt)
+{
+    const Eingabezahl zahl = LeseDezimal(text, feld, bereich, stellen);
+    if (zahl.Gelesen() && !HaeltSpalte(doppelt, zahl.genau, stellen))
+        return Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineZahlMeldung(feld));
+    return zahl;
+}
+
 QString ZahlFeldText(const QString& text, const Zahlbereich& bereich, int stellen, bool nurPositiv)
 {
     if (text.trimmed().isEmpty())
@@ -175,9 +190,8 @@ int TakeZahlfelder(const std::vector<Zahlfeld>& felder)
             werte.emplace_back();
             continue;
         }
-        Eingabezahl zahl = LeseDezimal(feld.text, feld.name, feld.bereich, 2);
-        if (zahl.Gelesen() && !HaeltSpalte(feld.spalte, zahl.genau))
-            zahl = Abgelehnt(Eingabezahl::Fehler::KeineZahl, KeineZahlMeldung(feld.name));
+        const Eingabezahl zahl = LeseSpaltenzahl(feld.text, feld.name, feld.bereich, 2,
+                                                 std::holds_alternative<double*>(feld.spalte));
         if (!zahl.Gelesen()) {
             ShowMessage(zahl.meldung, MsgIcon::Exclamation);
             return static_cast<int>(i);

@@ -97,6 +97,13 @@ Eingabezahl LeseGanzzahl(const QString& text, const QString& feld, const Zahlber
 Eingabezahl LeseDezimal(const QString& text, const QString& feld, const Zahlbereich& bereich,
                         int stellen);
 
+// LeseDezimal for a figure its column stores as a single, or as a double
+// (`doppelt`): a figure the column would not give back with its digits is
+// no number. What a form takes of a figure (TakeZahlfelder), and what the
+// archive import takes of the digits a file holds.
+Eingabezahl LeseSpaltenzahl(const QString& text, const QString& feld, const Zahlbereich& bereich, int stellen,
+                            bool doppelt);
+
 // How a figure field shows what was typed once it is left: a figure the
 // field holds with its `stellen` digits, a blank text empty, and anything
 // else as typed, for the store to refuse by name. `nurPositiv`: a field

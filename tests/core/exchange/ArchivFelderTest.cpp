@@ -9,8 +9,10 @@ namespace {
 using ArchivFormat::Abschnitt;
 
 // A record line of the section with `text` in field `field`, the ids 0
-// and the other fields empty.
-CCsvZeile Zeile(Abschnitt abschnitt, int field, const char* text)
+// and the other fields empty; a work item of the current layout has every
+// layer. Field `ohne` is emptied first: a layer's mix, or field 168 for
+// the earlier layout.
+CCsvZeile Zeile(Abschnitt abschnitt, int field, const char* text, int ohne = -1)
 {
     QStringList fields;
     for (int i = 0; i < ArchivFormat::FieldCount(abschnitt); ++i)
@@ -18,6 +20,16 @@ CCsvZeile Zeile(Abschnitt abschnitt, int field, const char* text)
     fields[0] = QStringLiteral("0");
     if (abschnitt == Abschnitt::Aufmassblaetter)
         fields[1] = QStringLiteral("0");
+    if (abschnitt == Abschnitt::Bauleistungen) {
+        fields[21] = QStringLiteral("AC 8 D S");
+        fields[22] = QStringLiteral("AC 16 B S");
+        fields[23] = QStringLiteral("AC 32 T S");
+        fields[168] = QStringLiteral("0.00");
+        fields[171] = QStringLiteral("AC 16 T S");
+        fields[172] = QStringLiteral("FS");
+    }
+    if (ohne >= 0)
+        fields[ohne].clear();
     fields[field] = QString::fromUtf8(text);
     return CCsvZeile(fields.join(u';'));
 }
@@ -30,6 +42,7 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         int field;
         const char* text;
         bool ok;
+        int ohne = -1; // a field emptied: the mix of a layer the work item lacks, or 168
     };
     const Case cases[] = {
         // Thicknesses and series values, checked as single precision stores them.
@@ -95,12 +108,23 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Bauleistungen, 44, "-0.5", false},
         {Abschnitt::Bauleistungen, 136, "0", true},          // AEP_TS, a price
         {Abschnitt::Bauleistungen, 168, "1e30", true},
+        {Abschnitt::Bauleistungen, 136, "1e35", false},        // beyond what typing takes
+        {Abschnitt::Bauleistungen, 136, "3e38", false},
         {Abschnitt::Bauleistungen, 137, "-0.01", false},
         {Abschnitt::Bauleistungen, 139, "9999999.99", true}, // Flaeche_GesamtesLos, m²
         {Abschnitt::Bauleistungen, 149, "10000000", false},  // Teilflaeche_DeckePlusTS
         {Abschnitt::Bauleistungen, 170, "-1", false},        // Teilflaeche_TS2
         {Abschnitt::Bauleistungen, 24, "999.94", true},      // Soll_Deckschicht, cm
         {Abschnitt::Bauleistungen, 24, "999.95", false},     // shown as 1000.0
+        // A target of 0 or less is none, as the work-item dialog shows it;
+        // one of a layer the work item lacks is none whatever it holds.
+        {Abschnitt::Bauleistungen, 24, "-1.0", true},
+        {Abschnitt::Bauleistungen, 173, "-5", true},
+        {Abschnitt::Bauleistungen, 26, "1000", false},         // Soll_Abi2 has no layer to lack
+        {Abschnitt::Bauleistungen, 25, "1e30", true, 22},
+        {Abschnitt::Bauleistungen, 174, "abc", true, 172},
+        {Abschnitt::Bauleistungen, 27, "1000", false, 168},    // the earlier layout's base course 2
+        {Abschnitt::Bauleistungen, 173, "abc", true, 168},     // the earlier layout drops the field
         {Abschnitt::Bauleistungen, 82, "999.949", true},   // ED_ATS, cm, shown as 999.9
         {Abschnitt::Bauleistungen, 82, "999.990", false},  // shown as 1000.0
         {Abschnitt::Bauleistungen, 82, "-1.000", false},
@@ -119,14 +143,24 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Objekte, 3, "{#TAB#}5", false},
         {Abschnitt::Aufmassblaetter, 13, " 7", true},
         {Abschnitt::Aufmassblaetter, 13, "7abc", false},
+        // A field is one number, read whole as typing reads it.
+        {Abschnitt::Bauleistungen, 136, "1.048.576,25", false},
+        {Abschnitt::Bauleistungen, 44, "1048576.25 m2", false},
+        {Abschnitt::Messungen, 2, "4.1abc", false},
+        {Abschnitt::Messpunkte, 2, "12.500 km", false},
+        {Abschnitt::Messungen, 1, "1.0.1", false},
+        {Abschnitt::Objekte, 0, "12abc", false},
+        {Abschnitt::Bauleistungen, 45, "16x", false},
+        {Abschnitt::Aufmassblaetter, 9, "1650000000s", false},
         // Text fields are not numbers.
         {Abschnitt::Objekte, 2, "abc", true},
     };
     for (const Case& c : cases) {
-        const std::optional<QString> fehler = ArchivFelder::PruefeZeile(c.abschnitt, Zeile(c.abschnitt, c.field, c.text));
+        const std::optional<ArchivFelder::Feldfehler> fehler =
+            ArchivFelder::PruefeZeile(c.abschnitt, Zeile(c.abschnitt, c.field, c.text, c.ohne));
         EXPECT_EQ(!fehler.has_value(), c.ok) << ArchivFormat::Name(c.abschnitt).toStdString() << " field "
                                              << c.field << " \"" << c.text << "\": "
-                                             << fehler.value_or(QString()).toStdString();
+                                             << (fehler ? fehler->text.toStdString() : std::string());
     }
 }
 
@@ -140,21 +174,36 @@ TEST(ArchivFelderTest, LinesOfEarlierVersionsMayBeShorterButNoLineLonger)
     EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 17));
     EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Objekte, 168));
 
-    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a"))), std::nullopt);
-    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a") + QString(15, u';'))),
-              QStringLiteral("Abschnitt OBJEKTE: 18 Felder statt höchstens 17"));
-    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Messungen, CCsvZeile(QString())),
-              QStringLiteral("Feld 1 (Aufmassblatt_ID) ist leer"))
+    // The fault of a line, told as a damaged line or as a number its field does not take.
+    const auto fehler = [](Abschnitt abschnitt, const CCsvZeile& zeile) {
+        const std::optional<ArchivFelder::Feldfehler> f = ArchivFelder::PruefeZeile(abschnitt, zeile);
+        if (!f)
+            return QString();
+        return (f->ausserhalb ? QStringLiteral("außerhalb: ") : QStringLiteral("beschädigt: ")) + f->text;
+    };
+    EXPECT_EQ(fehler(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a"))), QString());
+    EXPECT_EQ(fehler(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a") + QString(15, u';'))),
+              QStringLiteral("beschädigt: Abschnitt OBJEKTE: 18 Felder statt höchstens 17"));
+    EXPECT_EQ(fehler(Abschnitt::Messungen, CCsvZeile(QString())),
+              QStringLiteral("beschädigt: Feld 1 (Aufmassblatt_ID) ist leer"))
         << "an empty line in a section is no record";
-    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Bauleistungen, Zeile(Abschnitt::Bauleistungen, 38, "-5")),
-              QStringLiteral("Feld 39 (Rautiefe): \"-5\" muss mindestens 0 und kleiner als 100 mm sein"));
-    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Aufmassblaetter, Zeile(Abschnitt::Aufmassblaetter, 9, "5e9")),
-              QStringLiteral("Feld 10 (aufgestellt_am): \"5e9\" ist weder 0 (kein Datum) noch ein Datum der "
-                             "Jahre 1970 bis 2099 in Sekunden seit 1970"));
+    EXPECT_EQ(fehler(Abschnitt::Bauleistungen, Zeile(Abschnitt::Bauleistungen, 38, "-5")),
+              QStringLiteral("außerhalb: Feld 39 (Rautiefe): \"-5\" muss mindestens 0 und kleiner als 100 mm sein"));
+    EXPECT_EQ(fehler(Abschnitt::Aufmassblaetter, Zeile(Abschnitt::Aufmassblaetter, 9, "5e9")),
+              QStringLiteral("außerhalb: Feld 10 (aufgestellt_am): \"5e9\" ist weder 0 (kein Datum) noch ein Datum "
+                             "der Jahre 1970 bis 2099 in Sekunden seit 1970"));
+    EXPECT_EQ(fehler(Abschnitt::Bauleistungen, Zeile(Abschnitt::Bauleistungen, 136, "3e38")),
+              QStringLiteral("außerhalb: Feld 137 (AEP_TS): \"3e38\" muss mindestens 0 und kleiner als 10^35 sein"));
+    EXPECT_EQ(fehler(Abschnitt::Bauleistungen, Zeile(Abschnitt::Bauleistungen, 136, "1.048.576,25")),
+              QStringLiteral("beschädigt: Feld 137 (AEP_TS): \"1.048.576,25\" ist keine Zahl"));
+    EXPECT_EQ(fehler(Abschnitt::Aufmassblaetter, Zeile(Abschnitt::Aufmassblaetter, 12, "1.5")),
+              QStringLiteral("beschädigt: Feld 13 (PruefOK): \"1.5\" ist keine ganze Zahl von -2147483648 bis "
+                             "2147483647"))
+        << "a switch is no figure a user types";
     const QString lang(200, u'7');
-    EXPECT_EQ(ArchivFelder::PruefeZeile(Abschnitt::Messungen, Zeile(Abschnitt::Messungen, 3, qPrintable(lang))),
-              QStringLiteral("Feld 4 (Schicht2): \"777777777777777777777777777777...\" ist zu groß, um "
-                             "gespeichert zu werden"))
+    EXPECT_EQ(fehler(Abschnitt::Messungen, Zeile(Abschnitt::Messungen, 3, qPrintable(lang))),
+              QStringLiteral("außerhalb: Feld 4 (Schicht2): \"777777777777777777777777777777...\" ist weder -1 "
+                             "(nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm"))
         << "a long field is quoted cut short";
 }
 

@@ -183,10 +183,23 @@ TEST_F(ArchivImportTest, WorkItemLineReadsLayoutsNumbersMixesAndFoundation)
              EXPECT_EQ(a.AEP_TS, 12.35);
              EXPECT_EQ(a.Flaeche_GesamtesLos, 100.01);
          }},
-        {"huge decimals clamp", {{24, "1e300"}, {25, "-1e300"}}, -1,
+        {"figures a single holds exactly, rounded once from the digits written",
+         {{139, "262144.125"}, {136, "1048576.125"}, {44, "1048576.25"}}, -1,
+         [](const CBauleistung& bl, const CAbzugsberechnung& a) {
+             EXPECT_EQ(a.Flaeche_GesamtesLos, 262144.13);
+             EXPECT_EQ(a.AEP_TS, 1048576.13);
+             EXPECT_EQ(bl.Baulos.BaulosM2, 1048576.3);
+         }},
+        {"a target of 0 or less is none, as the work-item dialog shows it", {{24, "-1.0"}, {27, "-0.04"}}, -1,
+         [](const CBauleistung& bl, const CAbzugsberechnung&) {
+             EXPECT_EQ(bl.Soll_Deckschicht, 0.0f);
+             EXPECT_EQ(bl.GetSollTextDS(), QString());
+             EXPECT_EQ(bl.Soll_Tragschicht, 0.0f);
+         }},
+        {"huge decimals clamp", {{24, "1e300"}, {28, "-1e300"}}, -1,
          [](const CBauleistung& bl, const CAbzugsberechnung&) {
              EXPECT_FLOAT_EQ(bl.Soll_Deckschicht, FLT_MAX);
-             EXPECT_FLOAT_EQ(bl.Soll_Abi1, -FLT_MAX);
+             EXPECT_FLOAT_EQ(bl.AD_Deckschicht, -FLT_MAX);
          }},
         {"no currency", {{150, ""}}, -1,
          [](const CBauleistung&, const CAbzugsberechnung& a) {
@@ -472,6 +485,12 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
             .arg(line)
             .arg(QString::fromUtf8(what));
     };
+    const auto outside = [](int line, const char* what) {
+        return QStringLiteral("Eine Zahl der Importdatei liegt außerhalb ihres Bereichs (Zeile %1):\n"
+                              "%2\n\nEs wurde nichts importiert.")
+            .arg(line)
+            .arg(QString::fromUtf8(what));
+    };
     const Case cases[] = {
         {"AbgeschnitteneDatei.edx", damaged(25, "Abschnitt MESSUNGEN ohne Ende")},
         {"UnbekannteBauleistung.edx", damaged(10, "Bauleistung 7 fehlt in der Datei")},
@@ -489,12 +508,13 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
          damaged(6, "Feld 1 (Bauleistung_ID): \"99999999999\" ist keine ganze Zahl von -2147483648 bis 2147483647")},
         {"ObjektStationKeineZahl.edx", damaged(10, "Feld 4 (Station_Anfang): \"abc\" ist keine Zahl")},
         {"MesspunktStation99999997952km.edx",
-         damaged(17, "Feld 3 (Station): \"99999997952.000\" ist keine Station zwischen -10.000 und 10.000 km")},
-        {"AufmassblattNummer70000.edx", damaged(22, "Feld 3 (LfdNr): \"70000\" ist keine ganze Zahl von 0 bis 32767")},
+         outside(17, "Feld 3 (Station): \"99999997952.000\" ist keine Station zwischen -10.000 und 10.000 km")},
+        {"AufmassblattNummer70000.edx", outside(22, "Feld 3 (LfdNr): \"70000\" ist keine ganze Zahl von 0 bis 32767")},
         {"MessungSchichtNaN.edx", damaged(26, "Feld 3 (Schicht1): \"nan\" ist keine Zahl")},
         {"MessungSchicht1e30.edx",
-         damaged(27, "Feld 4 (Schicht2): \"1e30\" ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm")},
-        {"MessungSchicht1e308.edx", damaged(28, "Feld 7 (Schicht4): \"1e308\" ist zu groß, um gespeichert zu werden")},
+         outside(27, "Feld 4 (Schicht2): \"1e30\" ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm")},
+        {"MessungSchicht1e308.edx",
+         outside(28, "Feld 7 (Schicht4): \"1e308\" ist weder -1 (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm")},
         {"ProjektZeile19Felder.edx", kKeineExportdatei},
         {"ProjektZeile21Felder.edx", kKeineExportdatei},
         {"Binaerdaten.edx", kKeineExportdatei},
@@ -520,6 +540,7 @@ TEST_F(ArchivImportTest, ValuesOutsideTheRangesOfTheirFieldsAreRefusedByName)
         const char* text;
         const char* fault;
         int line = kBauleistung0;
+        bool keineZahl = false; // a field that holds no number: the file is damaged
     } cases[] = {
         {38, "1e30", "Feld 39 (Rautiefe): \"1e30\" muss mindestens 0 und kleiner als 100 mm sein"},
         {38, "-5.0", "Feld 39 (Rautiefe): \"-5.0\" muss mindestens 0 und kleiner als 100 mm sein"},
@@ -530,9 +551,13 @@ TEST_F(ArchivImportTest, ValuesOutsideTheRangesOfTheirFieldsAreRefusedByName)
         {101, "-5.000", "Feld 102 (ED_DE): \"-5.000\" muss zwischen 0 und 100 % sein"},
         {140, "10000000.00",
          "Feld 141 (Flaeche_TS): \"10000000.00\" muss mindestens 0 und kleiner als 10.000.000 m² sein"},
-        {137, "-0.50", "Feld 138 (AEP_BS): \"-0.50\" muss mindestens 0 sein"},
+        {137, "-0.50", "Feld 138 (AEP_BS): \"-0.50\" muss mindestens 0 und kleiner als 10^35 sein"},
+        {136, "3e38", "Feld 137 (AEP_TS): \"3e38\" muss mindestens 0 und kleiner als 10^35 sein"},
+        {24, "1000.0", "Feld 25 (Soll_Deckschicht): \"1000.0\" muss kleiner als 1.000 cm sein"},
         {6, "-12.130", "Feld 7 (Flaeche_DS): \"-12.130\" muss mindestens 0 und kleiner als 10.000.000 m² sein",
          kBauleistung0 + 11},
+        {136, "1.048.576,25", "Feld 137 (AEP_TS): \"1.048.576,25\" ist keine Zahl", kBauleistung0, true},
+        {2, "4.1abc", "Feld 3 (Schicht1): \"4.1abc\" ist keine Zahl", kAufmassblatt0 + 4, true},
     };
     const QString before = Dump();
     for (const auto& c : cases) {
@@ -541,11 +566,13 @@ TEST_F(ArchivImportTest, ValuesOutsideTheRangesOfTheirFieldsAreRefusedByName)
         QStringList lines = GoldenLines();
         lines[c.line] = ChangedLine(c.line, {{c.field, QString::fromLatin1(c.text)}});
         EXPECT_FALSE(ImportLines(lines));
-        EXPECT_EQ(m_messages.Texts(),
-                  QStringList({QStringLiteral("Die Importdatei ist beschädigt (Zeile %1):\n%2\n\nEs wurde nichts "
-                                              "importiert.")
-                                   .arg(c.line + 1)
-                                   .arg(QString::fromUtf8(c.fault))}));
+        const QString kopf = c.keineZahl ? QStringLiteral("Die Importdatei ist beschädigt")
+                                         : QStringLiteral("Eine Zahl der Importdatei liegt außerhalb ihres "
+                                                          "Bereichs");
+        EXPECT_EQ(m_messages.Texts(), QStringList({QStringLiteral("%1 (Zeile %2):\n%3\n\nEs wurde nichts importiert.")
+                                                       .arg(kopf)
+                                                       .arg(c.line + 1)
+                                                       .arg(QString::fromUtf8(c.fault))}));
         EXPECT_EQ(Dump(), before);
     }
 }

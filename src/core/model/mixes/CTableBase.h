@@ -35,6 +35,16 @@ public:
     int GetCurrentID() const { return m_nID; }
     const QString& GetCurrentName() const { return m_strName; }
 
+    // The id of the row with exactly that name in a constant table; 0 (no
+    // layer) when none has it.
+    template <typename Rows> static int IdByName(const Rows& rows, const QString& name)
+    {
+        for (const auto& row : rows)
+            if (name == QLatin1String(row.name))
+                return row.id;
+        return 0;
+    }
+
 protected:
     explicit CTableBase(int rowCount);
     CTableBase(const CTableBase&) = default;

@@ -15,10 +15,7 @@ int CTable_Deckschicht::GetGrain(int id)
 
 int CTable_Deckschicht::FindIdByName(const QString& name)
 {
-    for (const Row& row : kRows)
-        if (name == QLatin1String(row.name))
-            return row.id;
-    return 0;
+    return IdByName(kRows, name);
 }
 
 void CTable_Deckschicht::LoadRow(int index)
