@@ -318,24 +318,27 @@ bool HatSchicht(const CCsvZeile& zeile, int index)
     }
 }
 
-// A target thickness as the import reads it: the figure typing keeps (one
-// digit), 0 or less none; refused where typing refuses it.
+// A target thickness as the import reads it. Of a layer the work item has:
+// the figure typing keeps (one digit), 0 or less none, as the work-item
+// dialog shows it; refused where typing refuses it. Of a layer it lacks:
+// what an older version kept there stays as it was (no window shows it),
+// as typing keeps it where typing would take it.
 std::variant<float, Befund> LeseSoll(const CCsvZeile& zeile, int index)
 {
     const QStringView text = zeile.GetRawField(index);
+    if (text.trimmed().isEmpty() || (index == 173 && zeile.GetRawField(168).isEmpty()))
+        return 0.0f; // the earlier layout has no such field
     const std::optional<double> value = ParseNumber(text);
-    // 0 or less is none, as the work-item dialog shows it.
-    if (text.trimmed().isEmpty() || (value && *value <= 0.0))
+    const bool hatSchicht = HatSchicht(zeile, index);
+    if (hatSchicht && value && *value <= 0.0)
         return 0.0f;
     const Eingabezahl zahl = LeseSpaltenzahl(Feldtext(text), QString(), kSolldicke, kSoll, false);
     if (zahl.Gelesen())
-        return zahl.genau.IsPositiv() ? static_cast<float>(zahl.genau.Wert()) : 0.0f;
-    // What an older version kept of a layer the work item lacks is no
-    // target it has; the work-item dialog stores none there.
-    if (!HatSchicht(zeile, index))
-        return 0.0f;
+        return static_cast<float>(zahl.genau.Wert());
     if (!value)
         return Schaden(QStringLiteral("ist keine Zahl"));
+    if (!hatSchicht && std::fabs(*value) <= double(FLT_MAX))
+        return static_cast<float>(*value);
     return Ausserhalb(MussText(kSolldicke));
 }
 

@@ -117,12 +117,13 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
         {Abschnitt::Bauleistungen, 24, "999.94", true},      // Soll_Deckschicht, cm
         {Abschnitt::Bauleistungen, 24, "999.95", false},     // shown as 1000.0
         // A target of 0 or less is none, as the work-item dialog shows it;
-        // one of a layer the work item lacks is none whatever it holds.
+        // one of a layer the work item lacks stays whatever number it holds.
         {Abschnitt::Bauleistungen, 24, "-1.0", true},
         {Abschnitt::Bauleistungen, 173, "-5", true},
         {Abschnitt::Bauleistungen, 26, "1000", false},         // Soll_Abi2 has no layer to lack
         {Abschnitt::Bauleistungen, 25, "1e30", true, 22},
-        {Abschnitt::Bauleistungen, 174, "abc", true, 172},
+        {Abschnitt::Bauleistungen, 25, "1e39", false, 22},     // no single holds it
+        {Abschnitt::Bauleistungen, 174, "abc", false, 172},
         {Abschnitt::Bauleistungen, 27, "1000", false, 168},    // the earlier layout's base course 2
         {Abschnitt::Bauleistungen, 173, "abc", true, 168},     // the earlier layout drops the field
         {Abschnitt::Bauleistungen, 82, "999.949", true},   // ED_ATS, cm, shown as 999.9

@@ -196,6 +196,8 @@ TEST_F(ArchivImportTest, WorkItemLineReadsLayoutsNumbersMixesAndFoundation)
              EXPECT_EQ(bl.GetSollTextDS(), QString());
              EXPECT_EQ(bl.Soll_Tragschicht, 0.0f);
          }},
+        {"a target of a layer the work item lacks stays as read", {{21, "Gussasphalt X"}, {24, "-1.0"}}, -1,
+         [](const CBauleistung& bl, const CAbzugsberechnung&) { EXPECT_EQ(bl.Soll_Deckschicht, -1.0f); }},
         {"huge decimals clamp", {{24, "1e300"}, {28, "-1e300"}}, -1,
          [](const CBauleistung& bl, const CAbzugsberechnung&) {
              EXPECT_FLOAT_EQ(bl.Soll_Deckschicht, FLT_MAX);
