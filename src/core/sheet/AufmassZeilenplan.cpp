@@ -61,16 +61,6 @@ public:
         return nullptr;
     }
 
-    // The stored measurement with exactly this running number, unless a row
-    // has it already.
-    const GespeicherteMessung* TakeNumber(float lfdNr)
-    {
-        for (size_t i = 0; i < m_gespeichert.size(); ++i)
-            if (!m_vergeben[i] && m_gespeichert[i].messung.LfdNr == lfdNr)
-                return Give(i);
-        return nullptr;
-    }
-
 private:
     const GespeicherteMessung* Give(size_t i)
     {
@@ -151,11 +141,8 @@ Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, floa
         p.Station = zeile.m_fStation;
         p.LZA = zeile.m_strLZA;
 
-        // An inserted point is the one of its number, wherever it stands.
-        const GespeicherteMessung* alt =
-            eingefuegt ? zuteilung.TakeNumber(zeile.LfdNr)
-                       : zuteilung.Take(OrtOf(zeile.m_fStation, zeile.m_strLZA));
-        if (alt) {
+        if (const GespeicherteMessung* alt =
+                zuteilung.Take(OrtOf(zeile.m_fStation, zeile.m_strLZA))) {
             m.HoeheDecke = alt->messung.HoeheDecke;
             m.HoeheDeckbuch = alt->messung.HoeheDeckbuch;
             m.Hoehe3 = alt->messung.Hoehe3;

@@ -3,10 +3,11 @@
 // in grid order take the running numbers start, start + 1, ...; an inserted
 // point (a row whose number has a fraction) takes none of them and keeps its
 // own number while that lies between the rows before and after it, else the
-// same fraction after the row before it. Each row takes over what the stored
-// measurement at its station (to the metre) and position held beyond the
-// grid's cells (an inserted point: the one of its number): the heights and
-// lateral position of the levelling, and the partial areas and remark of its
+// same fraction after the row before it (so a row's number depends only on
+// its own and the rows before it, and a second store gives the same). Each
+// row takes over what the stored measurement at its station (to the metre)
+// and position held beyond the grid's cells: the heights and lateral
+// position of the levelling, and the partial areas and remark of its
 // measuring point. So these stay with their point when rows move to other
 // numbers; a row at a new place starts without them. Of several stored
 // measurements at one place, the rows there take them in their stored order.

@@ -454,7 +454,8 @@ TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
 
 // An inserted point of an older version (a remark row between points 2 and
 // 3, without values or position) is shown after point 2 and stays as it is
-// stored; duplicated, it gives a second one, and no measuring point moves.
+// stored; duplicated, it gives a second one, and no measuring point moves,
+// also when the grid is stored again.
 TEST_F(CViewAufmass2Test, AnInsertedPointStaysOneAndItsDuplicateToo)
 {
     AddMessung(kSheet, 2.5f, 0.0f, "", {0, 0, 0, 0, 0}, QStringLiteral("Schieber"));
@@ -475,6 +476,10 @@ TEST_F(CViewAufmass2Test, AnInsertedPointStaysOneAndItsDuplicateToo)
                                            QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 5);
     EXPECT_TRUE(m_messages.Shown().empty());
+    // Stored again from the grid as it stands, nothing changes.
+    const QString stored = Dump();
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), stored);
 }
 
 // A right click on a row header outside the selection selects that row, as
