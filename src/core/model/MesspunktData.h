@@ -4,7 +4,17 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
+
+// A running number with a fractional part marks an inserted point: a remark
+// between two measuring points (older versions made them), which takes no
+// whole number of its sheet's block and is no measuring point of the
+// evaluation.
+inline bool IsInsertedPoint(float lfdNr)
+{
+    return lfdNr > std::trunc(lfdNr);
+}
 
 struct Messpunkt_Data
 {

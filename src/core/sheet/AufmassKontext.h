@@ -9,8 +9,9 @@
 // ditto mark), 2 the position (its hidden text a stored position the scheme
 // lacks, which the row may keep), 3..7 the five measured values (a hidden text
 // holds a stored value the shown text cannot give back), 8..12 the computed
-// thicknesses FS, TS1, TS2, BS, DS, 13 the remark. An object row carries
-// "-" as the hidden text of column 0, also when the rows are renumbered.
+// thicknesses FS, TS1, TS2, BS, DS, 13 the remark. The hidden text of column
+// 0 stays when the rows are renumbered: "-" in an object row, the running
+// number in the row of an inserted point (a number with a fraction).
 
 #include "core/model/CAufmassblatt.h"
 #include "core/model/CBauleistung.h"

@@ -2,13 +2,16 @@
 
 #include "core/evaluation/CMessung.h"
 #include "core/model/BLObjektList.h"
+#include "core/model/MesspunktData.h"
 #include "core/model/Windows1252.h"
 #include "core/sheet/AufmassLeerzeilen.h"
 #include "core/sheet/AufmassZeile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 using namespace AufmassSpalte;
 
@@ -183,6 +186,8 @@ void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messun
 {
     const std::span<GridCell> cells = grid.Row(grid.AppendRow());
     cells[kNr].text = RunningNumberText(messung.LfdNr);
+    if (IsInsertedPoint(messung.LfdNr))
+        AufmassZeile::MarkInsertedPoint(cells[kNr], messung.LfdNr);
     WriteStation(cells[kStation], messung.m_fStation, oben);
     cells[kLage].text = messung.m_strLZA;
     // A stored position the scheme lacks stays storable in this row alone.
@@ -218,6 +223,35 @@ void AufmassRaster::AppendObjectRow(GridCells& grid, const CBLObjekt& objekt,
     oben = {};
 }
 
+AufmassRaster::Eingefuegte AufmassRaster::TakeInsertedPoints(std::vector<CMessung>& messungen)
+{
+    Eingefuegte eingefuegte;
+    const auto ersterEingefuegter =
+        std::stable_partition(messungen.begin(), messungen.end(),
+                              [](const CMessung& m) { return !IsInsertedPoint(m.LfdNr); });
+    if (ersterEingefuegter == messungen.end())
+        return eingefuegte;
+    std::vector<CMessung> punkte(std::make_move_iterator(ersterEingefuegter),
+                                 std::make_move_iterator(messungen.end()));
+    messungen.erase(ersterEingefuegter, messungen.end());
+    const auto byNumber = [](const CMessung& a, const CMessung& b) { return a.LfdNr < b.LfdNr; };
+    std::stable_sort(punkte.begin(), punkte.end(), byNumber);
+    std::vector<float> nummern;
+    nummern.reserve(messungen.size());
+    for (const CMessung& messung : messungen)
+        nummern.push_back(messung.LfdNr);
+    std::sort(nummern.begin(), nummern.end());
+    for (CMessung& punkt : punkte) {
+        // The measurement with the highest number below the point's.
+        const auto after = std::lower_bound(nummern.begin(), nummern.end(), punkt.LfdNr);
+        if (after == nummern.begin())
+            eingefuegte.vorErster.push_back(std::move(punkt));
+        else
+            eingefuegte.nach.emplace(*std::prev(after), std::move(punkt));
+    }
+    return eingefuegte;
+}
+
 GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektList& objekte,
                               int minRows) const
 {
@@ -234,6 +268,7 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
 
     for (CMessung& messung : messungen)
         messung.m_nLZAIndex = static_cast<int>(m_k.lza.indexOf(messung.m_strLZA));
+    const Eingefuegte eingefuegte = TakeInsertedPoints(messungen);
     // Stable: measurements at one station and position keep their stored
     // order. Most sheets are stored in order already.
     const bool descending = m_k.IsDescending();
@@ -261,16 +296,27 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
             AppendObjectRow(grid, objekt, zustaende, oben);
     };
 
+    // The inserted points before every measurement come with the first one.
+    bool vorErster = true;
+    const auto appendMeasurement = [&](const CMessung& messung) {
+        if (std::exchange(vorErster, false))
+            for (const CMessung& punkt : eingefuegte.vorErster)
+                AppendMeasurementRow(grid, punkt, zustaende, oben);
+        AppendMeasurementRow(grid, messung, zustaende, oben);
+        const auto [first, last] = eingefuegte.nach.equal_range(messung.LfdNr);
+        for (auto it = first; it != last; ++it)
+            AppendMeasurementRow(grid, it->second, zustaende, oben);
+    };
     for (size_t i = 0; i < messungen.size();) {
         appendObjects();
         const CMessung& messung = messungen[i];
         switch (Place(messung, cursor, stuck)) {
         case Placement::AsStored:
-            AppendMeasurementRow(grid, messung, zustaende, oben);
+            appendMeasurement(messung);
             ++i;
             break;
         case Placement::Placed:
-            AppendMeasurementRow(grid, messung, zustaende, oben);
+            appendMeasurement(messung);
             ++i;
             stuck = !AdvancePosition(cursor);
             break;
@@ -280,6 +326,9 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
             break;
         }
     }
+    if (vorErster)
+        for (const CMessung& punkt : eingefuegte.vorErster)
+            AppendMeasurementRow(grid, punkt, zustaende, oben);
     while (!stuck && !HasPassedEnd(cursor.s)) {
         appendObjects();
         AppendEmptyRow(grid, *leerzeilen, cursor, oben);

@@ -8,14 +8,16 @@
 #include "core/sheet/AufmassZeile.h"
 #include "core/sheet/GridCells.h"
 
+#include "core/evaluation/CMessung.h"
+
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 class AufmassLeerzeilen;
 class BLObjektList;
 class CBLObjekt;
-class CMessung;
 
 class AufmassRaster
 {
@@ -62,6 +64,9 @@ public:
     // gets a row: one the pattern cannot place (no position, a position the
     // scheme lacks, a second one at a station and position, a station outside
     // the sheet the pattern does not reach) takes the next row as stored.
+    // An inserted point stands right after the measurement before it in
+    // running-number order, wherever its station is: it is a remark between
+    // those two points, and the store keeps its number while it stays there.
     // At least `minRows` rows, and always 100 blank rows at the end.
     GridCells Fill(std::vector<CMessung> messungen, const BLObjektList& objekte,
                    int minRows) const;
@@ -89,6 +94,16 @@ public:
 
 private:
     enum class Placement { Placed, AsStored, EmptyRow };
+
+    // The inserted points of a sheet, by the number of the measurement each
+    // follows (in their own order), and those before every measurement.
+    struct Eingefuegte
+    {
+        std::multimap<float, CMessung> nach;
+        std::vector<CMessung> vorErster;
+    };
+    // Takes the inserted points out of the measurements.
+    static Eingefuegte TakeInsertedPoints(std::vector<CMessung>& messungen);
 
     // The station the row above shows, for the ditto mark; none after an
     // object row and above the first row.

@@ -74,18 +74,18 @@ public:
         Run(stmt, values);
     }
 
-    void Remove(const GespeicherteMessung& alt, int32_t bauleistungId)
+    void RemoveMessung(const Messung_Data& messung)
     {
-        {
-            DaoStatementRun run(m_deleteMessung);
-            const DaoValue values[] = {alt.messung.Aufmassblatt_ID, alt.messung.LfdNr};
-            Run(m_deleteMessung, values);
-        }
-        if (!alt.hatPunkt)
-            return;
+        DaoStatementRun run(m_deleteMessung);
+        const DaoValue values[] = {messung.Aufmassblatt_ID, messung.LfdNr};
+        Run(m_deleteMessung, values);
+    }
+
+    // The point as read before the store, now at `lfdNr`.
+    void RemovePunkt(const Messpunkt_Data& punkt, float lfdNr, int32_t bauleistungId)
+    {
         DaoStatementRun run(m_deletePunkt);
-        const DaoValue values[] = {bauleistungId, alt.punkt.LfdNr, alt.punkt.Station,
-                                   alt.punkt.LZA};
+        const DaoValue values[] = {bauleistungId, lfdNr, punkt.Station, punkt.LZA};
         Run(m_deletePunkt, values);
     }
 
@@ -159,6 +159,16 @@ auto ByRow(const Rows& rows, float start, int count, Get get)
     return at;
 }
 
+// What stands at an inserted point's number (few rows ask).
+template <class Rows, class Get>
+auto AtNumber(const Rows& rows, float lfdNr, Get get) -> decltype(&get(*rows.begin()))
+{
+    for (const auto& row : rows)
+        if (get(row).LfdNr == lfdNr)
+            return &get(row);
+    return nullptr;
+}
+
 // The work item's points in that range as the database holds them now.
 std::vector<Messpunkt_Data> ReadPunkte(CDb& db, int32_t bauleistungId, float start, int count)
 {
@@ -219,45 +229,68 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
         return false;
     const std::vector<GespeicherteMessung> gespeichert =
         ReadGespeichert(m_db, blatt.Aufmassblatt_ID);
-    const int count = static_cast<int>(zeilen.size());
+    const int count = CountBlockRows(zeilen);
+    // CDb::ShiftLfdNr decides on the same list whether, and how far, the
+    // numbers from start on move.
     const float start = m_db.InsertLfdNr(m_nBauleistungID, blatt.Aufmassblatt_ID, count);
     if (start < 0)
         return false;
+    const int gap = m_db.m_Messpunkte.NearestGap(blatt.Aufmassblatt_ID, start, start + count);
+    const bool moved = gap < 0;
+    // Where a point read before the store stands now.
+    const auto jetzt = [&](float lfdNr) {
+        return moved && lfdNr >= start ? lfdNr + static_cast<float>(-gap) : lfdNr;
+    };
 
     const Zeilenplan plan =
         PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, start, zeilen, gespeichert);
-    const auto messungAn = ByRow(gespeichert, start, count,
-                                 [](const GespeicherteMessung& alt) -> const Messung_Data& {
-                                     return alt.messung;
-                                 });
-    // The numbers moved exactly when the block reached another sheet's
-    // points (CDb::ShiftLfdNr decides so on the same list); else the loaded
-    // list still holds the points as they are.
-    const bool moved = m_db.m_Messpunkte.NearestGap(blatt.Aufmassblatt_ID, start, start + count) < 0;
+    const auto messung = [](const GespeicherteMessung& alt) -> const Messung_Data& {
+        return alt.messung;
+    };
+    const auto messungAn = ByRow(gespeichert, start, count, messung);
+    // Moved, the points are read again (from the whole number before the
+    // block, where an inserted point may stand); else the loaded list still
+    // holds them as they are.
     const std::vector<Messpunkt_Data> gelesen =
-        moved ? ReadPunkte(m_db, m_nBauleistungID, start, count) : std::vector<Messpunkt_Data>();
+        moved ? ReadPunkte(m_db, m_nBauleistungID, start - 1.0f, count + 1)
+              : std::vector<Messpunkt_Data>();
     const auto punkt = [](const Messpunkt_Data& p) -> const Messpunkt_Data& { return p; };
     const auto punktAn = moved ? ByRow(gelesen, start, count, punkt)
                                : ByRow(m_db.m_Messpunkte, start, count, punkt);
+    const auto punktBei = [&](float lfdNr) {
+        return moved ? AtNumber(gelesen, lfdNr, punkt) : AtNumber(m_db.m_Messpunkte, lfdNr, punkt);
+    };
 
     ZeilenSchreiber schreiber(m_db);
     bool changed = false;
-    for (int i = 0; i < count; ++i) {
-        const GeplanteZeile& zeile = plan.zeilen[static_cast<size_t>(i)];
-        const Messung_Data* messung = messungAn[static_cast<size_t>(i)];
-        if (!messung || Gespeichert(*messung) != Gespeichert(zeile.messung)) {
-            schreiber.WriteMessung(zeile.messung, messung != nullptr);
+    for (const GeplanteZeile& zeile : plan.zeilen) {
+        const float lfdNr = zeile.messung.LfdNr;
+        const int i = RowOf(lfdNr, start, count);
+        const Messung_Data* alt =
+            i >= 0 ? messungAn[static_cast<size_t>(i)] : AtNumber(gespeichert, lfdNr, messung);
+        if (!alt || Gespeichert(*alt) != Gespeichert(zeile.messung)) {
+            schreiber.WriteMessung(zeile.messung, alt != nullptr);
             changed = true;
         }
-        const Messpunkt_Data* stored = punktAn[static_cast<size_t>(i)];
+        const Messpunkt_Data* stored = i >= 0 ? punktAn[static_cast<size_t>(i)] : punktBei(lfdNr);
         if (!stored || !(*stored == zeile.punkt)) {
             schreiber.WritePunkt(zeile.punkt, stored != nullptr);
             changed = true;
         }
     }
-    for (const GespeicherteMessung& alt : plan.entfernen) {
-        schreiber.Remove(alt, m_nBauleistungID);
-        changed = true;
+    // What no planned row took over: the measurement where it is, its point
+    // where the move put it (only while station and position say it is
+    // still there).
+    for (const GespeicherteMessung& alt : gespeichert) {
+        if (!plan.HasNumber(alt.messung.LfdNr, start, count)) {
+            schreiber.RemoveMessung(alt.messung);
+            changed = true;
+        }
+        const float punktNr = jetzt(alt.punkt.LfdNr);
+        if (alt.hatPunkt && !plan.HasNumber(punktNr, start, count)) {
+            schreiber.RemovePunkt(alt.punkt, punktNr, m_nBauleistungID);
+            changed = true;
+        }
     }
 
     if (!changed)

@@ -6,6 +6,7 @@
 #include "core/model/CKonvert.h"
 #include "core/model/Eingabezahl.h"
 #include "core/model/LeererName.h"
+#include "core/model/MesspunktData.h"
 #include "core/model/Messsystematik.h"
 #include "core/model/NumberText.h"
 #include "core/model/StringHelpers.h"
@@ -182,6 +183,23 @@ bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
     return grid.GetItemStoredText(row, kNr) == kObjektMarke;
 }
 
+void AufmassZeile::MarkInsertedPoint(GridCell& nr, float lfdNr)
+{
+    nr.stored = ExactText(lfdNr);
+}
+
+std::optional<float> AufmassZeile::InsertedPointNumber(const GridAccess& grid, int row)
+{
+    const QString& stored = grid.GetItemStoredText(row, kNr);
+    if (stored.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const float lfdNr = stored.toFloat(&ok);
+    if (!ok || !IsInsertedPoint(lfdNr))
+        return std::nullopt;
+    return lfdNr;
+}
+
 QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
 {
     const QString& own = grid.GetItemText(row, kStation);
@@ -201,6 +219,7 @@ void AufmassZeile::WriteValues(std::span<GridCell> cells, const CMessung& messun
 {
     std::array<const ValueShown*, CAufmassblatt::kSeries> shown{};
     bool anyShown = false;
+    const bool eingefuegt = IsInsertedPoint(messung.LfdNr);
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
         shown[static_cast<size_t>(i)] = &CachedValue(SeriesValue(messung, i));
         anyShown = anyShown || !shown[static_cast<size_t>(i)]->text.isEmpty();
@@ -212,7 +231,7 @@ void AufmassZeile::WriteValues(std::span<GridCell> cells, const CMessung& messun
         cell.marked = !IsStorableValue(SeriesValue(messung, i));
         // A value the text cannot give back (more decimals, another negative
         // number) stays as stored while the cell is not changed.
-        if (!anyShown || !value.exact)
+        if (!anyShown || !value.exact || eingefuegt)
             cell.stored = ExactText(SeriesValue(messung, i));
     }
     ComputedTexts computed = ComputeThicknessTexts(messung);
@@ -228,6 +247,7 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     messung.m_fStation = ParseStation(station);
     messung.Bemerkungen = grid.GetItemText(row, kBemerkungen);
     bool entered = false;
+    bool typed = false;
     int untouched = 0;
     for (int i = 0; i < CAufmassblatt::kSeries; ++i) {
         const QString& text = grid.GetItemText(row, kWert1 + i);
@@ -239,15 +259,20 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
             continue;
         }
         SeriesValue(messung, i) = MesswertZelle::Lies(text).wert;
-        entered = entered || !text.isEmpty();
+        typed = typed || !text.isEmpty();
     }
     // Five untouched stored values: the stored measurement, shown or not.
-    entered = entered || untouched == CAufmassblatt::kSeries;
+    entered = entered || typed || untouched == CAufmassblatt::kSeries;
+    messung.LfdNr = 0;
+    if (const std::optional<float> lfdNr = InsertedPointNumber(grid, row); lfdNr && !typed) {
+        messung.LfdNr = *lfdNr;
+        entered = entered || !IstLeererName(messung.Bemerkungen);
+    }
     return entered && !IsObjectRow(grid, row);
 }
 
-std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& grid,
-                                                              int row) const
+std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& grid, int row,
+                                                              bool eingefuegt) const
 {
     const QString station = ResolveStationText(grid, row);
     const QString& lage = grid.GetItemText(row, kLage);
@@ -264,8 +289,9 @@ std::optional<AufmassZeile::Ablehnung> AufmassZeile::CheckRow(const GridAccess& 
                           .arg(wo, station, gelesen.meldung);
         return Ablehnung{row, kStation, meldung + kNichtGespeichert};
     }
-    // A measurement belongs to a position wherever the scheme has any.
-    if (lage.isEmpty() && !m_k.lza.isEmpty())
+    // A measurement belongs to a position wherever the scheme has any; an
+    // inserted point is a remark and keeps the one it has.
+    if (lage.isEmpty() && !m_k.lza.isEmpty() && !eingefuegt)
         return Ablehnung{row, kLage,
                          RowPlace(grid, row, station, lage)
                              + QString::fromUtf8(": Die Zeile hat Messwerte, aber keine Lage zur "
@@ -331,7 +357,8 @@ bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& ze
             continue;
         const bool isMessung = GetRowMessung(grid, row, messung);
         if (std::optional<Ablehnung> ablehnung =
-                isMessung ? CheckRow(grid, row) : CheckRemarkWithoutValue(grid, row)) {
+                isMessung ? CheckRow(grid, row, IsInsertedPoint(messung.LfdNr))
+                          : CheckRemarkWithoutValue(grid, row)) {
             fehler = std::move(*ablehnung);
             ShowMessage(fehler.meldung, MsgIcon::Exclamation);
             return false;

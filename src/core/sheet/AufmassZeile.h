@@ -27,6 +27,12 @@ public:
 
     static bool IsObjectRow(const GridAccess& grid, int row);
 
+    // An inserted point's row carries the point's running number as the
+    // hidden text of column 0, which renumbering the rows leaves alone.
+    static void MarkInsertedPoint(GridCell& nr, float lfdNr);
+    // That number; nothing in any other row.
+    static std::optional<float> InsertedPointNumber(const GridAccess& grid, int row);
+
     // The station text a row stands for: its own, or through ditto marks the
     // one above; an empty cell on the way up gives the row's hidden text.
     static QString ResolveStationText(const GridAccess& grid, int row);
@@ -34,13 +40,18 @@ public:
     // Writes the five values and the computed thicknesses into the cells of
     // a new row. A value whose text does not give it back (more decimals,
     // another negative number) keeps it in the cell's hidden text while the
-    // cell is not changed. A stored measurement without a shown value keeps
-    // all five there, so it stays a measurement until one of them is changed.
+    // cell is not changed. A stored measurement without a shown value, and
+    // an inserted point, keep all five there: so the one stays a
+    // measurement, and the other an inserted point, until a value is typed.
     void WriteValues(std::span<GridCell> cells, const CMessung& messung) const;
 
-    // Reads the row into a measurement: station, position, values, remark.
-    // True when the row is a measurement: not an object row, and a value
-    // cell is not empty or all five hold their untouched stored values.
+    // Reads the row into a measurement: station, position, values, remark,
+    // and the running number of an inserted point (else 0: the store numbers
+    // the row). True when the row is a measurement: not an object row, and
+    // a value cell is not empty or all five hold their untouched stored
+    // values. An inserted point stays one until a value is typed into its
+    // row, which makes it a measuring point like any other; till then its
+    // remark alone keeps it as well.
     bool GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const;
 
     // A cell the store refuses, with the refusal that names its row.
@@ -97,7 +108,7 @@ public:
 
 private:
     // Why a measurement row cannot be stored; nothing when it can.
-    std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row) const;
+    std::optional<Ablehnung> CheckRow(const GridAccess& grid, int row, bool eingefuegt) const;
     // A row that is no measurement is left out of the store, unless it
     // holds a remark: leaving it out would drop the user's text.
     std::optional<Ablehnung> CheckRemarkWithoutValue(const GridAccess& grid, int row) const;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -73,7 +74,43 @@ private:
     std::unordered_map<Ort, std::vector<size_t>, OrtHash> m_anOrt;
 };
 
+// The number of an inserted point standing after the row numbered `letzte`
+// (the whole number `ganz` or an inserted point after it): its own while it
+// lies between that row and the next whole number, else its fraction after
+// `ganz`, else the first tenth after `letzte` (the archive keeps one decimal).
+float InsertedNumber(float eigene, float ganz, float letzte)
+{
+    const float naechste = ganz + 1.0f;
+    const auto passt = [&](float n) { return n > letzte && n < naechste; };
+    if (passt(eigene))
+        return eigene;
+    const float verschoben = ganz + (eigene - std::floor(eigene));
+    if (passt(verschoben))
+        return verschoben;
+    for (int zehntel = 1; zehntel < 10; ++zehntel) {
+        const auto n = static_cast<float>((static_cast<double>(ganz) * 10.0 + zehntel) / 10.0);
+        if (passt(n))
+            return n;
+    }
+    return static_cast<float>((static_cast<double>(letzte) + naechste) / 2.0);
+}
+
 } // namespace
+
+bool Zeilenplan::HasNumber(float lfdNr, float start, int count) const
+{
+    if (IsInsertedPoint(lfdNr))
+        return std::binary_search(eingefuegt.begin(), eingefuegt.end(), lfdNr);
+    const double offset = static_cast<double>(lfdNr) - start;
+    return offset >= 0.0 && offset < count;
+}
+
+int CountBlockRows(const std::vector<CMessung>& zeilen)
+{
+    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [](const CMessung& m) {
+        return !IsInsertedPoint(m.LfdNr);
+    }));
+}
 
 Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, float start,
                              const std::vector<CMessung>& zeilen,
@@ -82,12 +119,16 @@ Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, floa
     Zuteilung zuteilung(gespeichert);
     Zeilenplan plan;
     plan.zeilen.reserve(zeilen.size());
+    // The next whole number, and the number of the row before.
     float lfdNr = start;
+    float letzte = start - 1.0f;
     for (const CMessung& zeile : zeilen) {
+        const bool eingefuegt = IsInsertedPoint(zeile.LfdNr);
+        const float nummer = eingefuegt ? InsertedNumber(zeile.LfdNr, lfdNr - 1.0f, letzte) : lfdNr;
         GeplanteZeile geplant;
         Messung_Data& m = geplant.messung;
         m.Aufmassblatt_ID = aufmassblattId;
-        m.LfdNr = lfdNr;
+        m.LfdNr = nummer;
         m.Bemerkungen = zeile.Bemerkungen;
         m.Schicht1 = zeile.Schicht1;
         m.Schicht2 = zeile.Schicht2;
@@ -96,11 +137,12 @@ Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, floa
         m.Schicht5 = zeile.Schicht5;
         Messpunkt_Data& p = geplant.punkt;
         p.Bauleistung_ID = bauleistungId;
-        p.LfdNr = lfdNr;
+        p.LfdNr = nummer;
         p.Station = zeile.m_fStation;
         p.LZA = zeile.m_strLZA;
 
-        if (const GespeicherteMessung* alt = zuteilung.Take(OrtOf(zeile.m_fStation, zeile.m_strLZA))) {
+        if (const GespeicherteMessung* alt =
+                zuteilung.Take(OrtOf(zeile.m_fStation, zeile.m_strLZA))) {
             m.HoeheDecke = alt->messung.HoeheDecke;
             m.HoeheDeckbuch = alt->messung.HoeheDeckbuch;
             m.Hoehe3 = alt->messung.Hoehe3;
@@ -118,16 +160,11 @@ Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, floa
             }
         }
         plan.zeilen.push_back(std::move(geplant));
-        lfdNr += 1.0f;
-    }
-
-    // The rows took start .. lfdNr - 1, whole numbers apart.
-    const double count = static_cast<double>(zeilen.size());
-    for (const GespeicherteMessung& alt : gespeichert) {
-        const double offset = static_cast<double>(alt.messung.LfdNr) - start;
-        const bool belegt = offset >= 0.0 && offset < count && offset == std::floor(offset);
-        if (!belegt)
-            plan.entfernen.push_back(alt);
+        if (eingefuegt)
+            plan.eingefuegt.push_back(nummer);
+        else
+            lfdNr += 1.0f;
+        letzte = nummer;
     }
     return plan;
 }

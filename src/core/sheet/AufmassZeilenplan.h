@@ -1,12 +1,16 @@
 #pragma once
 // Which rows a store of a measurement sheet writes: the grid's measurements
-// in grid order take the running numbers start, start + 1, ...; each takes
-// over what the stored measurement at its station (to the metre) and
-// position held beyond the grid's cells: the heights and lateral position
-// of the levelling, and the partial areas and remark of its measuring
-// point. So these stay with their point when rows move to other numbers;
-// a row at a new place starts without them. Of several stored measurements
-// at one place, the rows there take them in their stored order.
+// in grid order take the running numbers start, start + 1, ...; an inserted
+// point (a row whose number has a fraction) takes none of them and keeps its
+// own number while that lies between the rows before and after it, else the
+// same fraction after the row before it (so a row's number depends only on
+// its own and the rows before it, and a second store gives the same). Each
+// row takes over what the stored measurement at its station (to the metre)
+// and position held beyond the grid's cells: the heights and lateral
+// position of the levelling, and the partial areas and remark of its
+// measuring point. So these stay with their point when rows move to other
+// numbers; a row at a new place starts without them. Of several stored
+// measurements at one place, the rows there take them in their stored order.
 
 #include "core/evaluation/CMessung.h"
 #include "core/model/MesspunktData.h"
@@ -33,9 +37,15 @@ struct GeplanteZeile
 struct Zeilenplan
 {
     std::vector<GeplanteZeile> zeilen;
-    // The stored measurements whose running number no planned row has.
-    std::vector<GespeicherteMessung> entfernen;
+    // The numbers of the inserted points among them, ascending.
+    std::vector<float> eingefuegt;
+
+    // A planned row has this number (the block is start .. start + count - 1).
+    bool HasNumber(float lfdNr, float start, int count) const;
 };
+
+// The rows the store counts in the sheet's block: all but inserted points.
+int CountBlockRows(const std::vector<CMessung>& zeilen);
 
 Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, float start,
                              const std::vector<CMessung>& zeilen,

@@ -2,6 +2,7 @@
 
 #include "gui/controls/TabOrderFocus.h"
 #include "core/platform/Clipboard.h"
+#include "core/sheet/AufmassZeile.h"
 #include "core/sheet/AufmassZeilenStationen.h"
 #include "gui/sheet/CGridCellCombo.h"
 #include "gui/sheet/CJGridDelegate.h"
@@ -264,6 +265,10 @@ GridRow CJGridCtrl::NewRowAt(int row, bool copy) const
                 cell.marked = below.marked;
             }
         }
+        // A copy of an inserted point is an inserted point too; the store
+        // gives it a number of its own.
+        if (copy && AufmassZeile::InsertedPointNumber(cells, row))
+            inserted[AufmassSpalte::kNr].stored = cells.Cell(row, AufmassSpalte::kNr).stored;
     }
     return inserted;
 }

@@ -7,6 +7,7 @@
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassSpeicher.h"
 #include "core/sheet/AufmassZeile.h"
+#include "core/sheet/AufmassZeilenStationen.h"
 #include "SheetFixture.h"
 #include "SheetGrid.h"
 
@@ -88,19 +89,144 @@ protected:
 
 TEST_F(AufmassSpeicherTest, UnchangedSheetWritesNothing)
 {
-    AddMessung(kSheet, 1, 0.0f, "li", {4.5f, 8.2f, 0, 12.0f, 0});
-    AddMessung(kSheet, 2, 0.0f, "mi", {-1, 0, 0, 0, 0});
-    AddMessung(kSheet, 3, 0.05f, "re", {5.0f, 0, 0, 7.3f, 0},
-               QString::fromUtf8("Riss; Länge 2,5 m"));
-    AddMessung(kSheet, 4, 0.1f, "li", {12.34f, 0, 0, 0, 0});
-    AddObjekt(1, 0.1f, QString::fromUtf8("Brücke"));
-    const QString before = Dump();
-    const std::vector<CMessung> rows = LoadedRows();
-    ASSERT_EQ(rows.size(), 4u);
-    ASSERT_TRUE(Store(rows));
-    EXPECT_EQ(Dump(), before);
-    EXPECT_FALSE(m_db.m_bModified);
-    EXPECT_TRUE(m_messages.Shown().empty());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fill;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {"measurements and an object",
+         [this] {
+             AddMessung(kSheet, 1, 0.0f, "li", {4.5f, 8.2f, 0, 12.0f, 0});
+             AddMessung(kSheet, 2, 0.0f, "mi", {-1, 0, 0, 0, 0});
+             AddMessung(kSheet, 3, 0.05f, "re", {5.0f, 0, 0, 7.3f, 0},
+                        QString::fromUtf8("Riss; Länge 2,5 m"));
+             AddMessung(kSheet, 4, 0.1f, "li", {12.34f, 0, 0, 0, 0});
+             AddObjekt(1, 0.1f, QString::fromUtf8("Brücke"));
+         },
+         4},
+        // An inserted point of an older version between two measured rows,
+        // at the station of the one before it, without a position, with a
+        // billing area over it and a sheet behind.
+        {"an inserted point",
+         [this] {
+             AddSheet(2, 2, 0.15f, 0.2f);
+             AddMessung(kSheet, 1, 0.0f, "li", {4.5f, 8.2f, 0, 12.0f, 0});
+             AddMessung(kSheet, 2, 0.0f, "mi", {4.0f, 8.0f, 0, 11.0f, 0});
+             AddMessung(kSheet, 2.5f, 0.0f, "", {-1, -1, -1, -1, -1},
+                        QString::fromUtf8("Schieber, nicht gemessen"));
+             AddMessung(kSheet, 3, 0.05f, "li", {4.2f, 8.1f, 0, 12.5f, 0});
+             AddMessung(2, 4, 0.15f, "li", {4.1f, 8.0f, 0, 12.0f, 0});
+             Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, "
+                                "LfdNr_von, LfdNr_bis) VALUES (1, 1, 2, 4)"));
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Messung", "Messpunkt", "Objekt", "Abrechnungsbereich"})
+            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        Sql(QStringLiteral("DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID <> 1"));
+        c.fill();
+        const QString before = Dump();
+        const std::vector<CMessung> rows = LoadedRows();
+        ASSERT_EQ(rows.size(), c.rows);
+        ASSERT_TRUE(Store(rows));
+        EXPECT_EQ(Dump(), before);
+        EXPECT_FALSE(m_db.m_bModified);
+        EXPECT_TRUE(m_messages.Shown().empty());
+    }
+}
+
+// An inserted point (a remark row of an older version) keeps its number
+// while it stays between its rows and takes none of the sheet's block; it
+// follows the row before it when rows come or go, and a value typed into it
+// makes it a measuring point.
+TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
+{
+    const QString schieber = QString::fromUtf8("Schieber, nicht gemessen");
+    // Grid rows: 3 point 1, 4 point 2, 5 the inserted point, 6 an empty row,
+    // 7 point 3.
+    const auto fill = [&] {
+        AddSheet(2, 2, 0.15f, 0.2f);
+        AddMessung(kSheet, 1, 0.0f, "li", {4.5f, 8.2f, 0, 12.0f, 0});
+        AddMessung(kSheet, 2, 0.0f, "mi", {4.0f, 8.0f, 0, 11.0f, 0});
+        AddMessung(kSheet, 2.5f, 0.0f, "", {-1, -1, -1, -1, -1}, schieber);
+        AddMessung(kSheet, 3, 0.05f, "li", {4.2f, 8.1f, 0, 12.5f, 0});
+        AddMessung(2, 4, 0.15f, "li", {4.1f, 8.0f, 0, 12.0f, 0});
+    };
+    const QString p1 = QStringLiteral("0 li 4.5 8.2 0 12 0|");
+    const QString p2 = QStringLiteral("0 mi 4 8 0 11 0|");
+    const QString p3 = QStringLiteral("0.05 li 4.2 8.1 0 12.5 0|");
+    const QString eingefuegt = QStringLiteral("0  -1 -1 -1 -1 -1|") + schieber;
+    const auto at = [](const char* lfdNr, const QString& text) {
+        return QString::fromLatin1(lfdNr) + QLatin1Char(' ') + text;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> edit;
+        QStringList sheet;
+        QString sheet2; // the next sheet's point
+    };
+    const Case cases[] = {
+        {"its remark typed over",
+         [&] { Type(5, kBemerkungen, QStringLiteral("Schieber")); },
+         {at("1", p1), at("2", p2), at("2.5", QStringLiteral("0  -1 -1 -1 -1 -1|Schieber")),
+          at("3", p3)},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+        {"a value typed into it, with a position",
+         [&] {
+             Type(5, kWert1, QStringLiteral("3,9"));
+             Type(5, kLage, QStringLiteral("re"));
+         },
+         {at("1", p1), at("2", p2), at("3", QStringLiteral("0 re 3.9 -1 -1 -1 -1|") + schieber),
+          at("4", p3)},
+         at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+        {"a measured row inserted before it",
+         [&] {
+             AufmassZeilenStationen::InsertRows(m_grid, 5, {m_grid.EmptyRow()});
+             Type(5, kStation, QStringLiteral("0"));
+             Type(5, kLage, QStringLiteral("re"));
+             Type(5, kWert1, QStringLiteral("4,4"));
+         },
+         {at("1", p1), at("2", p2), at("3", QStringLiteral("0 re 4.4 0 0 0 0|")),
+          at("3.5", eingefuegt), at("4", p3)},
+         at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+        {"the first row deleted",
+         [&] { AufmassZeilenStationen::RemoveRows(m_grid, {3}); },
+         {at("1", p2), at("1.5", eingefuegt), at("2", p3)},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+        {"the row before it deleted",
+         [&] { AufmassZeilenStationen::RemoveRows(m_grid, {4}); },
+         {at("1", p1), at("1.5", eingefuegt), at("2", p3)},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+        {"its row deleted",
+         [&] { AufmassZeilenStationen::RemoveRows(m_grid, {5}); },
+         {at("1", p1), at("2", p2), at("3", p3)},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Messung", "Messpunkt"})
+            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        Sql(QStringLiteral("DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID <> 1"));
+        fill();
+        LoadedRows();
+        c.edit();
+        ASSERT_TRUE(StoreGrid());
+        EXPECT_EQ(MessungTexts(), c.sheet);
+        EXPECT_EQ(MessungTexts(2), QStringList{c.sheet2});
+        // Every point belongs to a measurement.
+        EXPECT_EQ(Count(QStringLiteral("Messpunkt")), c.sheet.size() + 1);
+        EXPECT_TRUE(m_messages.Shown().empty());
+        // Stored again as it is now, nothing changes.
+        const QString stored = Dump();
+        LoadedRows();
+        ASSERT_TRUE(StoreGrid());
+        EXPECT_EQ(Dump(), stored);
+    }
 }
 
 // A text typed over a stored value that is no value stays, refuses the
@@ -139,7 +265,7 @@ TEST_F(AufmassSpeicherTest, TypedTextThatIsNoValueRefusesTheStore)
         LoadedRows();
         m_messages.Clear();
         Type(3, kWert1, QString::fromUtf8(c.typed));
-        EXPECT_TRUE(StoreGrid());
+        ASSERT_TRUE(StoreGrid());
         EXPECT_EQ(MessungTexts(), QStringList{QString::fromUtf8(c.stored)});
         EXPECT_TRUE(m_messages.Shown().empty());
     }

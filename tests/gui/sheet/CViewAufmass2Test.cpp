@@ -452,6 +452,36 @@ TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
     EXPECT_EQ(Count(QStringLiteral("Messung")), 5);
 }
 
+// An inserted point of an older version (a remark row between points 2 and
+// 3, without values or position) is shown after point 2 and stays as it is
+// stored; duplicated, it gives a second one, and no measuring point moves,
+// also when the grid is stored again.
+TEST_F(CViewAufmass2Test, AnInsertedPointStaysOneAndItsDuplicateToo)
+{
+    AddMessung(kSheet, 2.5f, 0.0f, "", {0, 0, 0, 0, 0}, QStringLiteral("Schieber"));
+    const QString before = Dump();
+    Load();
+    EXPECT_EQ(Grid().GetRowText(5), QStringLiteral("\"\"\t\t\t\t\t\t\t\t\t\t\t\tSchieber"));
+    EXPECT_EQ(Text(5, kNr), QStringLiteral("2.5"));
+    EXPECT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), before);
+    EXPECT_TRUE(m_messages.Shown().empty());
+
+    Grid().SelectCells(5, kStation, 5, kStation);
+    RunMenu(5, 5);
+    EXPECT_EQ(Grid().GetRowText(5), Grid().GetRowText(6));
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
+                                           "2.5 0  0 0 0 0 0|Schieber", "2.6 0  0 0 0 0 0|Schieber",
+                                           QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 5);
+    EXPECT_TRUE(m_messages.Shown().empty());
+    // Stored again from the grid as it stands, nothing changes.
+    const QString stored = Dump();
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(Dump(), stored);
+}
+
 // A right click on a row header outside the selection selects that row, as
 // a left click would, and the menu's command acts on it, not on the row of
 // the current cell; inside the selection it keeps the rows selected with it.
