@@ -34,27 +34,6 @@ QScreen* BildschirmVon(const QWidget* parent)
     return QGuiApplication::primaryScreen();
 }
 
-QDialogButtonBox::StandardButtons Knoepfe(MsgButtons buttons)
-{
-    switch (buttons) {
-    case MsgButtons::Ok: return QDialogButtonBox::Ok;
-    case MsgButtons::OkCancel: return QDialogButtonBox::Ok | QDialogButtonBox::Cancel;
-    case MsgButtons::YesNo: return QDialogButtonBox::Yes | QDialogButtonBox::No;
-    case MsgButtons::YesNoCancel: return QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel;
-    }
-    return QDialogButtonBox::Ok;
-}
-
-MsgAnswer AntwortVon(QDialogButtonBox::StandardButton button)
-{
-    switch (button) {
-    case QDialogButtonBox::Yes: return MsgAnswer::Yes;
-    case QDialogButtonBox::No: return MsgAnswer::No;
-    case QDialogButtonBox::Ok: return MsgAnswer::Ok;
-    default: return MsgAnswer::Cancel;
-    }
-}
-
 // The picture a message box shows for its icon.
 QStyle::StandardPixmap StilBild(QMessageBox::Icon icon)
 {

@@ -21,27 +21,6 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons)
-{
-    switch (buttons) {
-    case MsgButtons::Ok: return QMessageBox::Ok;
-    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
-MsgAnswer FromQt(int button)
-{
-    switch (button) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Ok: return MsgAnswer::Ok;
-    default: return MsgAnswer::Cancel;
-    }
-}
-
 } // namespace
 
 QtMessageBox::QtMessageBox(QWidget* (*parentProvider)())
@@ -74,11 +53,11 @@ MsgAnswer QtMessageBox::Ask(const QString& text, const QString& caption, MsgIcon
         lang.exec();
         return lang.Antwort();
     }
-    QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
+    QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::StandardButtons(Knoepfe(buttons).toInt()), parent);
     // The program's texts are plain: a stored name never turns into markup.
     box.setTextFormat(Qt::PlainText);
     DeutscheKnoepfe([&box](QDialogButtonBox::StandardButton b) {
         return box.button(static_cast<QMessageBox::StandardButton>(b));
     });
-    return FromQt(box.exec());
+    return AntwortVon(box.exec());
 }
