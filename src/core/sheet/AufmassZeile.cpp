@@ -183,21 +183,51 @@ bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
     return grid.GetItemStoredText(row, kNr) == kObjektMarke;
 }
 
-void AufmassZeile::MarkInsertedPoint(GridCell& nr, float lfdNr)
+void AufmassZeile::MarkLoadedNumber(GridCell& nr, float lfdNr)
 {
-    nr.stored = ExactText(lfdNr);
+    // The shown text, where it reads back as the number, is shared.
+    bool ok = false;
+    nr.stored = nr.text.toFloat(&ok) == lfdNr && ok ? nr.text : ExactText(lfdNr);
 }
 
-std::optional<float> AufmassZeile::InsertedPointNumber(const GridAccess& grid, int row)
+std::optional<float> AufmassZeile::LoadedNumber(const GridAccess& grid, int row)
 {
     const QString& stored = grid.GetItemStoredText(row, kNr);
     if (stored.isEmpty())
         return std::nullopt;
     bool ok = false;
     const float lfdNr = stored.toFloat(&ok);
-    if (!ok || !IsInsertedPoint(lfdNr))
+    if (!ok)
         return std::nullopt;
     return lfdNr;
+}
+
+std::optional<float> AufmassZeile::InsertedPointNumber(const GridAccess& grid, int row)
+{
+    const std::optional<float> lfdNr = LoadedNumber(grid, row);
+    if (!lfdNr || !IsInsertedPoint(*lfdNr))
+        return std::nullopt;
+    return lfdNr;
+}
+
+void AufmassZeile::SetStoredNumbers(GridAccess& grid, const std::vector<int>& rows,
+                                    const std::vector<float>& nummern)
+{
+    auto next = rows.begin();
+    auto nummer = nummern.begin();
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+        const bool stored = next != rows.end() && *next == row && nummer != nummern.end();
+        if (stored) {
+            if (LoadedNumber(grid, row) != *nummer)
+                grid.SetItemStoredText(row, kNr, ExactText(*nummer));
+            ++next;
+            ++nummer;
+        } else if (!grid.IsRowPlanned(row) && !IsObjectRow(grid, row)
+                   && !grid.GetItemStoredText(row, kNr).isEmpty()) {
+            // Its point is gone: the number may be another point's now.
+            grid.SetItemStoredText(row, kNr, QString());
+        }
+    }
 }
 
 QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
@@ -264,7 +294,9 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     // Five untouched stored values: the stored measurement, shown or not.
     entered = entered || typed || untouched == CAufmassblatt::kSeries;
     messung.LfdNr = 0;
-    if (const std::optional<float> lfdNr = InsertedPointNumber(grid, row); lfdNr && !typed) {
+    messung.m_geladenAls = LoadedNumber(grid, row);
+    if (const std::optional<float> lfdNr = messung.m_geladenAls;
+        lfdNr && IsInsertedPoint(*lfdNr) && !typed) {
         messung.LfdNr = *lfdNr;
         entered = entered || !IstLeererName(messung.Bemerkungen);
     }
@@ -349,7 +381,7 @@ MesswertZelle::Art AufmassZeile::ValueArt(const GridAccess& grid, int row, int s
 }
 
 bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
-                               Ablehnung& fehler) const
+                               Ablehnung& fehler, std::vector<int>* gridRows) const
 {
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
         CMessung messung;
@@ -363,8 +395,11 @@ bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& ze
             ShowMessage(fehler.meldung, MsgIcon::Exclamation);
             return false;
         }
-        if (isMessung)
-            zeilen.push_back(std::move(messung));
+        if (!isMessung)
+            continue;
+        zeilen.push_back(std::move(messung));
+        if (gridRows)
+            gridRows->push_back(row);
     }
     return true;
 }
