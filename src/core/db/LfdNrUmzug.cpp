@@ -24,7 +24,8 @@ LfdNrUmzug::LfdNrUmzug(const MesspunktList& vorher, int32_t aufmassblattId, floa
         m_punkte.push_back(
             {p.LfdNr, p.m_nAufmassblattID != -1 && p.m_nAufmassblattID != aufmassblattId});
     // Loaded in running-number order, appended runs behind: sorted already.
-    std::stable_sort(m_punkte.begin(), m_punkte.end(), ByAlt);
+    if (!std::is_sorted(m_punkte.begin(), m_punkte.end(), ByAlt))
+        std::stable_sort(m_punkte.begin(), m_punkte.end(), ByAlt);
 }
 
 void LfdNrUmzug::SetBlattpunkte(Blattpunkte punkte)

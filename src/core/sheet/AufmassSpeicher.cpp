@@ -150,6 +150,24 @@ bool IsStored(const std::vector<GespeicherteMessung>& gespeichert, float lfdNr)
     return at != gespeichert.end() && at->messung.LfdNr == lfdNr;
 }
 
+// Every stored measurement is, in its order, a row that keeps its number:
+// no point of the sheet got another number or is gone.
+bool KeepsItsNumbers(const std::vector<CMessung>& zeilen, const Zeilenplan& plan,
+                     const std::vector<GespeicherteMessung>& gespeichert)
+{
+    auto alt = gespeichert.begin();
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::optional<float>& geladen = zeilen[i].m_geladenAls;
+        if (!geladen)
+            continue;
+        if (alt == gespeichert.end() || alt->messung.LfdNr != *geladen
+            || plan.zeilen[i].messung.LfdNr != *geladen)
+            return false;
+        ++alt;
+    }
+    return alt == gespeichert.end();
+}
+
 // Row i of the block stands at the running number start + i; a number between
 // whole numbers is no row's. -1 outside the block.
 int RowOf(float lfdNr, float start, int count)
@@ -309,18 +327,20 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
 
     // The billing areas follow their points: each row is the stored point it
     // was loaded as, a stored point no row is is gone.
-    LfdNrUmzug::Blattpunkte blattpunkte;
-    blattpunkte.reserve(zeilen.size() + gespeichert.size());
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        const std::optional<float>& geladen = zeilen[i].m_geladenAls;
-        if (geladen && IsStored(gespeichert, *geladen))
-            blattpunkte.emplace_back(*geladen, plan.zeilen[i].messung.LfdNr);
+    if (moved || !KeepsItsNumbers(zeilen, plan, gespeichert)) {
+        LfdNrUmzug::Blattpunkte blattpunkte;
+        blattpunkte.reserve(zeilen.size() + gespeichert.size());
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            const std::optional<float>& geladen = zeilen[i].m_geladenAls;
+            if (geladen && IsStored(gespeichert, *geladen))
+                blattpunkte.emplace_back(*geladen, plan.zeilen[i].messung.LfdNr);
+        }
+        for (const GespeicherteMessung& alt : gespeichert)
+            blattpunkte.emplace_back(alt.messung.LfdNr, std::nullopt);
+        umzug.SetBlattpunkte(std::move(blattpunkte));
+        if (!m_db.MoveAbrBereiche(m_nBauleistungID, umzug))
+            return false;
     }
-    for (const GespeicherteMessung& alt : gespeichert)
-        blattpunkte.emplace_back(alt.messung.LfdNr, std::nullopt);
-    umzug.SetBlattpunkte(std::move(blattpunkte));
-    if (!m_db.MoveAbrBereiche(m_nBauleistungID, umzug))
-        return false;
 
     nummern.clear();
     nummern.reserve(plan.zeilen.size());

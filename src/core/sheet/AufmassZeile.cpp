@@ -130,6 +130,29 @@ QString ValueRefusal(MesswertZelle::Art art, const QString& text)
     }
 }
 
+// A running number as the "Nr." cell keeps it; whole numbers, which nearly
+// every row holds, without the locale machinery of QString::toFloat.
+std::optional<float> ReadNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.size() <= 7) {
+        int32_t whole = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            digits = digits && c >= u'0' && c <= u'9';
+            whole = whole * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return static_cast<float>(whole);
+    }
+    bool ok = false;
+    const float lfdNr = text.toFloat(&ok);
+    if (!ok)
+        return std::nullopt;
+    return lfdNr;
+}
+
 const QString kNichtGespeichert = QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.");
 const QString kSpalteBemerkungen = QStringLiteral("Bemerkungen");
 
@@ -186,20 +209,12 @@ bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
 void AufmassZeile::MarkLoadedNumber(GridCell& nr, float lfdNr)
 {
     // The shown text, where it reads back as the number, is shared.
-    bool ok = false;
-    nr.stored = nr.text.toFloat(&ok) == lfdNr && ok ? nr.text : ExactText(lfdNr);
+    nr.stored = ReadNumber(nr.text) == lfdNr ? nr.text : ExactText(lfdNr);
 }
 
 std::optional<float> AufmassZeile::LoadedNumber(const GridAccess& grid, int row)
 {
-    const QString& stored = grid.GetItemStoredText(row, kNr);
-    if (stored.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const float lfdNr = stored.toFloat(&ok);
-    if (!ok)
-        return std::nullopt;
-    return lfdNr;
+    return ReadNumber(grid.GetItemStoredText(row, kNr));
 }
 
 std::optional<float> AufmassZeile::InsertedPointNumber(const GridAccess& grid, int row)
@@ -211,17 +226,15 @@ std::optional<float> AufmassZeile::InsertedPointNumber(const GridAccess& grid, i
 }
 
 void AufmassZeile::SetStoredNumbers(GridAccess& grid, const std::vector<int>& rows,
+                                    const std::vector<CMessung>& zeilen,
                                     const std::vector<float>& nummern)
 {
-    auto next = rows.begin();
-    auto nummer = nummern.begin();
+    size_t i = 0;
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
-        const bool stored = next != rows.end() && *next == row && nummer != nummern.end();
-        if (stored) {
-            if (LoadedNumber(grid, row) != *nummer)
-                grid.SetItemStoredText(row, kNr, ExactText(*nummer));
-            ++next;
-            ++nummer;
+        if (i < rows.size() && rows[i] == row && i < zeilen.size() && i < nummern.size()) {
+            if (zeilen[i].m_geladenAls != nummern[i])
+                grid.SetItemStoredText(row, kNr, ExactText(nummern[i]));
+            ++i;
         } else if (!grid.IsRowPlanned(row) && !IsObjectRow(grid, row)
                    && !grid.GetItemStoredText(row, kNr).isEmpty()) {
             // Its point is gone: the number may be another point's now.

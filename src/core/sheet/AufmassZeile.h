@@ -38,10 +38,11 @@ public:
     // The number of an inserted point's row (one with a fraction); nothing in
     // any other row.
     static std::optional<float> InsertedPointNumber(const GridAccess& grid, int row);
-    // After a store: the rows `rows` (grid rows, ascending, as CollectRows
-    // gave them) carry the numbers they were stored with; no other row
-    // carries one.
+    // After a store: the rows `rows` (grid rows, ascending, with the
+    // measurements `zeilen` CollectRows read from them) carry the numbers
+    // they were stored with; no other row carries one.
     static void SetStoredNumbers(GridAccess& grid, const std::vector<int>& rows,
+                                 const std::vector<CMessung>& zeilen,
                                  const std::vector<float>& nummern);
 
     // The station text a row stands for: its own, or through ditto marks the

@@ -150,7 +150,7 @@ bool CViewAufmass2::SaveAufmassblatt()
         return false;
     // The view stays open after "Speichern" and printing: a further store
     // knows the rows by the numbers they have now.
-    AufmassZeile::SetStoredNumbers(Grid().Model(), gridRows, nummern);
+    AufmassZeile::SetStoredNumbers(Grid().Model(), gridRows, zeilen, nummern);
     m_bNewAufmassblatt = false;
     return true;
 }
