@@ -48,6 +48,7 @@ class CTable_Tragschicht;
 class CAG;
 class CAN;
 class CAbrBereich;
+class LfdNrUmzug;
 class CAbzugsberechnung;
 class CAufmassblatt;
 class CBLObjekt;
@@ -435,12 +436,21 @@ public:
     // loaded point list: after the run of the sheets before it, a whole
     // number), after moving the numbers of the other sheets' measurements
     // and of the work item's points up where the run would reach them.
-    // -1 when that move failed (shown, nothing moved).
-    float InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count);
+    // -1 when that move failed (shown, nothing moved). With `umzug`, it
+    // tells where the points stand after the move (the sheet's own points
+    // are the caller's to give).
+    float InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count,
+                      LfdNrUmzug* umzug = nullptr);
     // Moves the numbers from start on up so that count numbers from start
     // are free, in one transaction; the modified flag is left to the
     // caller's writes. False when the engine failed (shown, nothing moved).
     bool ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start, int count);
+    // Gives the work item's billing areas whose bounds name a point that got
+    // another number or is gone the numbers `umzug` finds for them (stations
+    // and everything else as stored), in one transaction; an area none of
+    // whose bounds moved is not written. False when the engine failed
+    // (shown, nothing written).
+    bool MoveAbrBereiche(int32_t bauleistungId, const LfdNrUmzug& umzug);
 
     // ---- upgrade support [upgrade] ----
 

@@ -1,10 +1,13 @@
 // Running numbers: within a work item the measuring points and the
 // measurements of all its sheets share one sequence, each sheet holding a
 // run of it. Storing a sheet with more rows first moves the numbers of the
-// sheets behind it up to make room.
+// sheets behind it up to make room. Billing areas name their first and last
+// point by number and follow their points wherever a store or an import
+// moved them.
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
+#include "core/db/LfdNrUmzug.h"
 #include "core/platform/DaoStatement.h"
 
 #include <cmath>
@@ -42,27 +45,37 @@ void Move(CDb& db, const char* updateSql, const RowNumbers& rows, float shift)
     }
 }
 
+// How far the numbers from start on move so that count numbers from start
+// are free of other sheets' points; 0 when they are.
+float Shift(const MesspunktList& punkte, int32_t aufmassblattId, float start, int count)
+{
+    if (count < 0)
+        return 0.0f;
+    const int gap = punkte.NearestGap(aufmassblattId, start, start + static_cast<float>(count));
+    return gap < 0 ? static_cast<float>(-gap) : 0.0f;
+}
+
 } // namespace
 
-float CDb::InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count)
+float CDb::InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count,
+                      LfdNrUmzug* umzug)
 {
     // A fractional last number (an inserted point) must not make every row
     // of the new run fractional.
     const float start = std::floor(m_Messpunkte.NextLfdNr(aufmassblattId));
     if (!ShiftLfdNr(bauleistungId, aufmassblattId, start, count))
         return -1;
+    if (umzug)
+        *umzug = LfdNrUmzug(m_Messpunkte, aufmassblattId, start,
+                            Shift(m_Messpunkte, aufmassblattId, start, count));
     return start;
 }
 
 bool CDb::ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start, int count)
 {
-    if (count < 0)
+    const float shift = Shift(m_Messpunkte, aufmassblattId, start, count);
+    if (shift == 0.0f)
         return true;
-    const int gap =
-        m_Messpunkte.NearestGap(aufmassblattId, start, start + static_cast<float>(count));
-    if (gap >= 0)
-        return true;
-    const float shift = static_cast<float>(-gap);
     return RunInTransaction(*this, [&] {
         Move(*this, "UPDATE Messung SET LfdNr = ?1 WHERE rowid = ?2",
              Select(*this,
@@ -78,6 +91,47 @@ bool CDb::ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start,
                     "ORDER BY LfdNr DESC",
                     {bauleistungId, start}),
              shift);
+        return true;
+    });
+}
+
+bool CDb::MoveAbrBereiche(int32_t bauleistungId, const LfdNrUmzug& umzug)
+{
+    if (!umzug.Bewegt())
+        return true;
+    return RunInTransaction(*this, [&] {
+        struct Bereich
+        {
+            int64_t id;
+            float von;
+            float bis;
+        };
+        std::vector<Bereich> bewegt;
+        DaoStatement select(m_db.Handle(),
+                            QStringLiteral("SELECT AbrBer_ID, LfdNr_von, LfdNr_bis FROM "
+                                           "Abrechnungsbereich WHERE Bauleistung_ID = ?1"),
+                            "CDb::MoveAbrBereiche");
+        select.Bind(1, bauleistungId);
+        while (select.Step()) {
+            const float von = select.ColumnFloat(1);
+            const float bis = select.ColumnFloat(2);
+            const auto [neuVon, neuBis] = umzug.Bereich(von, bis);
+            if (neuVon != von || neuBis != bis)
+                bewegt.push_back({select.ColumnInt64(0), neuVon, neuBis});
+        }
+        DaoStatement update(m_db.Handle(),
+                            QStringLiteral("UPDATE Abrechnungsbereich SET LfdNr_von = ?1, "
+                                           "LfdNr_bis = ?2 WHERE AbrBer_ID = ?3"),
+                            "CDb::MoveAbrBereiche");
+        for (const Bereich& bereich : bewegt) {
+            DaoStatementRun run(update);
+            update.Bind(1, bereich.von);
+            update.Bind(2, bereich.bis);
+            update.Bind(3, bereich.id);
+            update.Step();
+        }
+        if (!bewegt.empty())
+            m_bModified = true;
         return true;
     });
 }

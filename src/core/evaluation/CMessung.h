@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct Aufmassblatt_Data;
 class CBauleistung;
 struct Messpunkt_Data;
@@ -19,6 +21,9 @@ public:
     float m_fStation = 0.0f; // km, from the measuring point of the same LfdNr
     QString m_strLZA;        // position across the road
     int m_nLZAIndex = -1;    // index of m_strLZA in the position scheme; -1 = not in it
+    // The running number a row of the sheet's grid was loaded with: which
+    // stored point the row is. A row the user added has none.
+    std::optional<float> m_geladenAls;
 
     // A new measurement belongs to no sheet yet (Aufmassblatt_ID -1).
     CMessung();

@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
+#include "core/db/LfdNrUmzug.h"
 #include "core/evaluation/CMessungIterator.h"
 #include "core/model/CArrayME.h"
 #include "core/model/CAufmassblatt.h"
@@ -366,8 +367,11 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, const
     messungen.OrderByStation(m_Bauleistung.IsFlag16());
 
     const int32_t bauleistungID = m_Bauleistung.Bauleistung_ID;
-    const float start = m_db.InsertLfdNr(bauleistungID, aufmassblattID, messungen.GetSize());
-    if (start < 0.0f)
+    // Billing areas over the points the run moves up move with them.
+    LfdNrUmzug umzug;
+    const float start =
+        m_db.InsertLfdNr(bauleistungID, aufmassblattID, messungen.GetSize(), &umzug);
+    if (start < 0.0f || !m_db.MoveAbrBereiche(bauleistungID, umzug))
         return false;
     std::vector<CMessung> nummeriert = messungen.TakeAll();
     for (size_t i = 0; i < nummeriert.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
+#include "core/db/LfdNrUmzug.h"
 #include "core/db/tables/CTable_Aufmassblatt.h"
 #include "core/evaluation/CMessungIterator.h"
 #include "core/exchange/d66Liste.h"
@@ -282,9 +283,11 @@ bool CNivellementImport::StoreBlatt(CAufmassblatt& blatt, const CBauleistung& ba
     m_db.m_nAufmassblattID = blatt.Aufmassblatt_ID;
     m_db.LoadMesspunkteForAufmassblatt(blatt);
 
-    const float start =
-        m_db.InsertLfdNr(bauleistungID, blatt.Aufmassblatt_ID, static_cast<int>(messungen.size()));
-    if (start < 0.0f)
+    // Billing areas over the points the run moves up move with them.
+    LfdNrUmzug umzug;
+    const float start = m_db.InsertLfdNr(bauleistungID, blatt.Aufmassblatt_ID,
+                                         static_cast<int>(messungen.size()), &umzug);
+    if (start < 0.0f || !m_db.MoveAbrBereiche(bauleistungID, umzug))
         return false;
     float lfdNr = start;
     for (CMessung& messung : messungen) {

@@ -11,7 +11,8 @@
 // holds a stored value the shown text cannot give back), 8..12 the computed
 // thicknesses FS, TS1, TS2, BS, DS, 13 the remark. The hidden text of column
 // 0 stays when the rows are renumbered: "-" in an object row, the running
-// number in the row of an inserted point (a number with a fraction).
+// number the row was loaded or last stored with in the row of a stored
+// measurement (a number with a fraction: an inserted point).
 
 #include "core/model/CAufmassblatt.h"
 #include "core/model/CBauleistung.h"

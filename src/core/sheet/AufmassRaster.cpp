@@ -186,8 +186,7 @@ void AufmassRaster::AppendMeasurementRow(GridCells& grid, const CMessung& messun
 {
     const std::span<GridCell> cells = grid.Row(grid.AppendRow());
     cells[kNr].text = RunningNumberText(messung.LfdNr);
-    if (IsInsertedPoint(messung.LfdNr))
-        AufmassZeile::MarkInsertedPoint(cells[kNr], messung.LfdNr);
+    AufmassZeile::MarkLoadedNumber(cells[kNr], messung.LfdNr);
     WriteStation(cells[kStation], messung.m_fStation, oben);
     cells[kLage].text = messung.m_strLZA;
     // A stored position the scheme lacks stays storable in this row alone.

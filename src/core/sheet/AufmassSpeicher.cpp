@@ -2,6 +2,7 @@
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
+#include "core/db/LfdNrUmzug.h"
 #include "core/db/TableRows.h"
 #include "core/model/CAufmassblatt.h"
 #include "core/platform/Clock.h"
@@ -9,8 +10,11 @@
 #include "core/platform/MessageBox.h"
 #include "core/sheet/AufmassZeilenplan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,6 +139,35 @@ std::vector<GespeicherteMessung> ReadGespeichert(CDb& db, int32_t aufmassblattId
     return gespeichert;
 }
 
+// One of the sheet's stored measurements (in running-number order) has
+// this number.
+bool IsStored(const std::vector<GespeicherteMessung>& gespeichert, float lfdNr)
+{
+    const auto at = std::lower_bound(gespeichert.begin(), gespeichert.end(), lfdNr,
+                                     [](const GespeicherteMessung& alt, float n) {
+                                         return alt.messung.LfdNr < n;
+                                     });
+    return at != gespeichert.end() && at->messung.LfdNr == lfdNr;
+}
+
+// Every stored measurement is, in its order, a row that keeps its number:
+// no point of the sheet got another number or is gone.
+bool KeepsItsNumbers(const std::vector<CMessung>& zeilen, const Zeilenplan& plan,
+                     const std::vector<GespeicherteMessung>& gespeichert)
+{
+    auto alt = gespeichert.begin();
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::optional<float>& geladen = zeilen[i].m_geladenAls;
+        if (!geladen)
+            continue;
+        if (alt == gespeichert.end() || alt->messung.LfdNr != *geladen
+            || plan.zeilen[i].messung.LfdNr != *geladen)
+            return false;
+        ++alt;
+    }
+    return alt == gespeichert.end();
+}
+
 // Row i of the block stands at the running number start + i; a number between
 // whole numbers is no row's. -1 outside the block.
 int RowOf(float lfdNr, float start, int count)
@@ -194,7 +227,8 @@ AufmassSpeicher::AufmassSpeicher(CDb& db, int32_t bauleistungId)
 {
 }
 
-bool AufmassSpeicher::Store(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen)
+bool AufmassSpeicher::Store(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen,
+                            std::vector<float>* nummern)
 {
     // Pre-filled rows, printouts and the evaluation all run from start to end.
     if (blatt.Station_Anfang > blatt.Station_Ende) {
@@ -203,17 +237,21 @@ bool AufmassSpeicher::Store(CAufmassblatt& blatt, bool neu, const std::vector<CM
         return false;
     }
     CAufmassblatt geschrieben = blatt;
-    if (!RunInTransaction(m_db, [&] { return Write(geschrieben, neu, zeilen); })) {
+    std::vector<float> vergeben;
+    if (!RunInTransaction(m_db, [&] { return Write(geschrieben, neu, zeilen, vergeben); })) {
         ShowMessage(QString::fromUtf8("Das Aufmaßblatt konnte nicht bearbeitet werden!"),
                     MsgIcon::Exclamation);
         return false;
     }
     blatt = geschrieben;
     m_db.m_nAufmassblattID = blatt.Aufmassblatt_ID;
+    if (nummern)
+        *nummern = std::move(vergeben);
     return true;
 }
 
-bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen)
+bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CMessung>& zeilen,
+                            std::vector<float>& nummern)
 {
     if (neu) {
         blatt.GetSortPosition(m_db, m_nBauleistungID);
@@ -230,17 +268,11 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
     const std::vector<GespeicherteMessung> gespeichert =
         ReadGespeichert(m_db, blatt.Aufmassblatt_ID);
     const int count = CountBlockRows(zeilen);
-    // CDb::ShiftLfdNr decides on the same list whether, and how far, the
-    // numbers from start on move.
-    const float start = m_db.InsertLfdNr(m_nBauleistungID, blatt.Aufmassblatt_ID, count);
+    LfdNrUmzug umzug;
+    const float start = m_db.InsertLfdNr(m_nBauleistungID, blatt.Aufmassblatt_ID, count, &umzug);
     if (start < 0)
         return false;
-    const int gap = m_db.m_Messpunkte.NearestGap(blatt.Aufmassblatt_ID, start, start + count);
-    const bool moved = gap < 0;
-    // Where a point read before the store stands now.
-    const auto jetzt = [&](float lfdNr) {
-        return moved && lfdNr >= start ? lfdNr + static_cast<float>(-gap) : lfdNr;
-    };
+    const bool moved = umzug.Shift() > 0.0f;
 
     const Zeilenplan plan =
         PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, start, zeilen, gespeichert);
@@ -286,13 +318,34 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
             schreiber.RemoveMessung(alt.messung);
             changed = true;
         }
-        const float punktNr = jetzt(alt.punkt.LfdNr);
+        const float punktNr = umzug.Verschoben(alt.punkt.LfdNr);
         if (alt.hatPunkt && !plan.HasNumber(punktNr, start, count)) {
             schreiber.RemovePunkt(alt.punkt, punktNr, m_nBauleistungID);
             changed = true;
         }
     }
 
+    // The billing areas follow their points: each row is the stored point it
+    // was loaded as, a stored point no row is is gone.
+    if (moved || !KeepsItsNumbers(zeilen, plan, gespeichert)) {
+        LfdNrUmzug::Blattpunkte blattpunkte;
+        blattpunkte.reserve(zeilen.size() + gespeichert.size());
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            const std::optional<float>& geladen = zeilen[i].m_geladenAls;
+            if (geladen && IsStored(gespeichert, *geladen))
+                blattpunkte.emplace_back(*geladen, plan.zeilen[i].messung.LfdNr);
+        }
+        for (const GespeicherteMessung& alt : gespeichert)
+            blattpunkte.emplace_back(alt.messung.LfdNr, std::nullopt);
+        umzug.SetBlattpunkte(std::move(blattpunkte));
+        if (!m_db.MoveAbrBereiche(m_nBauleistungID, umzug))
+            return false;
+    }
+
+    nummern.clear();
+    nummern.reserve(plan.zeilen.size());
+    for (const GeplanteZeile& zeile : plan.zeilen)
+        nummern.push_back(zeile.messung.LfdNr);
     if (!changed)
         return true;
     m_db.m_bModified = true;

@@ -130,6 +130,29 @@ QString ValueRefusal(MesswertZelle::Art art, const QString& text)
     }
 }
 
+// A running number as the "Nr." cell keeps it; whole numbers, which nearly
+// every row holds, without the locale machinery of QString::toFloat.
+std::optional<float> ReadNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.size() <= 7) {
+        int32_t whole = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            digits = digits && c >= u'0' && c <= u'9';
+            whole = whole * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return static_cast<float>(whole);
+    }
+    bool ok = false;
+    const float lfdNr = text.toFloat(&ok);
+    if (!ok)
+        return std::nullopt;
+    return lfdNr;
+}
+
 const QString kNichtGespeichert = QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.");
 const QString kSpalteBemerkungen = QStringLiteral("Bemerkungen");
 
@@ -183,21 +206,41 @@ bool AufmassZeile::IsObjectRow(const GridAccess& grid, int row)
     return grid.GetItemStoredText(row, kNr) == kObjektMarke;
 }
 
-void AufmassZeile::MarkInsertedPoint(GridCell& nr, float lfdNr)
+void AufmassZeile::MarkLoadedNumber(GridCell& nr, float lfdNr)
 {
-    nr.stored = ExactText(lfdNr);
+    // The shown text, where it reads back as the number, is shared.
+    nr.stored = ReadNumber(nr.text) == lfdNr ? nr.text : ExactText(lfdNr);
+}
+
+std::optional<float> AufmassZeile::LoadedNumber(const GridAccess& grid, int row)
+{
+    return ReadNumber(grid.GetItemStoredText(row, kNr));
 }
 
 std::optional<float> AufmassZeile::InsertedPointNumber(const GridAccess& grid, int row)
 {
-    const QString& stored = grid.GetItemStoredText(row, kNr);
-    if (stored.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const float lfdNr = stored.toFloat(&ok);
-    if (!ok || !IsInsertedPoint(lfdNr))
+    const std::optional<float> lfdNr = LoadedNumber(grid, row);
+    if (!lfdNr || !IsInsertedPoint(*lfdNr))
         return std::nullopt;
     return lfdNr;
+}
+
+void AufmassZeile::SetStoredNumbers(GridAccess& grid, const std::vector<int>& rows,
+                                    const std::vector<CMessung>& zeilen,
+                                    const std::vector<float>& nummern)
+{
+    size_t i = 0;
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+        if (i < rows.size() && rows[i] == row && i < zeilen.size() && i < nummern.size()) {
+            if (zeilen[i].m_geladenAls != nummern[i])
+                grid.SetItemStoredText(row, kNr, ExactText(nummern[i]));
+            ++i;
+        } else if (!grid.IsRowPlanned(row) && !IsObjectRow(grid, row)
+                   && !grid.GetItemStoredText(row, kNr).isEmpty()) {
+            // Its point is gone: the number may be another point's now.
+            grid.SetItemStoredText(row, kNr, QString());
+        }
+    }
 }
 
 QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
@@ -264,7 +307,9 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     // Five untouched stored values: the stored measurement, shown or not.
     entered = entered || typed || untouched == CAufmassblatt::kSeries;
     messung.LfdNr = 0;
-    if (const std::optional<float> lfdNr = InsertedPointNumber(grid, row); lfdNr && !typed) {
+    messung.m_geladenAls = LoadedNumber(grid, row);
+    if (const std::optional<float> lfdNr = messung.m_geladenAls;
+        lfdNr && IsInsertedPoint(*lfdNr) && !typed) {
         messung.LfdNr = *lfdNr;
         entered = entered || !IstLeererName(messung.Bemerkungen);
     }
@@ -349,7 +394,7 @@ MesswertZelle::Art AufmassZeile::ValueArt(const GridAccess& grid, int row, int s
 }
 
 bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
-                               Ablehnung& fehler) const
+                               Ablehnung& fehler, std::vector<int>* gridRows) const
 {
     for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
         CMessung messung;
@@ -363,8 +408,11 @@ bool AufmassZeile::CollectRows(const GridAccess& grid, std::vector<CMessung>& ze
             ShowMessage(fehler.meldung, MsgIcon::Exclamation);
             return false;
         }
-        if (isMessung)
-            zeilen.push_back(std::move(messung));
+        if (!isMessung)
+            continue;
+        zeilen.push_back(std::move(messung));
+        if (gridRows)
+            gridRows->push_back(row);
     }
     return true;
 }

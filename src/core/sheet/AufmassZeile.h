@@ -27,11 +27,23 @@ public:
 
     static bool IsObjectRow(const GridAccess& grid, int row);
 
-    // An inserted point's row carries the point's running number as the
-    // hidden text of column 0, which renumbering the rows leaves alone.
-    static void MarkInsertedPoint(GridCell& nr, float lfdNr);
-    // That number; nothing in any other row.
+    // A row of a stored measurement carries its running number as the hidden
+    // text of column 0, which renumbering the rows leaves alone and which no
+    // new, pasted or duplicated row takes (but the copy of an inserted point,
+    // which is one too): so the store knows which stored point each row is.
+    // `nr` shows the number already.
+    static void MarkLoadedNumber(GridCell& nr, float lfdNr);
+    // That number; nothing in a row the user added or an object row.
+    static std::optional<float> LoadedNumber(const GridAccess& grid, int row);
+    // The number of an inserted point's row (one with a fraction); nothing in
+    // any other row.
     static std::optional<float> InsertedPointNumber(const GridAccess& grid, int row);
+    // After a store: the rows `rows` (grid rows, ascending, with the
+    // measurements `zeilen` CollectRows read from them) carry the numbers
+    // they were stored with; no other row carries one.
+    static void SetStoredNumbers(GridAccess& grid, const std::vector<int>& rows,
+                                 const std::vector<CMessung>& zeilen,
+                                 const std::vector<float>& nummern);
 
     // The station text a row stands for: its own, or through ditto marks the
     // one above; an empty cell on the way up gives the row's hidden text.
@@ -46,8 +58,9 @@ public:
     void WriteValues(std::span<GridCell> cells, const CMessung& messung) const;
 
     // Reads the row into a measurement: station, position, values, remark,
-    // and the running number of an inserted point (else 0: the store numbers
-    // the row). True when the row is a measurement: not an object row, and
+    // the number the row was loaded with, and the running number of an
+    // inserted point (else 0: the store numbers the row). True when the row
+    // is a measurement: not an object row, and
     // a value cell is not empty or all five hold their untouched stored
     // values. An inserted point stays one until a value is typed into its
     // row, which makes it a measuring point like any other; till then its
@@ -73,9 +86,10 @@ public:
     // its refusal, naming the row as the user sees it (the number its "Nr."
     // column shows, else "Die Zeile ohne Nr.", with station and position)
     // and a cell by its column's heading, has been shown and is in
-    // `fehler`; `zeilen` is then incomplete and must not be stored.
+    // `fehler`; `zeilen` is then incomplete and must not be stored. With
+    // `gridRows`, the grid row of each measurement.
     bool CollectRows(const GridAccess& grid, std::vector<CMessung>& zeilen,
-                     Ablehnung& fehler) const;
+                     Ablehnung& fehler, std::vector<int>* gridRows = nullptr) const;
 
     // After an edit: writes a position the scheme has in its spelling
     // ("Li" is "li") and marks one it may not be stored with, shows a station

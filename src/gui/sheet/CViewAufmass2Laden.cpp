@@ -136,16 +136,21 @@ bool CViewAufmass2::SaveAufmassblatt()
         m_aufmassblatt.SetMessType(i, static_cast<uint8_t>(m_nMesssystematik[i]));
     const AufmassKontext kontext = Kontext();
     std::vector<CMessung> zeilen;
+    std::vector<int> gridRows;
     AufmassZeile::Ablehnung fehler;
-    if (!AufmassZeile(kontext).CollectRows(Grid().Model(), zeilen, fehler)) {
+    if (!AufmassZeile(kontext).CollectRows(Grid().Model(), zeilen, fehler, &gridRows)) {
         // The refused cell is where the user goes on.
         Grid().SetCurrentCell(fehler.row, fehler.column);
         Grid().setFocus(Qt::OtherFocusReason);
         return false;
     }
     AufmassSpeicher speicher(*m_pDb, m_bauleistung.Bauleistung_ID);
-    if (!speicher.Store(m_aufmassblatt, m_bNewAufmassblatt, zeilen))
+    std::vector<float> nummern;
+    if (!speicher.Store(m_aufmassblatt, m_bNewAufmassblatt, zeilen, &nummern))
         return false;
+    // The view stays open after "Speichern" and printing: a further store
+    // knows the rows by the numbers they have now.
+    AufmassZeile::SetStoredNumbers(Grid().Model(), gridRows, zeilen, nummern);
     m_bNewAufmassblatt = false;
     return true;
 }

@@ -314,6 +314,31 @@ TEST_F(CNivellementImportTest, SheetIsNumberedByItsStations)
         << "its running numbers follow the sheets before it in the point list";
 }
 
+// A point no measurement has (an archive or an older version left it) ahead
+// of another sheet's points: the new sheet's run starts at it and moves the
+// later points up, and the billing area over them moves with them.
+TEST_F(CNivellementImportTest, BillingAreasFollowThePointsTheNewSheetMovesUp)
+{
+    const int32_t bl = m_bl.Bauleistung_ID;
+    Sql(QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID, LfdNr, "
+                       "Station_Anfang, Station_Ende) VALUES (7, ?, 1, ?, ?)"),
+        {bl, 0.5f, 0.6f});
+    Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA) "
+                       "VALUES (?, 1, ?, 'li'), (?, 2, ?, 'li'), (?, 3, ?, 'li')"),
+        {bl, 0.2f, bl, 0.5f, bl, 0.6f});
+    Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1) VALUES (7, 2, 4), (7, 3, 5)"));
+    Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, "
+                       "LfdNr_bis, Station_Anfang, Station_Ende) VALUES (?, 1, 2, 3, ?, ?)"),
+        {bl, 0.5f, 0.6f});
+    ASSERT_TRUE(Import(Beispiel(300000, {0}) + Beispiel(400000, {0})));
+    EXPECT_EQ(Messungen(bl, 7), QStringList({"3|0.500|li|4.0|0.0|0.0|0.0|0.0|",
+                                             "4|0.600|li|5.0|0.0|0.0|0.0|0.0|"}));
+    EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_von FROM Abrechnungsbereich")), 3);
+    EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_bis FROM Abrechnungsbereich")), 4);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Station_Anfang FROM Abrechnungsbereich")),
+              static_cast<double>(0.5f));
+}
+
 TEST_F(CNivellementImportTest, FailedWriteKeepsNothing)
 {
     ASSERT_TRUE(Import(Beispiel(700000, {0})));

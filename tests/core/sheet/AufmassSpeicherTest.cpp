@@ -142,7 +142,9 @@ TEST_F(AufmassSpeicherTest, UnchangedSheetWritesNothing)
 // An inserted point (a remark row of an older version) keeps its number
 // while it stays between its rows and takes none of the sheet's block; it
 // follows the row before it when rows come or go, and a value typed into it
-// makes it a measuring point.
+// makes it a measuring point. The billing areas keep their points wherever
+// the store puts them; a bound whose point is gone takes the nearest point
+// left inside its area, and an area without any keeps its numbers.
 TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
 {
     const QString schieber = QString::fromUtf8("Schieber, nicht gemessen");
@@ -155,7 +157,13 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
         AddMessung(kSheet, 2.5f, 0.0f, "", {-1, -1, -1, -1, -1}, schieber);
         AddMessung(kSheet, 3, 0.05f, "li", {4.2f, 8.1f, 0, 12.5f, 0});
         AddMessung(2, 4, 0.15f, "li", {4.1f, 8.0f, 0, 12.0f, 0});
+        AddAbrBereich(1, 1, 2);
+        AddAbrBereich(2, 2, 3);
+        AddAbrBereich(3, 3, 3);
+        AddAbrBereich(4, 4, 4); // the next sheet's point
+        AddAbrBereich(5, 1, 1);
     };
+    const QStringList unmoved{"1-2", "2-3", "3-3", "4-4", "1-1"};
     const QString p1 = QStringLiteral("0 li 4.5 8.2 0 12 0|");
     const QString p2 = QStringLiteral("0 mi 4 8 0 11 0|");
     const QString p3 = QStringLiteral("0.05 li 4.2 8.1 0 12.5 0|");
@@ -168,14 +176,17 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
         const char* name;
         std::function<void()> edit;
         QStringList sheet;
-        QString sheet2; // the next sheet's point
+        QString sheet2;        // the next sheet's point
+        QStringList bereiche;  // the billing areas
     };
     const Case cases[] = {
         {"its remark typed over",
          [&] { Type(5, kBemerkungen, QStringLiteral("Schieber")); },
          {at("1", p1), at("2", p2), at("2.5", QStringLiteral("0  -1 -1 -1 -1 -1|Schieber")),
           at("3", p3)},
-         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         unmoved},
+        // The sheet grows into the next sheet's number, which moves up.
         {"a value typed into it, with a position",
          [&] {
              Type(5, kWert1, QStringLiteral("3,9"));
@@ -183,7 +194,8 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
          },
          {at("1", p1), at("2", p2), at("3", QStringLiteral("0 re 3.9 -1 -1 -1 -1|") + schieber),
           at("4", p3)},
-         at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+         at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         {"1-2", "2-4", "4-4", "5-5", "1-1"}},
         {"a measured row inserted before it",
          [&] {
              AufmassZeilenStationen::InsertRows(m_grid, 5, {m_grid.EmptyRow()});
@@ -193,23 +205,29 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
          },
          {at("1", p1), at("2", p2), at("3", QStringLiteral("0 re 4.4 0 0 0 0|")),
           at("3.5", eingefuegt), at("4", p3)},
-         at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+         at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         {"1-2", "2-4", "4-4", "5-5", "1-1"}},
+        // Area 5 had only point 1.
         {"the first row deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {3}); },
          {at("1", p2), at("1.5", eingefuegt), at("2", p3)},
-         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         {"1-1", "1-2", "2-2", "4-4", "1-1"}},
+        // Area 2 starts after the inserted point, which is no measuring point.
         {"the row before it deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {4}); },
          {at("1", p1), at("1.5", eingefuegt), at("2", p3)},
-         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         {"1-1", "2-2", "2-2", "4-4", "1-1"}},
         {"its row deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {5}); },
          {at("1", p1), at("2", p2), at("3", p3)},
-         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|"))},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         unmoved},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"Messung", "Messpunkt"})
+        for (const char* table : {"Messung", "Messpunkt", "Abrechnungsbereich"})
             Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         Sql(QStringLiteral("DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID <> 1"));
         fill();
@@ -218,6 +236,7 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
         ASSERT_TRUE(StoreGrid());
         EXPECT_EQ(MessungTexts(), c.sheet);
         EXPECT_EQ(MessungTexts(2), QStringList{c.sheet2});
+        EXPECT_EQ(AbrBereiche(), c.bereiche);
         // Every point belongs to a measurement.
         EXPECT_EQ(Count(QStringLiteral("Messpunkt")), c.sheet.size() + 1);
         EXPECT_TRUE(m_messages.Shown().empty());
@@ -463,20 +482,25 @@ TEST_F(AufmassSpeicherTest, RunningNumbersStayOneBlockPerSheet)
         AddMessung(kSheet, static_cast<float>(i), 0.0f, "li", {static_cast<float>(i), 0, 0, 0, 0});
     AddMessung(2, 4, 0.25f, "li", {7, 0, 0, 0, 0});
     AddMessung(2, 5, 0.3f, "li", {8, 0, 0, 0, 0});
-    // Growing moves the next sheet up.
+    AddAbrBereich(1, 4, 5);
+    AddAbrBereich(2, 2, 4);
+    // Growing moves the next sheet up, and the areas over its points with it.
     std::vector<CMessung> rows = LoadedRows();
     rows.push_back(MakeMessung(0, 0.05f, "li", {4, 0, 0, 0, 0}));
     rows.push_back(MakeMessung(0, 0.1f, "li", {5, 0, 0, 0, 0}));
     ASSERT_TRUE(Store(rows));
     EXPECT_EQ(MessungTexts(2), QStringList({"6 0.25 li 7 0 0 0 0|", "7 0.3 li 8 0 0 0 0|"}));
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 7);
-    // Shrinking removes the surplus numbers with their points.
+    EXPECT_EQ(AbrBereiche(), QStringList({"6-7", "2-6"}));
+    // Shrinking removes the surplus numbers with their points; the next
+    // sheet's keep theirs.
     rows = LoadedRows();
     rows.resize(2);
     ASSERT_TRUE(Store(rows));
     EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 1 0 0 0 0|", "2 0 li 2 0 0 0 0|"}));
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 4);
     EXPECT_EQ(MessungTexts(2).size(), 2);
+    EXPECT_EQ(AbrBereiche(), QStringList({"6-7", "2-6"}));
     // A sheet without measurements keeps none.
     ASSERT_TRUE(Store({}));
     EXPECT_TRUE(MessungTexts().isEmpty());

@@ -2,6 +2,7 @@
 
 #include "core/evaluation/CMessungIterator.h"
 #include "core/evaluation/EvaluationRows.h"
+#include "core/platform/DaoStatement.h"
 #include "SheetGrid.h"
 
 void SheetRows::Create(CDb& db)
@@ -122,4 +123,24 @@ QStringList SheetFixture::MessungTexts(int32_t sheet)
         texts.append(QStringLiteral("%1 %2").arg(static_cast<double>(m.LfdNr)).arg(MessungText(m)));
     }
     return texts;
+}
+
+void SheetFixture::AddAbrBereich(int16_t id, float von, float bis)
+{
+    Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, "
+                       "LfdNr_bis, Station_Anfang, Station_Ende) VALUES (?, ?, ?, ?, 0, 0.2)"),
+        {kWorkItem, id, von, bis});
+}
+
+QStringList SheetFixture::AbrBereiche()
+{
+    DaoStatement stmt(m_db.m_db.Handle(),
+                      QStringLiteral("SELECT LfdNr_von, LfdNr_bis FROM Abrechnungsbereich "
+                                     "WHERE Bauleistung_ID = ?1 ORDER BY AbrBer_ID"),
+                      "test");
+    stmt.Bind(1, kWorkItem);
+    QStringList bereiche;
+    while (stmt.Step())
+        bereiche.append(QStringLiteral("%1-%2").arg(stmt.ColumnDouble(0)).arg(stmt.ColumnDouble(1)));
+    return bereiche;
 }

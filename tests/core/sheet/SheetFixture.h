@@ -49,6 +49,10 @@ protected:
     {
         SheetRows::AddObjekt(m_db, lfdNr, anfang, name);
     }
+    // A billing area of the work item over the points von to bis.
+    void AddAbrBereich(int16_t id, float von, float bis);
+    // "von-bis" of each billing area of the work item, by id.
+    QStringList AbrBereiche();
 
     // The work item, sheet and scheme as the view reads them.
     CBauleistung ReadBauleistung();

@@ -482,6 +482,31 @@ TEST_F(CViewAufmass2Test, AnInsertedPointStaysOneAndItsDuplicateToo)
     EXPECT_EQ(Dump(), stored);
 }
 
+// The billing areas keep their points through every store of the open view:
+// a duplicated row is a new point, and after "Speichern" the rows are known
+// by the numbers they were stored with, so a further store without leaving
+// the view moves the areas from there.
+TEST_F(CViewAufmass2Test, BillingAreasKeepTheirPointsThroughEveryStore)
+{
+    AddSheet(2, 2, 0.15f, 0.2f);
+    AddMessung(2, 4, 0.15f, "li", {4.1f, 8.0f, 0, 12.0f, 0});
+    AddAbrBereich(1, 2, 3);
+    AddAbrBereich(2, 4, 4);
+    Load();
+    Grid().SelectCells(3, kStation, 3, kStation);
+    RunMenu(5, 3);
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(AbrBereiche(), QStringList({"3-4", "5-5"}));
+    // The copy above point 1 goes again.
+    Grid().SelectCells(3, kStation, 3, kStation);
+    RunMenu(3, 3);
+    ASSERT_TRUE(m_view->SaveAufmassblatt());
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
+                                           QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
+    EXPECT_EQ(AbrBereiche(), QStringList({"2-3", "5-5"}));
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
 // A right click on a row header outside the selection selects that row, as
 // a left click would, and the menu's command acts on it, not on the row of
 // the current cell; inside the selection it keeps the rows selected with it.
