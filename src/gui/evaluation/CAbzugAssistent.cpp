@@ -8,6 +8,7 @@
 #include "gui/evaluation/CDialogAbzug4.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 #include <utility>
 
@@ -44,6 +45,18 @@ CAbzugAssistent::CAbzugAssistent(CDb& db, CAuswertung& auswertung, bool zumErgeb
         else if (which == QWizard::CustomButton1)
             OnDruckvorschau();
     });
+}
+
+CAbzugAssistent::~CAbzugAssistent()
+{
+    // A field that has the focus reports to its page when it loses it, as it
+    // does while a window still shown goes (the application ending around
+    // it): by then the pages and m_daten are gone, so none may hear it.
+    for (const int id : pageIds()) {
+        QWizardPage* seite = page(id);
+        for (QLineEdit* feld : seite->findChildren<QLineEdit*>())
+            feld->disconnect(seite);
+    }
 }
 
 void CAbzugAssistent::showEvent(QShowEvent* event)

@@ -23,6 +23,7 @@ public:
     // shown, so it opens on the result (back from the print preview); it
     // stops early on a page that cannot be left.
     CAbzugAssistent(CDb& db, CAuswertung& auswertung, bool zumErgebnis, QWidget* parent = nullptr);
+    ~CAbzugAssistent() override;
 
     // The record in memory goes back to what the file holds.
     void reject() override;

@@ -504,3 +504,24 @@ TEST_F(CAbzugAssistentTest, ResultOpenedBackFromThePreviewHasRoomForItsFields)
 }
 
 } // namespace
+
+// The fields report to the wizard's data when they lose the focus, which a
+// field being typed in does as the window goes while still shown (the
+// application ending around the wizard): nothing may run on data that is
+// already gone.
+TEST_F(CAbzugAssistentTest, AWizardGoneWhileShownWithAFieldInFocusEndsCleanly)
+{
+    CAbzugsberechnung& abzug = Record();
+    abzug.Teilflaeche_DS = 10.0;
+    Store();
+    CAbzugAssistent& w = Open();
+    Click(&w, "weiter");
+    Click(&w, "weiter");
+    ASSERT_EQ(w.currentId(), CAbzugAssistent::kSeite3);
+    QLineEdit* feld = Find<QLineEdit>(w.currentPage(), "slotFlaecheDS");
+    feld->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(feld->hasFocus());
+    m_w.reset();
+    QApplication::processEvents();
+}
