@@ -55,6 +55,31 @@ float Shift(const MesspunktList& punkte, int32_t aufmassblattId, float start, in
     return gap < 0 ? static_cast<float>(-gap) : 0.0f;
 }
 
+// Moves the other sheets' measurements and the work item's points from
+// start on up by shift, in one transaction.
+bool MoveUp(CDb& db, int32_t bauleistungId, int32_t aufmassblattId, float start, float shift)
+{
+    if (shift == 0.0f)
+        return true;
+    return RunInTransaction(db, [&] {
+        Move(db, "UPDATE Messung SET LfdNr = ?1 WHERE rowid = ?2",
+             Select(db,
+                    "SELECT m.rowid, m.LfdNr FROM Messung m JOIN Aufmassblatt a "
+                    "ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
+                    "WHERE a.Bauleistung_ID = ?1 AND a.Aufmassblatt_ID <> ?2 AND m.LfdNr >= ?3 "
+                    "ORDER BY m.LfdNr DESC",
+                    {bauleistungId, aufmassblattId, start}),
+             shift);
+        Move(db, "UPDATE Messpunkt SET LfdNr = ?1 WHERE rowid = ?2",
+             Select(db,
+                    "SELECT rowid, LfdNr FROM Messpunkt WHERE Bauleistung_ID = ?1 AND LfdNr >= ?2 "
+                    "ORDER BY LfdNr DESC",
+                    {bauleistungId, start}),
+             shift);
+        return true;
+    });
+}
+
 } // namespace
 
 float CDb::InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count,
@@ -63,36 +88,18 @@ float CDb::InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count,
     // A fractional last number (an inserted point) must not make every row
     // of the new run fractional.
     const float start = std::floor(m_Messpunkte.NextLfdNr(aufmassblattId));
-    if (!ShiftLfdNr(bauleistungId, aufmassblattId, start, count))
+    const float shift = Shift(m_Messpunkte, aufmassblattId, start, count);
+    if (!MoveUp(*this, bauleistungId, aufmassblattId, start, shift))
         return -1;
     if (umzug)
-        *umzug = LfdNrUmzug(m_Messpunkte, aufmassblattId, start,
-                            Shift(m_Messpunkte, aufmassblattId, start, count));
+        *umzug = LfdNrUmzug(m_Messpunkte, aufmassblattId, start, shift);
     return start;
 }
 
 bool CDb::ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start, int count)
 {
-    const float shift = Shift(m_Messpunkte, aufmassblattId, start, count);
-    if (shift == 0.0f)
-        return true;
-    return RunInTransaction(*this, [&] {
-        Move(*this, "UPDATE Messung SET LfdNr = ?1 WHERE rowid = ?2",
-             Select(*this,
-                    "SELECT m.rowid, m.LfdNr FROM Messung m JOIN Aufmassblatt a "
-                    "ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
-                    "WHERE a.Bauleistung_ID = ?1 AND a.Aufmassblatt_ID <> ?2 AND m.LfdNr >= ?3 "
-                    "ORDER BY m.LfdNr DESC",
-                    {bauleistungId, aufmassblattId, start}),
-             shift);
-        Move(*this, "UPDATE Messpunkt SET LfdNr = ?1 WHERE rowid = ?2",
-             Select(*this,
-                    "SELECT rowid, LfdNr FROM Messpunkt WHERE Bauleistung_ID = ?1 AND LfdNr >= ?2 "
-                    "ORDER BY LfdNr DESC",
-                    {bauleistungId, start}),
-             shift);
-        return true;
-    });
+    return MoveUp(*this, bauleistungId, aufmassblattId, start,
+                  Shift(m_Messpunkte, aufmassblattId, start, count));
 }
 
 bool CDb::MoveAbrBereiche(int32_t bauleistungId, const LfdNrUmzug& umzug)

@@ -190,8 +190,7 @@ QString ZeichenToken(char32_t zeichen)
 {
     if (zeichen >= 0xD800 && zeichen <= 0xDFFF)
         zeichen = 0xFFFD;
-    const QString code = QString::number(zeichen, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("{#U+%1#}").arg(code);
+    return QStringLiteral("{#%1#}").arg(CodePunkt(zeichen));
 }
 
 QString MitZeichenTokens(const QString& text)
