@@ -6,6 +6,7 @@
 #include "core/db/CDb.h"
 #include "core/db/tables/CDbRowOps.h"
 #include "core/db/CDbTransaction.h"
+#include "core/db/LfdNrUmzug.h"
 #include "core/db/tables/CTable_AG.h"
 #include "core/db/tables/CTable_AN.h"
 #include "core/db/tables/CTable_AbrBer.h"
@@ -47,18 +48,51 @@ std::vector<int32_t> Ids(CDb& db, const char* sql, int32_t id)
     return ids;
 }
 
-// A sheet's measurements, the points of its work item that only this sheet
-// measures, and the sheet row.
-void RemoveSheet(CDb& db, int32_t sheetId, int32_t workItemId)
+// The points of a work item that only the sheet ?1 measures (?2 is the
+// work item): a sheet's delete takes them with it.
+constexpr const char* kNurDesBlattes =
+    "FROM Messpunkt WHERE Bauleistung_ID = ?2 AND LfdNr IN "
+    "(SELECT LfdNr FROM Messung WHERE Aufmassblatt_ID = ?1) AND NOT EXISTS "
+    "(SELECT 1 FROM Messung m JOIN Aufmassblatt a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
+    "WHERE a.Bauleistung_ID = ?2 AND m.Aufmassblatt_ID <> ?1 AND m.LfdNr = Messpunkt.LfdNr)";
+
+// The running numbers in the first column of a query's rows.
+std::vector<float> Numbers(CDb& db, const QString& sql, const std::vector<DaoValue>& values)
 {
-    Execute(db,
-            "DELETE FROM Messpunkt WHERE Bauleistung_ID = ?2 AND LfdNr IN "
-            "(SELECT LfdNr FROM Messung WHERE Aufmassblatt_ID = ?1) AND NOT EXISTS "
-            "(SELECT 1 FROM Messung m JOIN Aufmassblatt a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
-            "WHERE a.Bauleistung_ID = ?2 AND m.Aufmassblatt_ID <> ?1 AND m.LfdNr = Messpunkt.LfdNr)",
-            sheetId, workItemId);
+    DaoStatement stmt(db.m_db.Handle(), sql, "CDb::DeleteAufmassblatt");
+    for (size_t i = 0; i < values.size(); ++i)
+        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    std::vector<float> numbers;
+    while (stmt.Step())
+        numbers.push_back(stmt.ColumnFloat(0));
+    return numbers;
+}
+
+// Where the work item's measured points stand once the sheet is deleted:
+// where they are, but the sheet's own, which are gone.
+LfdNrUmzug OhneBlatt(CDb& db, int32_t sheetId, int32_t workItemId)
+{
+    const std::vector<float> gemessen = Numbers(
+        db,
+        QStringLiteral("SELECT LfdNr FROM Messpunkt p WHERE Bauleistung_ID = ?1 AND EXISTS "
+                       "(SELECT 1 FROM Messung m JOIN Aufmassblatt a ON a.Aufmassblatt_ID = "
+                       "m.Aufmassblatt_ID WHERE a.Bauleistung_ID = ?1 AND m.LfdNr = p.LfdNr)"),
+        {workItemId});
+    const std::vector<float> geloescht = Numbers(
+        db, QStringLiteral("SELECT LfdNr ") + QLatin1String(kNurDesBlattes), {sheetId, workItemId});
+    return LfdNrUmzug::OhnePunkte(gemessen, geloescht);
+}
+
+// A sheet's measurements, the points of its work item that only this sheet
+// measures, and the sheet row; the billing areas keep the points left.
+bool RemoveSheet(CDb& db, int32_t sheetId, int32_t workItemId)
+{
+    const LfdNrUmzug umzug = OhneBlatt(db, sheetId, workItemId);
+    db.m_db.Execute(QStringLiteral("DELETE ") + QLatin1String(kNurDesBlattes),
+                    {sheetId, workItemId});
     Execute(db, "DELETE FROM Messung WHERE Aufmassblatt_ID = ?1", sheetId);
     Execute(db, "DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID = ?1", sheetId);
+    return db.MoveAbrBereiche(workItemId, umzug);
 }
 
 // A work item with its sheets, measurements, points, objects, billing
@@ -170,8 +204,7 @@ bool CDb::DeleteAufmassblatt(int32_t id)
             Ids(*this, "SELECT Bauleistung_ID FROM Aufmassblatt WHERE Aufmassblatt_ID = ?1", id);
         if (owner.empty())
             return false;
-        RemoveSheet(*this, id, owner.front());
-        return true;
+        return RemoveSheet(*this, id, owner.front());
     });
 }
 

@@ -2,8 +2,8 @@
 // measurements of all its sheets share one sequence, each sheet holding a
 // run of it. Storing a sheet with more rows first moves the numbers of the
 // sheets behind it up to make room. Billing areas name their first and last
-// point by number and follow their points wherever a store or an import
-// moved them.
+// point by number and follow their points wherever a store, an import or
+// the delete of a sheet moved them or took them away.
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
@@ -104,8 +104,6 @@ bool CDb::ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start,
 
 bool CDb::MoveAbrBereiche(int32_t bauleistungId, const LfdNrUmzug& umzug)
 {
-    if (!umzug.Bewegt())
-        return true;
     return RunInTransaction(*this, [&] {
         struct Bereich
         {

@@ -1,7 +1,9 @@
 #include "core/db/LfdNrUmzug.h"
 
 #include "core/evaluation/MesspunktList.h"
+#include "core/model/CAbrBereich.h"
 #include "core/model/MesspunktData.h"
+#include "core/model/NumberText.h"
 
 #include <algorithm>
 
@@ -28,6 +30,22 @@ LfdNrUmzug::LfdNrUmzug(const MesspunktList& vorher, int32_t aufmassblattId, floa
         std::stable_sort(m_punkte.begin(), m_punkte.end(), ByAlt);
 }
 
+LfdNrUmzug LfdNrUmzug::OhnePunkte(const std::vector<float>& gemessen,
+                                  const std::vector<float>& geloescht)
+{
+    LfdNrUmzug umzug;
+    umzug.m_punkte.reserve(gemessen.size());
+    for (float lfdNr : gemessen)
+        umzug.m_punkte.push_back({lfdNr, true});
+    std::stable_sort(umzug.m_punkte.begin(), umzug.m_punkte.end(), ByAlt);
+    Blattpunkte weg;
+    weg.reserve(geloescht.size());
+    for (float lfdNr : geloescht)
+        weg.emplace_back(lfdNr, std::nullopt);
+    umzug.SetBlattpunkte(std::move(weg));
+    return umzug;
+}
+
 void LfdNrUmzug::SetBlattpunkte(Blattpunkte punkte)
 {
     std::stable_sort(punkte.begin(), punkte.end(), FirstBefore);
@@ -51,7 +69,7 @@ void LfdNrUmzug::SetBlattpunkte(Blattpunkte punkte)
 
 float LfdNrUmzug::Verschoben(float alt) const
 {
-    // As CDb::ShiftLfdNr adds it: in single precision.
+    // As CDb::InsertLfdNr adds it: in single precision.
     return m_fShift > 0.0f && alt >= m_fStart ? alt + m_fShift : alt;
 }
 
@@ -65,60 +83,35 @@ std::optional<float> LfdNrUmzug::Neu(float alt) const
     return Verschoben(alt);
 }
 
-bool LfdNrUmzug::Bewegt() const
-{
-    return m_fShift > 0.0f || std::any_of(m_blatt.begin(), m_blatt.end(), [](const auto& p) {
-               return !p.second || *p.second != p.first;
-           });
-}
-
-bool LfdNrUmzug::Bekannt(float alt) const
-{
-    return std::binary_search(m_punkte.begin(), m_punkte.end(), Punkt{alt, false}, ByAlt);
-}
-
 std::optional<float> LfdNrUmzug::Verblieben(const Punkt& punkt) const
 {
-    if (!punkt.gemessen)
+    // An inserted point is a remark between points, no point an area covers.
+    if (!punkt.gemessen || IsInsertedPoint(punkt.alt))
         return std::nullopt;
     const std::optional<float> neu = Neu(punkt.alt);
-    // An inserted point is a remark between points, never a bound.
     if (!neu || IsInsertedPoint(*neu))
         return std::nullopt;
     return neu;
 }
 
-std::optional<float> LfdNrUmzug::ErsterVerbliebener(float von, float bis) const
-{
-    auto it = std::upper_bound(m_punkte.begin(), m_punkte.end(), Punkt{von, false}, ByAlt);
-    for (; it != m_punkte.end() && it->alt <= bis; ++it)
-        if (const std::optional<float> neu = Verblieben(*it))
-            return neu;
-    return std::nullopt;
-}
-
-std::optional<float> LfdNrUmzug::LetzterVerbliebener(float von, float bis) const
-{
-    auto it = std::lower_bound(m_punkte.begin(), m_punkte.end(), Punkt{bis, false}, ByAlt);
-    while (it != m_punkte.begin()) {
-        --it;
-        if (it->alt < von)
-            break;
-        if (const std::optional<float> neu = Verblieben(*it))
-            return neu;
-    }
-    return std::nullopt;
-}
-
 std::pair<float, float> LfdNrUmzug::Bereich(float von, float bis) const
 {
-    std::optional<float> neuVon = Bekannt(von) ? Neu(von) : von;
-    std::optional<float> neuBis = Bekannt(bis) ? Neu(bis) : bis;
-    if (!neuVon)
-        neuVon = ErsterVerbliebener(von, bis);
-    if (!neuBis)
-        neuBis = LetzterVerbliebener(von, bis);
-    if (!neuVon || !neuBis)
-        return {von, bis};
-    return {*neuVon, *neuBis};
+    std::optional<float> erster;
+    std::optional<float> letzter;
+    const int ganzVon = TruncateToInt(von);
+    const int ganzBis = TruncateToInt(bis);
+    auto it = std::lower_bound(m_punkte.begin(), m_punkte.end(),
+                               Punkt{static_cast<float>(ganzVon), false}, ByAlt);
+    for (; CAbrBereich::HatPunkte(von, bis) && it != m_punkte.end()
+           && TruncateToInt(it->alt) <= ganzBis;
+         ++it) {
+        const std::optional<float> neu = Verblieben(*it);
+        if (!neu || !CAbrBereich::Umfasst(von, bis, TruncateToInt(it->alt)))
+            continue;
+        erster = std::min(erster.value_or(*neu), *neu);
+        letzter = std::max(letzter.value_or(*neu), *neu);
+    }
+    if (!erster)
+        return {0.0f, 0.0f};
+    return {*erster, *letzter};
 }

@@ -9,6 +9,7 @@
 #include "core/model/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -138,4 +139,16 @@ void CMessung::ClearNivHoehen()
     HoeheDecke = 0.0;
     Hoehe4 = 0.0;
     Hoehe5 = 0.0;
+}
+
+bool MessungenNachStation::operator()(const CMessung& a, const CMessung& b) const
+{
+    const auto key = [](float station) {
+        return std::isnan(station) ? -HUGE_VAL : static_cast<double>(station);
+    };
+    const double sa = key(a.m_fStation);
+    const double sb = key(b.m_fStation);
+    if (sa != sb)
+        return absteigend ? sa > sb : sa < sb;
+    return a.m_nLZAIndex < b.m_nLZAIndex;
 }

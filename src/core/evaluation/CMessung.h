@@ -62,3 +62,14 @@ public:
     static bool IsPositive(double value) { return value > 0.0; }
     void ClearNivHoehen();
 };
+
+// The order of a sheet's measurements along its road: by station in the
+// work item's direction (descending with `absteigend`; a station that is no
+// number first), then by the position's place in the scheme (one the scheme
+// lacks first). The grid shows a sheet so and the store numbers it so, so
+// that a sheet stored, opened again and stored keeps its numbers.
+struct MessungenNachStation
+{
+    bool absteigend = false;
+    bool operator()(const CMessung& a, const CMessung& b) const;
+};

@@ -1,6 +1,17 @@
 #include "core/model/CAbrBereich.h"
 
 #include "core/db/CDb.h"
+#include "core/model/NumberText.h"
+
+bool CAbrBereich::HatPunkte(float von, float bis)
+{
+    return von != 0.0f || bis != 0.0f;
+}
+
+bool CAbrBereich::Umfasst(float von, float bis, int lfdNr)
+{
+    return HatPunkte(von, bis) && TruncateToInt(von) <= lfdNr && lfdNr <= TruncateToInt(bis);
+}
 
 bool CAbrBereich::GetAG(CDb& db, CAG& ag) const
 {

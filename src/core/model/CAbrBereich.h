@@ -32,6 +32,15 @@ public:
 
     bool operator==(const CAbrBereich&) const = default;
 
+    // The measuring points an area covers: those whose whole running number
+    // lies from LfdNr_von to LfdNr_bis, each bound cut to a whole number.
+    // Both bounds 0 mark an area that covers none: a new one, or one whose
+    // points were all deleted (the program numbers points from 1).
+    static bool HatPunkte(float von, float bis);
+    static bool Umfasst(float von, float bis, int lfdNr);
+    bool HatPunkte() const { return HatPunkte(LfdNr_von, LfdNr_bis); }
+    bool Umfasst(int lfdNr) const { return Umfasst(LfdNr_von, LfdNr_bis, lfdNr); }
+
     // The area's client and contractor rows; false only on a database error.
     bool GetAG(CDb& db, CAG& ag) const;
     bool GetAN(CDb& db, CAN& an) const;

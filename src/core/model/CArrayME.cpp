@@ -75,17 +75,6 @@ void CArrayME::RemoveDuplicates()
     }
 }
 
-namespace {
-
-// A total order for stations; a station that is not a number sorts first
-// instead of breaking the sort.
-double StationKey(float station)
-{
-    return std::isnan(station) ? -HUGE_VAL : static_cast<double>(station);
-}
-
-} // namespace
-
 void CArrayME::Sort(bool descending)
 {
     RemoveDuplicates();
@@ -102,11 +91,5 @@ void CArrayME::Sort(bool descending)
 
 void CArrayME::OrderByStation(bool descending)
 {
-    std::stable_sort(m_items.begin(), m_items.end(), [descending](const CMessung& a, const CMessung& b) {
-        const double sa = StationKey(a.m_fStation);
-        const double sb = StationKey(b.m_fStation);
-        if (sa != sb)
-            return descending ? sa > sb : sa < sb;
-        return a.m_nLZAIndex < b.m_nLZAIndex;
-    });
+    std::stable_sort(m_items.begin(), m_items.end(), MessungenNachStation{descending});
 }

@@ -17,13 +17,6 @@ using namespace AufmassSpalte;
 
 namespace {
 
-// A total order for stations; a station that is not a number sorts first
-// instead of breaking the sort.
-double StationKey(float station)
-{
-    return std::isnan(station) ? -HUGE_VAL : static_cast<double>(station);
-}
-
 // The grid's header rows, one text per column (the systematics names of row
 // 2 over the values are written when the cell states are updated).
 const QStringList& HeaderRow(int row)
@@ -271,13 +264,7 @@ GridCells AufmassRaster::Fill(std::vector<CMessung> messungen, const BLObjektLis
     // Stable: measurements at one station and position keep their stored
     // order. Most sheets are stored in order already.
     const bool descending = m_k.IsDescending();
-    const auto before = [descending](const CMessung& a, const CMessung& b) {
-        const double sa = StationKey(a.m_fStation);
-        const double sb = StationKey(b.m_fStation);
-        if (sa != sb)
-            return descending ? sa > sb : sa < sb;
-        return a.m_nLZAIndex < b.m_nLZAIndex;
-    };
+    const MessungenNachStation before{descending};
     if (!std::is_sorted(messungen.begin(), messungen.end(), before))
         std::stable_sort(messungen.begin(), messungen.end(), before);
 

@@ -5,6 +5,7 @@
 #include "core/db/LfdNrUmzug.h"
 #include "core/db/TableRows.h"
 #include "core/model/CAufmassblatt.h"
+#include "core/model/CBauleistung.h"
 #include "core/platform/Clock.h"
 #include "core/platform/DaoStatement.h"
 #include "core/platform/MessageBox.h"
@@ -150,24 +151,6 @@ bool IsStored(const std::vector<GespeicherteMessung>& gespeichert, float lfdNr)
     return at != gespeichert.end() && at->messung.LfdNr == lfdNr;
 }
 
-// Every stored measurement is, in its order, a row that keeps its number:
-// no point of the sheet got another number or is gone.
-bool KeepsItsNumbers(const std::vector<CMessung>& zeilen, const Zeilenplan& plan,
-                     const std::vector<GespeicherteMessung>& gespeichert)
-{
-    auto alt = gespeichert.begin();
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        const std::optional<float>& geladen = zeilen[i].m_geladenAls;
-        if (!geladen)
-            continue;
-        if (alt == gespeichert.end() || alt->messung.LfdNr != *geladen
-            || plan.zeilen[i].messung.LfdNr != *geladen)
-            return false;
-        ++alt;
-    }
-    return alt == gespeichert.end();
-}
-
 // Row i of the block stands at the running number start + i; a number between
 // whole numbers is no row's. -1 outside the block.
 int RowOf(float lfdNr, float start, int count)
@@ -274,8 +257,13 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
         return false;
     const bool moved = umzug.Shift() > 0.0f;
 
-    const Zeilenplan plan =
-        PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, start, zeilen, gespeichert);
+    // Numbered along the road in the work item's direction, as the sheet opens.
+    CBauleistung bauleistung;
+    bauleistung.Bauleistung_ID = m_nBauleistungID;
+    if (!m_db.GetBauleistung(bauleistung))
+        return false;
+    const Zeilenplan plan = PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, start,
+                                              bauleistung.IsFlag16(), zeilen, gespeichert);
     const auto messung = [](const GespeicherteMessung& alt) -> const Messung_Data& {
         return alt.messung;
     };
@@ -326,8 +314,9 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
     }
 
     // The billing areas follow their points: each row is the stored point it
-    // was loaded as, a stored point no row is is gone.
-    if (moved || !KeepsItsNumbers(zeilen, plan, gespeichert)) {
+    // was loaded as, a stored point no row is is gone. A store that writes
+    // no point leaves every area as it is.
+    if (moved || changed) {
         LfdNrUmzug::Blattpunkte blattpunkte;
         blattpunkte.reserve(zeilen.size() + gespeichert.size());
         for (size_t i = 0; i < zeilen.size(); ++i) {

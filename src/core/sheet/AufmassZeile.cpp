@@ -153,6 +153,17 @@ std::optional<float> ReadNumber(const QString& text)
     return lfdNr;
 }
 
+// Nothing shows in the row's station, value and remark cells.
+bool IsEmptied(const GridAccess& grid, int row, const CMessung& messung)
+{
+    if (!grid.GetItemText(row, kStation).isEmpty() || !IstLeererName(messung.Bemerkungen))
+        return false;
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        if (!grid.GetItemText(row, kWert1 + i).isEmpty())
+            return false;
+    return true;
+}
+
 const QString kNichtGespeichert = QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.");
 const QString kSpalteBemerkungen = QStringLiteral("Bemerkungen");
 
@@ -304,8 +315,11 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
         SeriesValue(messung, i) = MesswertZelle::Lies(text).wert;
         typed = typed || !text.isEmpty();
     }
-    // Five untouched stored values: the stored measurement, shown or not.
-    entered = entered || typed || untouched == CAufmassblatt::kSeries;
+    // Five untouched stored values: the stored measurement, shown or not;
+    // but a row the user emptied (station, values and remark) is none, also
+    // where such values stay hidden in it, as in an inserted point's.
+    entered = (entered || typed || untouched == CAufmassblatt::kSeries)
+              && !IsEmptied(grid, row, messung);
     messung.LfdNr = 0;
     messung.m_geladenAls = LoadedNumber(grid, row);
     if (const std::optional<float> lfdNr = messung.m_geladenAls;

@@ -62,7 +62,8 @@ public:
     // inserted point (else 0: the store numbers the row). True when the row
     // is a measurement: not an object row, and
     // a value cell is not empty or all five hold their untouched stored
-    // values. An inserted point stays one until a value is typed into its
+    // values, but for a row whose station, values and remark are all
+    // emptied. An inserted point stays one until a value is typed into its
     // row, which makes it a measuring point like any other; till then its
     // remark alone keeps it as well.
     bool GetRowMessung(const GridAccess& grid, int row, CMessung& messung) const;

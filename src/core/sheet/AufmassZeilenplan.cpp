@@ -112,20 +112,60 @@ int CountBlockRows(const std::vector<CMessung>& zeilen)
     }));
 }
 
+namespace {
+
+// The rows in the order the store numbers them: every row but an inserted
+// point, with the inserted points that follow it in the grid, along the
+// road (MessungenNachStation); inserted points before the first such row
+// stay first.
+std::vector<size_t> Nummernfolge(const std::vector<CMessung>& zeilen, bool absteigend)
+{
+    // Each group runs from a row that is no inserted point to the next one.
+    std::vector<std::pair<size_t, size_t>> gruppen;
+    size_t vorne = 0;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (IsInsertedPoint(zeilen[i].LfdNr)) {
+            if (gruppen.empty())
+                vorne = i + 1;
+            else
+                gruppen.back().second = i + 1;
+        } else {
+            gruppen.emplace_back(i, i + 1);
+        }
+    }
+    const MessungenNachStation vor{absteigend};
+    const auto gruppeVor = [&](const auto& a, const auto& b) {
+        return vor(zeilen[a.first], zeilen[b.first]);
+    };
+    if (!std::is_sorted(gruppen.begin(), gruppen.end(), gruppeVor))
+        std::stable_sort(gruppen.begin(), gruppen.end(), gruppeVor);
+    std::vector<size_t> folge;
+    folge.reserve(zeilen.size());
+    for (size_t i = 0; i < vorne; ++i)
+        folge.push_back(i);
+    for (const auto& [anfang, ende] : gruppen)
+        for (size_t i = anfang; i < ende; ++i)
+            folge.push_back(i);
+    return folge;
+}
+
+} // namespace
+
 Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, float start,
-                             const std::vector<CMessung>& zeilen,
+                             bool absteigend, const std::vector<CMessung>& zeilen,
                              const std::vector<GespeicherteMessung>& gespeichert)
 {
     Zuteilung zuteilung(gespeichert);
     Zeilenplan plan;
-    plan.zeilen.reserve(zeilen.size());
+    plan.zeilen.resize(zeilen.size());
     // The next whole number, and the number of the row before.
     float lfdNr = start;
     float letzte = start - 1.0f;
-    for (const CMessung& zeile : zeilen) {
+    for (const size_t i : Nummernfolge(zeilen, absteigend)) {
+        const CMessung& zeile = zeilen[i];
         const bool eingefuegt = IsInsertedPoint(zeile.LfdNr);
         const float nummer = eingefuegt ? InsertedNumber(zeile.LfdNr, lfdNr - 1.0f, letzte) : lfdNr;
-        GeplanteZeile geplant;
+        GeplanteZeile& geplant = plan.zeilen[i];
         Messung_Data& m = geplant.messung;
         m.Aufmassblatt_ID = aufmassblattId;
         m.LfdNr = nummer;
@@ -159,12 +199,12 @@ Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, floa
                 p.Bemerkungen = alt->punkt.Bemerkungen;
             }
         }
-        plan.zeilen.push_back(std::move(geplant));
         if (eingefuegt)
             plan.eingefuegt.push_back(nummer);
         else
             lfdNr += 1.0f;
         letzte = nummer;
     }
+    // Ascending already: every inserted point lies between its neighbours.
     return plan;
 }

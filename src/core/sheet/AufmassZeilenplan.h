@@ -1,10 +1,12 @@
 #pragma once
 // Which rows a store of a measurement sheet writes: the grid's measurements
-// in grid order take the running numbers start, start + 1, ...; an inserted
-// point (a row whose number has a fraction) takes none of them and keeps its
-// own number while that lies between the rows before and after it, else the
-// same fraction after the row before it (so a row's number depends only on
-// its own and the rows before it, and a second store gives the same). Each
+// along the road (MessungenNachStation, the order the sheet opens in) take
+// the running numbers start, start + 1, ...; an inserted point (a row whose
+// number has a fraction) goes with the row before it in the grid, takes none
+// of them and keeps its own number while that lies between the rows before
+// and after it, else the same fraction after the row before it (so a row's
+// number depends only on its own and the rows before it, and a second store
+// gives the same). Each
 // row takes over what the stored measurement at its station (to the metre)
 // and position held beyond the grid's cells: the heights and lateral
 // position of the levelling, and the partial areas and remark of its
@@ -47,6 +49,8 @@ struct Zeilenplan
 // The rows the store counts in the sheet's block: all but inserted points.
 int CountBlockRows(const std::vector<CMessung>& zeilen);
 
+// The rows of `zeilen` (grid order) in the same order, each with its number;
+// `absteigend` the work item's direction.
 Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, float start,
-                             const std::vector<CMessung>& zeilen,
+                             bool absteigend, const std::vector<CMessung>& zeilen,
                              const std::vector<GespeicherteMessung>& gespeichert);

@@ -15,22 +15,18 @@ std::vector<int> MeasuredLfdNr(const CAuswertung& auswertung)
 
 std::pair<int, int> AreaRows(const CAuswertung& auswertung, const CAbrBereich& bereich)
 {
-    const int von = static_cast<int>(bereich.LfdNr_von);
-    const int bis = static_cast<int>(bereich.LfdNr_bis);
     int first = -1;
     int last = -1;
     const int count = auswertung.GetRowCount();
     for (int i = 0; i < count; ++i) {
         const CAuswertungszeile& zeile = auswertung.m_Zeilen[static_cast<size_t>(i)];
-        if (zeile.m_bKommentar)
+        if (zeile.m_bKommentar || !bereich.Umfasst(zeile.GetLfdNrGanz()))
             continue;
-        const int lfdNr = zeile.GetLfdNrGanz();
-        if (first < 0 && lfdNr >= von)
+        if (first < 0)
             first = i;
-        if (lfdNr <= bis)
-            last = i;
+        last = i;
     }
-    if (first < 0 || last < first)
+    if (first < 0)
         return {0, -1};
     return {first, last};
 }

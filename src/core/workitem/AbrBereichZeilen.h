@@ -13,9 +13,9 @@ class CAuswertung;
 std::vector<int> MeasuredLfdNr(const CAuswertung& auswertung);
 
 // The first and last evaluation row of the area: from the first measured
-// row whose running number reaches LfdNr_von to the last whose running
-// number does not exceed LfdNr_bis. An area without such rows gives an
-// empty range (last below first), never the whole work item.
+// row it covers (CAbrBereich::Umfasst) to the last, in running-number
+// order. An area without such rows, one whose points are all gone among
+// them, gives an empty range (last below first), never the whole work item.
 std::pair<int, int> AreaRows(const CAuswertung& auswertung, const CAbrBereich& bereich);
 
 // Restricts the evaluation to the area: its id and its rows.

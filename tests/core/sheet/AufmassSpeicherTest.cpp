@@ -4,6 +4,7 @@
 
 #include "core/db/CDb.h"
 #include "core/model/StringHelpers.h"
+#include "core/platform/DaoStatement.h"
 #include "core/sheet/AufmassRaster.h"
 #include "core/sheet/AufmassSpeicher.h"
 #include "core/sheet/AufmassZeile.h"
@@ -144,7 +145,7 @@ TEST_F(AufmassSpeicherTest, UnchangedSheetWritesNothing)
 // follows the row before it when rows come or go, and a value typed into it
 // makes it a measuring point. The billing areas keep their points wherever
 // the store puts them; a bound whose point is gone takes the nearest point
-// left inside its area, and an area without any keeps its numbers.
+// left inside its area, and an area without any covers none.
 TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
 {
     const QString schieber = QString::fromUtf8("Schieber, nicht gemessen");
@@ -196,6 +197,17 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
           at("4", p3)},
          at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
          {"1-2", "2-4", "4-4", "5-5", "1-1"}},
+        // Numbered along the road, as the sheet opens again: after point 1,
+        // at the same station and position, before point 2.
+        {"a value typed into it, with the position of the row before that",
+         [&] {
+             Type(5, kWert1, QStringLiteral("3,9"));
+             Type(5, kLage, QStringLiteral("li"));
+         },
+         {at("1", p1), at("2", QStringLiteral("0 li 3.9 -1 -1 -1 -1|") + schieber),
+          at("3", p2), at("4", p3)},
+         at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         {"1-3", "3-4", "4-4", "5-5", "1-1"}},
         {"a measured row inserted before it",
          [&] {
              AufmassZeilenStationen::InsertRows(m_grid, 5, {m_grid.EmptyRow()});
@@ -207,12 +219,12 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
           at("3.5", eingefuegt), at("4", p3)},
          at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
          {"1-2", "2-4", "4-4", "5-5", "1-1"}},
-        // Area 5 had only point 1.
+        // Area 5 had only point 1: it covers none now.
         {"the first row deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {3}); },
          {at("1", p2), at("1.5", eingefuegt), at("2", p3)},
          at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
-         {"1-1", "1-2", "2-2", "4-4", "1-1"}},
+         {"1-1", "1-2", "2-2", "4-4", "0-0"}},
         // Area 2 starts after the inserted point, which is no measuring point.
         {"the row before it deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {4}); },
@@ -221,6 +233,20 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
          {"1-1", "2-2", "2-2", "4-4", "1-1"}},
         {"its row deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {5}); },
+         {at("1", p1), at("2", p2), at("3", p3)},
+         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         unmoved},
+        // Station, values and remark emptied, as Delete on the whole row
+        // does; values of 0 show nothing but stay in the row's hidden texts.
+        {"its row emptied",
+         [&] {
+             Sql(QStringLiteral("UPDATE Messung SET Schicht1 = 0, Schicht2 = 0, Schicht3 = 0, "
+                                "Schicht4 = 0, Schicht5 = 0 WHERE LfdNr = 2.5"));
+             LoadedRows();
+             for (int column : {kStation, kWert1, kWert1 + 1, kWert1 + 2, kWert1 + 3, kWert1 + 4,
+                                kBemerkungen})
+                 Type(5, column, QString());
+         },
          {at("1", p1), at("2", p2), at("3", p3)},
          at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
          unmoved},
@@ -243,6 +269,151 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
         // Stored again as it is now, nothing changes.
         const QString stored = Dump();
         LoadedRows();
+        ASSERT_TRUE(StoreGrid());
+        EXPECT_EQ(Dump(), stored);
+    }
+}
+
+// The grid row loaded with the stored point `lfdNr`; -1 where none is.
+int RowOfPoint(const GridAccess& grid, float lfdNr)
+{
+    for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row)
+        if (!grid.IsRowPlanned(row) && AufmassZeile::LoadedNumber(grid, row) == lfdNr)
+            return row;
+    return -1;
+}
+
+// Per billing area, the measuring points it covers as the evaluation takes
+// them ("station position", by station): every measured point with a whole
+// running number from its first to its last, none where both are 0.
+QStringList CoveredPoints(CDb& db)
+{
+    DaoStatement stmt(db.m_db.Handle(),
+                      QStringLiteral("SELECT a.AbrBer_ID, p.Station, p.LZA FROM Abrechnungsbereich a "
+                                     "LEFT JOIN Messpunkt p ON p.Bauleistung_ID = a.Bauleistung_ID "
+                                     "AND NOT (a.LfdNr_von = 0 AND a.LfdNr_bis = 0) "
+                                     "AND p.LfdNr = CAST(p.LfdNr AS INTEGER) "
+                                     "AND p.LfdNr >= CAST(a.LfdNr_von AS INTEGER) "
+                                     "AND p.LfdNr <= CAST(a.LfdNr_bis AS INTEGER) "
+                                     "AND EXISTS (SELECT 1 FROM Messung m WHERE m.LfdNr = p.LfdNr) "
+                                     "ORDER BY a.AbrBer_ID, p.Station, p.LZA"),
+                      "test");
+    QStringList bereiche;
+    int64_t id = -1;
+    while (stmt.Step()) {
+        if (stmt.ColumnInt64(0) != id) {
+            id = stmt.ColumnInt64(0);
+            bereiche.append(QString::number(id) + QLatin1Char(':'));
+        }
+        if (!stmt.ColumnIsNull(1))
+            bereiche.back() += QStringLiteral(" %1 %2").arg(stmt.ColumnFloat(1)).arg(stmt.ColumnText(2));
+    }
+    return bereiche;
+}
+
+// Whatever a store does to the order or the number of the points, each
+// billing area covers the points it covered that are left, as one run that
+// is never reversed; an area left without any covers none, and the next
+// store gives it none. Opened again, the sheet stores unchanged.
+TEST_F(AufmassSpeicherTest, BillingAreasKeepTheirPointsThroughEveryStore)
+{
+    // Sheet 1: points 1 to 6 at 0, 0.05 and 0.1, "li" and "mi" each;
+    // sheet 2: points 7 to 9. Area 3's last point, 10, was deleted before.
+    const auto fill = [&] {
+        const float stationen[] = {0.0f, 0.05f, 0.1f};
+        float lfdNr = 1;
+        for (float station : stationen)
+            for (const char* lage : {"li", "mi"})
+                AddMessung(kSheet, lfdNr++, station, lage, {4.0f + lfdNr / 10, 8, 0, 12, 0});
+        AddSheet(2, 2, 0.25f, 0.4f);
+        AddMessung(2, 7, 0.25f, "li", {4.1f, 8, 0, 12, 0});
+        AddMessung(2, 8, 0.25f, "mi", {4.2f, 8, 0, 12, 0});
+        AddMessung(2, 9, 0.3f, "li", {4.3f, 8, 0, 12, 0});
+        AddAbrBereich(1, 1, 4);
+        AddAbrBereich(2, 5, 6);
+        AddAbrBereich(3, 7, 10);
+    };
+    const QString erster = QStringLiteral("1: 0 li 0 mi 0.05 li 0.05 mi");
+    const QString zweiter = QStringLiteral("2: 0.1 li 0.1 mi");
+    const QString dritter = QStringLiteral("3: 0.25 li 0.25 mi 0.3 li");
+    struct Case
+    {
+        const char* name;
+        std::function<void()> store;
+        QStringList bereiche;
+    };
+    const auto storeGrid = [&] {
+        ASSERT_TRUE(StoreGrid());
+    };
+    const Case cases[] = {
+        {"a station corrected past the next point",
+         [&] {
+             LoadedRows();
+             Type(RowOfPoint(m_grid, 2), kStation, QStringLiteral("0 + 070"));
+             storeGrid();
+         },
+         {QStringLiteral("1: 0 li 0.05 li 0.05 mi 0.07 mi"), zweiter, dritter}},
+        {"two positions swapped at one station",
+         [&] {
+             LoadedRows();
+             Type(RowOfPoint(m_grid, 3), kLage, QStringLiteral("mi"));
+             Type(RowOfPoint(m_grid, 4), kLage, QStringLiteral("li"));
+             storeGrid();
+         },
+         {erster, zweiter, dritter}},
+        {"the direction switched",
+         [&] {
+             Sql(QStringLiteral("UPDATE Bauleistung SET Flags = Flags | 16"));
+             LoadedRows();
+             storeGrid();
+         },
+         {erster, zweiter, dritter}},
+        {"all points of an area deleted",
+         [&] {
+             LoadedRows();
+             AufmassZeilenStationen::RemoveRows(
+                 m_grid, {RowOfPoint(m_grid, 1), RowOfPoint(m_grid, 2), RowOfPoint(m_grid, 3),
+                          RowOfPoint(m_grid, 4)});
+             storeGrid();
+         },
+         {QStringLiteral("1:"), zweiter, dritter}},
+        {"a sheet deleted, then the other one stored",
+         [&] {
+             ASSERT_TRUE(m_db.DeleteAufmassblatt(kSheet));
+             LoadedRows(2);
+             storeGrid();
+         },
+         {QStringLiteral("1:"), QStringLiteral("2:"), dritter}},
+        // Sheet 1 grows at its end by two points, moving sheet 2 up by two.
+        {"an area whose last number names no point",
+         [&] {
+             LoadedRows();
+             const int row = RowOfPoint(m_grid, 6) + 2;
+             Type(row, kWert1, QStringLiteral("4,5"));
+             Type(row + 1, kWert1, QStringLiteral("4,6"));
+             storeGrid();
+         },
+         {erster, zweiter, dritter}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Messung", "Messpunkt", "Abrechnungsbereich"})
+            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        Sql(QStringLiteral("DELETE FROM Aufmassblatt"));
+        AddSheet(kSheet, 1, 0.0f, 0.2f);
+        Sql(QStringLiteral("UPDATE Bauleistung SET Flags = Flags & ~16"));
+        fill();
+        ASSERT_EQ(CoveredPoints(m_db), QStringList({erster, zweiter, dritter}));
+        c.store();
+        EXPECT_EQ(CoveredPoints(m_db), c.bereiche);
+        for (const QString& bereich : AbrBereiche()) {
+            const QStringList grenzen = bereich.split(QLatin1Char('-'));
+            EXPECT_LE(grenzen[0].toFloat(), grenzen[1].toFloat()) << bereich.toStdString();
+        }
+        EXPECT_TRUE(m_messages.Shown().empty());
+        // Opened again and stored untouched: nothing changes.
+        const QString stored = Dump();
+        LoadedRows(m_blatt.Aufmassblatt_ID);
         ASSERT_TRUE(StoreGrid());
         EXPECT_EQ(Dump(), stored);
     }
@@ -452,17 +623,19 @@ TEST_F(AufmassSpeicherTest, AStartAboveTheEndIsRefusedAndNothingIsWritten)
 TEST_F(AufmassSpeicherTest, PointDataFollowTheirPoint)
 {
     AddMessung(kSheet, 1, 0.0f, "li", {1, 0, 0, 0, 0});
-    AddMessung(kSheet, 2, 0.0f, "mi", {2, 0, 0, 0, 0});
+    AddMessung(kSheet, 2, 0.05f, "li", {2, 0, 0, 0, 0});
     Sql(QStringLiteral("UPDATE Messpunkt SET Flaeche_DS = 12.5, Bemerkungen = 'Kante' "
                        "WHERE LfdNr = 2"));
     Sql(QStringLiteral("UPDATE Messung SET HoeheDecke = 3.25, LageZurAchse = 1500 WHERE LfdNr = 2"));
     std::vector<CMessung> rows = LoadedRows();
     // A row inserted above the point with the areas.
-    rows.insert(rows.begin() + 1, MakeMessung(0, 0.0f, "re", {3, 0, 0, 0, 0}));
+    CMessung neu = MakeMessung(0, 0.0f, "re", {3, 0, 0, 0, 0});
+    neu.m_nLZAIndex = 2;
+    rows.insert(rows.begin() + 1, neu);
     ASSERT_TRUE(Store(rows));
     EXPECT_EQ(Value(QStringLiteral("SELECT Flaeche_DS FROM Messpunkt WHERE LfdNr = 3")), 12.5);
     EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messpunkt WHERE LfdNr = 3 "
-                                   "AND LZA = 'mi' AND Bemerkungen = 'Kante'")),
+                                   "AND LZA = 'li' AND Bemerkungen = 'Kante'")),
               1);
     EXPECT_EQ(Value(QStringLiteral("SELECT HoeheDecke FROM Messung WHERE LfdNr = 3")), 3.25);
     EXPECT_EQ(Value(QStringLiteral("SELECT LageZurAchse FROM Messung WHERE LfdNr = 3")), 1500);

@@ -889,8 +889,10 @@ TEST_F(CViewAufmass2Test, PastingAboveADittoRowMovesNoMeasurement)
     EXPECT_EQ(Text(8, kStation), QStringLiteral("0 + 000"));
     EXPECT_EQ(Text(9, kStation), QStringLiteral("0 + 050"));
     ASSERT_TRUE(m_view->SaveAufmassblatt());
-    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
-                                           "3 0 li 4.5 8.2 0 12 0|",
+    // Numbered along the road, as the sheet opens again: the pasted row
+    // after the "li" it copies.
+    EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 li 4.5 8.2 0 12 0|",
+                                           "3 0 mi -1 0 0 0 0|",
                                            QString::fromUtf8("4 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
 }
 
