@@ -22,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -128,10 +129,16 @@ void CDialogAbrBereichBearbeiten::InitFields()
         m_db.GetAbrBereich(m_Bereich);
         m_pKostenstelle->setText(m_Bereich.Kostenstelle);
         m_Bereich.GetAG(m_db, m_AG);
-        m_nVon = static_cast<int>(m_Bereich.LfdNr_von);
-        m_nBis = static_cast<int>(m_Bereich.LfdNr_bis);
-        FillVonCombo(m_nBis);
-        FillBisCombo(m_nVon);
+        if (m_Bereich.HatPunkte()) {
+            m_nVon = static_cast<int>(m_Bereich.LfdNr_von);
+            m_nBis = static_cast<int>(m_Bereich.LfdNr_bis);
+        } else {
+            // Its points are all gone: it offers every point, shows none.
+            m_pVon->setPlaceholderText(QStringLiteral("keine"));
+            m_pBis->setPlaceholderText(QStringLiteral("keine"));
+        }
+        FillVonCombo(m_nBis >= 0 ? m_nBis : m_nMaxLfdNr);
+        FillBisCombo(std::max(m_nVon, 0));
         ShowStation(m_pAnfang, m_strAnfang, FormatStation(m_Bereich.Station_Anfang));
         ShowStation(m_pEnde, m_strEnde, FormatStation(m_Bereich.Station_Ende));
     }

@@ -136,9 +136,12 @@ TEST_F(RecordListRowsTest, AreaRowsAndWidths)
     AddWorkItem(3, false, false);
     AddArea(3, 2, 3.7f, 8.2f, 0.1f, 0.25f, 5, QStringLiteral("KST 1"));
     AddArea(4, 3, 1, 2, 0, 0);
+    // Its points are all gone.
+    AddArea(3, 5, 0, 0, 0.3f, 0.4f, 5, QStringLiteral("KST 2"));
 
     const std::vector<ListRow> rows = ReadAbrBerRows(m_db, 3);
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].texts.value(0), QStringLiteral("keine"));
     EXPECT_EQ(rows[0].id, 2);
     EXPECT_EQ(rows[0].texts, (QStringList{QStringLiteral("3 - 8"), QStringLiteral("0,100"),
                                           QStringLiteral("0,250"), QStringLiteral("Landkreis"),

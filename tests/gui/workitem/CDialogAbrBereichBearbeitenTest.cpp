@@ -185,6 +185,25 @@ TEST_F(CDialogAbrBereichBearbeitenTest, EditedAreaKeepsWhatTheDialogDoesNotShowA
     EXPECT_EQ(stored.LfdNr_von, 2.0f);
 }
 
+// An area whose points are all gone shows none, offers every point and
+// keeps its stations.
+TEST_F(CDialogAbrBereichBearbeitenTest, AnAreaWithoutPointsShowsNone)
+{
+    CAbrBereich area;
+    area.Bauleistung_ID = kBauleistung;
+    area.Station_Anfang = 1.05f;
+    area.Station_Ende = 1.1f;
+    ASSERT_TRUE(m_db.AddAbrBereich(area));
+    auto dialog = Open(area.AbrBer_ID);
+    for (const char* name : {"comboVon", "comboBis"}) {
+        QComboBox* combo = Child<QComboBox>(dialog.get(), name);
+        EXPECT_EQ(combo->currentIndex(), -1) << name;
+        EXPECT_EQ(combo->placeholderText(), QStringLiteral("keine")) << name;
+        EXPECT_EQ(Entries(combo), (QStringList{"1", "2", "3", "4", "5"})) << name;
+    }
+    EXPECT_EQ(Child<QLineEdit>(dialog.get(), "editAnfang")->text(), QStringLiteral("1,050"));
+}
+
 const QString kEndeZuGross =
     QString::fromUtf8("Der Wert im Eingabefeld \"Stationierung Ende\" muss kleiner als 10.000 km sein!\n");
 

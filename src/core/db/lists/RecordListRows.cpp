@@ -4,6 +4,7 @@
 #include "core/db/tables/CTable_AbrBer.h"
 #include "core/db/tables/CTable_Aufmassblatt.h"
 #include "core/model/CAG.h"
+#include "core/model/CAbrBereich.h"
 #include "core/model/CAN.h"
 #include "core/model/CAufmassblatt.h"
 #include "core/model/CBLObjekt.h"
@@ -207,7 +208,11 @@ std::vector<ListRow> ReadAbrBerRows(CDb& db, int32_t bauleistungId)
         const int von = WholeNumber(rs.LfdNr_von);
         ListRow row;
         row.id = rs.AbrBer_ID;
-        row.texts = {QStringLiteral("%1 - %2").arg(von).arg(WholeNumber(rs.LfdNr_bis)),
+        // An area whose points are all gone says so rather than "0 - 0".
+        const QString lfdNr = CAbrBereich::HatPunkte(rs.LfdNr_von, rs.LfdNr_bis)
+                                  ? QStringLiteral("%1 - %2").arg(von).arg(WholeNumber(rs.LfdNr_bis))
+                                  : QStringLiteral("keine");
+        row.texts = {lfdNr,
                      bauleistung.FormatStation(rs.Station_Anfang),
                      bauleistung.FormatStation(rs.Station_Ende), ag.AG1, rs.Kostenstelle};
         row.keys = {static_cast<double>(von), rs.Station_Anfang, rs.Station_Ende, 0, 0};
