@@ -330,13 +330,25 @@ TEST_F(CNivellementImportTest, BillingAreasFollowThePointsTheNewSheetMovesUp)
     Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, "
                        "LfdNr_bis, Station_Anfang, Station_Ende) VALUES (?, 1, 2, 3, ?, ?)"),
         {bl, 0.5f, 0.6f});
+    // An area whose sheet an older version deleted names a number only a
+    // point without measurement has: it takes none of the imported points.
+    Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, "
+                       "LfdNr_bis, Station_Anfang, Station_Ende) VALUES (?, 2, 1, 1, ?, ?)"),
+        {bl, 0.2f, 0.2f});
     ASSERT_TRUE(Import(Beispiel(300000, {0}) + Beispiel(400000, {0})));
     EXPECT_EQ(Messungen(bl, 7), QStringList({"3|0.500|li|4.0|0.0|0.0|0.0|0.0|",
                                              "4|0.600|li|5.0|0.0|0.0|0.0|0.0|"}));
-    EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_von FROM Abrechnungsbereich")), 3);
-    EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_bis FROM Abrechnungsbereich")), 4);
-    EXPECT_EQ(Value(QStringLiteral("SELECT Station_Anfang FROM Abrechnungsbereich")),
-              static_cast<double>(0.5f));
+    const auto bereich = [&](const char* spalte, int id) {
+        return Value(QStringLiteral("SELECT %1 FROM Abrechnungsbereich WHERE AbrBer_ID = ?")
+                         .arg(QLatin1String(spalte)),
+                     {id});
+    };
+    EXPECT_EQ(bereich("LfdNr_von", 1), 3);
+    EXPECT_EQ(bereich("LfdNr_bis", 1), 4);
+    EXPECT_EQ(bereich("Station_Anfang", 1), static_cast<double>(0.5f));
+    EXPECT_EQ(bereich("LfdNr_von", 2), 0);
+    EXPECT_EQ(bereich("LfdNr_bis", 2), 0);
+    EXPECT_EQ(bereich("Station_Anfang", 2), static_cast<double>(0.2f));
 }
 
 TEST_F(CNivellementImportTest, FailedWriteKeepsNothing)
