@@ -60,8 +60,7 @@ constexpr const char* kNurDesBlattes =
 std::vector<float> Numbers(CDb& db, const QString& sql, const std::vector<DaoValue>& values)
 {
     DaoStatement stmt(db.m_db.Handle(), sql, "CDb::DeleteAufmassblatt");
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    stmt.BindAll(values);
     std::vector<float> numbers;
     while (stmt.Step())
         numbers.push_back(stmt.ColumnFloat(0));

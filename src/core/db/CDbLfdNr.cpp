@@ -22,8 +22,7 @@ using RowNumbers = std::vector<std::pair<int64_t, float>>;
 RowNumbers Select(CDb& db, const char* sql, const std::vector<DaoValue>& values)
 {
     DaoStatement stmt(db.m_db.Handle(), QString::fromLatin1(sql), "CDb::ShiftLfdNr");
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    stmt.BindAll(values);
     RowNumbers rows;
     while (stmt.Step())
         rows.emplace_back(stmt.ColumnInt64(0), stmt.ColumnFloat(1));

@@ -148,8 +148,7 @@ namespace {
 std::unordered_set<float> SelectLfdNr(CDb& db, const char* sql, const std::vector<DaoValue>& values)
 {
     DaoStatement query(db.m_db.Handle(), QString::fromLatin1(sql), "CMessungIterator::StoreAll");
-    for (size_t i = 0; i < values.size(); ++i)
-        query.Bind(static_cast<int>(i) + 1, values[i]);
+    query.BindAll(values);
     std::unordered_set<float> numbers;
     while (query.Step())
         numbers.insert(query.ColumnFloat(0));

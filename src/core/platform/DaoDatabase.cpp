@@ -108,8 +108,7 @@ void DaoDatabase::Execute(const QString& sql, const std::vector<DaoValue>& value
     m_primaryKeys.clear();
     m_primaryKeysRead = false;
     DaoStatement stmt(m_db, sql, kSource);
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    stmt.BindAll(values);
     while (stmt.Step()) {
     }
 }
@@ -127,8 +126,7 @@ DaoStatement& DaoDatabase::Cached(DaoStatement& stmt, const char* sql)
 QStringList DaoDatabase::ListNames(DaoStatement& stmt, const std::vector<DaoValue>& values)
 {
     DaoStatementRun run(stmt);
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    stmt.BindAll(values);
     QStringList names;
     while (stmt.Step())
         names.append(stmt.ColumnText(0));

@@ -124,8 +124,7 @@ void DaoRecordset::OpenDynaset(const char* filter, const std::vector<DaoValue>& 
         sql += QString::fromUtf8(sort) + QStringLiteral(", ");
     sql += QStringLiteral("rowid");
     DaoStatement keys = Prepare(sql);
-    for (size_t i = 0; i < values.size(); ++i)
-        keys.Bind(static_cast<int>(i) + 1, values[i]);
+    keys.BindAll(values);
     while (keys.Step())
         m_keyset.push_back(keys.ColumnInt64(0));
     MoveFirst();

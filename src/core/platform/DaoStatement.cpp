@@ -41,6 +41,12 @@ DaoStatement& DaoStatement::operator=(DaoStatement&& other) noexcept
     return *this;
 }
 
+void DaoStatement::BindAll(const std::vector<DaoValue>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        Bind(static_cast<int>(i) + 1, values[i]);
+}
+
 void DaoStatement::Bind(int index, const DaoValue& value)
 {
     int rc = SQLITE_OK;

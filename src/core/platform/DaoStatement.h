@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,6 +31,8 @@ public:
 
     // Binds value to the 1-based parameter index.
     void Bind(int index, const DaoValue& value);
+    // Binds the values to the parameters 1, 2, ... in turn.
+    void BindAll(const std::vector<DaoValue>& values);
     // Runs one step: true when a row is available, false when done.
     bool Step();
     // Ends the current run and clears the bindings, so the statement holds

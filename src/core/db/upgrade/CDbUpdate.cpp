@@ -167,7 +167,6 @@ int CDbUpdate::NextIdAboveHighest(const char* table, const char* idColumn)
 bool CDbUpdate::HasRow(const QString& sql, const std::vector<DaoValue>& values)
 {
     DaoStatement stmt(m_pDatabase->Handle(), sql, "CDbUpdate::HasRow");
-    for (size_t i = 0; i < values.size(); ++i)
-        stmt.Bind(static_cast<int>(i) + 1, values[i]);
+    stmt.BindAll(values);
     return stmt.Step();
 }
