@@ -29,12 +29,12 @@ namespace ArchivFelder {
 inline constexpr int kHandStellen = 2;
 inline constexpr int kZahlStellen = 2;
 
-// Whether a record line of the section may have `count` fields: those of
-// its section in the layout this version writes, at most those in a file
-// of an earlier version. There a shorter line reads its missing fields as
-// empty texts and zeros (a work item of 168 fields or fewer is the earlier
-// layout of a single base course); here a field is missing from it, and
-// the fields behind that one would be read one place early.
+// Whether a record line of the section may have `count` fields. In a file
+// of the layout this version writes: those of its section; a shorter line
+// has lost a field, and the fields behind it would be read one place early.
+// In a file of an earlier version: at most those; a shorter line reads its
+// missing fields as empty texts and zeros (a work item of 168 fields or
+// fewer is the earlier layout of a single base course).
 bool IsFieldCountAllowed(ArchivFormat::Abschnitt abschnitt, int count, ArchivFormat::Layout layout);
 
 // A fault of a record line, e.g. "Feld 3 (Schicht1): \"1e30\" ist weder -1

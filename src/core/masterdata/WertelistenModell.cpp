@@ -349,7 +349,8 @@ bool WertelistenModell::Validate()
         return false;
     }
     // A blank entry is a value of its own, not an empty field. A row as
-    // loaded is an older version's to keep: the user may step over it.
+    // loaded (the program's blank QA number, an older version's row) is
+    // kept as it is until it is typed in: the user may step over it.
     const bool leerErlaubt = m_tabelle.felder[static_cast<size_t>(m_tabelle.pflichtFeld)].leerText;
     if (!leerErlaubt && IsGetippt(*zeile) && IstLeererName(zeile->texte.value(m_tabelle.pflichtFeld))) {
         ShowMessage(QString::fromUtf8(m_tabelle.leerMeldung), MsgIcon::Exclamation);
