@@ -32,10 +32,11 @@ QString Positiv(const Dezimal& value)
     return value.IsPositiv() ? value.Text(2) : QString();
 }
 
-// The five texts of a further layer, "0.0" and "0.00" left out.
+// The five texts of a further layer, each with the two digits its field in
+// the compensation dialog takes (the target too), "0.00" left out.
 std::array<QString, 5> ZusatzTexte(const AusgleichZusatz& z)
 {
-    return {Blank(z.m_Soll.Text(1), "0.0"), Blank(z.m_Ist.Text(2), "0.00"), Blank(z.m_Mehr.Text(2), "0.00"),
+    return {Blank(z.m_Soll.Text(2), "0.00"), Blank(z.m_Ist.Text(2), "0.00"), Blank(z.m_Mehr.Text(2), "0.00"),
             Blank(z.m_Minder.Text(2), "0.00"), Blank(z.m_AD.Text(2), "0.00")};
 }
 

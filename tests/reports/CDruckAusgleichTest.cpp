@@ -183,8 +183,35 @@ TEST_F(DruckAusgleichTest, FurtherLayerOneOnlyWithAValueOrNameTwoAlways)
     Draw();
     EXPECT_EQ(LayerRows(), (QStringList{"Deckschicht", "Binderschicht", "Tragschicht 2", "Tragschicht 1",
                                         QString::fromUtf8("Fundationssch."), "", "Vlies"}));
-    EXPECT_EQ(ValueAt(m_x[2] + 5 * m_w / 8, 14), QStringLiteral("3,0"));
+    EXPECT_EQ(ValueAt(m_x[2] + 5 * m_w / 8, 14), QStringLiteral("3,00"));
     EXPECT_EQ(ValueAt(Mehr(), 14), QString());
+}
+
+// A further layer's figures print as its row in the compensation dialog
+// takes and shows them: target, actual, excess, deficit and billing
+// thickness each with two decimals, none of them left out but 0.
+TEST_F(DruckAusgleichTest, AFurtherLayerPrintsItsFiguresAsTheDialogShowsThem)
+{
+    const struct
+    {
+        Dezimal soll;
+        Dezimal ist;
+        Dezimal ad;
+        QStringList texte; // target, actual, excess, deficit, billing thickness
+    } faelle[] = {
+        {999.94_dz, 999.99_dz, 999.95_dz, {"999,94", "999,99", "0,05", "", "999,95"}},
+        {4.05_dz, 3.5_dz, 0_dz, {"4,05", "3,50", "", "0,55", ""}},
+        {0.5_dz, 0_dz, 0_dz, {"0,50", "", "", "", ""}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.texte.join(u'|').toStdString());
+        m_ausgleich.m_OB1 = {f.soll, f.ist, {}, {}, f.ad};
+        m_ausgleich.m_OB1.ComputeDifferences();
+        Draw();
+        const QStringList gedruckt{ValueAt(m_x[2] + 5 * m_w / 8, 14), ValueAt(m_x[3] + 7 * m_w / 8, 14),
+                                   ValueAt(Mehr(), 14), ValueAt(Minder(), 14), ValueAt(m_x[8], 14)};
+        EXPECT_EQ(gedruckt, f.texte);
+    }
 }
 
 TEST_F(DruckAusgleichTest, RemarksAndSignatures)

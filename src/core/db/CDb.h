@@ -441,10 +441,6 @@ public:
     // are the caller's to give).
     float InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count,
                       LfdNrUmzug* umzug = nullptr);
-    // Moves the numbers from start on up so that count numbers from start
-    // are free, in one transaction; the modified flag is left to the
-    // caller's writes. False when the engine failed (shown, nothing moved).
-    bool ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start, int count);
     // Gives the work item's billing areas whose bounds name a point that got
     // another number or is gone the numbers `umzug` finds for them (stations
     // and everything else as stored), in one transaction; an area none of

@@ -95,12 +95,6 @@ float CDb::InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count,
     return start;
 }
 
-bool CDb::ShiftLfdNr(int32_t bauleistungId, int32_t aufmassblattId, float start, int count)
-{
-    return MoveUp(*this, bauleistungId, aufmassblattId, start,
-                  Shift(m_Messpunkte, aufmassblattId, start, count));
-}
-
 bool CDb::MoveAbrBereiche(int32_t bauleistungId, const LfdNrUmzug& umzug)
 {
     return RunInTransaction(*this, [&] {

@@ -383,19 +383,22 @@ std::optional<Befund> PruefeFeld(const CCsvZeile& zeile, const Feld& feld)
 
 } // namespace
 
-bool IsFieldCountAllowed(Abschnitt abschnitt, int count)
+bool IsFieldCountAllowed(Abschnitt abschnitt, int count, ArchivFormat::Layout layout)
 {
-    return count >= 1 && count <= ArchivFormat::FieldCount(abschnitt);
+    const int felder = ArchivFormat::FieldCount(abschnitt);
+    return count >= (layout == ArchivFormat::Layout::Aktuell ? felder : 1) && count <= felder;
 }
 
-std::optional<Feldfehler> PruefeZeile(Abschnitt abschnitt, const CCsvZeile& zeile)
+std::optional<Feldfehler> PruefeZeile(Abschnitt abschnitt, const CCsvZeile& zeile, ArchivFormat::Layout layout)
 {
     const int count = zeile.CountChar(u';');
-    if (!IsFieldCountAllowed(abschnitt, count))
-        return Feldfehler{QStringLiteral("Abschnitt %1: %2 Felder statt höchstens %3")
+    const int felder = ArchivFormat::FieldCount(abschnitt);
+    if (!IsFieldCountAllowed(abschnitt, count, layout))
+        return Feldfehler{QStringLiteral("Abschnitt %1: %2 Felder statt %3%4")
                               .arg(ArchivFormat::Name(abschnitt))
                               .arg(count)
-                              .arg(ArchivFormat::FieldCount(abschnitt))};
+                              .arg(count > felder ? QStringLiteral("höchstens ") : QString())
+                              .arg(felder)};
     for (const Feld& feld : FelderOf(abschnitt)) {
         const QStringView text = zeile.GetRawField(feld.index).trimmed();
         if (text.isEmpty() && feld.art == Art::Id)

@@ -29,11 +29,13 @@ namespace ArchivFelder {
 inline constexpr int kHandStellen = 2;
 inline constexpr int kZahlStellen = 2;
 
-// Whether a record line of the section may have `count` fields: at most
-// those of its layout. A shorter line is one of an earlier version; its
-// missing fields read as empty texts and zeros (a work item of 168 fields
-// or fewer is the earlier layout of a single base course).
-bool IsFieldCountAllowed(ArchivFormat::Abschnitt abschnitt, int count);
+// Whether a record line of the section may have `count` fields. In a file
+// of the layout this version writes: those of its section; a shorter line
+// has lost a field, and the fields behind it would be read one place early.
+// In a file of an earlier version: at most those; a shorter line reads its
+// missing fields as empty texts and zeros (a work item of 168 fields or
+// fewer is the earlier layout of a single base course).
+bool IsFieldCountAllowed(ArchivFormat::Abschnitt abschnitt, int count, ArchivFormat::Layout layout);
 
 // A fault of a record line, e.g. "Feld 3 (Schicht1): \"1e30\" ist weder -1
 // (nicht gemessen) noch eine Dicke von 0 bis unter 1.000 cm".
@@ -45,17 +47,20 @@ struct Feldfehler
     bool ausserhalb = false;
 };
 
-// The first fault of a record line of the section: a field count its
-// section does not allow, an empty id, or a number field whose value its
-// column cannot hold. None for a sound line.
-std::optional<Feldfehler> PruefeZeile(ArchivFormat::Abschnitt abschnitt, const CCsvZeile& zeile);
+// The first fault of a record line of the section in a file of the
+// layout: a field count the layout does not allow, an empty id, or a number
+// field whose value its column cannot hold. None for a sound line.
+std::optional<Feldfehler> PruefeZeile(ArchivFormat::Abschnitt abschnitt, const CCsvZeile& zeile,
+                                      ArchivFormat::Layout layout);
 
 // The target thickness of field `index` (24 to 27, 173, 174) of a work-item
-// line as the import stores it: the figure typing keeps of the digits
-// written (one decimal); 0 or less is none (0), as the work-item dialog
-// shows it, and so is what the target of a layer the work item lacks holds
-// when it is no figure the field takes (older versions kept anything
-// there). A field PruefeZeile refuses reads as its leading number.
+// line as the import stores it. Of a layer the work item has: the figure
+// typing keeps of the digits written (one decimal), 0 or less none (0), as
+// the work-item dialog shows it. Of a layer it lacks (no window shows it;
+// older versions kept anything there): that figure where typing takes it,
+// otherwise the number the file holds, kept as a single. An empty field,
+// and field 173 of the earlier layout, is 0. A field PruefeZeile refuses
+// reads as its leading number.
 float Solldicke(const CCsvZeile& zeile, int index);
 
 } // namespace ArchivFelder

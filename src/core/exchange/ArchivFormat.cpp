@@ -52,6 +52,11 @@ int FieldCount(Abschnitt abschnitt)
     return InfoOf(abschnitt).fields;
 }
 
+Layout LayoutOf(const QStringList& lines)
+{
+    return !lines.isEmpty() && lines.first() == QLatin1String(kVersionLine) ? Layout::Aktuell : Layout::Frueher;
+}
+
 Lage Find(const QStringList& lines, Abschnitt abschnitt)
 {
     Lage lage;

@@ -14,7 +14,7 @@ class CCsvZeile;
 
 namespace ArchivFormat {
 
-// Written first; no reader looks at it.
+// Written first; it names the layout of the record lines (Layout).
 inline constexpr char kVersionLine[] = "[Version: Korvanex 2.6.18]";
 
 // Larger files are refused unread: no archive comes near it, and reading
@@ -45,6 +45,13 @@ QString BeginLine(Abschnitt abschnitt);
 QString EndLine(Abschnitt abschnitt);
 // Fields of every record line of the section: 20, 186, 17, 24, 20, 31, 16.
 int FieldCount(Abschnitt abschnitt);
+
+// The layout of a file's record lines, as its first line names it: the one
+// this version writes (kVersionLine), whose lines have every field of their
+// section, or an earlier one (another version line, or none), whose lines
+// may end early and read their missing fields as empty texts and zeros.
+enum class Layout { Aktuell, Frueher };
+Layout LayoutOf(const QStringList& lines);
 
 // Where a section stands in the lines of a file (indexes from 0).
 struct Lage

@@ -126,6 +126,8 @@ float FloatLfdNr(const CCsvZeile& z)
 class RecordChecks
 {
 public:
+    explicit RecordChecks(ArchivFormat::Layout layout) : m_layout(layout) {}
+
     // Sizes the sets the section's records go into, so that they grow
     // without being rebuilt.
     void Reserve(Abschnitt abschnitt, qsizetype count)
@@ -153,7 +155,7 @@ public:
 
     std::optional<ArchivSchaden> operator()(Abschnitt abschnitt, qsizetype i, const CCsvZeile& z)
     {
-        if (auto fehler = ArchivFelder::PruefeZeile(abschnitt, z))
+        if (auto fehler = ArchivFelder::PruefeZeile(abschnitt, z, m_layout))
             return ArchivSchaden{static_cast<int>(i) + 1, fehler->text, fehler->ausserhalb};
         switch (abschnitt) {
         case Abschnitt::Baumassnahme:
@@ -181,6 +183,7 @@ private:
         return first ? first : then();
     }
 
+    ArchivFormat::Layout m_layout;
     static constexpr char kBauleistung[] = "Bauleistung";
     static constexpr char kAufmassblatt[] = "Aufmaßblatt";
     QSet<int> m_bauleistungen;
@@ -211,7 +214,7 @@ std::optional<ArchivSchaden> PruefeArchiv(const QStringList& lines)
         if (lage.Exists() && !lage.IsClosed())
             return Schaden(lage.begin, QStringLiteral("Abschnitt %1 ohne Ende").arg(ArchivFormat::Name(abschnitt)));
     }
-    RecordChecks checks;
+    RecordChecks checks(ArchivFormat::LayoutOf(lines));
     for (const Abschnitt abschnitt : ArchivFormat::kAlleAbschnitte) {
         if (abschnitt == Abschnitt::Baumassnahme)
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The check of an archive before anything of it is stored: every section
 // that begins also ends (a cut file does not), every record line has the
-// fields of its section with values their columns can hold (ArchivFelder),
+// fields of its section (in a file of an earlier version, at most those)
+// with values their columns can hold (ArchivFelder),
 // the work items and sheets are each given once, every record names a work
 // item or sheet that the file holds, and no object, measuring point or
 // measurement repeats the running number of another of its work item or

@@ -471,7 +471,9 @@ WertelistenTabelle Ort()
 
 WertelistenTabelle QSNr()
 {
-    WertelistenTabelle t = EinText("QSNr", "QSNr_ID", Text("QSNr", "Qualitätssicherungs-Nr."),
+    // Every database holds the blank number " " that new work items take:
+    // a blank typed here is that entry, not an empty field.
+    WertelistenTabelle t = EinText("QSNr", "QSNr_ID", LeerText("QSNr", "Qualitätssicherungs-Nr."),
                                    "QSNr COLLATE NOCASE, QSNr_ID");
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateQSNr(ToQSNr(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteQSNr(id); };

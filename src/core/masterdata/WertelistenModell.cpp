@@ -348,9 +348,11 @@ bool WertelistenModell::Validate()
         m_nFehlerFeld = feld;
         return false;
     }
-    // A blank entry is a value of its own, not an empty field.
+    // A blank entry is a value of its own, not an empty field. A row as
+    // loaded (the program's blank QA number, an older version's row) is
+    // kept as it is until it is typed in: the user may step over it.
     const bool leerErlaubt = m_tabelle.felder[static_cast<size_t>(m_tabelle.pflichtFeld)].leerText;
-    if (!leerErlaubt && IstLeererName(zeile->texte.value(m_tabelle.pflichtFeld))) {
+    if (!leerErlaubt && IsGetippt(*zeile) && IstLeererName(zeile->texte.value(m_tabelle.pflichtFeld))) {
         ShowMessage(QString::fromUtf8(m_tabelle.leerMeldung), MsgIcon::Exclamation);
         m_nFehlerFeld = m_tabelle.pflichtFeld;
         return false;
@@ -372,20 +374,9 @@ bool WertelistenModell::IsDuplicate(const WerteZeile& zeile) const
         const WerteZeile& andere = m_zeilen[i];
         if (static_cast<int>(i) == m_nCurrent || (m_tabelle.duplikatNurEigene && !andere.eigeneDef))
             continue;
-        bool gleich = true;
-        for (size_t f = 0; f < m_tabelle.felder.size() && gleich; ++f) {
-            if (!m_tabelle.felder[f].vergleichen)
-                continue;
-            const int index = static_cast<int>(f);
-            if (index < m_tabelle.anzahlTexte)
-                gleich = zeile.texte[index] == andere.texte[index];
-            else
-                gleich = GleicherWert(zeile.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)],
-                                      andere.werte[f - static_cast<size_t>(m_tabelle.anzahlTexte)]);
-        }
         // Two rows as loaded that show the same were kept apart by an older
         // version; a row typed back to its loaded text meets the one typed to it.
-        if (gleich && (getippt || IsGetippt(andere)))
+        if (ZeigtGleich(zeile, andere) && (getippt || IsGetippt(andere)))
             return true;
     }
     return false;
@@ -394,15 +385,25 @@ bool WertelistenModell::IsDuplicate(const WerteZeile& zeile) const
 bool WertelistenModell::IsGetippt(const WerteZeile& zeile) const
 {
     const auto geladen = m_geladen.find(zeile.id);
-    if (geladen == m_geladen.end())
-        return true;
-    const WerteZeile& vorher = geladen->second;
-    if (zeile.texte != vorher.texte || zeile.werte.size() != vorher.werte.size())
-        return true;
-    for (size_t i = 0; i < zeile.werte.size(); ++i)
-        if (!GleicherWert(zeile.werte[i], vorher.werte[i]))
-            return true;
-    return false;
+    return geladen == m_geladen.end() || !ZeigtGleich(zeile, geladen->second);
+}
+
+bool WertelistenModell::ZeigtGleich(const WerteZeile& a, const WerteZeile& b) const
+{
+    for (size_t f = 0; f < m_tabelle.felder.size(); ++f) {
+        if (!m_tabelle.felder[f].vergleichen)
+            continue;
+        const int index = static_cast<int>(f);
+        if (index < m_tabelle.anzahlTexte) {
+            if (a.texte[index] != b.texte[index])
+                return false;
+        } else {
+            const size_t wert = f - static_cast<size_t>(m_tabelle.anzahlTexte);
+            if (!GleicherWert(a.werte[wert], b.werte[wert]))
+                return false;
+        }
+    }
+    return true;
 }
 
 int WertelistenModell::GetFreeId() const

@@ -66,9 +66,10 @@ public:
     // Whether the shown row may be left: shows the refusal of a number or a
     // text not taken, the empty-field or duplicate message and returns
     // false. GetFehlerFeld then names the field to focus (-1: none). A row
-    // that shows what another shows is a duplicate unless both are as loaded
-    // (neither new nor typed in): two rows an older version kept apart that
-    // now show the same figures can be stepped over.
+    // as loaded (neither new nor typed in) is never refused as empty, and a
+    // row that shows what another shows is a duplicate unless both are as
+    // loaded: rows an older version stored so can be stepped over. A field
+    // that tells no rows apart (a device's note) leaves a row as loaded.
     bool Validate();
     int GetFehlerFeld() const { return m_nFehlerFeld; }
 
@@ -120,8 +121,11 @@ private:
     QString Ablehnung(int feld, const QString& text) const;
     // Another held row shows the same, and one of the two is typed in.
     bool IsDuplicate(const WerteZeile& zeile) const;
-    // A new row, or one that no longer shows what it showed when loaded.
+    // A new row, or one that no longer shows what it showed when loaded in
+    // a field that tells rows apart.
     bool IsGetippt(const WerteZeile& zeile) const;
+    // The fields that tell rows apart show the same.
+    bool ZeigtGleich(const WerteZeile& a, const WerteZeile& b) const;
     bool Used(int32_t id, Verwendung& verwendung) const;
     bool WriteBack(std::vector<int32_t>& geloescht);
     void ForgetDefaults(const std::vector<int32_t>& geloescht);

@@ -52,7 +52,8 @@ struct WertelistenFeld
     // empty text (the editor shows "<leer>" as the empty field's hint), and
     // never refused as empty.
     bool leerText = false;
-    // Part of the duplicate test.
+    // Tells rows apart: part of the duplicate test. Typing into a field
+    // that is not (a device's note) leaves a row as loaded.
     bool vergleichen = true;
 };
 

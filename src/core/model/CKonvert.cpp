@@ -116,11 +116,6 @@ QString CKonvert::Escape(QString text)
     return text;
 }
 
-void CKonvert::EscapeInPlace(QString& text)
-{
-    text = Escape(std::move(text));
-}
-
 void CKonvert::Unescape(QString& text)
 {
     // Every token starts with "{#"; most texts hold none and stay untouched.

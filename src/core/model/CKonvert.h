@@ -52,7 +52,6 @@ public:
 
     // Line feed, carriage return, tab and ";" to their tokens and back.
     static QString Escape(QString text);
-    static void EscapeInPlace(QString& text);
     static void Unescape(QString& text);
 };
 

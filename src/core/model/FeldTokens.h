@@ -4,7 +4,8 @@
 // the token of each character Windows-1252 lacks (ZeichenToken), and read
 // back from them. A typed text that looks like a token comes back as typed:
 // the "{" that opens it is written as its own token, "{#U+007B#}", which no
-// older version wrote for "{", so their files read as they always did.
+// older version wrote for "{", so their files read as they always did. A
+// "{#U+007B#}" in any file reads as "{", like every character token.
 // What MitTokens writes, TokensZurueck gives back exactly.
 
 #include <QString>

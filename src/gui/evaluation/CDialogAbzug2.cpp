@@ -102,29 +102,35 @@ void CDialogAbzug2::initializePage()
     m_strGesamt = vorgegeben ? b.Baulos.GetM2().Text(2) : Flaeche(abzug.Flaeche_GesamtesLos);
     m_pGesamt->setText(m_strGesamt);
     m_pGesamt->setEnabled(!vorgegeben);
-    // The binder area of the built-in ZTV Asphalt is not asked for.
-    const bool binderFest = b.GetZTVAValue(m_daten.m_db);
+    m_bBinderFest = b.GetZTVAValue(m_daten.m_db);
     for (int c = 0; c < kSpalten; ++c) {
         const bool an = moeglich[c] && abzug.m_bMittel[kSlot[c]];
         m_pCheck[c]->setEnabled(moeglich[c]);
         m_pCheck[c]->setChecked(an);
         const QString text = an ? Flaeche(flaechen[c]) : QString();
-        if (an && text.isEmpty() && kSlot[c] == kSlotBS && binderFest) {
+        if (an && text.isEmpty() && !IsGefragt(c)) {
             // A stored tick without an area would leave a field no one can
             // fill: it takes the total area, as a tick does.
             OnCheck(c);
             continue;
         }
-        SetEditable(m_pFlaeche[c], an && !(kSlot[c] == kSlotBS && binderFest));
+        SetEditable(m_pFlaeche[c], an && IsGefragt(c));
         m_pFlaeche[c]->setText(text);
     }
     ZeigeHinweis();
 }
 
+bool CDialogAbzug2::IsGefragt(int spalte) const
+{
+    // The binder area of the built-in ZTV Asphalt is not asked for: a tick
+    // gives it the total area, whichever way the page was reached.
+    return !(kSlot[spalte] == kSlotBS && m_bBinderFest);
+}
+
 void CDialogAbzug2::OnCheck(int spalte)
 {
     const bool an = m_pCheck[spalte]->isChecked();
-    SetEditable(m_pFlaeche[spalte], an);
+    SetEditable(m_pFlaeche[spalte], an && IsGefragt(spalte));
     m_pFlaeche[spalte]->setText(an ? m_pGesamt->text() : QString());
     emit completeChanged();
 }

@@ -30,6 +30,9 @@ private:
     // Columns from the left: base course 1, base course 2, binder, surface, "Decke".
     static constexpr int kSpalten = 5;
 
+    // Whether the column's area is typed: not the binder's under the
+    // built-in ZTV Asphalt, which is read-only.
+    bool IsGefragt(int spalte) const;
     void OnCheck(int spalte);
     void OnGesamtflaeche();
     void OnFlaeche();
@@ -42,4 +45,5 @@ private:
     QLineEdit* m_pGesamt;
     QLabel* m_pHinweis; // what "Weiter" waits for; hidden when nothing
     QString m_strGesamt; // the total area as last shown, which the layer areas follow
+    bool m_bBinderFest = false; // the work item's ZTV Asphalt is the built-in one
 };

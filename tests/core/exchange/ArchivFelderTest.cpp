@@ -7,6 +7,7 @@
 namespace {
 
 using ArchivFormat::Abschnitt;
+using ArchivFormat::Layout;
 
 // A record line of the section with `text` in field `field`, the ids 0
 // and the other fields empty; a work item of the current layout has every
@@ -158,7 +159,7 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
     };
     for (const Case& c : cases) {
         const std::optional<ArchivFelder::Feldfehler> fehler =
-            ArchivFelder::PruefeZeile(c.abschnitt, Zeile(c.abschnitt, c.field, c.text, c.ohne));
+            ArchivFelder::PruefeZeile(c.abschnitt, Zeile(c.abschnitt, c.field, c.text, c.ohne), Layout::Aktuell);
         EXPECT_EQ(!fehler.has_value(), c.ok) << ArchivFormat::Name(c.abschnitt).toStdString() << " field "
                                              << c.field << " \"" << c.text << "\": "
                                              << (fehler ? fehler->text.toStdString() : std::string());
@@ -168,21 +169,37 @@ TEST(ArchivFelderTest, ValuesAtTheEdgesOfTheirRanges)
 TEST(ArchivFelderTest, LinesOfEarlierVersionsMayBeShorterButNoLineLonger)
 {
     for (int count : {1, 10, 150, 167, 168, 169, 185, 186})
-        EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, count)) << count;
-    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, 187));
+        EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, count, Layout::Frueher)) << count;
+    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, 187, Layout::Frueher));
     for (int count : {1, 8, 16})
-        EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, count)) << count;
-    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 17));
-    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Objekte, 168));
+        EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, count, Layout::Frueher)) << count;
+    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 17, Layout::Frueher));
+    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Objekte, 168, Layout::Frueher));
+    // A line of the layout this version writes has every field of its section.
+    for (int count : {1, 168, 185, 187})
+        EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, count, Layout::Aktuell)) << count;
+    EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Bauleistungen, 186, Layout::Aktuell));
+    EXPECT_FALSE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 15, Layout::Aktuell));
+    EXPECT_TRUE(ArchivFelder::IsFieldCountAllowed(Abschnitt::Messungen, 16, Layout::Aktuell));
+    // The version line this program writes names its layout; any other
+    // first line, or none, an earlier one.
+    EXPECT_EQ(ArchivFormat::LayoutOf({QString::fromLatin1(ArchivFormat::kVersionLine),
+                                      QStringLiteral("[**BEGIN BAUMASSNAHME**]")}),
+              Layout::Aktuell);
+    EXPECT_EQ(ArchivFormat::LayoutOf({QStringLiteral("[Version: Korvanex 2.5.0]")}), Layout::Frueher);
+    EXPECT_EQ(ArchivFormat::LayoutOf({QStringLiteral("[**BEGIN BAUMASSNAHME**]")}), Layout::Frueher);
+    EXPECT_EQ(ArchivFormat::LayoutOf({}), Layout::Frueher);
 
     // The fault of a line, told as a damaged line or as a number its field does not take.
-    const auto fehler = [](Abschnitt abschnitt, const CCsvZeile& zeile) {
-        const std::optional<ArchivFelder::Feldfehler> f = ArchivFelder::PruefeZeile(abschnitt, zeile);
+    const auto fehler = [](Abschnitt abschnitt, const CCsvZeile& zeile, Layout layout = Layout::Frueher) {
+        const std::optional<ArchivFelder::Feldfehler> f = ArchivFelder::PruefeZeile(abschnitt, zeile, layout);
         if (!f)
             return QString();
         return (f->ausserhalb ? QStringLiteral("außerhalb: ") : QStringLiteral("beschädigt: ")) + f->text;
     };
     EXPECT_EQ(fehler(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a"))), QString());
+    EXPECT_EQ(fehler(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a")), Layout::Aktuell),
+              QStringLiteral("beschädigt: Abschnitt OBJEKTE: 3 Felder statt 17"));
     EXPECT_EQ(fehler(Abschnitt::Objekte, CCsvZeile(QStringLiteral("0;1;a") + QString(15, u';'))),
               QStringLiteral("beschädigt: Abschnitt OBJEKTE: 18 Felder statt höchstens 17"));
     EXPECT_EQ(fehler(Abschnitt::Messungen, CCsvZeile(QString())),

@@ -506,6 +506,9 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
         {"DoppelteMessung.edx", damaged(28, "Messung 1.0 von Aufmaßblatt 0 doppelt")},
         // Record lines with a field count or a value their columns cannot hold.
         {"BauleistungZeile187Felder.edx", damaged(6, "Abschnitt BAULEISTUNGEN: 187 Felder statt höchstens 186")},
+        // A layer value deleted from a line of a file this version wrote:
+        // the fields behind it are not read one place early.
+        {"MessungZeile15Felder.edx", damaged(26, "Abschnitt MESSUNGEN: 15 Felder statt 16")},
         {"BauleistungIdZuGross.edx",
          damaged(6, "Feld 1 (Bauleistung_ID): \"99999999999\" ist keine ganze Zahl von -2147483648 bis 2147483647")},
         {"ObjektStationKeineZahl.edx", damaged(10, "Feld 4 (Station_Anfang): \"abc\" ist keine Zahl")},
@@ -641,6 +644,7 @@ TEST_F(ArchivImportTest, LinesOfEarlierVersionsImportWithTheMissingFieldsEmpty)
         }
         ASSERT_EQ(Count(QStringLiteral("Messung")) + Count(QStringLiteral("Abzugsberechnung")), 0);
         QStringList lines = GoldenLines();
+        lines[0] = QStringLiteral("[Version: Korvanex 2.5.0]"); // an earlier version wrote the file
         lines[kBauleistung0] = ChangedLine(kBauleistung0, {}, c.bauleistungFelder);
         lines[kMessung0] = ChangedLine(kMessung0, {}, c.messungFelder);
         ASSERT_TRUE(ImportLines(lines));

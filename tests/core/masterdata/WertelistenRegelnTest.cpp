@@ -478,7 +478,8 @@ TEST_F(WertelistenRegeln, DeletingAZtvtRowLeavesOwnZtvaRowsWithoutOne)
 
 // ---- blank entries ----
 
-// The three tables whose first field may hold a blank entry.
+// The tables whose first field may hold a blank entry; the program adds
+// the blank QA number to every database.
 struct BlankCase
 {
     WertelistenTabelle (*tabelle)();
@@ -489,6 +490,7 @@ const BlankCase kBlankCases[] = {
     {&Wertelisten::Geraetetyp, "Geraetetyp", "Geraetetyp_ID"},
     {&Wertelisten::Gegenpol, "Gegenpol", "Gegenpol_ID"},
     {&Wertelisten::Messmethode, "Messmethode", "Messmethode_ID"},
+    {&Wertelisten::QSNr, "QSNr", "QSNr_ID"},
 };
 
 TEST_F(WertelistenRegeln, AStoredBlankEntryIsShownEmptyAndKeptAsItIs)
@@ -497,12 +499,17 @@ TEST_F(WertelistenRegeln, AStoredBlankEntryIsShownEmptyAndKeptAsItIs)
         SCOPED_TRACE(c.table);
         // " " as this program stores it, "<leer>" as earlier versions did.
         for (const char* stored : {" ", "<leer>"}) {
-            Sql(QStringLiteral("DELETE FROM \"%1\"; INSERT INTO \"%1\" (\"%2\", \"%1\") VALUES (7, '%3')")
+            Sql(QStringLiteral("DELETE FROM \"%1\"; INSERT INTO \"%1\" (\"%2\", \"%1\") VALUES (7, '%3'), "
+                               "(8, 'Zweiter')")
                     .arg(QLatin1String(c.table), QLatin1String(c.idColumn), QLatin1String(stored)));
             const QString before = Dump(c.table, c.idColumn);
             m_db.m_bModified = false;
             auto model = Open(c.tabelle);
             EXPECT_EQ(model->Anzeige()[0], "");
+            // Stepped over and back, and left by OK.
+            Leave(*model);
+            EXPECT_TRUE(model->Next()) << m_messages.Texts().join(u'|').toStdString();
+            EXPECT_TRUE(model->Prev());
             Leave(*model);
             EXPECT_TRUE(model->Validate()) << m_messages.Texts().join(u'|').toStdString();
             ASSERT_TRUE(model->SaveToDb());
@@ -619,8 +626,9 @@ TEST_F(WertelistenRegeln, EveryTextFieldHasANameForItsRefusal)
 }
 
 // One rule for a text that must be given: blanks alone are empty. A held
-// row is refused with its editor's message; an empty new slot adds nothing;
-// a field that may hold the blank entry takes blanks as that entry.
+// row is refused with its editor's message once it is typed in; an empty
+// new slot adds nothing; a field that may hold the blank entry takes blanks
+// as that entry.
 TEST_F(WertelistenRegeln, ARequiredTextOfBlanksOnlyCountsAsEmpty)
 {
     const struct
@@ -628,12 +636,16 @@ TEST_F(WertelistenRegeln, ARequiredTextOfBlanksOnlyCountsAsEmpty)
         WertelistenTabelle (*tabelle)();
         const char* insert;
         const char* meldung;
+        const char* leer; // a row an older version stored without the text
     } faelle[] = {
         {&Wertelisten::Auftraggeber, "INSERT INTO Auftraggeber (Auftraggeber_ID, AG1, AG2, AG3) VALUES (0, 'Alt', 'Zeile 2', '')",
-         "Das 1. Eingabefeld darf nicht leer sein!\n"},
-        {&Wertelisten::Ort, "INSERT INTO Ort (Ort_ID, Ort) VALUES (0, 'Alt')", "Das Eingabefeld darf nicht leer sein!\n"},
+         "Das 1. Eingabefeld darf nicht leer sein!\n",
+         "INSERT INTO Auftraggeber (Auftraggeber_ID, AG1, AG2, AG3) VALUES (1, '', 'Zeile 2', '')"},
+        {&Wertelisten::Ort, "INSERT INTO Ort (Ort_ID, Ort) VALUES (0, 'Alt')", "Das Eingabefeld darf nicht leer sein!\n",
+         "INSERT INTO Ort (Ort_ID, Ort) VALUES (1, ' ')"},
         {&Wertelisten::TPD, "INSERT INTO TPD (TPD_ID, Vorschrift, Fassung, eigene_Def) VALUES (0, 'Alt', '', 1)",
-         "Das Eingabefeld darf nicht leer sein!\n"},
+         "Das Eingabefeld darf nicht leer sein!\n",
+         "INSERT INTO TPD (TPD_ID, Vorschrift, Fassung, eigene_Def) VALUES (1, '  ', '', 1)"},
     };
     const QString namen[] = {QString(), QStringLiteral("   "), QStringLiteral(" \t\u00a0")};
     for (const auto& f : faelle) {
@@ -653,6 +665,25 @@ TEST_F(WertelistenRegeln, ARequiredTextOfBlanksOnlyCountsAsEmpty)
             Type(*model, typed);
             EXPECT_TRUE(model->Validate()) << "a name with blanks around it is a name";
         }
+    }
+    // A row stored so is stepped over and kept while nobody types in it.
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.leer);
+        m_messages.Clear();
+        Sql(QStringLiteral("DELETE FROM Auftraggeber; DELETE FROM Ort; DELETE FROM TPD"));
+        Sql(QString::fromUtf8(f.insert));
+        Sql(QString::fromUtf8(f.leer));
+        const QString before = Dump(f.tabelle().tabelle, f.tabelle().idSpalte);
+        auto model = Open(f.tabelle);
+        Leave(*model);
+        EXPECT_TRUE(model->Last());
+        Leave(*model);
+        EXPECT_TRUE(model->First());
+        Leave(*model);
+        EXPECT_TRUE(model->Validate());
+        EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+        ASSERT_TRUE(model->SaveToDb());
+        EXPECT_EQ(Dump(f.tabelle().tabelle, f.tabelle().idSpalte), before);
     }
     // An empty new slot is dropped, and so is one of blanks only.
     Sql(QStringLiteral("DELETE FROM Ort; INSERT INTO Ort (Ort_ID, Ort) VALUES (0, 'Alt')"));
@@ -740,15 +771,25 @@ TEST_F(WertelistenRegeln, ClientUsageNamesTheLastWorkItemInIdOrder)
     EXPECT_EQ(model->CurrentRow()->texte[0], "A");
 }
 
+// The note tells no devices apart: typed into one of two equal used
+// devices an older version kept, it is stored.
 TEST_F(WertelistenRegeln, AUsedDeviceTypeKeepsItsNoteEditable)
 {
-    Sql(QStringLiteral("INSERT INTO Geraetetyp VALUES ('G', 0, 'N', '', 'alt');"
-                       "INSERT INTO Aufmassblatt (Aufmassblatt_ID, LfdNr, GeraeteTyp_ID) VALUES (1, 2, 0)"));
+    Sql(QStringLiteral("INSERT INTO Geraetetyp VALUES ('G', 0, 'N', '', 'alt'), ('G', 1, 'N', '', 'alt');"
+                       "INSERT INTO Aufmassblatt (Aufmassblatt_ID, LfdNr, GeraeteTyp_ID) VALUES (1, 2, 0), (2, 3, 1)"));
     auto model = Open(&Wertelisten::Geraetetyp);
     EXPECT_EQ(model->Zustand().verwendungLabel, "Wird u. a. verwendet in Aufmassblatt 2:");
     EXPECT_EQ(model->Zustand().felder[3], FeldModus::Bearbeitbar);
     Type(*model, {QStringLiteral("X"), QStringLiteral("N"), QString(), QStringLiteral("neu")});
     EXPECT_EQ(model->CurrentRow()->texte.join(u'|'), "G|N||neu");
+    EXPECT_TRUE(model->Next());
+    EXPECT_TRUE(model->Prev());
+    EXPECT_TRUE(model->Validate());
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(model->SaveToDb());
+    EXPECT_EQ(Dump("Geraetetyp", "Geraetetyp_ID"),
+              "Geraetename=N;Geraetetyp=G;Geraetetyp_ID=0;Info=neu;Lastcalib=\n"
+              "Geraetename=N;Geraetetyp=G;Geraetetyp_ID=1;Info=alt;Lastcalib=");
 }
 
 } // namespace

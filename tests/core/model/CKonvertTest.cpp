@@ -110,10 +110,6 @@ TEST(CKonvert, EscapeRoundTrip)
     QString back = escaped;
     CKonvert::Unescape(back);
     EXPECT_EQ(back, original);
-
-    QString inPlace = original;
-    CKonvert::EscapeInPlace(inPlace);
-    EXPECT_EQ(inPlace, escaped);
 }
 
 TEST(CKonvert, UnescapeIsExact)

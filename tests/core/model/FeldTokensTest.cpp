@@ -82,7 +82,7 @@ TEST(FeldTokens, NoTextOfTokenPiecesReadsBackAsAnother)
 
 // What an older version wrote reads as it always did: its four escape
 // tokens, also where a typed one stands, and its tokens of characters the
-// encoding lacks.
+// encoding lacks. A "{#U+007B#}", which none of them wrote, reads as "{".
 TEST(FeldTokens, FilesOfOlderVersionsReadAsBefore)
 {
     const struct
@@ -95,6 +95,7 @@ TEST(FeldTokens, FilesOfOlderVersionsReadAsBefore)
         {"{{#SK#}#SK#}", "{;#SK#}"},
         {"{#U+0141#}{#U+1F600#}", "\xC5\x81\xF0\x9F\x98\x80"},
         {"x{#U+FEFF#}", "x\xEF\xBB\xBF"},
+        {"a{#U+007B#}b", "a{b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TokensZurueck(QString::fromUtf8(c.feld)), QString::fromUtf8(c.text)) << c.feld;

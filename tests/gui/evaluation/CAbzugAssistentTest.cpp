@@ -211,8 +211,6 @@ TEST_F(CAbzugAssistentTest, AnAreaGivenWithTheBaulosIsTheTotalArea)
     EXPECT_FALSE(Find<QLineEdit>(w.currentPage(), "gesamtflaeche")->isEnabled());
 }
 
-// The lot area is the figure its field shows, with one decimal: an older
-// file's 6000.04 is 6000.0 there, and so it is here.
 // Under the built-in ZTV Asphalt the binder area is not typed. With the lot
 // given as an area, a new deduction whose defaults tick the binder starts
 // with it unticked, and "Weiter" is grey only while the page says why.
@@ -242,6 +240,7 @@ TEST_F(CAbzugAssistentTest, DefaultsTickingTheBinderUnderZtvAsphaltLeaveItUntick
     EXPECT_EQ(hinweis->text(), "Geben Sie bitte die Gesamtfläche für Deckschicht ein.");
     Click(seite, "checkBS");
     EXPECT_EQ(Text(seite, "flaecheBS"), "850.00");
+    EXPECT_TRUE(Find<QLineEdit>(seite, "flaecheBS")->isReadOnly()) << "ticked, it is not asked for either";
     Type(seite, "flaecheDS", "100");
     EXPECT_TRUE(weiter->isEnabled());
     EXPECT_FALSE(hinweis->isVisible());
@@ -272,6 +271,8 @@ TEST_F(CAbzugAssistentTest, AStoredBinderTickWithoutAreaTakesTheTotalArea)
     Click(&w, "abbrechen");
 }
 
+// The lot area is the figure its field shows, with one decimal: an older
+// file's 6000.04 is 6000.0 there, and so it is here.
 TEST_F(CAbzugAssistentTest, TheBaulosAreaIsTheFigureItsFieldShows)
 {
     Record();
