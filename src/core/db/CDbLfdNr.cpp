@@ -21,7 +21,7 @@ using RowNumbers = std::vector<std::pair<int64_t, float>>;
 // Row ids and running numbers of the rows a query selects, highest first.
 RowNumbers Select(CDb& db, const char* sql, const std::vector<DaoValue>& values)
 {
-    DaoStatement stmt(db.m_db.Handle(), QString::fromLatin1(sql), "CDb::ShiftLfdNr");
+    DaoStatement stmt(db.m_db.Handle(), QString::fromLatin1(sql), "CDb::InsertLfdNr");
     stmt.BindAll(values);
     RowNumbers rows;
     while (stmt.Step())
@@ -35,7 +35,7 @@ RowNumbers Select(CDb& db, const char* sql, const std::vector<DaoValue>& values)
 // precision, as the numbers are kept everywhere else.
 void Move(CDb& db, const char* updateSql, const RowNumbers& rows, float shift)
 {
-    DaoStatement update(db.m_db.Handle(), QString::fromLatin1(updateSql), "CDb::ShiftLfdNr");
+    DaoStatement update(db.m_db.Handle(), QString::fromLatin1(updateSql), "CDb::InsertLfdNr");
     for (const auto& [rowid, lfdNr] : rows) {
         DaoStatementRun run(update);
         update.Bind(1, lfdNr + shift);
