@@ -39,6 +39,15 @@ protected:
 
     void RoundTripWithDates(qint64 datum);
 
+    // The archive of m_fresh's project 0, written to `name`; empty when the
+    // export failed.
+    QByteArray ExportFresh(const char* name)
+    {
+        const QString path = m_dir.File(QLatin1String(name));
+        EXPECT_TRUE(ExportTo(m_fresh, 0, path));
+        return ReadBytes(path);
+    }
+
     // The figures of work item 0 in `db` that a single cannot hold, as the
     // program shows them: offered price and total area of the surface
     // course, its partial area, point 2's area and the lot area.
@@ -301,9 +310,7 @@ TEST_F(ArchivRoundTripTest, FiguresBeyondASinglesReachComeBackExactly)
     ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
     EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
     EXPECT_EQ(Figuren(m_fresh), figuren);
-    const QString second = m_dir.File(QStringLiteral("figuren2.edx"));
-    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
-    EXPECT_TRUE(ReadBytes(second) == bytes);
+    EXPECT_TRUE(ExportFresh("figuren2.edx") == bytes);
 }
 
 // An older version stored these figures as singles, which the file holds
@@ -413,9 +420,7 @@ TEST_P(ArchivEingefuegtTest, InsertedPointsComeBackWithTheirNumbersBetweenTheSam
     ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
     EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
     EXPECT_EQ(Nummern(m_fresh), vorher);
-    const QString second = m_dir.File(QStringLiteral("eingefuegt2.edx"));
-    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
-    EXPECT_TRUE(ReadBytes(second) == bytes);
+    EXPECT_TRUE(ExportFresh("eingefuegt2.edx") == bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
