@@ -120,9 +120,10 @@ bool LiestSichAls(const char* first, const char* last, float lfdNr)
 
 char* WriteLaufendeNr(char* buffer, float lfdNr)
 {
-    // -0 is the 0 the tables' keys take it for, written "0.0" as ever.
-    if (lfdNr == 0.0f)
-        lfdNr = 0.0f;
+    // Whole numbers, most of every file, are written as ever ("13.0", and
+    // "0.0" for -0); below 2^24 their digits are the shortest as well.
+    if (lfdNr == std::trunc(lfdNr) && std::fabs(lfdNr) < 0x1p24f)
+        return WriteFixed(buffer, lfdNr, 1);
     char* const last = buffer + kLaufendeNrTextMax - 2; // room for ".0"
     char* end = std::to_chars(buffer, last, lfdNr, std::chars_format::fixed).ptr;
     // Read through a double, the shortest digits of a single can give its
