@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace ArchivFormat {
@@ -107,6 +109,45 @@ qsizetype FindProjectLine(const QStringList& lines)
 float ReadFloat(const CCsvZeile& z, int i)
 {
     return static_cast<float>(std::clamp(z.GetDouble(i), -double(FLT_MAX), double(FLT_MAX)));
+}
+
+namespace {
+
+// Whether the text reads back as the single, as ReadFloat reads it: a
+// double, then its single.
+bool LiestSichAls(const char* first, const char* last, float lfdNr)
+{
+    double gelesen = 0.0;
+    return std::from_chars(first, last, gelesen).ec == std::errc() && static_cast<float>(gelesen) == lfdNr;
+}
+
+} // namespace
+
+char* WriteLaufendeNr(char* buffer, float lfdNr)
+{
+    // Whole numbers, most of every file, are written as ever ("13.0", and
+    // "0.0" for -0); below 2^24 their digits are the shortest as well.
+    if (lfdNr == std::trunc(lfdNr) && std::fabs(lfdNr) < 0x1p24f)
+        return WriteFixed(buffer, lfdNr, 1);
+    char* const last = buffer + kLaufendeNrTextMax - 2; // room for ".0"
+    char* end = std::to_chars(buffer, last, lfdNr, std::chars_format::fixed).ptr;
+    // Read through a double, the shortest digits of a single can give its
+    // neighbour (of those below a million, 7.038531e-26 does); the digits of
+    // the double it widens to never do.
+    if (!LiestSichAls(buffer, end, lfdNr))
+        end = std::to_chars(buffer, last, static_cast<double>(lfdNr), std::chars_format::fixed).ptr;
+    if (std::isfinite(lfdNr) && std::find(buffer, end, '.') == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return end;
+}
+
+QString LaufendeNrText(float lfdNr)
+{
+    char buffer[kLaufendeNrTextMax];
+    const char* const end = WriteLaufendeNr(buffer, lfdNr);
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 int16_t ReadShort(const CCsvZeile& z, int i)

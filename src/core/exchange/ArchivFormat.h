@@ -83,6 +83,20 @@ bool IsDateSeconds(qint64 seconds);
 // field or any other text, which leaves a sheet its default.
 std::optional<uint8_t> ReadLayerMask(const CCsvZeile& z, int i);
 
+// The text of a running number (a point's, a measurement's, a billing
+// area's bound) that ReadFloat reads back as the same single: its shortest
+// digits in fixed notation with at least one decimal, so that whole numbers
+// and tenths keep the text older files have ("13.0", "12.5") and an
+// inserted point keeps every digit it has ("12.9375", not "12.9"); where
+// those digits, read through a double, would give another single, the
+// digits of the double it widens to. Written into `buffer`, which has room
+// for kLaufendeNrTextMax characters; the end of the text. A number that is
+// no finite one is written as such ("inf"), which the import refuses rather
+// than store it as another.
+inline constexpr int kLaufendeNrTextMax = 128;
+char* WriteLaufendeNr(char* buffer, float lfdNr);
+QString LaufendeNrText(float lfdNr);
+
 // The foundation layer of its kind text: "FS" 1, "HGT" 2, "HGF" 3, any
 // other text 0 (none).
 int16_t FundschichtId(const QString& text);

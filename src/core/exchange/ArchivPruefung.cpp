@@ -74,15 +74,16 @@ private:
 
 // Refuses a second record with the same owner (field 0) and running number
 // (field 1), compared as they are stored: the table's key would refuse it.
-// The number is named with `decimals` decimals. A hash set keeps the check
+// The number is named as `text` writes it. A hash set keeps the check
 // linear in the records (its hash maps -0 to 0, as the table compares them).
 class KeyCheck
 {
 public:
     using LfdNr = float (*)(const CCsvZeile&);
+    using Text = QString (*)(float);
 
-    KeyCheck(const char* was, const char* owner, LfdNr lfdNr, int decimals)
-        : m_was(was), m_owner(owner), m_lfdNr(lfdNr), m_decimals(decimals)
+    KeyCheck(const char* was, const char* owner, LfdNr lfdNr, Text text)
+        : m_was(was), m_owner(owner), m_lfdNr(lfdNr), m_text(text)
     {
     }
 
@@ -96,7 +97,7 @@ public:
         if (m_keys.size() > before)
             return std::nullopt;
         return Schaden(i, QStringLiteral("%1 %2 von %3 %4 doppelt")
-                              .arg(QString::fromUtf8(m_was), FormatFixed(key.second, m_decimals),
+                              .arg(QString::fromUtf8(m_was), m_text(key.second),
                                    QString::fromUtf8(m_owner))
                               .arg(key.first));
     }
@@ -105,7 +106,7 @@ private:
     const char* m_was;
     const char* m_owner;
     LfdNr m_lfdNr;
-    int m_decimals;
+    Text m_text;
     QSet<std::pair<int, float>> m_keys;
 };
 
@@ -117,6 +118,11 @@ float ShortLfdNr(const CCsvZeile& z)
 float FloatLfdNr(const CCsvZeile& z)
 {
     return ArchivFormat::ReadFloat(z, 1);
+}
+
+QString ObjektNrText(float nummer)
+{
+    return FormatFixed(nummer, 0);
 }
 
 // The checks of every record line, each line read once: its fields, then
@@ -192,9 +198,9 @@ private:
     IdCheck m_blattId{m_blaetter, 1, kAufmassblatt};
     ParentCheck m_zurBauleistung{m_bauleistungen, kBauleistung};
     ParentCheck m_zumBlatt{m_blaetter, kAufmassblatt};
-    KeyCheck m_objektKey{"Objekt", kBauleistung, ShortLfdNr, 0};
-    KeyCheck m_messpunktKey{"Messpunkt", kBauleistung, FloatLfdNr, 1};
-    KeyCheck m_messungKey{"Messung", kAufmassblatt, FloatLfdNr, 1};
+    KeyCheck m_objektKey{"Objekt", kBauleistung, ShortLfdNr, ObjektNrText};
+    KeyCheck m_messpunktKey{"Messpunkt", kBauleistung, FloatLfdNr, ArchivFormat::LaufendeNrText};
+    KeyCheck m_messungKey{"Messung", kAufmassblatt, FloatLfdNr, ArchivFormat::LaufendeNrText};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/exchange/ArchivZeile.h"
 
+#include "core/exchange/ArchivFormat.h"
 #include "core/model/Dezimal.h"
 #include "core/model/FeldTokens.h"
 #include "core/model/NumberText.h"
@@ -64,6 +65,15 @@ ArchivZeile& ArchivZeile::Stored(double value, int stellen, int decimals)
     } else {
         m_line += figur.Text(decimals);
     }
+    return *this;
+}
+
+ArchivZeile& ArchivZeile::LaufendeNr(float lfdNr)
+{
+    NextField();
+    char buffer[ArchivFormat::kLaufendeNrTextMax];
+    const char* const end = ArchivFormat::WriteLaufendeNr(buffer, lfdNr);
+    m_line.append(QLatin1StringView(buffer, end - buffer));
     return *this;
 }
 

@@ -27,6 +27,9 @@ public:
     // (Dezimal::AusWert: a single's 3.9500000477 is 3.95), written with
     // `decimals` digits; by default the field's.
     ArchivZeile& Stored(double value, int stellen, int decimals = -1);
+    // A running number as the archive writes every one
+    // (ArchivFormat::WriteLaufendeNr).
+    ArchivZeile& LaufendeNr(float lfdNr);
     ArchivZeile& Empty(int count = 1);
 
     // The line with the remaining fields empty. A line with more fields

@@ -72,11 +72,13 @@ private:
 // apart from reading them; billing areas, whose start numbers may repeat,
 // keep the order they were stored in.
 
-// A running number as the lists show it: whole numbers without decimals.
+// A running number as the lists show it, whole numbers without decimals;
+// an inserted point's as the file holds it, every digit (1234.5625).
 QString LaufendeNummer(double nummer)
 {
-    return nummer == std::trunc(nummer) && std::abs(nummer) < 1e9 ? QString::number(static_cast<qint64>(nummer))
-                                                                   : QString::number(nummer, 'g', 6);
+    return nummer == std::trunc(nummer) && std::abs(nummer) < 1e9
+               ? QString::number(static_cast<qint64>(nummer))
+               : ArchivFormat::LaufendeNrText(static_cast<float>(nummer));
 }
 
 // Runs the statement with one id bound and calls row() for every result row.

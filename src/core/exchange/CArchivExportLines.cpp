@@ -200,7 +200,7 @@ void CArchivExport::WriteAbrBereichLine(ZeilenZiel& ziel, const CAbrBereich& b)
     ArchivZeile z = Line(Abschnitt::AbrBereiche);
     z.Int(b.Bauleistung_ID).Text(ag.AG1, "Auftraggeber, Zeile 1").Text(ag.AG2, "Auftraggeber, Zeile 2");
     z.Text(an.AN1, "Auftragnehmer, Zeile 1").Text(an.AN2, "Auftragnehmer, Zeile 2");
-    z.Fixed(b.LfdNr_von, 1).Fixed(b.LfdNr_bis, 1);
+    z.LaufendeNr(b.LfdNr_von).LaufendeNr(b.LfdNr_bis);
     z.Text(b.Kostenstelle, "Kostenstelle").Text(b.OZ1, "Ordnungszahl 1").Text(b.OZ2, "Ordnungszahl 2");
     z.Text(b.OZ3, "Ordnungszahl 3");
     z.Fixed(b.Station_Anfang, 3).Fixed(b.Station_Ende, 3).Text(b.Bemerkungen, "Bemerkungen");
@@ -212,7 +212,7 @@ void CArchivExport::WriteMesspunktLine(ZeilenZiel& ziel, const CMesspunkt& p)
 {
     m_satz = {Abschnitt::Messpunkte, p.Bauleistung_ID, -1, p.LfdNr};
     ArchivZeile z = Line(Abschnitt::Messpunkte);
-    z.Int(p.Bauleistung_ID).Fixed(p.LfdNr, 1).Fixed(p.Station, 3).Text(p.LZA, "Lage zur Achse");
+    z.Int(p.Bauleistung_ID).LaufendeNr(p.LfdNr).Fixed(p.Station, 3).Text(p.LZA, "Lage zur Achse");
     for (const double v : {p.Flaeche_TS, p.Flaeche_BS, p.Flaeche_DS, p.Flaeche_Decke, p.Flaeche_Gesamt})
         z.Stored(v, 2, 3);
     z.Text(p.Bemerkungen, "Bemerkungen").Stored(p.Flaeche_TS2, 2, 3);
@@ -244,7 +244,7 @@ void CArchivExport::WriteMessungLine(ZeilenZiel& ziel, const CMessung& m)
 {
     m_satz = {Abschnitt::Messungen, -1, m.Aufmassblatt_ID, m.LfdNr};
     ArchivZeile z = Line(Abschnitt::Messungen);
-    z.Int(m.Aufmassblatt_ID).Fixed(m.LfdNr, 1);
+    z.Int(m.Aufmassblatt_ID).LaufendeNr(m.LfdNr);
     z.Fixed(m.Schicht1, 3).Fixed(m.Schicht2, 3).Fixed(m.Schicht3, 3).Text(m.Bemerkungen, "Bemerkungen");
     z.Fixed(m.Schicht4, 3).Fixed(m.Schicht5, 3);
     Schreibe(ziel, z);

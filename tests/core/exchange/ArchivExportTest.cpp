@@ -1,5 +1,6 @@
 #include "ExchangeFixture.h"
 
+#include "core/exchange/ArchivFelder.h"
 #include "core/exchange/ArchivFormat.h"
 #include "core/exchange/AustauschMeldung.h"
 #include "core/exchange/BusyIndicator.h"
@@ -7,6 +8,7 @@
 #include "core/exchange/CFileDialogExcel.h"
 #include "core/model/CCsvZeile.h"
 #include "core/model/CDatei.h"
+#include "core/model/NumberText.h"
 #include "core/platform/FileFolders.h"
 #include "core/platform/Settings.h"
 #include "support/RecordedStatus.h"
@@ -16,7 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <bit>
 #include <deque>
+#include <limits>
 
 namespace {
 
@@ -89,6 +93,48 @@ TEST(ArchivExportNameTest, MakeFileNameTransliteratesAndDrops)
         QString name = QString::fromUtf8(c.name);
         CArchivExport::MakeFileName(name);
         EXPECT_EQ(name, QString::fromUtf8(c.stem)) << c.name;
+    }
+}
+
+// The archive writes a running number so that the import reads back the
+// same single and its line check takes it; where "%.1f" reads back so, as
+// for every number older files hold, it is that text.
+TEST(ArchivLaufendeNrTest, EveryRunningNumberReadsBackAsTheSameSingle)
+{
+    const struct
+    {
+        float lfdNr;
+        const char* text;
+    } faelle[] = {
+        {13.0f, "13.0"},
+        {12.5f, "12.5"},
+        {-0.0f, "0.0"},
+        {999999.9f, "999999.9"},
+        {12.875f, "12.875"},
+        {12.9375f, "12.9375"},
+        {12.97f, "12.97"},
+        {2.95f, "2.95"},
+        {0.25f, "0.25"}, // "%.1f" gives 0.3
+        // Its shortest digits, 0.00000000000000000000000007038531, read through a
+        // double, give the next single.
+        {0x1.5c87fap-84f, "0.00000000000000000000000007038530691851209"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ArchivFormat::LaufendeNrText(f.lfdNr), QLatin1String(f.text)) << f.text;
+
+    const auto bitsBis = std::bit_cast<uint32_t>(1000000.0f);
+    for (uint32_t bits = 0; bits < bitsBis; bits += 9973) {
+        const auto lfdNr = std::bit_cast<float>(bits);
+        const QString text = ArchivFormat::LaufendeNrText(lfdNr);
+        const CCsvZeile zeile(QStringLiteral("0;") + text);
+        ASSERT_EQ(ArchivFormat::ReadFloat(zeile, 1), lfdNr) << text.toStdString();
+        const auto fehler = ArchivFelder::PruefeZeile(ArchivFormat::Abschnitt::Messungen, zeile);
+        ASSERT_FALSE(fehler) << fehler->text.toStdString();
+        const QString alt = FormatFixed(lfdNr, 1);
+        if (ArchivFormat::ReadFloat(CCsvZeile(QStringLiteral("0;") + alt), 1) == lfdNr) {
+            ASSERT_EQ(text, alt);
+        }
     }
 }
 

@@ -504,6 +504,8 @@ TEST_F(ArchivImportTest, DamagedFilesAreRefusedBeforeAnythingIsWritten)
         {"DoppeltesObjekt.edx", damaged(11, "Objekt 1 von Bauleistung 0 doppelt")},
         {"DoppelterMesspunkt.edx", damaged(18, "Messpunkt 2.0 von Bauleistung 0 doppelt")},
         {"DoppelteMessung.edx", damaged(28, "Messung 1.0 von Aufmaßblatt 0 doppelt")},
+        // Named by the digits its number has, not a tenth another point may have.
+        {"DoppelterEingefuegterMesspunkt.edx", damaged(19, "Messpunkt 12.875 von Bauleistung 0 doppelt")},
         // Record lines with a field count or a value their columns cannot hold.
         {"BauleistungZeile187Felder.edx", damaged(6, "Abschnitt BAULEISTUNGEN: 187 Felder statt höchstens 186")},
         // A layer value deleted from a line of a file this version wrote:

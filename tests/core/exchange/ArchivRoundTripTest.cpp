@@ -4,6 +4,7 @@
 #include "core/exchange/CArchivExport.h"
 #include "core/exchange/CArchivImport.h"
 #include "core/evaluation/CMesspunkt.h"
+#include "core/evaluation/CMessung.h"
 #include "core/model/CAbzugsberechnung.h"
 #include "core/model/CBauleistung.h"
 #include "core/model/CBaumassnahme.h"
@@ -37,6 +38,15 @@ protected:
     }
 
     void RoundTripWithDates(qint64 datum);
+
+    // The archive of m_fresh's project 0, written to `name`; empty when the
+    // export failed.
+    QByteArray ExportFresh(const char* name)
+    {
+        const QString path = m_dir.File(QLatin1String(name));
+        EXPECT_TRUE(ExportTo(m_fresh, 0, path));
+        return ReadBytes(path);
+    }
 
     // The figures of work item 0 in `db` that a single cannot hold, as the
     // program shows them: offered price and total area of the surface
@@ -300,9 +310,7 @@ TEST_F(ArchivRoundTripTest, FiguresBeyondASinglesReachComeBackExactly)
     ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
     EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
     EXPECT_EQ(Figuren(m_fresh), figuren);
-    const QString second = m_dir.File(QStringLiteral("figuren2.edx"));
-    ASSERT_TRUE(ExportTo(m_fresh, 0, second));
-    EXPECT_TRUE(ReadBytes(second) == bytes);
+    EXPECT_TRUE(ExportFresh("figuren2.edx") == bytes);
 }
 
 // An older version stored these figures as singles, which the file holds
@@ -328,6 +336,104 @@ TEST_F(ArchivRoundTripTest, SinglesAnOlderVersionStoredAreWrittenAsTheFiguresThe
     ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(path));
     EXPECT_EQ(Figuren(m_fresh), figuren);
 }
+
+// Inserted points keep their running numbers whatever digits these have,
+// and so do the bounds of a billing area that name them: exported and
+// imported into an empty database, each point and measurement comes back
+// with its number, between the same points, and the second export is the
+// first.
+struct EingefuegtFall
+{
+    const char* name;
+    // Inserted into work item 0 and sheet 0, each with the text the file holds.
+    std::vector<std::pair<float, const char*>> punkte;
+    float von = 1.0f; // the billing area's bounds
+    float bis = 12.5f;
+    const char* bereich = ";1.0;12.5;"; // as the file holds them
+};
+
+void PrintTo(const EingefuegtFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class ArchivEingefuegtTest : public ArchivRoundTripTest, public ::testing::WithParamInterface<EingefuegtFall>
+{
+protected:
+    void AddInsertedPoint(float lfdNr, const QString& bemerkung)
+    {
+        CMesspunkt punkt;
+        punkt.Bauleistung_ID = 0;
+        punkt.LfdNr = lfdNr;
+        punkt.Station = 12.55f;
+        punkt.Bemerkungen = bemerkung;
+        ASSERT_TRUE(m_db.AddMesspunkt(punkt));
+        CMessung messung;
+        messung.Aufmassblatt_ID = 0;
+        messung.LfdNr = lfdNr;
+        messung.Bemerkungen = bemerkung;
+        ASSERT_TRUE(m_db.AddMessung(messung));
+    }
+
+    // The points and measurements of work item 0 in the order of their
+    // numbers, and the areas' bounds; numbers as stored, to the last bit.
+    static QStringList Nummern(CDb& db)
+    {
+        const struct
+        {
+            const char* sql;
+            int spalten;
+        } abfragen[] = {
+            {"SELECT LfdNr, Station, LZA, Bemerkungen FROM Messpunkt WHERE Bauleistung_ID = 0 ORDER BY LfdNr", 4},
+            {"SELECT LfdNr, Bemerkungen FROM Messung WHERE Aufmassblatt_ID = 0 ORDER BY LfdNr", 2},
+            {"SELECT LfdNr_von, LfdNr_bis FROM Abrechnungsbereich", 2},
+        };
+        QStringList zeilen;
+        for (const auto& abfrage : abfragen) {
+            DaoStatement q(db.m_db.Handle(), QString::fromLatin1(abfrage.sql), "test");
+            while (q.Step()) {
+                QStringList spalten;
+                for (int i = 0; i < abfrage.spalten; ++i)
+                    spalten << (q.ColumnIsNumber(i) ? QString::number(q.ColumnDouble(i), 'g', 17) : q.ColumnText(i));
+                zeilen << spalten.join(u'|');
+            }
+        }
+        return zeilen;
+    }
+};
+
+TEST_P(ArchivEingefuegtTest, InsertedPointsComeBackWithTheirNumbersBetweenTheSamePoints)
+{
+    const EingefuegtFall& f = GetParam();
+    BuildFixtureProject();
+    for (const auto& [lfdNr, text] : f.punkte)
+        ASSERT_NO_FATAL_FAILURE(AddInsertedPoint(lfdNr, QStringLiteral("nach ") + QLatin1String(text)));
+    Sql(QStringLiteral("UPDATE Abrechnungsbereich SET LfdNr_von = ?, LfdNr_bis = ?"), {f.von, f.bis});
+    const QStringList vorher = Nummern(m_db);
+    const QString first = m_dir.File(QStringLiteral("eingefuegt.edx"));
+    ASSERT_TRUE(ExportTo(m_db, 0, first));
+    const QByteArray bytes = ReadBytes(first);
+    for (const auto& [lfdNr, text] : f.punkte)
+        EXPECT_EQ(bytes.count(QByteArray("\n0;") + text + ';'), 2) << text << ": the point and its measurement";
+    EXPECT_TRUE(bytes.contains(f.bereich)) << f.bereich;
+
+    ASSERT_NO_FATAL_FAILURE(ImportIntoFresh(first));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Nummern(m_fresh), vorher);
+    EXPECT_TRUE(ExportFresh("eingefuegt2.edx") == bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArchivRoundTrip, ArchivEingefuegtTest,
+    ::testing::Values(EingefuegtFall{"ZweiPunkteImSelbenZehntel", {{12.875f, "12.875"}, {12.9375f, "12.9375"}}},
+                      EingefuegtFall{"KurzVorDemNaechstenPunkt", {{12.97f, "12.97"}}},
+                      EingefuegtFall{"FuenfmalDupliziert", {{2.95f, "2.95"}}},
+                      EingefuegtFall{"NachDemLetztenPunkt", {{30.97f, "30.97"}}},
+                      EingefuegtFall{"BereichUeberEingefuegtePunkte",
+                                     {{2.95f, "2.95"}, {12.875f, "12.875"}, {12.9375f, "12.9375"},
+                                      {12.97f, "12.97"}, {30.97f, "30.97"}},
+                                     12.875f, 30.97f, ";12.875;30.97;"}),
+    [](const ::testing::TestParamInfo<EingefuegtFall>& info) { return std::string(info.param.name); });
 
 // A stored text the file cannot hold, in every kind of record and wherever
 // the user could not change it: after the user's Yes it is written with the
@@ -409,6 +515,9 @@ INSTANTIATE_TEST_SUITE_P(
         FremdFall{"UPDATE Messpunkt SET Bemerkungen = ? WHERE LfdNr = 12.5",
                   "SELECT Bemerkungen FROM Messpunkt WHERE LfdNr = 12.5", "Riss 😀",
                   "Messpunkt Nr. 12.5 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen"},
+        FremdFall{"UPDATE Messpunkt SET Bemerkungen = ?, LfdNr = 1234.5625 WHERE LfdNr = 12.5",
+                  "SELECT Bemerkungen FROM Messpunkt WHERE LfdNr = 1234.5625", "Riss 😀",
+                  "Messpunkt Nr. 1234.5625 der Bauleistung \"Deckschicht Nord\"", "Bemerkungen"},
         FremdFall{"UPDATE Aufmassblatt SET Teilleistung2 = ? WHERE Aufmassblatt_ID = 1",
                   "SELECT Teilleistung2 FROM Aufmassblatt WHERE Aufmassblatt_ID = 1", "TL Łódź",
                   "Aufmaßblatt Nr. 1 der Bauleistung \"Tragschicht Süd\"", "Teilleistung 2"},
