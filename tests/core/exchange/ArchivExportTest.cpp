@@ -129,7 +129,9 @@ TEST(ArchivLaufendeNrTest, EveryRunningNumberReadsBackAsTheSameSingle)
         const QString text = ArchivFormat::LaufendeNrText(lfdNr);
         const CCsvZeile zeile(QStringLiteral("0;") + text);
         ASSERT_EQ(ArchivFormat::ReadFloat(zeile, 1), lfdNr) << text.toStdString();
-        const auto fehler = ArchivFelder::PruefeZeile(ArchivFormat::Abschnitt::Messungen, zeile);
+        // A line of two fields: an earlier layout's, which may end early.
+        const auto fehler = ArchivFelder::PruefeZeile(ArchivFormat::Abschnitt::Messungen, zeile,
+                                                      ArchivFormat::Layout::Frueher);
         ASSERT_FALSE(fehler) << fehler->text.toStdString();
         const QString alt = FormatFixed(lfdNr, 1);
         if (ArchivFormat::ReadFloat(CCsvZeile(QStringLiteral("0;") + alt), 1) == lfdNr) {
