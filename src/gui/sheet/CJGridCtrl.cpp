@@ -113,8 +113,18 @@ void CJGridCtrl::SetColumnWidths(const std::vector<int>& widths)
     if (!widths.empty()) {
         // Room for five-digit running numbers at least.
         const int digits = fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8;
-        verticalHeader()->setFixedWidth(std::max(widths.front(), digits));
+        m_nRowHeaderWidth = std::max(widths.front(), digits);
+        verticalHeader()->setFixedWidth(m_nRowHeaderWidth);
     }
+}
+
+void CJGridCtrl::FitRowNumbers()
+{
+    int width = m_nRowHeaderWidth;
+    for (int row = m_pModel->GetFixedRowCount(); row < m_pModel->GetRowCount(); ++row)
+        if (!m_pModel->IsRowPlanned(row))
+            width = std::max(width, fontMetrics().horizontalAdvance(m_pModel->GetItemText(row, 0)) + 8);
+    verticalHeader()->setFixedWidth(width);
 }
 
 void CJGridCtrl::FitColumnToTexts(int column, const QStringList& texts)

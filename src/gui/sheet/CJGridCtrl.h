@@ -63,6 +63,9 @@ public:
     // Widens the column, where needed, so that each of the texts fits in it
     // (texts a header line will show later).
     void FitColumnToTexts(int column, const QStringList& texts);
+    // Widens the row header, where needed, so that the number of every row
+    // made so far fits in it (an inserted point's has decimals: 12.9375).
+    void FitRowNumbers();
     // Shows the cells of a header row over the columns first..last as one.
     void MergeHeaderCells(int headerRow, int firstColumn, int lastColumn);
     // The column's cells are picked from a drop-down list of the entries.
@@ -129,6 +132,8 @@ public:
 
     // The row on which the owner opened its row menu; -1 when none.
     int m_nContextRow = -1;
+    // The row header's width for five-digit running numbers at least.
+    int m_nRowHeaderWidth = 0;
 
 signals:
     void FillDownRequested();

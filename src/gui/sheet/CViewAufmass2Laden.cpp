@@ -100,6 +100,7 @@ bool CViewAufmass2::FillGrid()
     const AufmassRaster raster(kontext);
     Grid().Model().ResetCells(raster.Fill(std::move(messungen), m_pDb->m_Objekte,
                                           raster.PlannedRowCount(m_pDb->GetObjektCount())));
+    Grid().FitRowNumbers();
     return read;
 }
 

@@ -482,6 +482,18 @@ TEST_F(CViewAufmass2Test, AnInsertedPointStaysOneAndItsDuplicateToo)
     EXPECT_EQ(Dump(), stored);
 }
 
+// The row header is as wide as the longest number it shows.
+TEST_F(CViewAufmass2Test, AnInsertedPointsNumberFitsTheRowHeader)
+{
+    AddMessung(kSheet, 2.9375f, 0.0f, "", {0, 0, 0, 0, 0}, QStringLiteral("Schieber"));
+    AddMessung(kSheet, 12.9375f, 0.05f, "", {0, 0, 0, 0, 0}, QStringLiteral("Schacht"));
+    Load();
+    ASSERT_EQ(Text(5, kNr), QStringLiteral("2.9375"));
+    // The header keeps a margin of 8 pixels beside the text.
+    EXPECT_GE(Grid().verticalHeader()->width(),
+              Grid().fontMetrics().horizontalAdvance(QStringLiteral("12.9375")) + 8);
+}
+
 // The billing areas keep their points through every store of the open view:
 // a duplicated row is a new point, and after "Speichern" the rows are known
 // by the numbers they were stored with, so a further store without leaving
