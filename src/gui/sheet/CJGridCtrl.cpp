@@ -121,9 +121,14 @@ void CJGridCtrl::SetColumnWidths(const std::vector<int>& widths)
 void CJGridCtrl::FitRowNumbers()
 {
     int width = m_nRowHeaderWidth;
-    for (int row = m_pModel->GetFixedRowCount(); row < m_pModel->GetRowCount(); ++row)
-        if (!m_pModel->IsRowPlanned(row))
-            width = std::max(width, fontMetrics().horizontalAdvance(m_pModel->GetItemText(row, 0)) + 8);
+    for (int row = m_pModel->GetFixedRowCount(); row < m_pModel->GetRowCount(); ++row) {
+        if (m_pModel->IsRowPlanned(row))
+            continue;
+        // Five digits fit already; only a longer number is measured.
+        const QString& text = m_pModel->GetItemText(row, 0);
+        if (text.size() > 5)
+            width = std::max(width, fontMetrics().horizontalAdvance(text) + 8);
+    }
     verticalHeader()->setFixedWidth(width);
 }
 
