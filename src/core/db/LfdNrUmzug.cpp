@@ -96,22 +96,21 @@ std::optional<float> LfdNrUmzug::Verblieben(const Punkt& punkt) const
 
 std::pair<float, float> LfdNrUmzug::Bereich(float von, float bis) const
 {
+    constexpr std::pair<float, float> keinePunkte{0.0f, 0.0f};
+    if (!CAbrBereich::HatPunkte(von, bis))
+        return keinePunkte;
     std::optional<float> erster;
     std::optional<float> letzter;
-    const int ganzVon = TruncateToInt(von);
-    const int ganzBis = TruncateToInt(bis);
-    auto it = std::lower_bound(m_punkte.begin(), m_punkte.end(),
-                               Punkt{static_cast<float>(ganzVon), false}, ByAlt);
-    for (; CAbrBereich::HatPunkte(von, bis) && it != m_punkte.end()
-           && TruncateToInt(it->alt) <= ganzBis;
-         ++it) {
-        const std::optional<float> neu = Verblieben(*it);
-        if (!neu || !CAbrBereich::Umfasst(von, bis, TruncateToInt(it->alt)))
-            continue;
-        erster = std::min(erster.value_or(*neu), *neu);
-        letzter = std::max(letzter.value_or(*neu), *neu);
+    // From the first point of the area's first whole number on.
+    for (auto it = std::lower_bound(m_punkte.begin(), m_punkte.end(),
+                                    Punkt{static_cast<float>(TruncateToInt(von)), false}, ByAlt);
+         it != m_punkte.end() && CAbrBereich::Umfasst(von, bis, TruncateToInt(it->alt)); ++it) {
+        if (const std::optional<float> neu = Verblieben(*it)) {
+            erster = std::min(erster.value_or(*neu), *neu);
+            letzter = std::max(letzter.value_or(*neu), *neu);
+        }
     }
     if (!erster)
-        return {0.0f, 0.0f};
+        return keinePunkte;
     return {*erster, *letzter};
 }
