@@ -49,6 +49,7 @@ class CAG;
 class CAN;
 class CAbrBereich;
 class LfdNrUmzug;
+struct BereichsAufnahme;
 class CAbzugsberechnung;
 class CAufmassblatt;
 class CBLObjekt;
@@ -432,21 +433,14 @@ public:
 
     // ---- running numbers [writes] ----
 
-    // The first running number for `count` rows of the sheet (from the
-    // loaded point list: after the run of the sheets before it, a whole
-    // number), after moving the numbers of the other sheets' measurements
-    // and of the work item's points up where the run would reach them.
-    // -1 when that move failed (shown, nothing moved). With `umzug`, it
-    // tells where the points stand after the move (the sheet's own points
-    // are the caller's to give).
-    float InsertLfdNr(int32_t bauleistungId, int32_t aufmassblattId, int count,
-                      LfdNrUmzug* umzug = nullptr);
-    // Gives the work item's billing areas whose bounds name a point that got
-    // another number or is gone the numbers `umzug` finds for them (stations
-    // and everything else as stored), in one transaction; an area none of
-    // whose bounds moved is not written. False when the engine failed
+    // Gives each billing area of the work item the bounds `umzug` finds for
+    // it after its points got new numbers or went (stations and everything
+    // else as stored), in one transaction; an area whose bounds stay is not
+    // written. The areas that took in points that were there and that they
+    // did not cover are added to `aufnahmen`. False when the engine failed
     // (shown, nothing written).
-    bool MoveAbrBereiche(int32_t bauleistungId, const LfdNrUmzug& umzug);
+    bool MoveAbrBereiche(int32_t bauleistungId, const LfdNrUmzug& umzug,
+                         std::vector<BereichsAufnahme>& aufnahmen);
 
     // ---- upgrade support [upgrade] ----
 

@@ -6,7 +6,8 @@
 #include "core/db/CDb.h"
 #include "core/db/tables/CDbRowOps.h"
 #include "core/db/CDbTransaction.h"
-#include "core/db/LfdNrUmzug.h"
+#include "core/db/AbrBereichHinweis.h"
+#include "core/db/LfdNrNeuordnung.h"
 #include "core/db/tables/CTable_AG.h"
 #include "core/db/tables/CTable_AN.h"
 #include "core/db/tables/CTable_AbrBer.h"
@@ -26,6 +27,8 @@
 #include "core/platform/DaoStatement.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,50 +51,20 @@ std::vector<int32_t> Ids(CDb& db, const char* sql, int32_t id)
     return ids;
 }
 
-// The points of a work item that only the sheet ?1 measures (?2 is the
-// work item): a sheet's delete takes them with it.
-constexpr const char* kNurDesBlattes =
-    "FROM Messpunkt WHERE Bauleistung_ID = ?2 AND LfdNr IN "
-    "(SELECT LfdNr FROM Messung WHERE Aufmassblatt_ID = ?1) AND NOT EXISTS "
-    "(SELECT 1 FROM Messung m JOIN Aufmassblatt a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
-    "WHERE a.Bauleistung_ID = ?2 AND m.Aufmassblatt_ID <> ?1 AND m.LfdNr = Messpunkt.LfdNr)";
-
-// The running numbers in the first column of a query's rows.
-std::vector<float> Numbers(CDb& db, const QString& sql, const std::vector<DaoValue>& values)
+// A sheet's measurements, the points of its work item that only they
+// had, and the sheet row; the sheets behind close the gap, and the billing
+// areas keep the points left.
+bool RemoveSheet(CDb& db, int32_t sheetId, int32_t workItemId,
+                 std::vector<BereichsAufnahme>& aufnahmen)
 {
-    DaoStatement stmt(db.m_db.Handle(), sql, "CDb::DeleteAufmassblatt");
-    stmt.BindAll(values);
-    std::vector<float> numbers;
-    while (stmt.Step())
-        numbers.push_back(stmt.ColumnFloat(0));
-    return numbers;
-}
-
-// Where the work item's measured points stand once the sheet is deleted:
-// where they are, but the sheet's own, which are gone.
-LfdNrUmzug OhneBlatt(CDb& db, int32_t sheetId, int32_t workItemId)
-{
-    const std::vector<float> gemessen = Numbers(
-        db,
-        QStringLiteral("SELECT LfdNr FROM Messpunkt p WHERE Bauleistung_ID = ?1 AND EXISTS "
-                       "(SELECT 1 FROM Messung m JOIN Aufmassblatt a ON a.Aufmassblatt_ID = "
-                       "m.Aufmassblatt_ID WHERE a.Bauleistung_ID = ?1 AND m.LfdNr = p.LfdNr)"),
-        {workItemId});
-    const std::vector<float> geloescht = Numbers(
-        db, QStringLiteral("SELECT LfdNr ") + QLatin1String(kNurDesBlattes), {sheetId, workItemId});
-    return LfdNrUmzug::OhnePunkte(gemessen, geloescht);
-}
-
-// A sheet's measurements, the points of its work item that only this sheet
-// measures, and the sheet row; the billing areas keep the points left.
-bool RemoveSheet(CDb& db, int32_t sheetId, int32_t workItemId)
-{
-    const LfdNrUmzug umzug = OhneBlatt(db, sheetId, workItemId);
-    db.m_db.Execute(QStringLiteral("DELETE ") + QLatin1String(kNurDesBlattes),
-                    {sheetId, workItemId});
-    Execute(db, "DELETE FROM Messung WHERE Aufmassblatt_ID = ?1", sheetId);
+    LfdNrNeuordnung ordnung(db, workItemId);
+    ordnung.EntferneBlatt(sheetId);
+    LfdNrNeuordnung::Ergebnis ergebnis;
+    if (!ordnung.Schreibe(ergebnis))
+        return false;
     Execute(db, "DELETE FROM Aufmassblatt WHERE Aufmassblatt_ID = ?1", sheetId);
-    return db.MoveAbrBereiche(workItemId, umzug);
+    aufnahmen = std::move(ergebnis.aufnahmen);
+    return true;
 }
 
 // A work item with its sheets, measurements, points, objects, billing
@@ -198,13 +171,17 @@ bool CDb::DeleteMesspunkt(int32_t bauleistungId, float lfdNr)
 
 bool CDb::DeleteAufmassblatt(int32_t id)
 {
-    return DeleteCascade(*this, *m_pAufmassblatt, [&] {
-        const std::vector<int32_t> owner =
-            Ids(*this, "SELECT Bauleistung_ID FROM Aufmassblatt WHERE Aufmassblatt_ID = ?1", id);
+    std::vector<int32_t> owner;
+    std::vector<BereichsAufnahme> aufnahmen;
+    const bool deleted = DeleteCascade(*this, *m_pAufmassblatt, [&] {
+        owner = Ids(*this, "SELECT Bauleistung_ID FROM Aufmassblatt WHERE Aufmassblatt_ID = ?1", id);
         if (owner.empty())
             return false;
-        return RemoveSheet(*this, id, owner.front());
+        return RemoveSheet(*this, id, owner.front(), aufnahmen);
     });
+    if (deleted)
+        ZeigeBereichsHinweis(*this, owner.front(), aufnahmen);
+    return deleted;
 }
 
 bool CDb::DeleteBauleistung(int32_t id)

@@ -143,12 +143,17 @@ void CMessung::ClearNivHoehen()
 
 bool MessungenNachStation::operator()(const CMessung& a, const CMessung& b) const
 {
+    return (*this)(a.m_fStation, a.m_nLZAIndex, b.m_fStation, b.m_nLZAIndex);
+}
+
+bool MessungenNachStation::operator()(float stationA, int lzaA, float stationB, int lzaB) const
+{
     const auto key = [](float station) {
         return std::isnan(station) ? -HUGE_VAL : static_cast<double>(station);
     };
-    const double sa = key(a.m_fStation);
-    const double sb = key(b.m_fStation);
+    const double sa = key(stationA);
+    const double sb = key(stationB);
     if (sa != sb)
         return absteigend ? sa > sb : sa < sb;
-    return a.m_nLZAIndex < b.m_nLZAIndex;
+    return lzaA < lzaB;
 }

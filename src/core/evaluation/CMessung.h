@@ -72,4 +72,6 @@ struct MessungenNachStation
 {
     bool absteigend = false;
     bool operator()(const CMessung& a, const CMessung& b) const;
+    // The same order of a station and the place of a position in the scheme.
+    bool operator()(float stationA, int lzaA, float stationB, int lzaB) const;
 };

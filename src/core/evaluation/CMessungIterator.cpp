@@ -8,8 +8,6 @@
 #include "core/model/StringHelpers.h"
 #include "core/platform/DaoException.h"
 
-#include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -140,65 +138,6 @@ bool CMessungIterator::Store(const CMessung& messung, bool& added)
         return stored;
     added = true;
     return m_db.AddMesspunktRow(punkt) && stored;
-}
-
-namespace {
-
-// The running numbers a query selects (first column).
-std::unordered_set<float> SelectLfdNr(CDb& db, const char* sql, const std::vector<DaoValue>& values)
-{
-    DaoStatement query(db.m_db.Handle(), QString::fromLatin1(sql), "CMessungIterator::StoreAll");
-    query.BindAll(values);
-    std::unordered_set<float> numbers;
-    while (query.Step())
-        numbers.insert(query.ColumnFloat(0));
-    return numbers;
-}
-
-} // namespace
-
-bool CMessungIterator::StoreAll(int32_t aufmassblattID, const std::vector<CMessung>& messungen)
-{
-    if (messungen.empty())
-        return true;
-    const auto [low, high] = std::minmax_element(
-        messungen.begin(), messungen.end(),
-        [](const CMessung& a, const CMessung& b) { return a.LfdNr < b.LfdNr; });
-    std::unordered_set<float> messungVorhanden;
-    std::unordered_set<float> punktVorhanden;
-    try {
-        messungVorhanden =
-            SelectLfdNr(m_db, "SELECT LfdNr FROM Messung WHERE Aufmassblatt_ID = ?", {aufmassblattID});
-        punktVorhanden = SelectLfdNr(
-            m_db, "SELECT LfdNr FROM Messpunkt WHERE Bauleistung_ID = ? AND LfdNr >= ? AND LfdNr <= ?",
-            {m_nBauleistungID, low->LfdNr, high->LfdNr});
-    } catch (const DaoException& e) {
-        ShowDaoError(e);
-        return false;
-    }
-    for (const CMessung& messung : messungen) {
-        bool changed = false;
-        const bool stored = messungVorhanden.count(messung.LfdNr) != 0
-                                ? m_db.UpdateMessung(messung, changed)
-                                : m_db.AddMessung(messung);
-        if (!stored)
-            return false;
-        // A stored point keeps its areas and remark, as with Store.
-        CMesspunkt punkt;
-        if (punktVorhanden.count(messung.LfdNr) != 0
-            && !m_db.ReadMesspunktRow(m_nBauleistungID, messung.LfdNr, punkt))
-            return false;
-        punkt.Bauleistung_ID = m_nBauleistungID;
-        punkt.LfdNr = messung.LfdNr;
-        punkt.Station = messung.m_fStation;
-        punkt.LZA = messung.m_strLZA;
-        const bool pointStored = punktVorhanden.count(messung.LfdNr) != 0
-                                     ? m_db.UpdateMesspunktRow(punkt, changed)
-                                     : m_db.AddMesspunkt(punkt);
-        if (!pointStored)
-            return false;
-    }
-    return true;
 }
 
 bool CMessungIterator::Delete(int32_t aufmassblattID, float lfdNr)

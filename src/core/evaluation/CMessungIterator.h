@@ -48,11 +48,6 @@ public:
     // the point's areas and remark stay as stored). `added` is set when a
     // row had to be added. False when either write failed.
     bool Store(const CMessung& messung, bool& added);
-    // Stores the measurements of one sheet as Store does each, but finds the
-    // rows already there with one query per table instead of a seek per row,
-    // so storing a new sheet costs about its inserts. False at the first
-    // write that fails (shown); the caller's transaction undoes the rest.
-    bool StoreAll(int32_t aufmassblattID, const std::vector<CMessung>& messungen);
     // Deletes the measurement (sheet, running number) and the work item's
     // measuring point of that running number.
     bool Delete(int32_t aufmassblattID, float lfdNr);

@@ -140,7 +140,7 @@ bool MesspunktList::AppendRun(const std::vector<CMessung>& messungen, const CAuf
     m_points.reserve(m_points.size() + messungen.size());
     m_firstIndex.reserve(m_points.size() + messungen.size());
     for (const CMessung& messung : messungen) {
-        // The point row as CMessungIterator::StoreAll adds it.
+        // The point row as the import stores it.
         CMesspunkt punkt;
         punkt.Bauleistung_ID = sheet.Bauleistung_ID;
         punkt.LfdNr = messung.LfdNr;
@@ -237,26 +237,4 @@ bool MesspunktList::Replace(const CMesspunkt& punkt)
         }
     }
     return false;
-}
-
-float MesspunktList::NextLfdNr(int32_t aufmassblattID) const
-{
-    float before = 0.0f;
-    for (const CMesspunkt& p : m_points) {
-        if (p.m_nAufmassblattID == -1 || p.m_nAufmassblattID == aufmassblattID)
-            break;
-        before = p.LfdNr;
-    }
-    return before + 1.0f;
-}
-
-int MesspunktList::NearestGap(int32_t aufmassblattID, float first, float end) const
-{
-    double c = 0.0;
-    for (const CMesspunkt& p : m_points) {
-        const bool otherSheet = p.m_nAufmassblattID != -1 && p.m_nAufmassblattID != aufmassblattID;
-        if (otherSheet && p.LfdNr >= first)
-            c = std::min(c, static_cast<double>(p.LfdNr) - static_cast<double>(end));
-    }
-    return c >= 0.0 ? static_cast<int>(c + 0.4) : static_cast<int>(c - 0.4);
 }

@@ -56,12 +56,6 @@ public:
     float GetValue(CDb& db, int32_t bauleistungID, int32_t aufmassblattID, const CMesspunkt& punkt);
     // Overwrites the first entry with the point's work item and running number.
     bool Replace(const CMesspunkt& punkt);
-    // The running number after the last entry before the first free one or
-    // one of the sheet; 1 when that is the first entry.
-    float NextLfdNr(int32_t aufmassblattID) const;
-    // How far (<= 0) the running numbers first..end reach into the numbers of
-    // other sheets' points at or after `first`.
-    int NearestGap(int32_t aufmassblattID, float first, float end) const;
 
 private:
     int IndexOfLfdNr(float lfdNr) const;

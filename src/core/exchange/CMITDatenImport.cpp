@@ -2,7 +2,8 @@
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
-#include "core/db/LfdNrUmzug.h"
+#include "core/db/AbrBereichHinweis.h"
+#include "core/db/LfdNrNeuordnung.h"
 #include "core/evaluation/CMessungIterator.h"
 #include "core/model/CArrayME.h"
 #include "core/model/CAufmassblatt.h"
@@ -123,6 +124,7 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, const QString& feh
     m_nMesswerte = 0;
     m_nOhneReihe = 0;
     m_erweiterteObjekte.clear();
+    m_aufnahmen.clear();
     // The point list and the stored work item as they stand: each place
     // numbers its run behind the list and appends it there.
     m_db.LoadMesspunkte(m_Bauleistung.Bauleistung_ID, true);
@@ -150,6 +152,7 @@ CMITDatenImport::Ergebnis CMITDatenImport::Run(bool formatOK, const QString& feh
             m_db.ReloadObjekte(m_Bauleistung.Bauleistung_ID);
         return {};
     }
+    ZeigeBereichsHinweis(m_db, m_Bauleistung.Bauleistung_ID, m_aufnahmen);
     if (m_bStationGeaendert)
         ShowMessage(StationMeldung());
     if (m_nOhneReihe > 0) {
@@ -367,16 +370,8 @@ bool CMITDatenImport::StoreMessungen(const Ort& ort, const Reihen& reihen, const
     messungen.OrderByStation(m_Bauleistung.IsFlag16());
 
     const int32_t bauleistungID = m_Bauleistung.Bauleistung_ID;
-    // Billing areas over the points the run moves up move with them.
-    LfdNrUmzug umzug;
-    const float start =
-        m_db.InsertLfdNr(bauleistungID, aufmassblattID, messungen.GetSize(), &umzug);
-    if (start < 0.0f || !m_db.MoveAbrBereiche(bauleistungID, umzug))
-        return false;
     std::vector<CMessung> nummeriert = messungen.TakeAll();
-    for (size_t i = 0; i < nummeriert.size(); ++i)
-        nummeriert[i].LfdNr = start + static_cast<float>(i);
-    if (!CMessungIterator(m_db, bauleistungID).StoreAll(aufmassblattID, nummeriert))
+    if (!ImportiereMessungen(m_db, bauleistungID, aufmassblattID, nummeriert, m_aufnahmen))
         return false;
     m_nMesswerte += static_cast<int>(nummeriert.size());
     // The list takes the run as a reload would read it; a run placed among

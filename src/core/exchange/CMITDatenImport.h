@@ -7,6 +7,7 @@
 // The whole import is one transaction: a failed write leaves the database
 // as it was.
 
+#include "core/db/AbrBereichHinweis.h"
 #include "core/model/CArrayME.h"
 #include "core/model/CArrayMITPkt.h"
 #include "core/model/CBauleistung.h"
@@ -83,4 +84,5 @@ private:
     int m_nMesswerte = 0;
     int m_nOhneReihe = 0; // readings with a position but no series
     std::vector<int> m_erweiterteObjekte; // positions in CDb's object list
+    std::vector<BereichsAufnahme> m_aufnahmen; // billing areas that took in other points
 };

@@ -2,7 +2,8 @@
 
 #include "core/db/CDb.h"
 #include "core/db/CDbTransaction.h"
-#include "core/db/LfdNrUmzug.h"
+#include "core/db/AbrBereichHinweis.h"
+#include "core/db/LfdNrNeuordnung.h"
 #include "core/db/tables/CTable_Aufmassblatt.h"
 #include "core/evaluation/CMessungIterator.h"
 #include "core/exchange/d66Liste.h"
@@ -274,28 +275,15 @@ bool CNivellementImport::FindBelegtesBlatt(int32_t bauleistungID, const CAufmass
 }
 
 bool CNivellementImport::StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung,
-                                    std::vector<CMessung>& messungen)
+                                    std::vector<CMessung>& messungen,
+                                    std::vector<BereichsAufnahme>& aufnahmen)
 {
     const int32_t bauleistungID = bauleistung.Bauleistung_ID;
     blatt.GetSortPosition(m_db, bauleistungID);
     if (!m_db.AddAufmassblatt(blatt))
         return false;
     m_db.m_nAufmassblattID = blatt.Aufmassblatt_ID;
-    m_db.LoadMesspunkteForAufmassblatt(blatt);
-
-    // Billing areas over the points the run moves up move with them.
-    LfdNrUmzug umzug;
-    const float start = m_db.InsertLfdNr(bauleistungID, blatt.Aufmassblatt_ID,
-                                         static_cast<int>(messungen.size()), &umzug);
-    if (start < 0.0f || !m_db.MoveAbrBereiche(bauleistungID, umzug))
-        return false;
-    float lfdNr = start;
-    for (CMessung& messung : messungen) {
-        messung.Aufmassblatt_ID = blatt.Aufmassblatt_ID;
-        messung.LfdNr = lfdNr;
-        lfdNr += 1.0f;
-    }
-    return CMessungIterator(m_db, bauleistungID).StoreAll(blatt.Aufmassblatt_ID, messungen);
+    return ImportiereMessungen(m_db, bauleistungID, blatt.Aufmassblatt_ID, messungen, aufnahmen);
 }
 
 bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint64 dateiZeit)
@@ -347,12 +335,16 @@ bool CNivellementImport::Run(int32_t bauleistungID, const d66Liste& liste, qint6
 
     m_db.ReloadObjekte(bauleistungID);
     const int32_t vorherigesBlatt = m_db.m_nAufmassblattID;
-    const bool stored = RunInTransaction(m_db, [&] { return StoreBlatt(blatt, bauleistung, messungen); });
+    std::vector<BereichsAufnahme> aufnahmen;
+    const bool stored = RunInTransaction(
+        m_db, [&] { return StoreBlatt(blatt, bauleistung, messungen, aufnahmen); });
     if (stored)
         m_nMesswerte = static_cast<int>(messungen.size());
     else
         m_db.m_nAufmassblattID = vorherigesBlatt;
     m_db.LoadMesspunkte(bauleistungID, true);
+    if (stored)
+        ZeigeBereichsHinweis(m_db, bauleistungID, aufnahmen);
     if (stored && !ohneDicke.empty())
         MeldeOhneDicke(bauleistung, messungen, ohneDicke);
     return stored;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CAufmassblatt;
+struct BereichsAufnahme;
 class CBauleistung;
 class CDb;
 class d66Liste;
@@ -70,9 +71,10 @@ private:
     // The sheet that the new range overlaps; false when there is none.
     bool FindBelegtesBlatt(int32_t bauleistungID, const CAufmassblatt& neu,
                            CAufmassblatt& belegt) const;
-    // Stores the sheet and its measurements, numbered from the room made
-    // for them among the work item's points.
-    bool StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung, std::vector<CMessung>& messungen);
+    // Stores the sheet and its measurements, numbered in the work item's
+    // order (along its direction).
+    bool StoreBlatt(CAufmassblatt& blatt, const CBauleistung& bauleistung,
+                    std::vector<CMessung>& messungen, std::vector<BereichsAufnahme>& aufnahmen);
 
     // The first series (0..3) that is neither missing nor 0 to below
     // 1,000 cm; -1 when there is none.

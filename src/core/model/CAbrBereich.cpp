@@ -3,6 +3,8 @@
 #include "core/db/CDb.h"
 #include "core/model/NumberText.h"
 
+#include <algorithm>
+
 bool CAbrBereich::HatPunkte(float von, float bis)
 {
     return von != 0.0f || bis != 0.0f;
@@ -10,7 +12,15 @@ bool CAbrBereich::HatPunkte(float von, float bis)
 
 bool CAbrBereich::Umfasst(float von, float bis, int lfdNr)
 {
-    return HatPunkte(von, bis) && TruncateToInt(von) <= lfdNr && lfdNr <= TruncateToInt(bis);
+    if (!HatPunkte(von, bis))
+        return false;
+    const auto [unten, oben] = Nummern(von, bis);
+    return unten <= lfdNr && lfdNr <= oben;
+}
+
+std::pair<int, int> CAbrBereich::Nummern(float von, float bis)
+{
+    return std::minmax(TruncateToInt(von), TruncateToInt(bis));
 }
 
 bool CAbrBereich::GetAG(CDb& db, CAG& ag) const

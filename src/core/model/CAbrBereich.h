@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
+#include <utility>
 
 class CDb;
 
@@ -33,13 +34,18 @@ public:
     bool operator==(const CAbrBereich&) const = default;
 
     // The measuring points an area covers: those whose whole running number
-    // lies from LfdNr_von to LfdNr_bis, each bound cut to a whole number.
-    // Both bounds 0 mark an area that covers none: a new one, or one whose
-    // points were all deleted (the program numbers points from 1).
+    // lies between LfdNr_von and LfdNr_bis, each bound cut to a whole number;
+    // bounds stored the wrong way round (an older version could leave them
+    // so) are read as the range they span. Both bounds 0 mark an area that
+    // covers none: a new one, or one whose points were all deleted (the
+    // program numbers points from 1).
     static bool HatPunkte(float von, float bis);
     static bool Umfasst(float von, float bis, int lfdNr);
+    // The lowest and the highest whole number of the range.
+    static std::pair<int, int> Nummern(float von, float bis);
     bool HatPunkte() const { return HatPunkte(LfdNr_von, LfdNr_bis); }
     bool Umfasst(int lfdNr) const { return Umfasst(LfdNr_von, LfdNr_bis, lfdNr); }
+    std::pair<int, int> Nummern() const { return Nummern(LfdNr_von, LfdNr_bis); }
 
     // The area's client and contractor rows; false only on a database error.
     bool GetAG(CDb& db, CAG& ag) const;

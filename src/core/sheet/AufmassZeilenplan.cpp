@@ -1,5 +1,7 @@
 #include "core/sheet/AufmassZeilenplan.h"
 
+#include "core/db/LfdNrOrdnung.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -74,101 +76,26 @@ private:
     std::unordered_map<Ort, std::vector<size_t>, OrtHash> m_anOrt;
 };
 
-// The number of an inserted point standing after the row numbered `letzte`
-// (the whole number `ganz` or an inserted point after it): its own while it
-// lies between that row and the next whole number, else its fraction after
-// `ganz`, else the first tenth after `letzte` (the archive keeps one decimal).
-float InsertedNumber(float eigene, float ganz, float letzte)
-{
-    const float naechste = ganz + 1.0f;
-    const auto passt = [&](float n) { return n > letzte && n < naechste; };
-    if (passt(eigene))
-        return eigene;
-    const float verschoben = ganz + (eigene - std::floor(eigene));
-    if (passt(verschoben))
-        return verschoben;
-    for (int zehntel = 1; zehntel < 10; ++zehntel) {
-        const auto n = static_cast<float>((static_cast<double>(ganz) * 10.0 + zehntel) / 10.0);
-        if (passt(n))
-            return n;
-    }
-    return static_cast<float>((static_cast<double>(letzte) + naechste) / 2.0);
-}
-
 } // namespace
 
-bool Zeilenplan::HasNumber(float lfdNr, float start, int count) const
+std::vector<GeplanteZeile> PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId,
+                                             bool absteigend, const LZAList& positionen,
+                                             const std::vector<CMessung>& zeilen,
+                                             const std::vector<GespeicherteMessung>& gespeichert)
 {
-    if (IsInsertedPoint(lfdNr))
-        return std::binary_search(eingefuegt.begin(), eingefuegt.end(), lfdNr);
-    const double offset = static_cast<double>(lfdNr) - start;
-    return offset >= 0.0 && offset < count;
-}
-
-int CountBlockRows(const std::vector<CMessung>& zeilen)
-{
-    return static_cast<int>(std::count_if(zeilen.begin(), zeilen.end(), [](const CMessung& m) {
-        return !IsInsertedPoint(m.LfdNr);
-    }));
-}
-
-namespace {
-
-// The rows in the order the store numbers them: every row but an inserted
-// point, with the inserted points that follow it in the grid, along the
-// road (MessungenNachStation); inserted points before the first such row
-// stay first.
-std::vector<size_t> Nummernfolge(const std::vector<CMessung>& zeilen, bool absteigend)
-{
-    // Each group runs from a row that is no inserted point to the next one.
-    std::vector<std::pair<size_t, size_t>> gruppen;
-    size_t vorne = 0;
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        if (IsInsertedPoint(zeilen[i].LfdNr)) {
-            if (gruppen.empty())
-                vorne = i + 1;
-            else
-                gruppen.back().second = i + 1;
-        } else {
-            gruppen.emplace_back(i, i + 1);
-        }
-    }
-    const MessungenNachStation vor{absteigend};
-    const auto gruppeVor = [&](const auto& a, const auto& b) {
-        return vor(zeilen[a.first], zeilen[b.first]);
-    };
-    if (!std::is_sorted(gruppen.begin(), gruppen.end(), gruppeVor))
-        std::stable_sort(gruppen.begin(), gruppen.end(), gruppeVor);
-    std::vector<size_t> folge;
-    folge.reserve(zeilen.size());
-    for (size_t i = 0; i < vorne; ++i)
-        folge.push_back(i);
-    for (const auto& [anfang, ende] : gruppen)
-        for (size_t i = anfang; i < ende; ++i)
-            folge.push_back(i);
-    return folge;
-}
-
-} // namespace
-
-Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, float start,
-                             bool absteigend, const std::vector<CMessung>& zeilen,
-                             const std::vector<GespeicherteMessung>& gespeichert)
-{
+    std::vector<OrdnungsZeile> ordnung;
+    ordnung.reserve(zeilen.size());
+    for (const CMessung& zeile : zeilen)
+        ordnung.push_back(OrdnungsZeile::An(zeile.m_fStation, zeile.m_strLZA, positionen, zeile.LfdNr));
     Zuteilung zuteilung(gespeichert);
-    Zeilenplan plan;
-    plan.zeilen.resize(zeilen.size());
-    // The next whole number, and the number of the row before.
-    float lfdNr = start;
-    float letzte = start - 1.0f;
-    for (const size_t i : Nummernfolge(zeilen, absteigend)) {
+    std::vector<GeplanteZeile> plan(zeilen.size());
+    for (const size_t i : Strassenfolge(ordnung, absteigend)) {
         const CMessung& zeile = zeilen[i];
-        const bool eingefuegt = IsInsertedPoint(zeile.LfdNr);
-        const float nummer = eingefuegt ? InsertedNumber(zeile.LfdNr, lfdNr - 1.0f, letzte) : lfdNr;
-        GeplanteZeile& geplant = plan.zeilen[i];
+        GeplanteZeile& geplant = plan[i];
         Messung_Data& m = geplant.messung;
         m.Aufmassblatt_ID = aufmassblattId;
-        m.LfdNr = nummer;
+        // An inserted point's own number; the others' the order gives.
+        m.LfdNr = IsInsertedPoint(zeile.LfdNr) ? zeile.LfdNr : 0.0f;
         m.Bemerkungen = zeile.Bemerkungen;
         m.Schicht1 = zeile.Schicht1;
         m.Schicht2 = zeile.Schicht2;
@@ -177,7 +104,7 @@ Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, floa
         m.Schicht5 = zeile.Schicht5;
         Messpunkt_Data& p = geplant.punkt;
         p.Bauleistung_ID = bauleistungId;
-        p.LfdNr = nummer;
+        p.LfdNr = m.LfdNr;
         p.Station = zeile.m_fStation;
         p.LZA = zeile.m_strLZA;
 
@@ -199,12 +126,6 @@ Zeilenplan PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId, floa
                 p.Bemerkungen = alt->punkt.Bemerkungen;
             }
         }
-        if (eingefuegt)
-            plan.eingefuegt.push_back(nummer);
-        else
-            lfdNr += 1.0f;
-        letzte = nummer;
     }
-    // Ascending already: every inserted point lies between its neighbours.
     return plan;
 }

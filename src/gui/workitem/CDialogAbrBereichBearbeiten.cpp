@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 #include <limits>
 #include <optional>
 
@@ -130,8 +131,7 @@ void CDialogAbrBereichBearbeiten::InitFields()
         m_pKostenstelle->setText(m_Bereich.Kostenstelle);
         m_Bereich.GetAG(m_db, m_AG);
         if (m_Bereich.HatPunkte()) {
-            m_nVon = static_cast<int>(m_Bereich.LfdNr_von);
-            m_nBis = static_cast<int>(m_Bereich.LfdNr_bis);
+            std::tie(m_nVon, m_nBis) = m_Bereich.Nummern();
         } else {
             // Its points are all gone: it offers every point, shows none.
             m_pVon->setPlaceholderText(QStringLiteral("keine"));

@@ -93,8 +93,10 @@ TEST_F(CDbDeletesTest, SheetKeepsPointsAnotherSheetMeasures)
     ASSERT_TRUE(m_db.DeleteAufmassblatt(0));
     EXPECT_EQ(Rows("Messung", "Aufmassblatt_ID", 0), 0);
     EXPECT_EQ(Rows("Aufmassblatt", "Aufmassblatt_ID", 0), 0);
-    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM Messpunkt WHERE LfdNr IN (1, 3)")), 0);
-    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 5) << "2, 4, 5, 6 and the free 9";
+    // Sheet 1's points 2, 4, 5 and 6 close the gap; 1 and 3 are gone.
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 5) << "four of sheet 1 and the free 9";
+    EXPECT_EQ(Value(QStringLiteral("SELECT sum(LfdNr) FROM Messpunkt")), 1 + 2 + 3 + 4 + 9);
+    EXPECT_EQ(Value(QStringLiteral("SELECT sum(LfdNr) FROM Messung")), 1 + 2 + 3 + 4);
 }
 
 TEST_F(CDbDeletesTest, FailureInTheMiddleLeavesDatabaseUnchanged)

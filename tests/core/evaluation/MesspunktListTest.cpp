@@ -23,31 +23,6 @@ CMesspunkt Point(float lfdNr, int32_t sheet, float deckschicht = 0.0f)
     return p;
 }
 
-TEST(MesspunktList, NextLfdNr)
-{
-    MesspunktList list;
-    list.Append(Point(1, -1));
-    EXPECT_EQ(list.NextLfdNr(9), 1.0f);
-
-    MesspunktList sheet7;
-    for (int i = 1; i <= 5; ++i)
-        sheet7.Append(Point(static_cast<float>(i), 7));
-    sheet7.Append(Point(6, -1));
-    EXPECT_EQ(sheet7.NextLfdNr(9), 6.0f);
-    EXPECT_EQ(MesspunktList().NextLfdNr(9), 1.0f);
-}
-
-TEST(MesspunktList, NearestGap)
-{
-    MesspunktList list;
-    list.Append(Point(12, 3));
-    list.Append(Point(13, 3));
-    list.Append(Point(20, 4));
-    EXPECT_EQ(list.NearestGap(4, 10, 14), -2);
-    EXPECT_EQ(list.NearestGap(3, 10, 14), 0);
-    EXPECT_EQ(list.NearestGap(4, 14, 14), 0);
-}
-
 TEST(MesspunktList, FindByLfdNrSkipsEmptyPointsUnlessAccepted)
 {
     MesspunktList list;
@@ -281,47 +256,6 @@ TEST_F(MesspunktListDb, StoreAddsAMissingPoint)
     ASSERT_TRUE(m_db.ReadMesspunktRow(1, 12.5f, stored));
     EXPECT_EQ(stored.Station, 0.125f);
     EXPECT_EQ(stored.Flaeche_TS, 0.0f);
-    EXPECT_TRUE(m_messages.Texts().isEmpty());
-}
-
-TEST_F(MesspunktListDb, StoreAllWritesAsStoreDoesEach)
-{
-    InsertRow<CTable_Messpunkt>(m_db.m_db, [](CTable_Messpunkt& t) {
-        t.m_Row = Messpunkt_Data();
-        t.m_Row.Bauleistung_ID = 1;
-        t.m_Row.LfdNr = 9;
-        t.m_Row.Flaeche_TS = 12.5f;
-        t.m_Row.Bemerkungen = "Riss";
-    });
-    std::vector<CMessung> rows;
-    for (float nr : {2.0f, 9.0f, 10.0f}) {
-        CMessung m;
-        m.Aufmassblatt_ID = 2;
-        m.LfdNr = nr;
-        m.Schicht1 = nr;
-        m.m_fStation = nr / 10.0f;
-        m.m_strLZA = "re";
-        rows.push_back(m);
-    }
-    CMessungIterator it(m_db, 1);
-    ASSERT_TRUE(it.StoreAll(2, rows));
-
-    Messpunkt_Data stored;
-    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 9, stored));
-    EXPECT_EQ(stored.Station, 0.9f);
-    EXPECT_EQ(stored.LZA, "re");
-    EXPECT_EQ(stored.Flaeche_TS, 12.5f) << "the areas and remark stay";
-    EXPECT_EQ(stored.Bemerkungen, "Riss");
-    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 10, stored));
-    EXPECT_EQ(stored.Station, 1.0f);
-    ASSERT_TRUE(m_db.ReadMesspunktRow(1, 2, stored));
-    EXPECT_EQ(stored.LZA, "re") << "an existing point takes the new position";
-    std::vector<float> values;
-    for (it.Open(2); !it.IsEOF(); it.MoveNext())
-        values.push_back(it.Schicht1);
-    EXPECT_EQ(values, std::vector<float>({4.0f, 2.0f, 4.0f, 9.0f, 10.0f}))
-        << "measurement 2 updated, 9 and 10 added, 1 and 7 untouched";
-    EXPECT_TRUE(it.StoreAll(2, {}));
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 

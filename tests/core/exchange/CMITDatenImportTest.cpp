@@ -272,7 +272,9 @@ TEST_F(CMITDatenImportTest, PositionsTheSchemeLacksStayApart)
 
 TEST_F(CMITDatenImportTest, DescendingWorkItemOrdersFromTheEnd)
 {
+    // As the work-item dialog stores it before the import.
     m_bl.SetFlag16(true);
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
     Import({{"A", "0 km200 m", "40", "", "D", "L"},
             {"A", "0 km400 m", "41", "", "D", "R"},
             {"A", "0 km400 m", "42", "", "D", "L"}});

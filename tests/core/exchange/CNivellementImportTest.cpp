@@ -251,10 +251,11 @@ TEST_F(CNivellementImportTest, TwoEntrySchemeTakesTheOuterOfThreePositions)
 TEST_F(CNivellementImportTest, FourthPositionOfAThreeEntrySchemeHasNoName)
 {
     ASSERT_TRUE(Import(Beispiel(500000, {-3500, -1000, 1000, 3500})));
-    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500|li|4.0|16.0|36.0|0.0|0.0|",
-                                            "2|0.500|mi|4.0|16.0|36.0|0.0|0.0|",
-                                            "3|0.500|re|4.0|16.0|36.0|0.0|0.0|",
-                                            "4|0.500||4.0|16.0|36.0|0.0|0.0|"}));
+    // Numbered as the sheet opens: a position the scheme lacks first.
+    EXPECT_EQ(LastMessungen(), QStringList({"1|0.500||4.0|16.0|36.0|0.0|0.0|",
+                                            "2|0.500|li|4.0|16.0|36.0|0.0|0.0|",
+                                            "3|0.500|mi|4.0|16.0|36.0|0.0|0.0|",
+                                            "4|0.500|re|4.0|16.0|36.0|0.0|0.0|"}));
 }
 
 TEST_F(CNivellementImportTest, OutsideTheWorkItemNothingIsStoredOrNumbered)
@@ -315,8 +316,8 @@ TEST_F(CNivellementImportTest, SheetIsNumberedByItsStations)
 }
 
 // A point no measurement has (an archive or an older version left it) ahead
-// of another sheet's points: the new sheet's run starts at it and moves the
-// later points up, and the billing area over them moves with them.
+// of another sheet's points: the sheet's points close the gap, the new
+// sheet's run follows them, and the billing area over them moves with them.
 TEST_F(CNivellementImportTest, BillingAreasFollowThePointsTheNewSheetMovesUp)
 {
     const int32_t bl = m_bl.Bauleistung_ID;
@@ -336,15 +337,18 @@ TEST_F(CNivellementImportTest, BillingAreasFollowThePointsTheNewSheetMovesUp)
                        "LfdNr_bis, Station_Anfang, Station_Ende) VALUES (?, 2, 1, 1, ?, ?)"),
         {bl, 0.2f, 0.2f});
     ASSERT_TRUE(Import(Beispiel(300000, {0}) + Beispiel(400000, {0})));
-    EXPECT_EQ(Messungen(bl, 7), QStringList({"3|0.500|li|4.0|0.0|0.0|0.0|0.0|",
-                                             "4|0.600|li|5.0|0.0|0.0|0.0|0.0|"}));
+    EXPECT_EQ(Messungen(bl, 7), QStringList({"1|0.500|li|4.0|0.0|0.0|0.0|0.0|",
+                                             "2|0.600|li|5.0|0.0|0.0|0.0|0.0|"}));
+    EXPECT_EQ(Value(QStringLiteral("SELECT min(LfdNr) FROM Messung WHERE Aufmassblatt_ID <> 7")), 3)
+        << "the imported sheet follows sheet 7, as the evaluation reads them";
+    EXPECT_EQ(Value(QStringLiteral("SELECT max(LfdNr) FROM Messung WHERE Aufmassblatt_ID <> 7")), 4);
     const auto bereich = [&](const char* spalte, int id) {
         return Value(QStringLiteral("SELECT %1 FROM Abrechnungsbereich WHERE AbrBer_ID = ?")
                          .arg(QLatin1String(spalte)),
                      {id});
     };
-    EXPECT_EQ(bereich("LfdNr_von", 1), 3);
-    EXPECT_EQ(bereich("LfdNr_bis", 1), 4);
+    EXPECT_EQ(bereich("LfdNr_von", 1), 1);
+    EXPECT_EQ(bereich("LfdNr_bis", 1), 2);
     EXPECT_EQ(bereich("Station_Anfang", 1), static_cast<double>(0.5f));
     EXPECT_EQ(bereich("LfdNr_von", 2), 0);
     EXPECT_EQ(bereich("LfdNr_bis", 2), 0);

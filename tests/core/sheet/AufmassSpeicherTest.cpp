@@ -219,18 +219,19 @@ TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
           at("3.5", eingefuegt), at("4", p3)},
          at("5", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
          {"1-2", "2-4", "4-4", "5-5", "1-1"}},
-        // Area 5 had only point 1: it covers none now.
+        // Area 5 had only point 1: it covers none now. The next sheet
+        // closes the gap.
         {"the first row deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {3}); },
          {at("1", p2), at("1.5", eingefuegt), at("2", p3)},
-         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
-         {"1-1", "1-2", "2-2", "4-4", "0-0"}},
+         at("3", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         {"1-1", "1-2", "2-2", "3-3", "0-0"}},
         // Area 2 starts after the inserted point, which is no measuring point.
         {"the row before it deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {4}); },
          {at("1", p1), at("1.5", eingefuegt), at("2", p3)},
-         at("4", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
-         {"1-1", "2-2", "2-2", "4-4", "1-1"}},
+         at("3", QStringLiteral("0.15 li 4.1 8 0 12 0|")),
+         {"1-1", "2-2", "2-2", "3-3", "1-1"}},
         {"its row deleted",
          [&] { AufmassZeilenStationen::RemoveRows(m_grid, {5}); },
          {at("1", p1), at("2", p2), at("3", p3)},
@@ -666,18 +667,21 @@ TEST_F(AufmassSpeicherTest, RunningNumbersStayOneBlockPerSheet)
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 7);
     EXPECT_EQ(AbrBereiche(), QStringList({"6-7", "2-6"}));
     // Shrinking removes the surplus numbers with their points; the next
-    // sheet's keep theirs.
+    // sheet closes the gap, and its areas with it.
     rows = LoadedRows();
     rows.resize(2);
     ASSERT_TRUE(Store(rows));
     EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 1 0 0 0 0|", "2 0 li 2 0 0 0 0|"}));
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 4);
-    EXPECT_EQ(MessungTexts(2).size(), 2);
-    EXPECT_EQ(AbrBereiche(), QStringList({"6-7", "2-6"}));
+    EXPECT_EQ(MessungTexts(2), QStringList({"3 0.25 li 7 0 0 0 0|", "4 0.3 li 8 0 0 0 0|"}));
+    EXPECT_EQ(AbrBereiche(), QStringList({"3-4", "2-3"}));
     // A sheet without measurements keeps none.
     ASSERT_TRUE(Store({}));
     EXPECT_TRUE(MessungTexts().isEmpty());
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 2);
+    EXPECT_EQ(MessungTexts(2), QStringList({"1 0.25 li 7 0 0 0 0|", "2 0.3 li 8 0 0 0 0|"}));
+    EXPECT_EQ(AbrBereiche(), QStringList({"1-2", "1-1"}));
+    EXPECT_TRUE(m_messages.Shown().empty());
 }
 
 TEST_F(AufmassSpeicherTest, NewSheetGetsItsPlaceAndId)

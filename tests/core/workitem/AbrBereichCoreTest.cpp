@@ -121,9 +121,9 @@ TEST(AbrBereichZeilen, AreaRowsNeverFallBackToTheWholeWorkItem)
         std::pair<int, int> rows;
     };
     // Row indexes: comment rows before points 1, 51, 101; an inserted point
-    // after 20.
+    // after 20. Bounds stored the wrong way round are read as their range.
     const Case cases[] = {
-        {1, 150, {1, 153}},  {13, 12, {0, -1}},    {20, 21, {20, 22}},
+        {1, 150, {1, 153}},  {13, 12, {12, 13}},   {20, 21, {20, 22}},
         {51, 51, {53, 53}},  {200, 300, {0, -1}},  {0, 0, {0, -1}},
         {149.5f, 200, {152, 153}},
     };
@@ -136,8 +136,8 @@ TEST(AbrBereichZeilen, AreaRowsNeverFallBackToTheWholeWorkItem)
     CAuswertung restricted = Evaluation(150);
     CAbrBereich b;
     b.AbrBer_ID = 4;
-    b.LfdNr_von = 13;
-    b.LfdNr_bis = 12;
+    b.LfdNr_von = 200;
+    b.LfdNr_bis = 300;
     RestrictToArea(restricted, b);
     EXPECT_EQ(restricted.m_nAbrBerID, 4);
     EXPECT_EQ(restricted.m_nMesszeilen, 0);

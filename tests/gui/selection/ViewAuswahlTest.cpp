@@ -187,9 +187,11 @@ TEST_F(ViewAuswahlTest, DeletingASheetRenumbersTheLaterOnes)
     EXPECT_EQ(SheetNumbers(), (std::vector<int>{1, 0, 2, 3}));
     EXPECT_EQ(Count(QStringLiteral("Aufmassblatt"), QStringLiteral("Aufmassblatt_ID = 11")), 0);
     EXPECT_EQ(Count(QStringLiteral("Messung"), QStringLiteral("Aufmassblatt_ID = 11")), 0);
-    // Its points 3 and 4 go; the other sheets' stay.
-    EXPECT_EQ(Count(QStringLiteral("Messpunkt"), QStringLiteral("Bauleistung_ID = 0 AND LfdNr IN (3, 4)")), 0);
+    // Its points 3 and 4 go; the later sheets' close the gap.
     EXPECT_EQ(Count(QStringLiteral("Messpunkt"), QStringLiteral("Bauleistung_ID = 0")), 6);
+    EXPECT_EQ(Count(QStringLiteral("Messpunkt"),
+                    QStringLiteral("Bauleistung_ID = 0 AND LfdNr IN (1, 2, 3, 4, 5, 6)")),
+              6);
     EXPECT_EQ(View().GetAnzahlAufmassblaetter(), 3);
     EXPECT_EQ(CurrentAB(), -1);
     EXPECT_TRUE(Db().m_bModified);

@@ -454,8 +454,9 @@ TEST_F(CViewAufmass2Test, RowMenuCopiesPastesAndNumbersTheRows)
 
 // An inserted point of an older version (a remark row between points 2 and
 // 3, without values or position) is shown after point 2 and stays as it is
-// stored; duplicated, it gives a second one, and no measuring point moves,
-// also when the grid is stored again.
+// stored; duplicated, it gives a second one, the two on numbers of their
+// own between points 2 and 3, and no measuring point moves, also when the
+// grid is stored again.
 TEST_F(CViewAufmass2Test, AnInsertedPointStaysOneAndItsDuplicateToo)
 {
     AddMessung(kSheet, 2.5f, 0.0f, "", {0, 0, 0, 0, 0}, QStringLiteral("Schieber"));
@@ -472,7 +473,7 @@ TEST_F(CViewAufmass2Test, AnInsertedPointStaysOneAndItsDuplicateToo)
     EXPECT_EQ(Grid().GetRowText(5), Grid().GetRowText(6));
     ASSERT_TRUE(m_view->SaveAufmassblatt());
     EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
-                                           "2.5 0  0 0 0 0 0|Schieber", "2.6 0  0 0 0 0 0|Schieber",
+                                           "2.25 0  0 0 0 0 0|Schieber", "2.5 0  0 0 0 0 0|Schieber",
                                            QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
     EXPECT_EQ(Count(QStringLiteral("Messpunkt")), 5);
     EXPECT_TRUE(m_messages.Shown().empty());
@@ -497,7 +498,7 @@ TEST_F(CViewAufmass2Test, AnInsertedPointsNumberFitsTheRowHeader)
 // The billing areas keep their points through every store of the open view:
 // a duplicated row is a new point, and after "Speichern" the rows are known
 // by the numbers they were stored with, so a further store without leaving
-// the view moves the areas from there.
+// the view moves the areas from there; the next sheet closes the gap.
 TEST_F(CViewAufmass2Test, BillingAreasKeepTheirPointsThroughEveryStore)
 {
     AddSheet(2, 2, 0.15f, 0.2f);
@@ -515,7 +516,7 @@ TEST_F(CViewAufmass2Test, BillingAreasKeepTheirPointsThroughEveryStore)
     ASSERT_TRUE(m_view->SaveAufmassblatt());
     EXPECT_EQ(MessungTexts(), QStringList({"1 0 li 4.5 8.2 0 12 0|", "2 0 mi -1 0 0 0 0|",
                                            QString::fromUtf8("3 0.05 re 5 0 0 7.3 0|Riss; Länge 2,5 m")}));
-    EXPECT_EQ(AbrBereiche(), QStringList({"2-3", "5-5"}));
+    EXPECT_EQ(AbrBereiche(), QStringList({"2-3", "4-4"}));
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 

@@ -41,14 +41,6 @@ DateCell Date(qint64 seconds)
     return {CKonvert::DateText(day), static_cast<double>(day.toJulianDay())};
 }
 
-// The whole part of a running number, saturated like every other conversion.
-int WholeNumber(float value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    return TruncateToInt(static_cast<double>(value));
-}
-
 } // namespace
 
 // ---- projects ----
@@ -181,6 +173,15 @@ AufmassblattRows ReadAufmassblattRows(CDb& db, int32_t bauleistungId)
 
 // ---- billing areas ----
 
+QString AbrBereichNummernText(float von, float bis)
+{
+    // An area whose points are all gone says so rather than "0 - 0".
+    if (!CAbrBereich::HatPunkte(von, bis))
+        return QStringLiteral("keine");
+    const auto [unten, oben] = CAbrBereich::Nummern(von, bis);
+    return QStringLiteral("%1 - %2").arg(unten).arg(oben);
+}
+
 std::vector<ListColumn> AbrBerColumns(int rowCount)
 {
     const bool scrolls = rowCount > 6;
@@ -205,13 +206,10 @@ std::vector<ListRow> ReadAbrBerRows(CDb& db, int32_t bauleistungId)
     for (; !rs.IsEOF(); rs.MoveNext()) {
         CAG ag;
         db.GetAG(ag, rs.Auftraggeber_ID);
-        const int von = WholeNumber(rs.LfdNr_von);
+        const int von = CAbrBereich::Nummern(rs.LfdNr_von, rs.LfdNr_bis).first;
         ListRow row;
         row.id = rs.AbrBer_ID;
-        // An area whose points are all gone says so rather than "0 - 0".
-        const QString lfdNr = CAbrBereich::HatPunkte(rs.LfdNr_von, rs.LfdNr_bis)
-                                  ? QStringLiteral("%1 - %2").arg(von).arg(WholeNumber(rs.LfdNr_bis))
-                                  : QStringLiteral("keine");
+        const QString lfdNr = AbrBereichNummernText(rs.LfdNr_von, rs.LfdNr_bis);
         row.texts = {lfdNr,
                      bauleistung.FormatStation(rs.Station_Anfang),
                      bauleistung.FormatStation(rs.Station_Ende), ag.AG1, rs.Kostenstelle};

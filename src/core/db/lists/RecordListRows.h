@@ -73,6 +73,9 @@ std::vector<ListColumn> AbrBerColumns(int rowCount);
 // The areas of the work item, in id order.
 std::vector<ListRow> ReadAbrBerRows(CDb& db, int32_t bauleistungId);
 
+// What the "LfdNr" column shows of an area: "lowest - highest", or "keine".
+QString AbrBereichNummernText(float von, float bis);
+
 // ---- objects ----
 
 // "Name", "Anfang", "Ende", "Messw. erf."; the stations narrower (60) with
