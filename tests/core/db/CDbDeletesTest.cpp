@@ -99,6 +99,46 @@ TEST_F(CDbDeletesTest, SheetKeepsPointsAnotherSheetMeasures)
     EXPECT_EQ(Value(QStringLiteral("SELECT sum(LfdNr) FROM Messung")), 1 + 2 + 3 + 4);
 }
 
+// The points left close the gap, and each billing area keeps those it
+// covered: across the deleted sheet's boundaries, with a bound that names no
+// point, over another area's boundary. One over the deleted points alone,
+// and one that covered none, cover none.
+TEST_F(CDbDeletesTest, DeletingASheetMapsTheBillingAreas)
+{
+    Sql(QStringLiteral("INSERT INTO Bauleistung (Bauleistung_ID, Baumassnahme_ID) VALUES (5, 0)"));
+    const int32_t sheets[][2] = {{1, 3}, {4, 6}, {7, 8}};
+    for (int32_t sheet = 1; sheet <= 3; ++sheet) {
+        Sql(QStringLiteral("INSERT INTO Aufmassblatt (Aufmassblatt_ID, Bauleistung_ID) VALUES (?, 5)"),
+            {sheet});
+        for (int32_t n = sheets[sheet - 1][0]; n <= sheets[sheet - 1][1]; ++n) {
+            Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr) VALUES (?, ?)"),
+                {sheet, static_cast<float>(n)});
+            Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr) VALUES (5, ?)"),
+                {static_cast<float>(n)});
+        }
+    }
+    const float bereiche[][2] = {{2, 5}, {5, 9}, {0, 0}, {4, 6}, {3, 7}};
+    for (int16_t id = 0; id < 5; ++id)
+        Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, "
+                           "LfdNr_bis) VALUES (5, ?, ?, ?)"),
+            {id, bereiche[id][0], bereiche[id][1]});
+    ASSERT_TRUE(m_db.DeleteAufmassblatt(2));
+    const float erwartet[][2] = {{2, 3}, {4, 5}, {0, 0}, {0, 0}, {3, 4}};
+    for (int16_t id = 0; id < 5; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_von FROM Abrechnungsbereich WHERE AbrBer_ID = ?"),
+                        {id}),
+                  erwartet[id][0]);
+        EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_bis FROM Abrechnungsbereich WHERE AbrBer_ID = ?"),
+                        {id}),
+                  erwartet[id][1]);
+    }
+    EXPECT_EQ(Value(QStringLiteral("SELECT sum(LfdNr) FROM Messung WHERE Aufmassblatt_ID = 3")), 4 + 5);
+    EXPECT_EQ(Value(QStringLiteral("SELECT sum(LfdNr) FROM Messpunkt WHERE Bauleistung_ID = 5")),
+              1 + 2 + 3 + 4 + 5);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
 TEST_F(CDbDeletesTest, FailureInTheMiddleLeavesDatabaseUnchanged)
 {
     FillWorkItem(0, 0, 0);

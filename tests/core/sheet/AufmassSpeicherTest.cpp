@@ -123,6 +123,21 @@ TEST_F(AufmassSpeicherTest, UnchangedSheetWritesNothing)
                                 "LfdNr_von, LfdNr_bis) VALUES (1, 1, 2, 4)"));
          },
          4},
+        // Areas a mapping would rewrite: across the sheets' boundary and
+        // another area's, with a bound that names no point, stored
+        // reversed, and one that covers none.
+        {"areas that only a store that writes may map",
+         [this] {
+             AddSheet(2, 2, 0.15f, 0.2f);
+             AddMessung(kSheet, 1, 0.0f, "li", {4.5f, 8.2f, 0, 12.0f, 0});
+             AddMessung(kSheet, 2, 0.05f, "li", {4.0f, 8.0f, 0, 11.0f, 0});
+             AddMessung(2, 3, 0.15f, "li", {4.1f, 8.0f, 0, 12.0f, 0});
+             AddAbrBereich(1, 1.5f, 7);
+             AddAbrBereich(2, 3, 2);
+             AddAbrBereich(3, 0, 0);
+             AddAbrBereich(4, 9, 12);
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -423,6 +438,69 @@ TEST_F(AufmassSpeicherTest, BillingAreasKeepTheirPointsThroughEveryStore)
 // A text typed over a stored value that is no value stays, refuses the
 // store by row and column and leaves the database as it was; what reads as
 // a value is stored as before.
+// A station corrected past the boundary of two areas: by the run rule each
+// area reaches from its lowest to its highest point and so takes in a point
+// of the other. The store says so, naming both areas as the area list shows
+// them and the points that came in; stored again, it says nothing.
+TEST_F(AufmassSpeicherTest, AnAreaThatTakesInAnotherPointIsNamed)
+{
+    for (int i = 0; i < 4; ++i)
+        AddMessung(kSheet, static_cast<float>(i + 1), 0.05f * static_cast<float>(i), "li",
+                   {4.0f + static_cast<float>(i), 0, 0, 0, 0});
+    AddAbrBereich(1, 1, 2);
+    AddAbrBereich(2, 3, 4);
+    Sql(QStringLiteral("UPDATE Abrechnungsbereich SET Kostenstelle = 'KS 7' WHERE AbrBer_ID = 2"));
+    LoadedRows();
+    Type(RowOfPoint(m_grid, 1), kStation, QStringLiteral("0 + 125"));
+    ASSERT_TRUE(StoreGrid());
+    EXPECT_EQ(AbrBereiche(), QStringList({"1-3", "2-4"}));
+    ASSERT_EQ(m_messages.Shown().size(), 1u);
+    EXPECT_EQ(m_messages.Shown()[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m_messages.Shown()[0].text,
+              QString::fromUtf8(
+                  "Diese Abrechnungsbereiche umfassen jetzt Messpunkte, die vorher nicht zu ihnen "
+                  "gehörten:\n\n"
+                  "Messpunkte 1 - 3, Station 0 + 000 bis 0 + 200:\ndazugekommen 2 (0 + 100 li)\n\n"
+                  "Messpunkte 2 - 4, Station 0 + 000 bis 0 + 200, Kostenstelle KS 7:\n"
+                  "dazugekommen 3 (0 + 125 li)\n\n"
+                  "Die Messpunkte stehen jetzt in einer anderen Reihenfolge. Bitte die Bereiche "
+                  "in der Auswertung unter \"Auswahl eines Abrechnungsbereichs...\" prüfen."));
+    m_messages.Clear();
+    const QString stored = Dump();
+    LoadedRows();
+    ASSERT_TRUE(StoreGrid());
+    EXPECT_EQ(Dump(), stored);
+    EXPECT_TRUE(m_messages.Shown().empty());
+}
+
+// "Zeile duplizieren" on an inserted point gives two of them; however far
+// later stores move their block, both keep numbers of their own.
+TEST_F(AufmassSpeicherTest, ADuplicatedInsertedPointNeverLocksTheStores)
+{
+    AddSheet(2, 2, 0.15f, 0.2f);
+    AddMessung(kSheet, 1, 0.0f, "li", {4.0f, 0, 0, 0, 0});
+    AddMessung(kSheet, 2, 0.05f, "li", {4.0f, 0, 0, 0, 0});
+    AddMessung(2, 3, 0.15f, "li", {4.0f, 0, 0, 0, 0});
+    AddMessung(2, 3.3f, 0.15f, "", {-1, -1, -1, -1, -1}, QStringLiteral("Schacht"));
+    AddMessung(2, 4, 0.2f, "li", {4.0f, 0, 0, 0, 0});
+    LoadedRows(2);
+    const int eingefuegt = RowOfPoint(m_grid, 3.3f);
+    const std::span<GridCell> kopie = m_grid.Row(eingefuegt);
+    AufmassZeilenStationen::InsertRows(m_grid, eingefuegt, {GridRow(kopie.begin(), kopie.end())});
+    ASSERT_TRUE(StoreGrid());
+    // Sheet 1 grows by 30 points: sheet 2 moves past 32.
+    std::vector<CMessung> rows = LoadedRows();
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(MakeMessung(0, 0.1f, "li", {4, 0, 0, 0, 0}));
+    ASSERT_TRUE(Store(rows));
+    EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'\n').toStdString();
+    const QStringList zweites = MessungTexts(2);
+    ASSERT_EQ(zweites.size(), 4);
+    EXPECT_TRUE(zweites[0].startsWith(QStringLiteral("33 ")));
+    EXPECT_TRUE(zweites[3].startsWith(QStringLiteral("34 ")));
+    EXPECT_LT(zweites[1].section(u' ', 0, 0).toDouble(), zweites[2].section(u' ', 0, 0).toDouble());
+}
+
 TEST_F(AufmassSpeicherTest, TypedTextThatIsNoValueRefusesTheStore)
 {
     AddMessung(kSheet, 1, 0.0f, "li", {4.2f, 0, 0, 12.0f, 0});

@@ -327,6 +327,38 @@ TEST_F(BauleistungPruefungTest, TypedFiguresAreStoredAsTheirFieldsKeepThem)
     }
 }
 
+// Switched to "Aufsteigend", the work item's points are numbered along the
+// road from its start in the same store, its billing area with them; stored
+// again unchanged, nothing is numbered anew.
+TEST_F(BauleistungPruefungTest, SwitchingTheDirectionNumbersThePointsAlongIt)
+{
+    ASSERT_TRUE(ReadWorkItem(kBauleistung).IsFlag16()) << "the work item runs from its end";
+    AddSheet(kBauleistung, 1);
+    const int32_t blatt = static_cast<int32_t>(Value(QStringLiteral("SELECT max(Aufmassblatt_ID) FROM Aufmassblatt")));
+    for (int i = 1; i <= 3; ++i) {
+        AddPoint(kBauleistung, static_cast<float>(i), 0.05f * static_cast<float>(4 - i));
+        Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Schicht1) VALUES (?, ?, ?)"),
+            {blatt, static_cast<float>(i), static_cast<float>(i)});
+    }
+    Sql(QStringLiteral("INSERT INTO Abrechnungsbereich (Bauleistung_ID, AbrBer_ID, LfdNr_von, "
+                       "LfdNr_bis) VALUES (?, 9, 1, 2)"),
+        {kBauleistung});
+    CBauleistung rec = ReadWorkItem(kBauleistung);
+    rec.SetFlag16(false);
+    ASSERT_TRUE(SpeichereBauleistung(m_db, rec));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr FROM Messung WHERE Schicht1 = ?"), {static_cast<float>(i)}),
+                  4 - i);
+    EXPECT_EQ(Value(QStringLiteral("SELECT Station FROM Messpunkt WHERE LfdNr = 1")),
+              static_cast<double>(0.05f));
+    EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_von FROM Abrechnungsbereich")), 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT LfdNr_bis FROM Abrechnungsbereich")), 3);
+    EXPECT_TRUE(m_messages.Shown().empty());
+    const QString vorher = Dump();
+    ASSERT_TRUE(SpeichereBauleistung(m_db, rec));
+    EXPECT_EQ(Dump(), vorher);
+}
+
 TEST_F(BauleistungPruefungTest, UnchangedEntriesStoreTheSameRow)
 {
     m_db.ReloadObjekte(kBauleistung);
