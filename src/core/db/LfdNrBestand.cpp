@@ -37,7 +37,7 @@ std::vector<LfdNrBestand::Blatt> LeseBlaetter(CDb& db, int32_t bauleistungId)
         bauleistungId);
     auto blatt = blaetter.begin();
     while (messungen.Step()) {
-        LfdNrBestand::Messung messung{messungen.ColumnInt64(0), ReadMessungRow(messungen, 1)};
+        LfdNrBestand::Messung messung{messungen.ColumnInt64(0), ReadMessungRow(messungen, 1), nullptr};
         while (blatt != blaetter.end() && blatt->id != messung.daten.Aufmassblatt_ID)
             ++blatt;
         if (blatt == blaetter.end())
@@ -61,6 +61,25 @@ std::vector<LfdNrBestand::Punkt> LesePunkte(CDb& db, int32_t bauleistungId)
     return punkte;
 }
 
+// Gives each measurement its point: a walk along both, sheet by sheet.
+void FindePunkte(std::vector<LfdNrBestand::Blatt>& blaetter,
+                 const std::vector<LfdNrBestand::Punkt>& punkte)
+{
+    const auto vor = [](const LfdNrBestand::Punkt& p, float n) { return p.daten.LfdNr < n; };
+    for (LfdNrBestand::Blatt& blatt : blaetter) {
+        if (blatt.messungen.empty())
+            continue;
+        auto punkt = std::lower_bound(punkte.begin(), punkte.end(),
+                                      blatt.messungen.front().daten.LfdNr, vor);
+        for (LfdNrBestand::Messung& messung : blatt.messungen) {
+            while (punkt != punkte.end() && punkt->daten.LfdNr < messung.daten.LfdNr)
+                ++punkt;
+            if (punkt != punkte.end() && punkt->daten.LfdNr == messung.daten.LfdNr)
+                messung.punkt = &*punkt;
+        }
+    }
+}
+
 } // namespace
 
 LfdNrBestand LfdNrBestand::Lesen(CDb& db, int32_t bauleistungId)
@@ -73,6 +92,7 @@ LfdNrBestand LfdNrBestand::Lesen(CDb& db, int32_t bauleistungId)
     }
     bestand.blaetter = LeseBlaetter(db, bauleistungId);
     bestand.punkte = LesePunkte(db, bauleistungId);
+    FindePunkte(bestand.blaetter, bestand.punkte);
     return bestand;
 }
 

@@ -17,20 +17,22 @@ class CDb;
 
 struct LfdNrBestand
 {
+    struct Punkt
+    {
+        int64_t rowid = 0;
+        Messpunkt_Data daten;
+    };
     struct Messung
     {
         int64_t rowid = 0;
         Messung_Data daten;
+        // The point with its number; nullptr when there is none.
+        const Punkt* punkt = nullptr;
     };
     struct Blatt
     {
         int32_t id = -1;
         std::vector<Messung> messungen;
-    };
-    struct Punkt
-    {
-        int64_t rowid = 0;
-        Messpunkt_Data daten;
     };
 
     CBauleistung bauleistung;

@@ -160,16 +160,6 @@ const LfdNrBestand::Messung* MessungBei(const LfdNrBestand::Blatt& blatt, float 
     return it != blatt.messungen.end() && it->daten.LfdNr == lfdNr ? &*it : nullptr;
 }
 
-bool Enthaelt(const std::vector<float>& sortiert, float n)
-{
-    return std::binary_search(sortiert.begin(), sortiert.end(), n);
-}
-
-std::vector<float> Sortiert(std::vector<float> nummern)
-{
-    std::sort(nummern.begin(), nummern.end());
-    return nummern;
-}
 
 } // namespace
 
@@ -248,7 +238,7 @@ bool LfdNrNeuordnung::Nummeriere(std::vector<Ziel>& ziele) const
         zeilen.reserve(blatt.size());
         for (const Ziel& ziel : blatt) {
             const float eigene = ziel.neu ? ziel.neu->messung.LfdNr : ziel.alt->daten.LfdNr;
-            const LfdNrBestand::Punkt* punkt = ziel.alt ? m_bestand.PunktBei(eigene) : nullptr;
+            const LfdNrBestand::Punkt* punkt = ziel.alt ? ziel.alt->punkt : nullptr;
             // A measurement without a point lies where the grid shows it: at 0, nowhere across.
             const Messpunkt_Data ohnePunkt;
             const Messpunkt_Data& ort = ziel.neu ? ziel.neu->punkt : punkt ? punkt->daten : ohnePunkt;
@@ -275,8 +265,7 @@ bool LfdNrNeuordnung::Nummeriere(std::vector<Ziel>& ziele) const
 
 void LfdNrNeuordnung::Melde(const Ziel& ziel) const
 {
-    const float eigene = ziel.neu ? ziel.neu->messung.LfdNr : ziel.alt->daten.LfdNr;
-    const LfdNrBestand::Punkt* punkt = m_bestand.PunktBei(eigene);
+    const LfdNrBestand::Punkt* punkt = ziel.alt ? ziel.alt->punkt : nullptr;
     const Messpunkt_Data ort = ziel.neu ? ziel.neu->punkt : punkt ? punkt->daten : Messpunkt_Data();
     ShowMessage(QString::fromUtf8("Für den eingefügten Punkt bei Station %1 %2 ist zwischen seinen "
                                   "Nachbarn keine laufende Nummer mehr frei.\n"
@@ -329,22 +318,27 @@ bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
     Schreibliste liste;
     const LfdNrBestand::Blatt* gesetzt = m_gesetzt ? m_bestand.BlattMit(*m_gesetzt) : nullptr;
     const std::vector<LfdNrBestand::Punkt>& punkte = m_bestand.punkte;
+    const auto index = [&](const LfdNrBestand::Punkt* punkt) {
+        return static_cast<size_t>(punkt - punkte.data());
+    };
+    // The points a measurement had, and those a row takes over.
+    std::vector<bool> gemessen(punkte.size(), false);
+    for (const LfdNrBestand::Blatt& blatt : m_bestand.blaetter)
+        for (const LfdNrBestand::Messung& messung : blatt.messungen)
+            if (messung.punkt)
+                gemessen[index(messung.punkt)] = true;
     std::vector<bool> quelle(punkte.size(), false);
     const auto nimm = [&](const LfdNrBestand::Punkt* punkt) {
-        const auto i = static_cast<size_t>(punkt - punkte.data());
-        if (quelle[i])
+        if (quelle[index(punkt)])
             return false;
-        quelle[i] = true;
+        quelle[index(punkt)] = true;
         return true;
     };
-    std::vector<float> gebraucht;
-    gebraucht.reserve(ziele.size());
     for (const Ziel& ziel : ziele) {
-        gebraucht.push_back(ziel.nummer);
         if (ziel.alt) {
             // A stored row's point moves with it; of a point two sheets
             // shared (an older version's fault) the later one gets a copy.
-            const LfdNrBestand::Punkt* punkt = m_bestand.PunktBei(ziel.alt->daten.LfdNr);
+            const LfdNrBestand::Punkt* punkt = ziel.alt->punkt;
             if (!punkt)
                 continue;
             if (nimm(punkt)) {
@@ -360,27 +354,27 @@ bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
         Messpunkt_Data soll = ziel.neu->punkt;
         soll.Bauleistung_ID = m_nBauleistungID;
         soll.LfdNr = ziel.nummer;
-        const LfdNrBestand::Punkt* punkt = m_bestand.PunktBei(ziel.nummer);
-        if (punkt && gesetzt && MessungBei(*gesetzt, ziel.nummer) && nimm(punkt)) {
-            if (!(punkt->daten == soll))
-                liste.aendern.emplace_back(punkt->rowid, Werte(soll));
+        // The sheet's rows are written where they now stand, over the point
+        // of the sheet's measurement there.
+        const LfdNrBestand::Messung* da = gesetzt ? MessungBei(*gesetzt, ziel.nummer) : nullptr;
+        if (da && da->punkt && nimm(da->punkt)) {
+            if (!(da->punkt->daten == soll))
+                liste.aendern.emplace_back(da->punkt->rowid, Werte(soll));
             continue;
         }
         liste.einfuegen.push_back(Werte(soll));
     }
     // A point whose measurements are all gone goes; one no measurement had
-    // stays, unless its number is needed.
-    std::vector<float> gemessen;
-    for (const LfdNrBestand::Blatt& blatt : m_bestand.blaetter)
-        for (const LfdNrBestand::Messung& messung : blatt.messungen)
-            gemessen.push_back(messung.daten.LfdNr);
-    gemessen = Sortiert(std::move(gemessen));
-    gebraucht = Sortiert(std::move(gebraucht));
-    for (size_t i = 0; i < punkte.size(); ++i) {
-        const float n = punkte[i].daten.LfdNr;
-        if (!quelle[i] && (Enthaelt(gemessen, n) || Enthaelt(gebraucht, n)))
+    // stays, unless its number is needed. The order hands the numbers out
+    // ascending.
+    const auto gebraucht = [&](float n) {
+        const auto it = std::lower_bound(ziele.begin(), ziele.end(), n,
+                                         [](const Ziel& z, float m) { return z.nummer < m; });
+        return it != ziele.end() && it->nummer == n;
+    };
+    for (size_t i = 0; i < punkte.size(); ++i)
+        if (!quelle[i] && (gemessen[i] || gebraucht(punkte[i].daten.LfdNr)))
             liste.loeschen.push_back(punkte[i].rowid);
-    }
     const float tiefste = punkte.empty() ? 0.0f : std::min(0.0f, punkte.front().daten.LfdNr);
     Ausfuehren(m_db, kPunkt, liste, tiefste - 1.0f);
     return !liste.Leer();

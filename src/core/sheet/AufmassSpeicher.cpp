@@ -24,14 +24,8 @@ std::vector<GespeicherteMessung> Gespeichert(const LfdNrBestand& bestand, int32_
     if (!blatt)
         return gespeichert;
     gespeichert.reserve(blatt->messungen.size());
-    for (const LfdNrBestand::Messung& messung : blatt->messungen) {
-        GespeicherteMessung& alt = gespeichert.emplace_back();
-        alt.messung = messung.daten;
-        if (const LfdNrBestand::Punkt* punkt = bestand.PunktBei(messung.daten.LfdNr)) {
-            alt.hatPunkt = true;
-            alt.punkt = punkt->daten;
-        }
-    }
+    for (const LfdNrBestand::Messung& messung : blatt->messungen)
+        gespeichert.push_back({&messung.daten, messung.punkt ? &messung.punkt->daten : nullptr});
     return gespeichert;
 }
 
@@ -41,9 +35,9 @@ bool IsStored(const std::vector<GespeicherteMessung>& gespeichert, float lfdNr)
 {
     const auto at = std::lower_bound(gespeichert.begin(), gespeichert.end(), lfdNr,
                                      [](const GespeicherteMessung& alt, float n) {
-                                         return alt.messung.LfdNr < n;
+                                         return alt.messung->LfdNr < n;
                                      });
-    return at != gespeichert.end() && at->messung.LfdNr == lfdNr;
+    return at != gespeichert.end() && at->messung->LfdNr == lfdNr;
 }
 
 } // namespace
@@ -94,19 +88,17 @@ bool AufmassSpeicher::Write(CAufmassblatt& blatt, bool neu, const std::vector<CM
     LfdNrNeuordnung ordnung(m_db, m_nBauleistungID);
     const LfdNrBestand& bestand = ordnung.Bestand();
     const std::vector<GespeicherteMessung> gespeichert = Gespeichert(bestand, blatt.Aufmassblatt_ID);
-    const std::vector<GeplanteZeile> plan =
+    std::vector<LfdNrNeuordnung::Zeile> plan =
         PlanAufmassZeilen(blatt.Aufmassblatt_ID, m_nBauleistungID, bestand.absteigend,
                           bestand.positionen, zeilen, gespeichert);
     // Each row is the stored point it was loaded as; a stored point no row
     // is, is gone.
-    std::vector<LfdNrNeuordnung::Zeile> neueZeilen;
-    neueZeilen.reserve(plan.size());
     for (size_t i = 0; i < plan.size(); ++i) {
         const std::optional<float>& geladen = zeilen[i].m_geladenAls;
-        neueZeilen.push_back({plan[i].messung, plan[i].punkt,
-                              geladen && IsStored(gespeichert, *geladen) ? geladen : std::nullopt});
+        if (geladen && IsStored(gespeichert, *geladen))
+            plan[i].geladenAls = geladen;
     }
-    ordnung.SetzeBlatt(blatt.Aufmassblatt_ID, std::move(neueZeilen));
+    ordnung.SetzeBlatt(blatt.Aufmassblatt_ID, std::move(plan));
     LfdNrNeuordnung::Ergebnis ergebnis;
     if (!ordnung.Schreibe(ergebnis))
         return false;

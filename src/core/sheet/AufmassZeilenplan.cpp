@@ -29,7 +29,7 @@ Ort OrtOf(float station, const QString& lza)
 
 Ort OrtOf(const GespeicherteMessung& alt)
 {
-    return alt.hatPunkt ? OrtOf(alt.punkt.Station, alt.punkt.LZA) : OrtOf(0.0f, QString());
+    return alt.punkt ? OrtOf(alt.punkt->Station, alt.punkt->LZA) : OrtOf(0.0f, QString());
 }
 
 // Hands out the stored measurements to the rows: of those at a row's place
@@ -78,20 +78,19 @@ private:
 
 } // namespace
 
-std::vector<GeplanteZeile> PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId,
-                                             bool absteigend, const LZAList& positionen,
-                                             const std::vector<CMessung>& zeilen,
-                                             const std::vector<GespeicherteMessung>& gespeichert)
+std::vector<LfdNrNeuordnung::Zeile> PlanAufmassZeilen(
+    int32_t aufmassblattId, int32_t bauleistungId, bool absteigend, const LZAList& positionen,
+    const std::vector<CMessung>& zeilen, const std::vector<GespeicherteMessung>& gespeichert)
 {
     std::vector<OrdnungsZeile> ordnung;
     ordnung.reserve(zeilen.size());
     for (const CMessung& zeile : zeilen)
         ordnung.push_back(OrdnungsZeile::An(zeile.m_fStation, zeile.m_strLZA, positionen, zeile.LfdNr));
     Zuteilung zuteilung(gespeichert);
-    std::vector<GeplanteZeile> plan(zeilen.size());
+    std::vector<LfdNrNeuordnung::Zeile> plan(zeilen.size());
     for (const size_t i : Strassenfolge(ordnung, absteigend)) {
         const CMessung& zeile = zeilen[i];
-        GeplanteZeile& geplant = plan[i];
+        LfdNrNeuordnung::Zeile& geplant = plan[i];
         Messung_Data& m = geplant.messung;
         m.Aufmassblatt_ID = aufmassblattId;
         // An inserted point's own number; the others' the order gives.
@@ -110,20 +109,20 @@ std::vector<GeplanteZeile> PlanAufmassZeilen(int32_t aufmassblattId, int32_t bau
 
         if (const GespeicherteMessung* alt =
                 zuteilung.Take(OrtOf(zeile.m_fStation, zeile.m_strLZA))) {
-            m.HoeheDecke = alt->messung.HoeheDecke;
-            m.HoeheDeckbuch = alt->messung.HoeheDeckbuch;
-            m.Hoehe3 = alt->messung.Hoehe3;
-            m.Hoehe4 = alt->messung.Hoehe4;
-            m.Hoehe5 = alt->messung.Hoehe5;
-            m.LageZurAchse = alt->messung.LageZurAchse;
-            if (alt->hatPunkt) {
-                p.Flaeche_BS = alt->punkt.Flaeche_BS;
-                p.Flaeche_Decke = alt->punkt.Flaeche_Decke;
-                p.Flaeche_DS = alt->punkt.Flaeche_DS;
-                p.Flaeche_Gesamt = alt->punkt.Flaeche_Gesamt;
-                p.Flaeche_TS = alt->punkt.Flaeche_TS;
-                p.Flaeche_TS2 = alt->punkt.Flaeche_TS2;
-                p.Bemerkungen = alt->punkt.Bemerkungen;
+            m.HoeheDecke = alt->messung->HoeheDecke;
+            m.HoeheDeckbuch = alt->messung->HoeheDeckbuch;
+            m.Hoehe3 = alt->messung->Hoehe3;
+            m.Hoehe4 = alt->messung->Hoehe4;
+            m.Hoehe5 = alt->messung->Hoehe5;
+            m.LageZurAchse = alt->messung->LageZurAchse;
+            if (alt->punkt) {
+                p.Flaeche_BS = alt->punkt->Flaeche_BS;
+                p.Flaeche_Decke = alt->punkt->Flaeche_Decke;
+                p.Flaeche_DS = alt->punkt->Flaeche_DS;
+                p.Flaeche_Gesamt = alt->punkt->Flaeche_Gesamt;
+                p.Flaeche_TS = alt->punkt->Flaeche_TS;
+                p.Flaeche_TS2 = alt->punkt->Flaeche_TS2;
+                p.Bemerkungen = alt->punkt->Bemerkungen;
             }
         }
     }

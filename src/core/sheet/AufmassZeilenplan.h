@@ -10,6 +10,7 @@
 // numbers themselves are the order's (LfdNrNeuordnung): an inserted point
 // (a row whose number has a fraction) carries its own for it to keep.
 
+#include "core/db/LfdNrNeuordnung.h"
 #include "core/evaluation/CMessung.h"
 #include "core/model/LZAList.h"
 #include "core/model/MesspunktData.h"
@@ -20,22 +21,16 @@
 
 // A stored measurement of the sheet with its measuring point, as read
 // before the store (station and position from the point; none without one).
+// Both point into what the store read.
 struct GespeicherteMessung
 {
-    Messung_Data messung;
-    bool hatPunkt = false;
-    Messpunkt_Data punkt;
+    const Messung_Data* messung = nullptr;
+    const Messpunkt_Data* punkt = nullptr;
 };
 
-struct GeplanteZeile
-{
-    Messung_Data messung;
-    Messpunkt_Data punkt;
-};
-
-// The rows of `zeilen` (grid order) in the same order; `absteigend` the
-// work item's direction, `positionen` its scheme.
-std::vector<GeplanteZeile> PlanAufmassZeilen(int32_t aufmassblattId, int32_t bauleistungId,
-                                             bool absteigend, const LZAList& positionen,
-                                             const std::vector<CMessung>& zeilen,
-                                             const std::vector<GespeicherteMessung>& gespeichert);
+// The rows of `zeilen` (grid order) in the same order, as the sheet holds
+// them from now on; `absteigend` the work item's direction, `positionen`
+// its scheme.
+std::vector<LfdNrNeuordnung::Zeile> PlanAufmassZeilen(
+    int32_t aufmassblattId, int32_t bauleistungId, bool absteigend, const LZAList& positionen,
+    const std::vector<CMessung>& zeilen, const std::vector<GespeicherteMessung>& gespeichert);
