@@ -263,10 +263,6 @@ public:
     // Loads the points of the work item; the measurements of the current
     // sheet are merged in only with the flag.
     void LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet);
-    // Loads the points of the sheet's work item without the sheet's own
-    // measurements, as the running numbers of a sheet to be stored need.
-    // False after showing a database failure (the list is then incomplete).
-    bool LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt);
     // Loads the points the current sheet measured, for its printout.
     void LoadAufmassblattValues();
     // The loaded point with the record's LfdNr; without acceptEmpty a point

@@ -19,11 +19,6 @@ void CDb::LoadMesspunkte(int32_t bauleistungId, bool withCurrentSheet)
     m_Messpunkte.Load(*this, bauleistungId, m_nAufmassblattID, withCurrentSheet);
 }
 
-bool CDb::LoadMesspunkteForAufmassblatt(const CAufmassblatt& blatt)
-{
-    return m_Messpunkte.Load(*this, blatt.Bauleistung_ID, blatt.Aufmassblatt_ID, false);
-}
-
 void CDb::LoadAufmassblattValues()
 {
     m_Messpunkte.LoadForSheet(*this, m_nAufmassblattID);
