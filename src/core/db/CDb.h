@@ -19,6 +19,10 @@
 #include <memory>
 #include <vector>
 
+// How an add of a regulation row settles its id: by the id rule, or as the
+// caller gave it (the value-list editors choose ids no stored data names).
+enum class IdRegel { Vergeben, WieGegeben };
+
 class DaoRecordset;
 class CTable_Baumassnahme;
 class CTable_Bauleistung;
@@ -408,6 +412,7 @@ public:
     // else -1 becomes the highest id + 1 (written back into the record);
     // their created and changed dates are now in the row (a sheet's also in
     // the record, with a LastKalDate of 0 taken from the newest sheet).
+    // A regulation added with IdRegel::WieGegeben keeps the record's id.
     bool AddQSNr(const CQSNr& rec);
     bool AddMessmethode(const CMessmethode& rec);
     bool AddGeraetetyp(const CGeraetetyp& rec);
@@ -415,9 +420,9 @@ public:
     bool AddLZA(const CLZA& rec);
     bool AddAN(const CAN& rec);
     bool AddAG(const CAG& rec);
-    bool AddTPD(CTPD& rec);
-    bool AddZTVT(CZTVT& rec);
-    bool AddZTVA(CZTVA& rec);
+    bool AddTPD(CTPD& rec, IdRegel regel = IdRegel::Vergeben);
+    bool AddZTVT(CZTVT& rec, IdRegel regel = IdRegel::Vergeben);
+    bool AddZTVA(CZTVA& rec, IdRegel regel = IdRegel::Vergeben);
     bool AddBaumassnahme(CBaumassnahme& rec);
     bool AddBauleistung(CBauleistung& rec);
     bool AddAbrBereich(CAbrBereich& rec);

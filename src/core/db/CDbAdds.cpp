@@ -74,34 +74,41 @@ bool CDb::AddAG(const CAG& rec)
     });
 }
 
-bool CDb::AddTPD(CTPD& rec)
+bool CDb::AddTPD(CTPD& rec, IdRegel regel)
 {
     return CDbRowOps::Add(
         *this, *m_pTPD,
-        [&](CTable_TPD& rs) { CDbRowOps::AssignId(rs, rec.TPD_ID, [](CTable_TPD& r) { return r.TPD_ID; }); },
+        [&](CTable_TPD& rs) {
+            if (regel == IdRegel::Vergeben)
+                CDbRowOps::AssignId(rs, rec.TPD_ID, [](CTable_TPD& r) { return r.TPD_ID; });
+        },
         [&](CTable_TPD& row) {
             row.TPD_ID = rec.TPD_ID;
             TPD(row, rec, Copy{});
         });
 }
 
-bool CDb::AddZTVT(CZTVT& rec)
+bool CDb::AddZTVT(CZTVT& rec, IdRegel regel)
 {
     return CDbRowOps::Add(
         *this, *m_pZTVT,
-        [&](CTable_ZTVT& rs) { CDbRowOps::AssignId(rs, rec.ZTVT_ID, [](CTable_ZTVT& r) { return r.ZTVT_ID; }); },
+        [&](CTable_ZTVT& rs) {
+            if (regel == IdRegel::Vergeben)
+                CDbRowOps::AssignId(rs, rec.ZTVT_ID, [](CTable_ZTVT& r) { return r.ZTVT_ID; });
+        },
         [&](CTable_ZTVT& row) {
             row.ZTVT_ID = static_cast<int16_t>(rec.ZTVT_ID);
             ZTVT(row, rec, Copy{});
         });
 }
 
-bool CDb::AddZTVA(CZTVA& rec)
+bool CDb::AddZTVA(CZTVA& rec, IdRegel regel)
 {
     return CDbRowOps::Add(
         *this, *m_pZTVA,
         [&](CTable_ZTVA& rs) {
-            CDbRowOps::AssignId(rs, rec.ZTV_Asphalt_ID, [](CTable_ZTVA& r) { return r.ZTV_Asphalt_ID; });
+            if (regel == IdRegel::Vergeben)
+                CDbRowOps::AssignId(rs, rec.ZTV_Asphalt_ID, [](CTable_ZTVA& r) { return r.ZTV_Asphalt_ID; });
         },
         [&](CTable_ZTVA& row) {
             row.ZTV_Asphalt_ID = static_cast<int16_t>(rec.ZTV_Asphalt_ID);

@@ -188,13 +188,15 @@ WertelistenFeld Wert(const char* spalte, const char* name = "")
     return feld;
 }
 
-// A constant of the regulation: no column, shown on every row read. What
-// is typed into it is never stored, so it cannot tell two rows apart.
+// A constant of the regulation: no column, the same figure on every row.
+// A figure typed into it could never be stored, so it is not typed into
+// and tells no rows apart.
 WertelistenFeld Konstante(float wert)
 {
     WertelistenFeld feld;
     feld.istWert = true;
     feld.konstante = wert;
+    feld.immerNurLesen = true;
     feld.vergleichen = false;
     return feld;
 }
@@ -299,6 +301,9 @@ WertelistenTabelle Auftraggeber()
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateAG(ToAG(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteAG(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddAG(ToAG(z)); };
+    t.verweise = "SELECT Auftraggeber_ID FROM Bauleistung UNION SELECT Auftraggeber_ID FROM "
+                 "Baumassnahme UNION SELECT Auftraggeber_ID FROM Abrechnungsbereich "
+                 "UNION SELECT AG_ID FROM Standard";
     t.standardSpalte = "AG_ID";
     t.standardFeld = &Standard_Data::AG_ID;
     t.nachLetzterZeile = NachLetzterZeile::KeineZeile;
@@ -327,6 +332,9 @@ WertelistenTabelle Auftragnehmer()
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateAN(ToAN(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteAN(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddAN(ToAN(z)); };
+    t.verweise = "SELECT Auftragnehmer_ID FROM Bauleistung UNION SELECT Auftragnehmer_ID FROM "
+                 "Baumassnahme UNION SELECT Auftragnehmer_ID FROM Abrechnungsbereich "
+                 "UNION SELECT AN_ID FROM Standard";
     t.standardSpalte = "AN_ID";
     t.standardFeld = &Standard_Data::AN_ID;
     t.nachLetzterZeile = NachLetzterZeile::KeineZeile;
@@ -359,6 +367,8 @@ WertelistenTabelle Geraetetyp()
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateGeraetetyp(ToGeraetetyp(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteGeraetetyp(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddGeraetetyp(ToGeraetetyp(z)); };
+    t.verweise = "SELECT GeraeteTyp_ID FROM Aufmassblatt UNION SELECT Geraetetyp_ID FROM "
+                 "Bauleistung UNION SELECT Geraetetyp_ID FROM Standard";
     t.standardSpalte = "Geraetetyp_ID";
     t.standardFeld = &Standard_Data::Geraetetyp_ID;
     t.nachLetzterZeile = NachLetzterZeile::NeueZeile;
@@ -385,6 +395,10 @@ WertelistenTabelle Gegenpol()
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateGegenpol(ToGegenpol(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteGegenpol(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddGegenpol(ToGegenpol(z)); };
+    t.verweise = "SELECT Gegenpol_ID FROM Bauleistung UNION SELECT Gegenpol1 FROM Aufmassblatt "
+                 "UNION SELECT Gegenpol2 FROM Aufmassblatt UNION SELECT Gegenpol3 FROM Aufmassblatt "
+                 "UNION SELECT Gegenpol4 FROM Aufmassblatt UNION SELECT Gegenpol5 FROM Aufmassblatt "
+                 "UNION SELECT Gegenpol_ID FROM Standard";
     t.standardSpalte = "Gegenpol_ID";
     t.standardFeld = &Standard_Data::Gegenpol_ID;
     t.eingebaut = Eingebaut::NachName;
@@ -419,6 +433,7 @@ WertelistenTabelle Messmethode()
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) {
         return db.AddMessmethode(ToMessmethode(z));
     };
+    t.verweise = "SELECT Messmethode_ID FROM Bauleistung UNION SELECT Messmethode_ID FROM Standard";
     t.standardSpalte = "Messmethode_ID";
     t.standardFeld = &Standard_Data::Messmethode_ID;
     t.eingebaut = Eingebaut::NachName;
@@ -437,6 +452,7 @@ WertelistenTabelle LageZurAchse()
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateLZA(ToLZA(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteLZA(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddLZA(ToLZA(z)); };
+    t.verweise = "SELECT LZA_ID FROM Bauleistung";
     t.schema = true;
     Verwendungsabfrage abfrage = NurBauleistung(
         "SELECT '', '', '' FROM Bauleistung WHERE LZA_ID = ?1 LIMIT 1",
@@ -458,6 +474,7 @@ WertelistenTabelle Ort()
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateOrt(ToOrt(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteOrt(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddOrt(ToOrt(z)); };
+    t.verweise = "SELECT OrtAuswertung_ID FROM Standard UNION SELECT OrtAufmassblatt_ID FROM Standard";
     // The sheet place of the defaults may go (it becomes none); the
     // evaluation place may not.
     t.standardSpalte = "OrtAufmassblatt_ID";
@@ -478,6 +495,7 @@ WertelistenTabelle QSNr()
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateQSNr(ToQSNr(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteQSNr(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) { return db.AddQSNr(ToQSNr(z)); };
+    t.verweise = "SELECT QSNr_ID FROM Bauleistung UNION SELECT QSNr_ID FROM Standard";
     t.standardSpalte = "QSNr_ID";
     t.standardFeld = &Standard_Data::QSNr_ID;
     t.verwendung = {NurBauleistung("SELECT '', '', '' FROM Bauleistung WHERE QSNr_ID = ?1 LIMIT 1",
@@ -490,14 +508,13 @@ WertelistenTabelle TPD()
 {
     WertelistenTabelle t = Vorschrift("TPD", "TPD_ID");
     t.sortierung = "eigene_Def, Vorschrift COLLATE NOCASE, Fassung COLLATE NOCASE, TPD_ID";
-    // A new row needs its name; an edition alone makes none.
-    t.felder[1].loestNeuAus = false;
     t.aendern = [](CDb& db, const WerteZeile& z) { return db.UpdateTPD(ToTPD(z)); };
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteTPD(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) {
         CTPD r = ToTPD(z);
-        return db.AddTPD(r);
+        return db.AddTPD(r, IdRegel::WieGegeben);
     };
+    t.verweise = "SELECT TPD_ID FROM Bauleistung UNION SELECT TPD_ID FROM Standard";
     t.standardSpalte = "TPD_ID";
     t.standardFeld = &Standard_Data::TPD_ID;
     t.verwendung = {NurBauleistung("SELECT '', '', '' FROM Bauleistung WHERE TPD_ID = ?1 LIMIT 1",
@@ -530,8 +547,10 @@ WertelistenTabelle ZTVT()
     };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) {
         CZTVT r = ToZTVT(z);
-        return db.AddZTVT(r);
+        return db.AddZTVT(r, IdRegel::WieGegeben);
     };
+    t.verweise = "SELECT ZTVT_ID FROM Bauleistung UNION SELECT ZTVT_ID FROM Standard "
+                 "UNION SELECT def_ZTVT_ID FROM ZTV_Asphalt";
     t.standardSpalte = "ZTVT_ID";
     t.standardFeld = &Standard_Data::ZTVT_ID;
     t.leerMeldung = "Das Eingabefeld \"Vorschrift\" darf nicht leer sein!\n";
@@ -548,19 +567,15 @@ WertelistenTabelle ZTVA()
     t.mitDefZtvt = true;
     const int deck = 2 + 3;         // field of ED_DE
     const int deckKlein = 2 + 16;   // field of AD_KL_DE
-    WertelistenFeld pa = Konstante(15);
-    pa.immerNurLesen = true;
-    pa.loestNeuAus = false;
+    const WertelistenFeld pa = Konstante(15);
     WertelistenFeld paEinzel = pa;
     paEinzel.nurMitFeld = deck;
     WertelistenFeld paKlein = pa;
     paKlein.nurMitFeld = deckKlein;
     WertelistenFeld de3 = Wert("AD_KL_DE3");
     de3.bleibtInNeu = true;
-    de3.loestNeuAus = false;
     WertelistenFeld de4 = Wert("AD_KL_DE4");
     de4.bleibtInNeu = true;
-    de4.loestNeuAus = false;
     t.felder.insert(t.felder.end(),
                     {Wert("ED_DEBIATS"), Wert("ED_DEATS"), Wert("ED_DEBI"), Wert("ED_DE"), paEinzel,
                      Wert("ED_TDS"), Wert("AD_GR_DEBIATS"), Wert("AD_GR_DEATS"), Wert("AD_GR_DEBI"),
@@ -578,8 +593,9 @@ WertelistenTabelle ZTVA()
     t.loeschen = [](CDb& db, int32_t id) { return db.DeleteZTVA(id); };
     t.hinzufuegen = [](CDb& db, const WerteZeile& z) {
         CZTVA r = ToZTVA(z);
-        return db.AddZTVA(r);
+        return db.AddZTVA(r, IdRegel::WieGegeben);
     };
+    t.verweise = "SELECT ZTV_Asphalt_ID FROM Bauleistung UNION SELECT ZTVA_ID FROM Standard";
     t.standardSpalte = "ZTVA_ID";
     t.standardFeld = &Standard_Data::ZTVA_ID;
     t.leerMeldung = "Das Eingabefeld \"Vorschrift\" darf nicht leer sein!\n";

@@ -39,6 +39,7 @@ bool WertelistenModell::LoadFromDb()
 {
     try {
         m_zeilen = m_tabelle.Lesen(m_db, true);
+        m_verweise = m_tabelle.Verweise(m_db);
     } catch (const DaoException& error) {
         ShowDaoError(error);
         m_zeilen.clear();
@@ -47,6 +48,8 @@ bool WertelistenModell::LoadFromDb()
     m_geladen.clear();
     for (const WerteZeile& zeile : m_zeilen)
         m_geladen.emplace(zeile.id, zeile);
+    m_eingebaut = m_tabelle.EingebauteIds(m_zeilen);
+    m_nPlatzhalter = -1;
     ShowFirst();
     return true;
 }
@@ -64,6 +67,18 @@ const WerteZeile* WertelistenModell::CurrentRow() const
     return &m_zeilen[static_cast<size_t>(m_nCurrent)];
 }
 
+bool WertelistenModell::IstEingebaut(const WerteZeile& zeile) const
+{
+    // A new row may take the id of a deleted one, never that of a built-in
+    // row, which cannot be deleted.
+    return m_eingebaut.count(zeile.id) > 0;
+}
+
+bool WertelistenModell::IsPlatzhalter(const WerteZeile& zeile) const
+{
+    return m_nPlatzhalter >= 0 && zeile.id == m_nPlatzhalter;
+}
+
 // ---- showing rows ----
 
 void WertelistenModell::ShowFirst()
@@ -73,7 +88,7 @@ void WertelistenModell::ShowFirst()
     if (m_tabelle.stil == EditorStil::Zeilenanhang) {
         // These editors always open on a row.
         if (m_zeilen.empty())
-            AddNew();
+            AddPlatzhalter();
         m_nCurrent = m_zeilen.empty() ? -1 : 0;
         ShowCurrent();
     } else if (m_zeilen.empty()) {
@@ -136,11 +151,11 @@ void WertelistenModell::EnterNewSlot()
     m_nCurrent = static_cast<int>(m_zeilen.size());
 }
 
-void WertelistenModell::AddNew()
+bool WertelistenModell::AddNew()
 {
     const int id = GetFreeId();
     if (id < 0)
-        return;
+        return false;
     WerteZeile zeile;
     zeile.id = id;
     for (int f = 0; f < m_tabelle.anzahlTexte; ++f)
@@ -148,6 +163,13 @@ void WertelistenModell::AddNew()
     m_zeilen.push_back(std::move(zeile));
     m_nCurrent = GetLastIndex();
     ShowCurrent();
+    return true;
+}
+
+void WertelistenModell::AddPlatzhalter()
+{
+    if (AddNew())
+        m_nPlatzhalter = m_zeilen.back().id;
 }
 
 bool WertelistenModell::Used(int32_t id, Verwendung& verwendung) const
@@ -174,7 +196,7 @@ void WertelistenModell::UpdateZustand()
     z.erster = z.voriger = m_nCurrent > 0;
     z.naechster = z.letzter = m_nCurrent >= 0 && m_nCurrent < letzter;
     const WerteZeile* zeile = CurrentRow();
-    const bool eingebaut = zeile && m_tabelle.IstEingebaut(*zeile);
+    const bool eingebaut = zeile && IstEingebaut(*zeile);
     m_bVerwendet = false;
     if (zeile && m_tabelle.zeigtVerwendung) {
         Verwendung v;
@@ -227,7 +249,7 @@ void WertelistenModell::Commit(const QStringList& eingaben)
 
 void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder)
 {
-    if (m_tabelle.IstEingebaut(zeile))
+    if (IstEingebaut(zeile))
         return;
     WerteZeile neu = zeile;
     bool texteGeaendert = false;
@@ -269,32 +291,49 @@ void WertelistenModell::TakeIntoRow(WerteZeile& zeile, const QStringList& felder
     // Changed limits are no longer those of the ZTV T row that went with them.
     if (werteGeaendert && m_tabelle.mitDefZtvt)
         neu.defZtvtId = -1;
+    // Typed in, the row the editor appended itself is the user's.
+    if ((texteGeaendert || werteGeaendert) && IsPlatzhalter(zeile))
+        m_nPlatzhalter = -1;
     zeile = std::move(neu);
+}
+
+bool WertelistenModell::NeuGetippt(const QStringList& felder) const
+{
+    const int anzahl = static_cast<int>(m_tabelle.felder.size());
+    for (int f = 0; f < anzahl; ++f) {
+        if (m_tabelle.felder[static_cast<size_t>(f)].immerNurLesen)
+            continue;
+        if (f < m_tabelle.anzahlTexte ? !IstLeererName(TypedText(f, felder[f]))
+                                      : felder[f] != m_anzeige.value(f))
+            return true;
+    }
+    return false;
 }
 
 bool WertelistenModell::AppendFromNewSlot(const QStringList& felder)
 {
     // An empty new slot adds nothing, also where a row may be a blank entry.
-    bool eingegeben = false;
-    for (size_t f = 0; f < m_tabelle.felder.size(); ++f) {
-        const int index = static_cast<int>(f);
-        eingegeben |= m_tabelle.felder[f].loestNeuAus
-                      && (index < m_tabelle.anzahlTexte ? !IstLeererName(TypedText(index, felder[index]))
-                                                        : !felder[index].isEmpty());
-    }
-    const int id = eingegeben ? GetFreeId() : -1;
+    // Anything else typed makes a row, which a missing name then refuses:
+    // what the user typed is never dropped without a word.
+    const int id = NeuGetippt(felder) ? GetFreeId() : -1;
     if (id < 0)
         return false;
     WerteZeile zeile;
     zeile.id = id;
     const int anzahl = static_cast<int>(m_tabelle.felder.size());
     for (int f = 0; f < anzahl; ++f) {
+        const WertelistenFeld& feld = m_tabelle.felder[static_cast<size_t>(f)];
         if (f < m_tabelle.anzahlTexte) {
             zeile.texte << (TakeRefusal(f, felder[f], Schreibbar(felder[f])) ? TypedText(f, felder[f])
                                                                               : QString());
             continue;
         }
-        const Eingabezahl gelesen = LeseWert(m_tabelle.felder[static_cast<size_t>(f)], felder[f]);
+        // A constant holds its figure, as every row read from the table does.
+        if (!feld.spalte) {
+            zeile.werte.push_back(feld.konstante);
+            continue;
+        }
+        const Eingabezahl gelesen = LeseWert(feld, felder[f]);
         zeile.werte.push_back(TakeRefusal(f, felder[f], gelesen.Gelesen())
                                   ? static_cast<float>(gelesen.wert)
                                   : 0.0f);
@@ -340,7 +379,7 @@ bool WertelistenModell::Validate()
     m_nFehlerFeld = -1;
     const WerteZeile* zeile = CurrentRow();
     // Built-in rows are never changed, so they are never in the way.
-    if (!zeile || m_tabelle.IstEingebaut(*zeile))
+    if (!zeile || IstEingebaut(*zeile))
         return true;
     if (!m_abgelehnt.empty()) {
         const auto& [feld, text] = *m_abgelehnt.begin();
@@ -348,6 +387,8 @@ bool WertelistenModell::Validate()
         m_nFehlerFeld = feld;
         return false;
     }
+    if (IsPlatzhalter(*zeile))
+        return true;
     // A blank entry is a value of its own, not an empty field. A row as
     // loaded (the program's blank QA number, an older version's row) is
     // kept as it is until it is typed in: the user may step over it.
@@ -360,6 +401,10 @@ bool WertelistenModell::Validate()
     if (IsDuplicate(*zeile)) {
         ShowMessage(QStringLiteral("Dieser Eintrag ist bereits in der Datenbank vorhanden!\n"),
                     MsgIcon::Exclamation);
+        const auto& felder = m_tabelle.felder;
+        const auto unterscheidet = std::find_if(felder.begin(), felder.end(),
+                                                [](const WertelistenFeld& f) { return f.vergleichen; });
+        m_nFehlerFeld = static_cast<int>(unterscheidet - felder.begin());
         return false;
     }
     return true;
@@ -408,14 +453,20 @@ bool WertelistenModell::ZeigtGleich(const WerteZeile& a, const WerteZeile& b) co
 
 int WertelistenModell::GetFreeId() const
 {
-    // Among n rows one of the ids 0..n is free.
-    std::vector<char> used(m_zeilen.size() + 1, 0);
+    // An id stored data names, also one no row has, stays what it is: a new
+    // row there would change what a work item, sheet or the defaults name,
+    // and would be "in use" the moment it is made.
+    std::vector<char> vergeben(kMaxId + 1, 0);
+    const auto vergib = [&](int32_t id) {
+        if (id >= 0 && id <= kMaxId)
+            vergeben[static_cast<size_t>(id)] = 1;
+    };
     for (const WerteZeile& zeile : m_zeilen)
-        if (zeile.id >= 0 && static_cast<size_t>(zeile.id) < used.size())
-            used[static_cast<size_t>(zeile.id)] = 1;
-    const auto free = std::find(used.begin(), used.end(), 0);
-    const int id = static_cast<int>(free - used.begin());
-    return id <= kMaxId ? id : -1;
+        vergib(zeile.id);
+    for (int32_t id : m_verweise)
+        vergib(id);
+    const auto frei = std::find(vergeben.begin(), vergeben.end(), 0);
+    return frei == vergeben.end() ? -1 : static_cast<int>(frei - vergeben.begin());
 }
 
 // ---- moving ----
@@ -457,9 +508,11 @@ bool WertelistenModell::New()
     if (!Validate())
         return false;
     if (m_tabelle.stil == EditorStil::Zeilenanhang) {
-        const size_t vorher = m_zeilen.size();
-        AddNew();
-        if (m_zeilen.size() == vorher)
+        // "Neu" on the row the editor appended itself makes it the user's.
+        const WerteZeile* zeile = CurrentRow();
+        if (zeile && IsPlatzhalter(*zeile))
+            m_nPlatzhalter = -1;
+        else if (!AddNew())
             return false;
     } else {
         EnterNewSlot();
@@ -471,7 +524,7 @@ bool WertelistenModell::New()
 bool WertelistenModell::Delete()
 {
     const WerteZeile* zeile = CurrentRow();
-    if (!zeile || m_tabelle.IstEingebaut(*zeile))
+    if (!zeile || IstEingebaut(*zeile))
         return false;
     Verwendung v;
     if (m_tabelle.stil == EditorStil::Zeilenanhang) {
@@ -491,6 +544,8 @@ bool WertelistenModell::Delete()
     }
     // A new row that takes its id over is no longer the row loaded.
     m_geladen.erase(zeile->id);
+    if (IsPlatzhalter(*zeile))
+        m_nPlatzhalter = -1;
     m_zeilen.erase(m_zeilen.begin() + m_nCurrent);
     m_abgelehnt.clear();
     if (!m_zeilen.empty()) {
@@ -503,7 +558,7 @@ bool WertelistenModell::Delete()
             ShowCurrent();
             break;
         case NachLetzterZeile::NeueZeile:
-            AddNew();
+            AddPlatzhalter();
             break;
         case NachLetzterZeile::NeuePosition:
             EnterNewSlot();
@@ -534,16 +589,23 @@ bool WertelistenModell::WriteBack(std::vector<int32_t>& geloescht)
 {
     geloescht.clear();
     const std::vector<WerteZeile> gespeichert = m_tabelle.Lesen(m_db, false);
+    const std::set<int32_t> eingebauteIds = m_tabelle.EingebauteIds(gespeichert);
     std::unordered_map<int32_t, size_t> gehalten;
     gehalten.reserve(m_zeilen.size());
-    for (size_t i = 0; i < m_zeilen.size(); ++i)
-        gehalten.emplace(m_zeilen[i].id, i);
+    // Held rows matched by a stored row, or never written (the untouched
+    // row appended to an empty list).
     std::vector<char> vorhanden(m_zeilen.size(), 0);
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        if (IsPlatzhalter(m_zeilen[i]))
+            vorhanden[i] = 1;
+        else
+            gehalten.emplace(m_zeilen[i].id, i);
+    }
 
     for (const WerteZeile& zeile : gespeichert) {
         const auto it = gehalten.find(zeile.id);
         // Built-in rows are never written or deleted, whatever is held.
-        const bool eingebaut = m_tabelle.IstEingebaut(zeile);
+        const bool eingebaut = eingebauteIds.count(zeile.id) > 0;
         if (it == gehalten.end()) {
             if (eingebaut)
                 continue;
@@ -567,16 +629,9 @@ bool WertelistenModell::WriteBack(std::vector<int32_t>& geloescht)
             return false;
     }
 
-    // New rows in id order: a regulation added to an empty table takes id 0
-    // whatever it holds, which then is the smallest id and cannot collide.
-    std::vector<size_t> neu;
+    // New rows keep the ids they were given, which no stored data names.
     for (size_t i = 0; i < m_zeilen.size(); ++i)
-        if (!vorhanden[i])
-            neu.push_back(i);
-    std::sort(neu.begin(), neu.end(),
-              [this](size_t a, size_t b) { return m_zeilen[a].id < m_zeilen[b].id; });
-    for (size_t i : neu)
-        if (!m_tabelle.hinzufuegen(m_db, m_tabelle.Speicherform(m_zeilen[i])))
+        if (!vorhanden[i] && !m_tabelle.hinzufuegen(m_db, m_tabelle.Speicherform(m_zeilen[i])))
             return false;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 #include <vector>
 
 class CDb;
@@ -37,7 +38,8 @@ public:
     CDb& Db() const { return m_db; }
 
     // Reads the table in its load order and shows the first row (row-append
-    // editors append one to an empty table; new-slot editors start in the
+    // editors append an empty row to an empty table, which is no row until
+    // it is typed in or "Neu" is pressed on it; new-slot editors start in the
     // new slot). False after an engine failure (shown): nothing is held.
     bool LoadFromDb();
 
@@ -47,6 +49,11 @@ public:
     bool IsNewSlot() const;
     // The held row shown; nullptr in the new slot and without a row.
     const WerteZeile* CurrentRow() const;
+    // A row the table stores as built in (never one made in the editor).
+    bool IstEingebaut(const WerteZeile& zeile) const;
+    // The empty row a row-append editor appended itself to an empty list,
+    // untouched: never refused, never written.
+    bool IsPlatzhalter(const WerteZeile& zeile) const;
 
     // The texts the fields show, in field order.
     const QStringList& Anzeige() const { return m_anzeige; }
@@ -54,9 +61,9 @@ public:
 
     // Takes over the typed texts of all fields (field order). A text equal
     // to what the field showed changes nothing, so an untouched number keeps
-    // its exact value. Built-in rows and the locked fields of a used row
-    // take nothing; in the new slot text in a field that makes rows appends
-    // one with the smallest free id. Afterwards the fields show the row again
+    // its exact value. Built-in rows, read-only fields and the locked fields
+    // of a used row take nothing; in the new slot anything typed appends a
+    // row with the free id. Afterwards the fields show the row again
     // in normal form (numbers with one decimal, schemes with " ; "). A
     // number the field refuses (no number, or out of its range) and a text
     // with a character the program's files cannot hold are not taken and
@@ -65,7 +72,8 @@ public:
 
     // Whether the shown row may be left: shows the refusal of a number or a
     // text not taken, the empty-field or duplicate message and returns
-    // false. GetFehlerFeld then names the field to focus (-1: none). A row
+    // false. GetFehlerFeld then names the field to focus (a duplicate: the
+    // first field that tells rows apart; -1 when nothing was refused). A row
     // as loaded (neither new nor typed in) is never refused as empty, and a
     // row that shows what another shows is a duplicate unless both are as
     // loaded: rows an older version stored so can be stepped over. A field
@@ -73,8 +81,8 @@ public:
     bool Validate();
     int GetFehlerFeld() const { return m_nFehlerFeld; }
 
-    // The smallest id from 0 upward that no held row has; -1 when every
-    // 16-bit id is taken.
+    // The smallest id from 0 upward that no held row has and no stored data
+    // names (Verweise); -1 when every 16-bit id is taken.
     int GetFreeId() const;
 
     // Navigation after validation; false when validation failed or there is
@@ -101,7 +109,8 @@ public:
 private:
     bool MoveTo(int index);
     void ShowFirst();
-    void AddNew();
+    bool AddNew();
+    void AddPlatzhalter();
     void EnterNewSlot();
     void ShowCurrent();
     void UpdateZustand();
@@ -112,6 +121,9 @@ private:
     // entry empty.
     QString TypedText(int feld, const QString& text) const;
     bool AppendFromNewSlot(const QStringList& felder);
+    // Something typed into the new slot: a text not of blanks only, or a
+    // figure other than the one the slot shows.
+    bool NeuGetippt(const QStringList& felder) const;
     // A typed text the program's files can hold.
     static bool Schreibbar(const QString& text);
     // Keeps the field's text as refused, or forgets its refusal when it was
@@ -135,6 +147,12 @@ private:
     std::vector<WerteZeile> m_zeilen;
     // The rows as loaded, by id; a deleted row leaves it.
     std::map<int32_t, WerteZeile> m_geladen;
+    // The ids of the built-in rows as loaded.
+    std::set<int32_t> m_eingebaut;
+    // The ids stored data names, which no new row takes.
+    std::set<int32_t> m_verweise;
+    // The id of the untouched row appended to an empty list; -1: none.
+    int32_t m_nPlatzhalter = -1;
     int m_nCurrent = -1;
     QStringList m_anzeige;
     Steuerzustand m_zustand;

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace {
 
 QString Quoted(const char* name)
@@ -130,17 +132,42 @@ bool WertelistenTabelle::GleichGespeichert(const WerteZeile& gespeichert,
     return true;
 }
 
-bool WertelistenTabelle::IstEingebaut(const WerteZeile& zeile) const
+std::set<int32_t> WertelistenTabelle::Verweise(CDb& db) const
 {
-    switch (eingebaut) {
-    case Eingebaut::NachName:
-        return !zeile.texte.isEmpty() && istEingebauterName && istEingebauterName(zeile.texte[0]);
-    case Eingebaut::NichtEigene:
-        return !zeile.eigeneDef;
-    case Eingebaut::Keine:
-        break;
+    std::set<int32_t> ids;
+    if (!*verweise)
+        return ids;
+    DaoStatement stmt(db.m_db.Handle(), QString::fromUtf8(verweise), "Wertelisten");
+    while (stmt.Step())
+        if (!stmt.ColumnIsNull(0))
+            ids.insert(static_cast<int32_t>(stmt.ColumnInt64(0)));
+    return ids;
+}
+
+std::set<int32_t> WertelistenTabelle::EingebauteIds(const std::vector<WerteZeile>& gespeichert) const
+{
+    std::set<int32_t> ids;
+    std::map<QString, int32_t> ersteMitName;
+    for (const WerteZeile& zeile : gespeichert) {
+        switch (eingebaut) {
+        case Eingebaut::NichtEigene:
+            if (!zeile.eigeneDef)
+                ids.insert(zeile.id);
+            break;
+        case Eingebaut::NachName:
+            if (!zeile.texte.isEmpty() && istEingebauterName(zeile.texte[0])) {
+                const auto [it, neu] = ersteMitName.emplace(zeile.texte[0], zeile.id);
+                if (!neu && zeile.id < it->second)
+                    it->second = zeile.id;
+            }
+            break;
+        case Eingebaut::Keine:
+            break;
+        }
     }
-    return false;
+    for (const auto& [name, id] : ersteMitName)
+        ids.insert(id);
+    return ids;
 }
 
 Eingabezahl LeseWert(const WertelistenFeld& feld, const QString& text)

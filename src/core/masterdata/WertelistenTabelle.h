@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 class CDb;
@@ -19,7 +20,8 @@ class CDb;
 // row lies an empty slot; what is typed there becomes a row when committed.
 enum class EditorStil { Zeilenanhang, NeuePosition };
 
-// Which rows can be neither changed nor deleted.
+// Which rows can be neither changed nor deleted: none, those stored under a
+// built-in name, those stored as not the user's own (eigene_Def false).
 enum class Eingebaut { Keine, NachName, NichtEigene };
 
 // What remains when the last row has been deleted.
@@ -38,14 +40,12 @@ struct WertelistenFeld
     Zahlbereich bereich;
     // The value of a column-less field on every row read from the table.
     float konstante = 0;
-    // Never typed into (a constant shown for information).
+    // Never typed into (a constant of the regulation, shown for information).
     bool immerNurLesen = false;
     // Shown only while this other field shows something; -1 always.
     int nurMitFeld = -1;
     // The new slot keeps what this field showed for the row before.
     bool bleibtInNeu = false;
-    // Text here in the new slot makes a new row.
-    bool loestNeuAus = true;
     // Locked while the row is used elsewhere (editors that show the use).
     bool sperrtBeiVerwendung = true;
     // The field may hold a blank entry: stored as " ", held and shown as an
@@ -94,6 +94,12 @@ struct WertelistenTabelle
     bool (*loeschen)(CDb&, int32_t) = nullptr;
     bool (*hinzufuegen)(CDb&, const WerteZeile&) = nullptr;
 
+    // Every id that stored data names in the list (work items, sheets,
+    // projects, billing areas, the defaults, other regulation rows): one
+    // column of one SELECT, code text only. A new row never takes one of
+    // them, so adding a row never changes what stored data names.
+    const char* verweise = "";
+
     // The defaults field that may name a row: set to -1 when the row goes.
     const char* standardSpalte = nullptr;
     int16_t Standard_Data::*standardFeld = nullptr;
@@ -126,7 +132,15 @@ struct WertelistenTabelle
     // Whether a stored row already holds what a held row would write
     // (stored columns only; all forms of the blank entry count as one).
     bool GleichGespeichert(const WerteZeile& gespeichert, const WerteZeile& gehalten) const;
-    bool IstEingebaut(const WerteZeile& zeile) const;
+    // The ids stored data names in the list (`verweise`). Throws DaoException.
+    std::set<int32_t> Verweise(CDb& db) const;
+    // The ids of the built-in rows among the rows as stored, decided by what
+    // is stored and never by what a row holds in the editor: regulations by
+    // eigene_Def; counter-poles and methods by their stored name, where of
+    // rows stored under one built-in name the one with the smallest id is
+    // the built-in row (another is an own row an older version let take
+    // the name, which the user may change or delete).
+    std::set<int32_t> EingebauteIds(const std::vector<WerteZeile>& gespeichert) const;
 
     int AnzahlWerte() const { return static_cast<int>(felder.size()) - anzahlTexte; }
 };

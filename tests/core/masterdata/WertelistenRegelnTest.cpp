@@ -208,8 +208,9 @@ TEST_F(WertelistenRegeln, ZtvaShowsItsConstantsWithTheirLayerAndCarriesTwoCellsI
     EXPECT_EQ(a[2 + 10], "10.0");
     EXPECT_EQ(a[2 + 12], "25.0");
     EXPECT_EQ(a[2 + 17], "");     // AD_KL_DE is empty
-    EXPECT_EQ(model->Zustand().felder[2 + 4], FeldModus::NurLesen);
-    EXPECT_EQ(model->Zustand().felder[2 + 10], FeldModus::Bearbeitbar);
+    // The constants are the same figures on every row: never typed into.
+    for (int konstante : {4, 10, 12, 17})
+        EXPECT_EQ(model->Zustand().felder[2 + konstante], FeldModus::NurLesen) << konstante;
 
     ASSERT_TRUE(model->Next());
     EXPECT_EQ(model->Anzeige()[2 + 4], "");
@@ -246,9 +247,11 @@ TEST_F(WertelistenRegeln, AChangedZtvaValueDropsItsZtvtRowAndViewingKeepsIt)
     model->Commit(typed);
     EXPECT_EQ(model->Anzeige()[2 + 3], "12.5");
     typed = model->Anzeige();
-    typed[2 + 10] = QStringLiteral("0");
+    typed[2 + 3] = QStringLiteral("0");
     model->Commit(typed);
-    EXPECT_EQ(model->Anzeige()[2 + 10], "");
+    EXPECT_EQ(model->Anzeige()[2 + 3], "");
+    typed[2 + 3] = QStringLiteral("12,5");
+    model->Commit(typed);
     ASSERT_TRUE(model->SaveToDb());
     EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 0")), 1);
     EXPECT_EQ(Value(QStringLiteral("SELECT def_ZTVT_ID FROM ZTV_Asphalt WHERE ZTV_Asphalt_ID = 1")), -1);
@@ -359,7 +362,7 @@ TEST_F(WertelistenRegeln, BuiltInRowsAreNeitherChangedNorDeletedNorWritten)
         const QString before = Dump(c.table, c.idColumn);
         auto model = Open(c.tabelle);
         // Find the built-in row; regulations list theirs first.
-        while (!model->Tabelle().IstEingebaut(*model->CurrentRow()))
+        while (!model->IstEingebaut(*model->CurrentRow()))
             ASSERT_TRUE(model->Next());
         EXPECT_FALSE(model->Zustand().loeschen);
         EXPECT_EQ(model->Zustand().felder[0], c.mode);
@@ -397,10 +400,18 @@ TEST_F(WertelistenRegeln, RegulationsListBuiltInRowsFirstAndZtvtComparesOwnRowsO
     Type(*tpd, {QStringLiteral("TP D"), QStringLiteral("12")});
     EXPECT_FALSE(tpd->First());
     Type(*tpd, {QStringLiteral("TP D"), QStringLiteral("89")});
-    // A new row needs its name: an edition alone makes none.
+    // An edition typed without a name is a row without its name: refused
+    // naming the name, never dropped.
     ASSERT_TRUE(tpd->New());
-    Type(*tpd, {QString(), QStringLiteral("89")});
-    EXPECT_EQ(tpd->Zeilen().size(), 2u);
+    Type(*tpd, {QString(), QStringLiteral("09")});
+    EXPECT_EQ(tpd->Zeilen().size(), 3u);
+    m_messages.Clear();
+    EXPECT_FALSE(tpd->New());
+    EXPECT_EQ(m_messages.Texts(), QStringList{"Das Eingabefeld darf nicht leer sein!\n"});
+    EXPECT_EQ(tpd->GetFehlerFeld(), 0);
+    Type(*tpd, {QStringLiteral("TP D")});
+    ASSERT_TRUE(tpd->SaveToDb());
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM TPD WHERE Fassung = '09'")), 1);
 }
 
 // ---- defaults ----

@@ -158,7 +158,8 @@ TEST_F(CDialogDbTest, TabSkipsTheReadOnlyFieldsOfABuiltInZtvaRow)
         ASSERT_EQ(edit, nullptr) << "Tab stopped in " << QApplication::focusWidget()->objectName().toStdString();
     }
 
-    // An own definition is typed into; only the constant cells are skipped.
+    // An own definition is typed into; only the constant cells are skipped,
+    // which no row can change.
     QTest::mouseClick(editor->findChild<QToolButton*>(QStringLiteral("naechster")), Qt::LeftButton);
     EXPECT_FALSE(Edit(*editor, "ED_DE")->isReadOnly());
     Edit(*editor, "Vorschrift")->setFocus();
@@ -169,8 +170,10 @@ TEST_F(CDialogDbTest, TabSkipsTheReadOnlyFieldsOfABuiltInZtvaRow)
     }
     EXPECT_EQ(stops.mid(0, 8).join(u','),
               "Vorschrift,Fassung,ED_DEBIATS,ED_DEATS,ED_DEBI,ED_DE,ED_TDS,AD_GR_DEBIATS");
-    EXPECT_FALSE(stops.contains(QStringLiteral("ED_PA")));
-    EXPECT_TRUE(stops.contains(QStringLiteral("AD_GR_PA")));
+    for (const char* constant : {"ED_PA", "AD_GR_PA", "AD_TDS_NurTS2", "AD_KL_PA"})
+        EXPECT_FALSE(stops.contains(QLatin1String(constant))) << constant;
+    EXPECT_TRUE(stops.contains(QStringLiteral("AD_GR_TDS")));
+    EXPECT_TRUE(Edit(*editor, "AD_GR_PA")->isReadOnly());
     EXPECT_FALSE(stops.contains(QStringLiteral("leer")));
 }
 
@@ -295,7 +298,8 @@ TEST_F(CDialogDbTest, EnterInTheNewSlotStoresTheTypedText)
     QTest::keyClick(ort, Qt::Key_Return);
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_FALSE(editor->isVisible());
-    EXPECT_EQ(Dump("Ort", "Ort_ID"), "Ort=Kiel;Ort_ID=0");
+    // The defaults name place 0, which no row has: the new place takes 1.
+    EXPECT_EQ(Dump("Ort", "Ort_ID"), "Ort=Kiel;Ort_ID=1");
     EXPECT_TRUE(m_db.m_bModified);
 }
 
