@@ -26,23 +26,20 @@ std::vector<LfdNrBestand::Blatt> LeseBlaetter(CDb& db, int32_t bauleistungId)
                                bauleistungId);
     while (ids.Step())
         blaetter.push_back({static_cast<int32_t>(ids.ColumnInt64(0)), {}});
-    // The measurements in Messung_Data's column order after the row id.
-    DaoStatement messungen = Abfrage(
-        db,
-        "SELECT m.rowid, m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, "
-        "m.Schicht3, m.Schicht4, m.Schicht5, m.Hoehe3, m.HoeheDeckbuch, m.HoeheDecke, m.Hoehe4, "
-        "m.Hoehe5, m.LageZurAchse FROM Messung AS m JOIN Aufmassblatt AS a "
-        "ON a.Aufmassblatt_ID = m.Aufmassblatt_ID WHERE a.Bauleistung_ID = ?1 "
-        "ORDER BY m.Aufmassblatt_ID, m.LfdNr",
-        bauleistungId);
-    auto blatt = blaetter.begin();
-    while (messungen.Step()) {
-        LfdNrBestand::Messung messung{messungen.ColumnInt64(0), ReadMessungRow(messungen, 1), nullptr};
-        while (blatt != blaetter.end() && blatt->id != messung.daten.Aufmassblatt_ID)
-            ++blatt;
-        if (blatt == blaetter.end())
-            break;
-        blatt->messungen.push_back(std::move(messung));
+    // The measurements in Messung_Data's column order after the row id,
+    // sheet by sheet along the table's key: no sort.
+    DaoStatement messungen(db.m_db.Handle(),
+                           QStringLiteral("SELECT rowid, Aufmassblatt_ID, LfdNr, Bemerkungen, "
+                                          "Schicht1, Schicht2, Schicht3, Schicht4, Schicht5, Hoehe3, "
+                                          "HoeheDeckbuch, HoeheDecke, Hoehe4, Hoehe5, LageZurAchse "
+                                          "FROM Messung WHERE Aufmassblatt_ID = ?1 ORDER BY LfdNr"),
+                           kQuelle);
+    for (LfdNrBestand::Blatt& blatt : blaetter) {
+        DaoStatementRun run(messungen);
+        messungen.Bind(1, blatt.id);
+        while (messungen.Step())
+            blatt.messungen.push_back(
+                {messungen.ColumnInt64(0), ReadMessungRow(messungen, 1), nullptr});
     }
     return blaetter;
 }
