@@ -23,35 +23,51 @@ auto Inhalt(const Messung_Data& m)
                     m.Hoehe3, m.HoeheDeckbuch, m.HoeheDecke, m.Hoehe4, m.Hoehe5, m.LageZurAchse);
 }
 
-std::vector<DaoValue> Werte(const Messung_Data& m)
+// Binds the row's columns to ?1, ?2, ... in the table's order.
+void Binde(DaoStatement& stmt, const Messung_Data& m)
 {
-    return {m.Aufmassblatt_ID, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3,
-            m.Schicht4, m.Schicht5, m.Hoehe3, m.HoeheDeckbuch, m.HoeheDecke, m.Hoehe4,
-            m.Hoehe5, m.LageZurAchse};
+    int i = 0;
+    for (const DaoValue& wert :
+         {DaoValue(m.Aufmassblatt_ID), DaoValue(m.LfdNr), DaoValue(m.Bemerkungen),
+          DaoValue(m.Schicht1), DaoValue(m.Schicht2), DaoValue(m.Schicht3), DaoValue(m.Schicht4),
+          DaoValue(m.Schicht5), DaoValue(m.Hoehe3), DaoValue(m.HoeheDeckbuch),
+          DaoValue(m.HoeheDecke), DaoValue(m.Hoehe4), DaoValue(m.Hoehe5), DaoValue(m.LageZurAchse)})
+        stmt.Bind(++i, wert);
 }
 
-std::vector<DaoValue> Werte(const Messpunkt_Data& p)
+void Binde(DaoStatement& stmt, const Messpunkt_Data& p)
 {
-    return {p.Bauleistung_ID, p.LfdNr, p.Station, p.LZA, p.Flaeche_BS, p.Flaeche_Decke,
-            p.Flaeche_DS, p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2, p.Bemerkungen};
+    int i = 0;
+    for (const DaoValue& wert :
+         {DaoValue(p.Bauleistung_ID), DaoValue(p.LfdNr), DaoValue(p.Station), DaoValue(p.LZA),
+          DaoValue(p.Flaeche_BS), DaoValue(p.Flaeche_Decke), DaoValue(p.Flaeche_DS),
+          DaoValue(p.Flaeche_Gesamt), DaoValue(p.Flaeche_TS), DaoValue(p.Flaeche_TS2),
+          DaoValue(p.Bemerkungen)})
+        stmt.Bind(++i, wert);
 }
+
+// The parameter of a rewrite's row id, after the row's columns.
+constexpr int RowidParameter(const Messung_Data*) { return 15; }
+constexpr int RowidParameter(const Messpunkt_Data*) { return 12; }
+
+// A move of a row's number.
+struct Umzug
+{
+    int64_t rowid;
+    float von;
+    float nach;
+};
 
 // The writes of one table, run in an order in which no two rows ever share
 // a key: what goes first, then the moves, the rows rewritten where they
 // are, and the new rows last, on numbers nothing holds any more.
+template <class Zeile>
 struct Schreibliste
 {
-    struct Umzug
-    {
-        int64_t rowid;
-        float von;
-        float nach;
-    };
-
     std::vector<int64_t> loeschen;
     std::vector<Umzug> umzuege;
-    std::vector<std::pair<int64_t, std::vector<DaoValue>>> aendern;
-    std::vector<std::vector<DaoValue>> einfuegen;
+    std::vector<std::pair<int64_t, Zeile>> aendern;
+    std::vector<Zeile> einfuegen;
 
     bool Leer() const
     {
@@ -99,9 +115,8 @@ void Run(DaoStatement& stmt, const std::vector<DaoValue>& werte)
 // Moves the rows so that no two share a number at any step: all up from
 // the highest, all down from the lowest, else first onto numbers below
 // `unterAllen` and below every number the table holds.
-void Verschiebe(DaoStatement& update, std::vector<Schreibliste::Umzug> umzuege, float unterAllen)
+void Verschiebe(DaoStatement& update, std::vector<Umzug> umzuege, float unterAllen)
 {
-    using Umzug = Schreibliste::Umzug;
     const bool hoch =
         std::all_of(umzuege.begin(), umzuege.end(), [](const Umzug& u) { return u.nach > u.von; });
     const bool runter =
@@ -123,7 +138,8 @@ void Verschiebe(DaoStatement& update, std::vector<Schreibliste::Umzug> umzuege, 
         Run(update, {u.nach, u.rowid});
 }
 
-void Ausfuehren(CDb& db, const Anweisungen& sql, const Schreibliste& liste, float unterAllen)
+template <class Zeile>
+void Ausfuehren(CDb& db, const Anweisungen& sql, const Schreibliste<Zeile>& liste, float unterAllen)
 {
     const auto prepare = [&](const char* text) {
         return DaoStatement(db.m_db.Handle(), QString::fromLatin1(text), kQuelle);
@@ -139,16 +155,20 @@ void Ausfuehren(CDb& db, const Anweisungen& sql, const Schreibliste& liste, floa
     }
     if (!liste.aendern.empty()) {
         DaoStatement stmt = prepare(sql.aendern);
-        for (const auto& [rowid, werte] : liste.aendern) {
-            std::vector<DaoValue> mitId = werte;
-            mitId.emplace_back(rowid);
-            Run(stmt, mitId);
+        for (const auto& [rowid, zeile] : liste.aendern) {
+            DaoStatementRun run(stmt);
+            Binde(stmt, zeile);
+            stmt.Bind(RowidParameter(&zeile), rowid);
+            stmt.Step();
         }
     }
     if (!liste.einfuegen.empty()) {
         DaoStatement stmt = prepare(sql.einfuegen);
-        for (const std::vector<DaoValue>& werte : liste.einfuegen)
-            Run(stmt, werte);
+        for (const Zeile& zeile : liste.einfuegen) {
+            DaoStatementRun run(stmt);
+            Binde(stmt, zeile);
+            stmt.Step();
+        }
     }
 }
 
@@ -276,7 +296,7 @@ void LfdNrNeuordnung::Melde(const Ziel& ziel) const
 
 bool LfdNrNeuordnung::SchreibeMessungen(const std::vector<Ziel>& ziele)
 {
-    Schreibliste liste;
+    Schreibliste<Messung_Data> liste;
     const LfdNrBestand::Blatt* gesetzt = m_gesetzt ? m_bestand.BlattMit(*m_gesetzt) : nullptr;
     std::vector<bool> genutzt(gesetzt ? gesetzt->messungen.size() : 0, false);
     for (const Ziel& ziel : ziele) {
@@ -291,12 +311,12 @@ bool LfdNrNeuordnung::SchreibeMessungen(const std::vector<Ziel>& ziele)
         soll.LfdNr = ziel.nummer;
         const LfdNrBestand::Messung* da = gesetzt ? MessungBei(*gesetzt, ziel.nummer) : nullptr;
         if (!da) {
-            liste.einfuegen.push_back(Werte(soll));
+            liste.einfuegen.push_back(std::move(soll));
             continue;
         }
         genutzt[static_cast<size_t>(da - gesetzt->messungen.data())] = true;
         if (Inhalt(da->daten) != Inhalt(soll))
-            liste.aendern.emplace_back(da->rowid, Werte(soll));
+            liste.aendern.emplace_back(da->rowid, std::move(soll));
     }
     for (size_t i = 0; i < genutzt.size(); ++i)
         if (!genutzt[i])
@@ -315,7 +335,7 @@ bool LfdNrNeuordnung::SchreibeMessungen(const std::vector<Ziel>& ziele)
 
 bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
 {
-    Schreibliste liste;
+    Schreibliste<Messpunkt_Data> liste;
     const LfdNrBestand::Blatt* gesetzt = m_gesetzt ? m_bestand.BlattMit(*m_gesetzt) : nullptr;
     const std::vector<LfdNrBestand::Punkt>& punkte = m_bestand.punkte;
     const auto index = [&](const LfdNrBestand::Punkt* punkt) {
@@ -348,7 +368,7 @@ bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
             }
             Messpunkt_Data kopie = punkt->daten;
             kopie.LfdNr = ziel.nummer;
-            liste.einfuegen.push_back(Werte(kopie));
+            liste.einfuegen.push_back(std::move(kopie));
             continue;
         }
         Messpunkt_Data soll = ziel.neu->punkt;
@@ -359,10 +379,10 @@ bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
         const LfdNrBestand::Messung* da = gesetzt ? MessungBei(*gesetzt, ziel.nummer) : nullptr;
         if (da && da->punkt && nimm(da->punkt)) {
             if (!(da->punkt->daten == soll))
-                liste.aendern.emplace_back(da->punkt->rowid, Werte(soll));
+                liste.aendern.emplace_back(da->punkt->rowid, std::move(soll));
             continue;
         }
-        liste.einfuegen.push_back(Werte(soll));
+        liste.einfuegen.push_back(std::move(soll));
     }
     // A point whose measurements are all gone goes; one no measurement had
     // stays, unless its number is needed. The order hands the numbers out
