@@ -473,32 +473,34 @@ TEST_F(AufmassSpeicherTest, AnAreaThatTakesInAnotherPointIsNamed)
     EXPECT_TRUE(m_messages.Shown().empty());
 }
 
-// "Zeile duplizieren" on an inserted point gives two of them; however far
-// later stores move their block, both keep numbers of their own.
-TEST_F(AufmassSpeicherTest, ADuplicatedInsertedPointNeverLocksTheStores)
+// Two inserted points one float step apart after point 12, as a duplicate
+// made them in an earlier version: a store that moves their block past 32
+// would make them one number. They get numbers of their own, which any
+// later move keeps apart, and no store fails.
+TEST_F(AufmassSpeicherTest, InsertedPointsAFloatStepApartNeverLockTheStores)
 {
     AddSheet(2, 2, 0.15f, 0.2f);
     AddMessung(kSheet, 1, 0.0f, "li", {4.0f, 0, 0, 0, 0});
-    AddMessung(kSheet, 2, 0.05f, "li", {4.0f, 0, 0, 0, 0});
-    AddMessung(2, 3, 0.15f, "li", {4.0f, 0, 0, 0, 0});
-    AddMessung(2, 3.3f, 0.15f, "", {-1, -1, -1, -1, -1}, QStringLiteral("Schacht"));
-    AddMessung(2, 4, 0.2f, "li", {4.0f, 0, 0, 0, 0});
-    LoadedRows(2);
-    const int eingefuegt = RowOfPoint(m_grid, 3.3f);
-    const std::span<GridCell> kopie = m_grid.Row(eingefuegt);
-    AufmassZeilenStationen::InsertRows(m_grid, eingefuegt, {GridRow(kopie.begin(), kopie.end())});
-    ASSERT_TRUE(StoreGrid());
-    // Sheet 1 grows by 30 points: sheet 2 moves past 32.
-    std::vector<CMessung> rows = LoadedRows();
-    for (int i = 0; i < 30; ++i)
-        rows.push_back(MakeMessung(0, 0.1f, "li", {4, 0, 0, 0, 0}));
-    ASSERT_TRUE(Store(rows));
+    for (int i = 2; i <= 12; ++i)
+        AddMessung(2, static_cast<float>(i), 0.15f, "li", {4.0f, 0, 0, 0, 0});
+    AddMessung(2, 12.2999992f, 0.15f, "", {-1, -1, -1, -1, -1}, QStringLiteral("Schacht"));
+    AddMessung(2, 12.3000002f, 0.15f, "", {-1, -1, -1, -1, -1}, QStringLiteral("Schacht"));
+    AddMessung(2, 13, 0.2f, "li", {4.0f, 0, 0, 0, 0});
+    // Sheet 1 grows by 30 points, twice.
+    for (const float erster : {42.0f, 72.0f}) {
+        std::vector<CMessung> rows = LoadedRows();
+        for (int i = 0; i < 30; ++i)
+            rows.push_back(MakeMessung(0, 0.1f, "li", {4, 0, 0, 0, 0}));
+        ASSERT_TRUE(Store(rows));
+        const QStringList zweites = MessungTexts(2);
+        ASSERT_EQ(zweites.size(), 14);
+        const auto nummer = [&](int i) { return zweites[i].section(u' ', 0, 0).toDouble(); };
+        EXPECT_EQ(nummer(10), erster);
+        EXPECT_GT(nummer(11), erster);
+        EXPECT_LT(nummer(11), nummer(12));
+        EXPECT_LT(nummer(12), erster + 1);
+    }
     EXPECT_TRUE(m_messages.Shown().empty()) << m_messages.Texts().join(u'\n').toStdString();
-    const QStringList zweites = MessungTexts(2);
-    ASSERT_EQ(zweites.size(), 4);
-    EXPECT_TRUE(zweites[0].startsWith(QStringLiteral("33 ")));
-    EXPECT_TRUE(zweites[3].startsWith(QStringLiteral("34 ")));
-    EXPECT_LT(zweites[1].section(u' ', 0, 0).toDouble(), zweites[2].section(u' ', 0, 0).toDouble());
 }
 
 TEST_F(AufmassSpeicherTest, TypedTextThatIsNoValueRefusesTheStore)
