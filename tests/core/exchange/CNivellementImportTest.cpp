@@ -301,6 +301,19 @@ TEST_F(CNivellementImportTest, DataWithoutAMeasurementForTheWorkItemStoreNoSheet
     }
 }
 
+// Numbered along the work item's direction, as the sheet opens: an
+// untouched "OK" then writes nothing.
+TEST_F(CNivellementImportTest, ADescendingWorkItemIsNumberedFromItsEnd)
+{
+    m_bl.SetFlag16(true);
+    ASSERT_TRUE(m_db.UpdateBauleistung(m_bl));
+    ASSERT_TRUE(Import(Beispiel(300000, {0}) + Beispiel(400000, {0})));
+    const QStringList messungen = LastMessungen();
+    ASSERT_EQ(messungen.size(), 2);
+    EXPECT_TRUE(messungen[0].startsWith(QStringLiteral("1|0.400|li|"))) << messungen[0].toStdString();
+    EXPECT_TRUE(messungen[1].startsWith(QStringLiteral("2|0.300|li|"))) << messungen[1].toStdString();
+}
+
 TEST_F(CNivellementImportTest, SheetIsNumberedByItsStations)
 {
     ASSERT_TRUE(Import(Beispiel(700000, {0})));
