@@ -156,11 +156,12 @@ TEST_F(AufmassSpeicherTest, UnchangedSheetWritesNothing)
 }
 
 // An inserted point (a remark row of an older version) keeps its number
-// while it stays between its rows and takes none of the sheet's block; it
-// follows the row before it when rows come or go, and a value typed into it
-// makes it a measuring point. The billing areas keep their points wherever
-// the store puts them; a bound whose point is gone takes the nearest point
-// left inside its area, and an area without any covers none.
+// while it stays between its rows and takes no whole number; it follows the
+// row before it when rows come or go, and a value typed into it makes it a
+// measuring point. The next sheet's points close any gap. Each billing area
+// becomes the run of the points it covered that are left (a bound whose
+// point is gone takes the nearest point left inside its area); an area
+// without any covers none.
 TEST_F(AufmassSpeicherTest, AnInsertedPointStaysBetweenItsRows)
 {
     const QString schieber = QString::fromUtf8("Schieber, nicht gemessen");
@@ -328,9 +329,10 @@ QStringList CoveredPoints(CDb& db)
 }
 
 // Whatever a store does to the order or the number of the points, each
-// billing area covers the points it covered that are left, as one run that
-// is never reversed; an area left without any covers none, and the next
-// store gives it none. Opened again, the sheet stores unchanged.
+// billing area becomes the run of the points it covered that are left,
+// never reversed; here no point of another area lies inside such a run, so
+// the store says nothing. An area left without any covers none, and the
+// next store gives it none. Opened again, the sheet stores unchanged.
 TEST_F(AufmassSpeicherTest, BillingAreasKeepTheirPointsThroughEveryStore)
 {
     // Sheet 1: points 1 to 6 at 0, 0.05 and 0.1, "li" and "mi" each;
