@@ -214,6 +214,28 @@ TEST_F(LfdNrNeuordnungTest, PointsWithoutAMeasurementAndSharedPoints)
         << "each measurement has a point of its own; the free point stays";
 }
 
+// An older version left sheet 2's inserted point before sheet 1's, which
+// stands a float step below 2: between that and sheet 2's first point no
+// number is left. The renumbering names the point and writes nothing.
+TEST_F(LfdNrNeuordnungTest, AnInsertedPointNoNumberIsLeftForIsNamed)
+{
+    Sheet(1);
+    Sheet(2);
+    Punkt(1, 1, 0.0f);
+    Punkt(1, 1.99999988f, 0.0f, QStringLiteral("re"));
+    Punkt(2, 1.5f, 0.1f, QStringLiteral("mi"));
+    Punkt(2, 2, 0.1f);
+    const QString vorher = Dump();
+    LfdNrNeuordnung ordnung(m_db, kWorkItem);
+    LfdNrNeuordnung::Ergebnis ergebnis;
+    EXPECT_FALSE(ordnung.Schreibe(ergebnis));
+    EXPECT_EQ(Dump(), vorher);
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList{QString::fromUtf8("Für den eingefügten Punkt bei Station 0,100 mi ist zwischen "
+                                            "seinen Nachbarn keine laufende Nummer mehr frei.\n"
+                                            "Bitte einen der eingefügten Punkte dort löschen.")});
+}
+
 TEST_F(LfdNrNeuordnungTest, AnotherWorkItemNeverChanges)
 {
     Sheet(1);
