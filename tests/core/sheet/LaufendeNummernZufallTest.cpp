@@ -44,10 +44,9 @@
 //     message; the archive gives back every sheet, measurement, point and
 //     area.
 //
-// How the test chooses nothing of the numbers itself: it reads them from
-// the database after each step. What it assumes of the program: a new sheet
-// is placed by AufmassBereich::PlaceNew, the stores are those of the view,
-// and remarks travel with their measurement.
+// The test chooses no number itself: it reads them from the database after
+// each step. It drives the core as the view does (OffenesBlatt) and assumes
+// that a remark stays with its measurement.
 
 #include "core/db/CDb.h"
 #include "core/evaluation/EvaluationRows.h"
@@ -73,6 +72,8 @@
 #include "support/TempDir.h"
 #include "support/TestDatabase.h"
 #include "support/TestFiles.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,9 @@ const char* const kLagen[] = {"li", "mi", "re"};
 class Wuerfel
 {
 public:
-    explicit Wuerfel(uint32_t seed) : m_gen(seed) {}
+    explicit Wuerfel(uint32_t seed)
+        : m_gen(seed)
+    {}
     // 0 .. n - 1.
     int Bis(int n) { return static_cast<int>(m_gen() % static_cast<uint32_t>(n)); }
     bool Mal(int prozent) { return Bis(100) < prozent; }
@@ -123,20 +126,20 @@ QString Wert(Wuerfel& w)
 // hold rather than by their ids (an import gives new ones).
 QStringList Archivinhalt(Abfragen& db)
 {
-    return db.Zeilen("SELECT b.Name, a.LfdNr, a.Station_Anfang, a.Station_Ende FROM "
-                                     "Aufmassblatt a JOIN Bauleistung b ON b.Bauleistung_ID = "
-                                     "a.Bauleistung_ID ORDER BY b.Name, a.Aufmassblatt_ID")
-           + db.Zeilen("SELECT b.Name, a.LfdNr, m.LfdNr, m.Bemerkungen, m.Schicht1, "
-                                       "m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5 FROM Messung m "
-                                       "JOIN Aufmassblatt a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
-                                       "JOIN Bauleistung b ON b.Bauleistung_ID = a.Bauleistung_ID "
-                                       "ORDER BY b.Name, a.Aufmassblatt_ID, m.LfdNr")
-           + db.Zeilen("SELECT b.Name, p.LfdNr, p.Station, p.LZA FROM Messpunkt p "
-                                       "JOIN Bauleistung b ON b.Bauleistung_ID = p.Bauleistung_ID "
-                                       "ORDER BY b.Name, p.LfdNr")
+    return db.Zeilen("SELECT b.Name, a.LfdNr, a.Station_Anfang, a.Station_Ende FROM Aufmassblatt a "
+                     "JOIN Bauleistung b ON b.Bauleistung_ID = a.Bauleistung_ID "
+                     "ORDER BY b.Name, a.Aufmassblatt_ID")
+           + db.Zeilen("SELECT b.Name, a.LfdNr, m.LfdNr, m.Bemerkungen, m.Schicht1, m.Schicht2, "
+                       "m.Schicht3, m.Schicht4, m.Schicht5 FROM Messung m "
+                       "JOIN Aufmassblatt a ON a.Aufmassblatt_ID = m.Aufmassblatt_ID "
+                       "JOIN Bauleistung b ON b.Bauleistung_ID = a.Bauleistung_ID "
+                       "ORDER BY b.Name, a.Aufmassblatt_ID, m.LfdNr")
+           + db.Zeilen(
+               "SELECT b.Name, p.LfdNr, p.Station, p.LZA FROM Messpunkt p "
+               "JOIN Bauleistung b ON b.Bauleistung_ID = p.Bauleistung_ID ORDER BY b.Name, p.LfdNr")
            + db.Zeilen("SELECT b.Name, r.LfdNr_von, r.LfdNr_bis FROM Abrechnungsbereich r "
-                                       "JOIN Bauleistung b ON b.Bauleistung_ID = r.Bauleistung_ID "
-                                       "ORDER BY b.Name, r.LfdNr_von, r.LfdNr_bis");
+                       "JOIN Bauleistung b ON b.Bauleistung_ID = r.Bauleistung_ID "
+                       "ORDER BY b.Name, r.LfdNr_von, r.LfdNr_bis");
 }
 
 // The archive's target as a new database holds it: no rows but the
@@ -156,7 +159,8 @@ void LeereDatenbank(const QString& pfad)
         namen.append(tabellen.ColumnText(0));
     for (const QString& name : namen)
         db.Execute(QStringLiteral("DELETE FROM \"%1\"").arg(name));
-    db.Execute(QStringLiteral("INSERT INTO Waehrung (Waehrungs_ID, Waehrung) VALUES (0, 'DM'), (1, '€')"));
+    db.Execute(
+        QStringLiteral("INSERT INTO Waehrung (Waehrungs_ID, Waehrung) VALUES (0, 'DM'), (1, '€')"));
 }
 
 class LaufendeNummernZufallTest : public SheetFixture
@@ -247,7 +251,8 @@ private:
 
 void LaufendeNummernZufallTest::Anlegen(Wuerfel& w)
 {
-    for (const char* table : {"Messung", "Messpunkt", "Abrechnungsbereich", "Aufmassblatt", "Objekt"})
+    for (const char* table :
+         {"Messung", "Messpunkt", "Abrechnungsbereich", "Aufmassblatt", "Objekt"})
         Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     Sql(QStringLiteral("UPDATE Bauleistung SET Flags = Flags & ~16, Station_Anfang = 0, "
                        "Station_Ende = 5 WHERE Bauleistung_ID = 1"));
@@ -303,8 +308,9 @@ void LaufendeNummernZufallTest::W2Anlegen()
     blatt.Bauleistung_ID = kW2;
     InsertAufmassblatt(m_db.m_db, blatt);
     for (int nr = 1; nr <= 4; ++nr) {
-        Sql(QStringLiteral("INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, "
-                           "Schicht2, Schicht3, Schicht4, Schicht5) VALUES (?, ?, ?, 5, 9, 0, 13, 0)"),
+        Sql(QStringLiteral(
+                "INSERT INTO Messung (Aufmassblatt_ID, LfdNr, Bemerkungen, Schicht1, "
+                "Schicht2, Schicht3, Schicht4, Schicht5) VALUES (?, ?, ?, 5, 9, 0, 13, 0)"),
             {kW2Blatt, static_cast<float>(nr), QStringLiteral("W2-%1").arg(nr)});
         Sql(QStringLiteral("INSERT INTO Messpunkt (Bauleistung_ID, LfdNr, Station, LZA) "
                            "VALUES (?, ?, ?, ?)"),
@@ -318,11 +324,14 @@ void LaufendeNummernZufallTest::W2Anlegen()
 QStringList LaufendeNummernZufallTest::W2Zeilen()
 {
     return m_abfragen.Zeilen("SELECT * FROM Bauleistung WHERE Bauleistung_ID = 2")
-           + m_abfragen.Zeilen("SELECT * FROM Aufmassblatt WHERE Bauleistung_ID = 2 ORDER BY Aufmassblatt_ID")
-           + m_abfragen.Zeilen("SELECT m.* FROM Messung m JOIN Aufmassblatt a ON a.Aufmassblatt_ID = "
-                               "m.Aufmassblatt_ID WHERE a.Bauleistung_ID = 2 ORDER BY m.Aufmassblatt_ID, m.LfdNr")
+           + m_abfragen.Zeilen(
+               "SELECT * FROM Aufmassblatt WHERE Bauleistung_ID = 2 ORDER BY Aufmassblatt_ID")
+           + m_abfragen.Zeilen(
+               "SELECT m.* FROM Messung m JOIN Aufmassblatt a ON a.Aufmassblatt_ID = "
+               "m.Aufmassblatt_ID WHERE a.Bauleistung_ID = 2 ORDER BY m.Aufmassblatt_ID, m.LfdNr")
            + m_abfragen.Zeilen("SELECT * FROM Messpunkt WHERE Bauleistung_ID = 2 ORDER BY LfdNr")
-           + m_abfragen.Zeilen("SELECT * FROM Abrechnungsbereich WHERE Bauleistung_ID = 2 ORDER BY AbrBer_ID");
+           + m_abfragen.Zeilen(
+               "SELECT * FROM Abrechnungsbereich WHERE Bauleistung_ID = 2 ORDER BY AbrBer_ID");
 }
 
 // ---------------------------------------------------------------- the view
@@ -357,7 +366,8 @@ int LaufendeNummernZufallTest::StationWaehlen(Wuerfel& w, const OffenesBlatt& o)
     std::vector<int> andere;
     const StationNotation notation = o.Kontext().notation;
     for (int row : o.Messzeilen())
-        andere.push_back(Meter(notation.ParseStation(AufmassZeile::ResolveStationText(o.Grid(), row))));
+        andere.push_back(
+            Meter(notation.ParseStation(AufmassZeile::ResolveStationText(o.Grid(), row))));
     std::vector<int> grenzen;
     for (const NummernBereich& b : m_vorher.bereiche)
         for (const NummernPunkt& p : m_vorher.punkte)
@@ -394,7 +404,8 @@ QString LaufendeNummernZufallTest::Beschriften(const QString& vorsilbe)
         if (alt.count(p.blatt) || !p.bemerkung.isEmpty())
             continue;
         const QString bemerkung = vorsilbe + QString::number(m_nBemerkung++);
-        Sql(QStringLiteral("UPDATE Messung SET Bemerkungen = ? WHERE Aufmassblatt_ID = ? AND LfdNr = ?"),
+        Sql(QStringLiteral(
+                "UPDATE Messung SET Bemerkungen = ? WHERE Aufmassblatt_ID = ? AND LfdNr = ?"),
             {bemerkung, p.blatt, p.lfdNr});
         neu.append(LfdNrText(p.lfdNr) + QLatin1Char(' ') + bemerkung);
     }
@@ -464,7 +475,8 @@ QString LaufendeNummernZufallTest::Bearbeiten(Wuerfel& w, OffenesBlatt& o)
     case 1: return ZeileEinfuegen(w, o);
     case 2: return ZeilenLoeschen(w, o, mess);
     case 3: return Duplizieren(w, o, Messzeile(w, o, mess));
-    case 4: case 5: return StationKorrigieren(w, o, Messzeile(w, o, mess));
+    case 4:
+    case 5: return StationKorrigieren(w, o, Messzeile(w, o, mess));
     case 6: return LageKorrigieren(w, o, Messzeile(w, o, mess));
     default: return Leeren(o, Messzeile(w, o, mess));
     }
@@ -472,7 +484,8 @@ QString LaufendeNummernZufallTest::Bearbeiten(Wuerfel& w, OffenesBlatt& o)
 
 // One of the measurement rows; an inserted point more often than its
 // share, as its rows are few and the rules about them many.
-int LaufendeNummernZufallTest::Messzeile(Wuerfel& w, const OffenesBlatt& o, const std::vector<int>& mess)
+int LaufendeNummernZufallTest::Messzeile(Wuerfel& w, const OffenesBlatt& o,
+                                         const std::vector<int>& mess)
 {
     std::vector<int> eingefuegt;
     for (int row : mess)
@@ -505,7 +518,7 @@ QString LaufendeNummernZufallTest::NeuerPunkt(Wuerfel& w, OffenesBlatt& o)
         return ZeileEinfuegen(w, o);
     const int row = w.Eins(leer);
     const QString wo = QStringLiteral("%1 %2").arg(AufmassZeile::ResolveStationText(o.Grid(), row),
-                                                    o.Grid().GetItemText(row, kLage));
+                                                   o.Grid().GetItemText(row, kLage));
     const QString getippt = WertUndBemerkung(w, o, row);
     return QStringLiteral("typed into empty row %1 (%2): %3").arg(row).arg(wo, getippt);
 }
@@ -520,12 +533,15 @@ QString LaufendeNummernZufallTest::ZeileEinfuegen(Wuerfel& w, OffenesBlatt& o)
     o.Tippen(row, kStation, station);
     o.Tippen(row, kLage, lage);
     const QString getippt = WertUndBemerkung(w, o, row);
-    return QStringLiteral("empty row inserted at %1, typed %2 %3 %4").arg(row).arg(station, lage, getippt);
+    return QStringLiteral("empty row inserted at %1, typed %2 %3 %4")
+        .arg(row)
+        .arg(station, lage, getippt);
 }
 
 // One or two rows, now and then every measurement row or all but the
 // inserted points (a sheet emptied, a sheet left with remarks only).
-QString LaufendeNummernZufallTest::ZeilenLoeschen(Wuerfel& w, OffenesBlatt& o, const std::vector<int>& mess)
+QString LaufendeNummernZufallTest::ZeilenLoeschen(Wuerfel& w, OffenesBlatt& o,
+                                                  const std::vector<int>& mess)
 {
     std::vector<int> rows{Messzeile(w, o, mess)};
     const int wahl = w.Bis(10);
@@ -535,12 +551,14 @@ QString LaufendeNummernZufallTest::ZeilenLoeschen(Wuerfel& w, OffenesBlatt& o, c
         std::copy_if(mess.begin(), mess.end(), std::back_inserter(rows),
                      [&o](int row) { return !AufmassZeile::InsertedPointNumber(o.Grid(), row); });
     else if (wahl < 5)
-        rows.push_back(w.Mal(50) ? std::min(rows.front() + 1, o.Grid().GetRowCount() - 1) : w.Eins(mess));
+        rows.push_back(w.Mal(50) ? std::min(rows.front() + 1, o.Grid().GetRowCount() - 1)
+                                 : w.Eins(mess));
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     QStringList texte;
     for (int row : rows)
-        texte.append(QStringLiteral("%1 (%2)").arg(row).arg(o.Grid().GetItemText(row, kBemerkungen)));
+        texte.append(
+            QStringLiteral("%1 (%2)").arg(row).arg(o.Grid().GetItemText(row, kBemerkungen)));
     o.ZeilenLoeschen(rows);
     return QStringLiteral("rows deleted: ") + texte.join(QStringLiteral(", "));
 }
@@ -553,7 +571,8 @@ QString LaufendeNummernZufallTest::Duplizieren(Wuerfel& w, OffenesBlatt& o, int 
     o.ZeileEinfuegen(row, true);
     const QString bemerkung = NeueBemerkung();
     o.Tippen(row, kBemerkungen, bemerkung);
-    QString text = QStringLiteral("row %1 (%2) duplicated, the copy's remark %3").arg(row).arg(von, bemerkung);
+    QString text =
+        QStringLiteral("row %1 (%2) duplicated, the copy's remark %3").arg(row).arg(von, bemerkung);
     if (w.Mal(50)) {
         const QString wert = Wert(w);
         if (o.Grid().GetItemText(row, kLage).isEmpty())
@@ -602,8 +621,9 @@ std::optional<QString> LaufendeNummernZufallTest::NeuesBlatt(Wuerfel& w)
     if (!o)
         return std::nullopt;
     const StationNotation notation = o->Kontext().notation;
-    QStringList text{QStringLiteral("new sheet %1 - %2:").arg(notation.FormatStation(o->Blatt().Station_Anfang),
-                                                             notation.FormatStation(o->Blatt().Station_Ende))};
+    QStringList text{QStringLiteral("new sheet %1 - %2:")
+                         .arg(notation.FormatStation(o->Blatt().Station_Anfang),
+                              notation.FormatStation(o->Blatt().Station_Ende))};
     for (int i = w.Bis(5); i > 0; --i)
         text.append(NeuerPunkt(w, *o) + QLatin1Char(';'));
     text.append(QStringLiteral("OK"));
@@ -656,12 +676,14 @@ std::optional<QString> LaufendeNummernZufallTest::EingefuegterPunkt(Wuerfel& w)
     const NummernPunkt& p = *w.Eins(vor);
     const float bruch[] = {0.3f, 0.5f, 0.7f};
     const float lfdNr = p.lfdNr + bruch[w.Bis(3)];
-    if (std::any_of(belegt.begin(), belegt.end(), [lfdNr](float n) { return std::fabs(n - lfdNr) < 0.05f; }))
+    if (std::any_of(belegt.begin(), belegt.end(),
+                    [lfdNr](float n) { return std::fabs(n - lfdNr) < 0.05f; }))
         return std::nullopt;
     const float wert = w.Mal(50) ? -1.0f : 0.0f;
     const QString bemerkung = QStringLiteral("E%1").arg(m_nBemerkung++);
     AddMessung(p.blatt, lfdNr, p.station, QString(), {wert, wert, wert, wert, wert}, bemerkung);
-    m_erwartung.Hinzugefuegt(bemerkung, NummernInhalt{p.blatt, p.station, QString(), {wert, wert, wert, wert, wert}});
+    m_erwartung.Hinzugefuegt(
+        bemerkung, NummernInhalt{p.blatt, p.station, QString(), {wert, wert, wert, wert, wert}});
     return QStringLiteral("an older version's inserted point %1 %2 in sheet %3 (SQL)")
         .arg(LfdNrText(lfdNr), bemerkung)
         .arg(p.blatt);
@@ -697,8 +719,8 @@ std::optional<QString> LaufendeNummernZufallTest::Geraetedatei(Wuerfel& w)
     CBauleistung bauleistung = ReadBauleistung();
     if (CMITDatenImport(m_db, bauleistung).Run(true, QString(), datei.m_arrPunkte).nBlaetter != 1)
         Befund("I10", QStringLiteral("the device-file import stored no sheet"));
-    return QStringLiteral("device-file import: ") + gelesen.join(QStringLiteral(", ")) + QLatin1Char(' ')
-           + Beschriften(QStringLiteral("G"));
+    return QStringLiteral("device-file import: ") + gelesen.join(QStringLiteral(", "))
+           + QLatin1Char(' ') + Beschriften(QStringLiteral("G"));
 }
 
 // A survey of one or two stations after the last sheet, li, mi and re at
@@ -706,21 +728,23 @@ std::optional<QString> LaufendeNummernZufallTest::Geraetedatei(Wuerfel& w)
 std::optional<QString> LaufendeNummernZufallTest::Nivellement(Wuerfel& w)
 {
     const int anfang = NaechsteFreieStation();
-    const std::pair<int, int> ebenen[] = {{99, 10300}, {90, 10260}, {80, 10220}, {70, 10100}, {20, 9900}};
+    const std::pair<int, int> ebenen[] = {
+        {99, 10300}, {90, 10260}, {80, 10220}, {70, 10100}, {20, 9900}};
     CEbenenCodes codes;
     d66Liste liste;
     liste.m_nEbenenCode = codes;
     QStringList stationen;
     for (int s = 1 + w.Bis(2), meter = anfang; s > 0; --s, meter += 50) {
         for (const auto& [code, hoehe] : ebenen)
-            liste.AddLine(D66Zeile(code, meter * 1000, {{-3500, hoehe}, {0, hoehe}, {3500, hoehe}}));
+            liste.AddLine(
+                D66Zeile(code, meter * 1000, {{-3500, hoehe}, {0, hoehe}, {3500, hoehe}}));
         stationen.append(QStringLiteral("%1 m").arg(meter));
     }
     liste.Evaluate();
     if (!CNivellementImport(m_db, codes).Run(kW, liste, 1690000000))
         Befund("I10", QStringLiteral("the levelling import failed"));
-    return QStringLiteral("levelling import at ") + stationen.join(QStringLiteral(", ")) + QLatin1Char(' ')
-           + Beschriften(QStringLiteral("N"));
+    return QStringLiteral("levelling import at ") + stationen.join(QStringLiteral(", "))
+           + QLatin1Char(' ') + Beschriften(QStringLiteral("N"));
 }
 
 // The project exported and imported into an empty database: everything
@@ -746,8 +770,10 @@ std::optional<QString> LaufendeNummernZufallTest::Archiv()
     if (!CArchivImport(frisch, ui).Import())
         Befund("I10", QStringLiteral("the archive import failed"));
     else if (Abfragen zurueck(frisch); Archivinhalt(zurueck) != Archivinhalt(m_abfragen))
-        Befund("I10", QStringLiteral("the archive gave back other rows:\n") + Archivinhalt(m_abfragen).join(u'\n')
-                          + QStringLiteral("\n  came back as\n") + Archivinhalt(zurueck).join(u'\n'));
+        Befund("I10", QStringLiteral("the archive gave back other rows:\n")
+                          + Archivinhalt(m_abfragen).join(u'\n')
+                          + QStringLiteral("\n  came back as\n")
+                          + Archivinhalt(zurueck).join(u'\n'));
     return QStringLiteral("archive export and import into an empty database");
 }
 
@@ -781,14 +807,15 @@ void LaufendeNummernZufallTest::PruefeUnberuehrt()
         const bool gespeichert = o && o->Speichern(m_db, zeilen);
         const int geschrieben = sqlite3_total_changes(m_db.m_db.Handle()) - vorher;
         if (!gespeichert || geschrieben || m_db.m_bModified || !m_messages.Shown().empty()) {
-            Befund("I8", QStringLiteral("sheet %1 opened and stored untouched: %2, %3 rows written, "
-                                        "m_bModified %4, messages \"%5\"; W now:\n%6")
-                             .arg(id)
-                             .arg(gespeichert ? QStringLiteral("stored") : QStringLiteral("store failed"))
-                             .arg(geschrieben)
-                             .arg(m_db.m_bModified ? QStringLiteral("true") : QStringLiteral("false"),
-                                  m_messages.Texts().join(QStringLiteral(" // ")),
-                                  NummernStand::Lesen(m_abfragen, kW).Text()));
+            Befund("I8",
+                   QStringLiteral("sheet %1 opened and stored untouched: %2, %3 rows written, "
+                                  "m_bModified %4, messages \"%5\"; W now:\n%6")
+                       .arg(id)
+                       .arg(gespeichert ? QStringLiteral("stored") : QStringLiteral("store failed"))
+                       .arg(geschrieben)
+                       .arg(m_db.m_bModified ? QStringLiteral("true") : QStringLiteral("false"),
+                            m_messages.Texts().join(QStringLiteral(" // ")),
+                            NummernStand::Lesen(m_abfragen, kW).Text()));
             return;
         }
     }
@@ -817,7 +844,8 @@ LaufendeNummernZufallTest::Ergebnis LaufendeNummernZufallTest::Lauf(uint32_t see
         } catch (const DaoException& fehler) {
             // No operation lets one escape; the step's text is lost with it.
             e.schritte.append(QStringLiteral("%1. (ended by the exception)").arg(i));
-            Befund("I10", QStringLiteral("an exception escaped: %1, %2").arg(fehler.Source(), fehler.Description()));
+            Befund("I10", QStringLiteral("an exception escaped: %1, %2")
+                              .arg(fehler.Source(), fehler.Description()));
             e.vorher = m_vorher.Text();
         }
         e.befunde = m_befunde;
@@ -827,10 +855,12 @@ LaufendeNummernZufallTest::Ergebnis LaufendeNummernZufallTest::Lauf(uint32_t see
 
 std::string LaufendeNummernZufallTest::Bericht(const Ergebnis& e)
 {
-    return QStringLiteral("seed %1 (replay: KORVANEX_SEED=%1), steps:\n  %2\nbroken after the last step:\n  %3\n"
+    return QStringLiteral("seed %1 (replay: KORVANEX_SEED=%1), steps:\n  %2\nbroken after the last "
+                          "step:\n  %3\n"
                           "  W before that step:\n%4\n  W after it:\n%5")
         .arg(e.seed)
-        .arg(e.schritte.join(QStringLiteral("\n  ")), e.befunde.join(QStringLiteral("\n  ")), e.vorher, e.nachher)
+        .arg(e.schritte.join(QStringLiteral("\n  ")), e.befunde.join(QStringLiteral("\n  ")),
+             e.vorher, e.nachher)
         .toStdString();
 }
 
@@ -862,14 +892,15 @@ TEST_F(LaufendeNummernZufallTest, RunningNumbersAndBillingAreasKeepTheirRulesThr
     }
     for (const auto& [regel, ergebnisse] : nachRegel) {
         const Ergebnis& kuerzestes = *std::min_element(
-            ergebnisse.begin(), ergebnisse.end(),
-            [](const Ergebnis& a, const Ergebnis& b) { return a.schritte.size() < b.schritte.size(); });
+            ergebnisse.begin(), ergebnisse.end(), [](const Ergebnis& a, const Ergebnis& b) {
+                return a.schritte.size() < b.schritte.size();
+            });
         QStringList seedListe;
         for (const Ergebnis& e : ergebnisse)
             seedListe.append(QString::number(e.seed));
-        ADD_FAILURE() << regel.toStdString() << " broken in " << ergebnisse.size() << " of " << seeds.size()
-                      << " sequences (seeds " << seedListe.mid(0, 40).join(u' ').toStdString()
-                      << "); the shortest:\n"
+        ADD_FAILURE() << regel.toStdString() << " broken in " << ergebnisse.size() << " of "
+                      << seeds.size() << " sequences (seeds "
+                      << seedListe.mid(0, 40).join(u' ').toStdString() << "); the shortest:\n"
                       << Bericht(kuerzestes);
     }
 }

@@ -31,7 +31,8 @@ bool IstBereichsMeldung(const QString& text)
 
 // What is wrong with the messages of a step, given the areas (by their new
 // whole bounds) that took in points they did not cover; empty when nothing.
-QString BereichsMeldungFehler(const QStringList& texte, const std::set<std::pair<int, int>>& erweitert)
+QString BereichsMeldungFehler(const QStringList& texte,
+                              const std::set<std::pair<int, int>>& erweitert)
 {
     QStringList meldungen;
     for (const QString& text : texte)
@@ -78,7 +79,10 @@ QString InhaltText(const NummernInhalt& i)
 
 QString PunktText(const NummernPunkt& p)
 {
-    return QStringLiteral("%1 %2 (%3 m %4)").arg(LfdNrText(p.lfdNr), p.bemerkung).arg(Meter(p.station)).arg(p.lza);
+    return QStringLiteral("%1 %2 (%3 m %4)")
+        .arg(LfdNrText(p.lfdNr), p.bemerkung)
+        .arg(Meter(p.station))
+        .arg(p.lza);
 }
 
 QString Liste(const std::vector<int>& nummern)
@@ -116,15 +120,19 @@ void NummernErwartung::Gespeichert(int32_t blatt, const std::vector<CMessung>& z
     std::multiset<QString>& bemerkungen = m_blaetter[blatt];
     bemerkungen.clear();
     for (const CMessung& m : zeilen) {
-        m_inhalte[m.Bemerkungen] = NummernInhalt{
-            blatt, m.m_fStation, m.m_strLZA, {m.Schicht1, m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5}};
+        m_inhalte[m.Bemerkungen] =
+            NummernInhalt{blatt,
+                          m.m_fStation,
+                          m.m_strLZA,
+                          {m.Schicht1, m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5}};
         bemerkungen.insert(m.Bemerkungen);
     }
 }
 
 void NummernErwartung::Geloescht(int32_t blatt)
 {
-    std::erase_if(m_inhalte, [blatt](const auto& eintrag) { return eintrag.second.blatt == blatt; });
+    std::erase_if(m_inhalte,
+                  [blatt](const auto& eintrag) { return eintrag.second.blatt == blatt; });
 }
 
 void NummernErwartung::Hinzugefuegt(const QString& bemerkung, const NummernInhalt& inhalt)
@@ -133,9 +141,10 @@ void NummernErwartung::Hinzugefuegt(const QString& bemerkung, const NummernInhal
 }
 
 NummernRegeln::NummernRegeln(CDb& db, int32_t bauleistungId, QStringList& befunde)
-    : m_db(db), m_nBauleistungID(bauleistungId), m_befunde(befunde)
-{
-}
+    : m_db(db)
+    , m_nBauleistungID(bauleistungId)
+    , m_befunde(befunde)
+{}
 
 void NummernRegeln::Pruefen(const NummernStand& vorher, const NummernStand& nachher,
                             const NummernErwartung& erwartet, const QStringList& meldungen)
@@ -162,7 +171,9 @@ void NummernRegeln::Eindeutig(const NummernStand& s)
         if (!nummern.insert(p.lfdNr).second)
             Befund("I1", QStringLiteral("two measurements have number %1").arg(LfdNrText(p.lfdNr)));
         if (!p.hatPunkt)
-            Befund("I1", QStringLiteral("%1 of sheet %2 has no point row").arg(PunktText(p)).arg(p.blatt));
+            Befund(
+                "I1",
+                QStringLiteral("%1 of sheet %2 has no point row").arg(PunktText(p)).arg(p.blatt));
     }
     for (float nr : s.punktzeilen)
         if (!nummern.count(nr))
@@ -186,7 +197,8 @@ void NummernRegeln::Inhalte(const NummernStand& s, const NummernErwartung& erwar
         const auto it = erwartet.Inhalte().find(p.bemerkung);
         if (it != erwartet.Inhalte().end() && !(it->second == InhaltVon(p)))
             Befund("I1", QStringLiteral("%1 at %2 holds %3, expected %4")
-                             .arg(p.bemerkung, LfdNrText(p.lfdNr), InhaltText(InhaltVon(p)), InhaltText(it->second)));
+                             .arg(p.bemerkung, LfdNrText(p.lfdNr), InhaltText(InhaltVon(p)),
+                                  InhaltText(it->second)));
     }
     for (const auto& [bemerkung, inhalt] : erwartet.Inhalte())
         if (!bemerkung.isEmpty() && !gesehen.count(bemerkung))
@@ -203,9 +215,10 @@ void NummernRegeln::Bloecke(const NummernStand& s)
         if (!IstGanz(p.lfdNr))
             continue;
         if (p.lfdNr != static_cast<float>(erwartet)) {
-            Befund("I2", QStringLiteral("whole number %1 where %2 was due: the numbers are not 1..N")
-                             .arg(PunktText(p))
-                             .arg(erwartet));
+            Befund("I2",
+                   QStringLiteral("whole number %1 where %2 was due: the numbers are not 1..N")
+                       .arg(PunktText(p))
+                       .arg(erwartet));
             return;
         }
         ++erwartet;
@@ -260,11 +273,14 @@ void NummernRegeln::Eingefuegte(const NummernStand& s)
             if (q.blatt == p.blatt && IstGanz(q.lfdNr))
                 ganze.insert(q.lfdNr);
         const bool untenFremd = !ganze.count(std::floor(p.lfdNr));
-        const bool obenFremd = !ganze.empty() && *ganze.rbegin() > p.lfdNr && !ganze.count(std::ceil(p.lfdNr));
+        const bool obenFremd =
+            !ganze.empty() && *ganze.rbegin() > p.lfdNr && !ganze.count(std::ceil(p.lfdNr));
         if (untenFremd || obenFremd)
-            Befund("I4", QStringLiteral("inserted point %1 of sheet %2 lies not between its sheet's whole points")
-                             .arg(PunktText(p))
-                             .arg(p.blatt));
+            Befund("I4",
+                   QStringLiteral(
+                       "inserted point %1 of sheet %2 lies not between its sheet's whole points")
+                       .arg(PunktText(p))
+                       .arg(p.blatt));
     }
 }
 
@@ -275,7 +291,9 @@ void NummernRegeln::Auswertung(const NummernStand& s)
     auswertung.Calculate(m_db);
     for (const NummernBereich& b : s.bereiche) {
         if (b.von > b.bis || (CAbrBereich::HatPunkte(b.von, b.bis) && b.von < 1))
-            Befund("I5", QStringLiteral("area %1 has the bounds %2 - %3").arg(b.id).arg(LfdNrText(b.von), LfdNrText(b.bis)));
+            Befund("I5", QStringLiteral("area %1 has the bounds %2 - %3")
+                             .arg(b.id)
+                             .arg(LfdNrText(b.von), LfdNrText(b.bis)));
         CAbrBereich bereich;
         bereich.Bauleistung_ID = m_nBauleistungID;
         bereich.AbrBer_ID = static_cast<int16_t>(b.id);
@@ -288,9 +306,10 @@ void NummernRegeln::Auswertung(const NummernStand& s)
             if (IstGanz(p.lfdNr) && bereich.Umfasst(static_cast<int>(p.lfdNr)))
                 erwartet.push_back(static_cast<int>(p.lfdNr));
         if (gewaehlt != erwartet)
-            Befund("I5", QStringLiteral("area %1 (%2 - %3) evaluates the points %4 instead of %5")
-                             .arg(b.id)
-                             .arg(LfdNrText(b.von), LfdNrText(b.bis), Liste(gewaehlt), Liste(erwartet)));
+            Befund("I5",
+                   QStringLiteral("area %1 (%2 - %3) evaluates the points %4 instead of %5")
+                       .arg(b.id)
+                       .arg(LfdNrText(b.von), LfdNrText(b.bis), Liste(gewaehlt), Liste(erwartet)));
         Summen(auswertung, bereich);
     }
 }
@@ -311,10 +330,11 @@ void NummernRegeln::Summen(const CAuswertung& a, const CAbrBereich& bereich)
             }
         const QString summe = anzahl ? Dezimal(zehntel, 1).Text(2) : QString();
         if (a.m_strSumme[static_cast<size_t>(spalte)] != summe)
-            Befund("I5", QStringLiteral("area %1: the sum of column %2 is \"%3\", its points give \"%4\"")
-                             .arg(bereich.AbrBer_ID)
-                             .arg(spalte)
-                             .arg(a.m_strSumme[static_cast<size_t>(spalte)], summe));
+            Befund("I5",
+                   QStringLiteral("area %1: the sum of column %2 is \"%3\", its points give \"%4\"")
+                       .arg(bereich.AbrBer_ID)
+                       .arg(spalte)
+                       .arg(a.m_strSumme[static_cast<size_t>(spalte)], summe));
     }
 }
 
@@ -329,11 +349,12 @@ void NummernRegeln::Laufregel(const NummernStand& vorher, const NummernStand& na
         const float bis = neu.empty() ? 0.0f : *std::max_element(neu.begin(), neu.end());
         for (const NummernBereich& b : nachher.bereiche)
             if (b.id == alt.id && (b.von != von || b.bis != bis))
-                Befund("I6", QStringLiteral("area %1 was %2 - %3 and is %4 - %5; the points it covered "
-                                            "that are left stand at %6 - %7")
-                                 .arg(alt.id)
-                                 .arg(LfdNrText(alt.von), LfdNrText(alt.bis), LfdNrText(b.von), LfdNrText(b.bis),
-                                      LfdNrText(von), LfdNrText(bis)));
+                Befund("I6",
+                       QStringLiteral("area %1 was %2 - %3 and is %4 - %5; the points it covered "
+                                      "that are left stand at %6 - %7")
+                           .arg(alt.id)
+                           .arg(LfdNrText(alt.von), LfdNrText(alt.bis), LfdNrText(b.von),
+                                LfdNrText(b.bis), LfdNrText(von), LfdNrText(bis)));
     }
 }
 

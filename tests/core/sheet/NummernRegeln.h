@@ -64,7 +64,8 @@ private:
     void Auswertung(const NummernStand& s);
     void Summen(const CAuswertung& a, const CAbrBereich& bereich);
     void Laufregel(const NummernStand& vorher, const NummernStand& nachher);
-    void Meldungen(const NummernStand& vorher, const NummernStand& nachher, const QStringList& meldungen);
+    void Meldungen(const NummernStand& vorher, const NummernStand& nachher,
+                   const QStringList& meldungen);
 
     CDb& m_db;
     int32_t m_nBauleistungID;

@@ -37,7 +37,9 @@ DaoStatement& Abfragen::operator()(const char* sql)
 {
     auto it = m_statements.find(sql);
     if (it == m_statements.end())
-        it = m_statements.emplace(sql, DaoStatement(m_db.m_db.Handle(), QString::fromLatin1(sql), "test")).first;
+        it = m_statements
+                 .emplace(sql, DaoStatement(m_db.m_db.Handle(), QString::fromLatin1(sql), "test"))
+                 .first;
     it->second.Reset();
     return it->second;
 }
@@ -84,7 +86,8 @@ std::vector<NummernPunkt> Punkte(Abfragen& abfragen, int32_t bauleistungId)
 
 std::vector<float> Punktzeilen(Abfragen& abfragen, int32_t bauleistungId)
 {
-    DaoStatement& stmt = abfragen("SELECT LfdNr FROM Messpunkt WHERE Bauleistung_ID = ?1 ORDER BY LfdNr");
+    DaoStatement& stmt =
+        abfragen("SELECT LfdNr FROM Messpunkt WHERE Bauleistung_ID = ?1 ORDER BY LfdNr");
     stmt.Bind(1, bauleistungId);
     std::vector<float> nummern;
     while (stmt.Step())
@@ -99,7 +102,8 @@ std::vector<NummernBereich> Bereiche(Abfragen& abfragen, int32_t bauleistungId)
     stmt.Bind(1, bauleistungId);
     std::vector<NummernBereich> bereiche;
     while (stmt.Step())
-        bereiche.push_back({static_cast<int>(stmt.ColumnInt64(0)), stmt.ColumnFloat(1), stmt.ColumnFloat(2)});
+        bereiche.push_back(
+            {static_cast<int>(stmt.ColumnInt64(0)), stmt.ColumnFloat(1), stmt.ColumnFloat(2)});
     return bereiche;
 }
 
@@ -117,8 +121,9 @@ bool Absteigend(Abfragen& abfragen, int32_t bauleistungId)
 
 std::vector<int32_t> NummernStand::BlattIds(Abfragen& abfragen, int32_t bauleistungId)
 {
-    DaoStatement& stmt = abfragen("SELECT Aufmassblatt_ID FROM Aufmassblatt WHERE Bauleistung_ID = ?1 "
-                                  "ORDER BY Aufmassblatt_ID");
+    DaoStatement& stmt =
+        abfragen("SELECT Aufmassblatt_ID FROM Aufmassblatt WHERE Bauleistung_ID = ?1 "
+                 "ORDER BY Aufmassblatt_ID");
     stmt.Bind(1, bauleistungId);
     std::vector<int32_t> ids;
     while (stmt.Step())
@@ -165,13 +170,16 @@ QString NummernStand::Text() const
                                    .arg(LfdNrText(p.lfdNr), p.bemerkung)
                                    .arg(Meter(p.station))
                                    .arg(p.lza));
-        zeilen.append(QStringLiteral("    sheet %1: %2").arg(blatt).arg(imBlatt.join(QStringLiteral(", "))));
+        zeilen.append(
+            QStringLiteral("    sheet %1: %2").arg(blatt).arg(imBlatt.join(QStringLiteral(", "))));
     }
     QStringList texte;
     for (const NummernBereich& b : bereiche)
-        texte.append(QStringLiteral("%1: %2 - %3").arg(b.id).arg(LfdNrText(b.von), LfdNrText(b.bis)));
+        texte.append(
+            QStringLiteral("%1: %2 - %3").arg(b.id).arg(LfdNrText(b.von), LfdNrText(b.bis)));
     zeilen.append(QStringLiteral("    areas %1; direction %2")
-                      .arg(texte.join(QStringLiteral(", ")),
-                           absteigend ? QStringLiteral("descending") : QStringLiteral("ascending")));
+                      .arg(texte.join(QStringLiteral(", ")), absteigend
+                                                                 ? QStringLiteral("descending")
+                                                                 : QStringLiteral("ascending")));
     return zeilen.join(u'\n');
 }

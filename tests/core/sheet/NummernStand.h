@@ -22,7 +22,9 @@ class CDb;
 class Abfragen
 {
 public:
-    explicit Abfragen(CDb& db) : m_db(db) {}
+    explicit Abfragen(CDb& db)
+        : m_db(db)
+    {}
     // The statement of `sql`, reset and ready to bind and step.
     DaoStatement& operator()(const char* sql);
     // Every row of a query without parameters, its columns joined by "|".
@@ -60,9 +62,9 @@ struct NummernBereich
 
 struct NummernStand
 {
-    std::vector<int32_t> blaetter;       // by id
-    std::vector<NummernPunkt> punkte;    // by running number
-    std::vector<float> punktzeilen;      // the numbers of the Messpunkt rows
+    std::vector<int32_t> blaetter;        // by id
+    std::vector<NummernPunkt> punkte;     // by running number
+    std::vector<float> punktzeilen;       // the numbers of the Messpunkt rows
     std::vector<NummernBereich> bereiche; // by id
     bool absteigend = false;
 

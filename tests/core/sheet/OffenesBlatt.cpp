@@ -79,7 +79,8 @@ void OffenesBlatt::FillGrid(CDb& db, std::vector<CMessung> messungen)
     db.ReloadObjekte(m_bauleistung.Bauleistung_ID);
     const AufmassKontext kontext = Kontext();
     const AufmassRaster raster(kontext);
-    m_grid = raster.Fill(std::move(messungen), db.m_Objekte, raster.PlannedRowCount(db.GetObjektCount()));
+    m_grid = raster.Fill(std::move(messungen), db.m_Objekte,
+                         raster.PlannedRowCount(db.GetObjektCount()));
 }
 
 void OffenesBlatt::Tippen(int row, int column, const QString& text)
@@ -91,7 +92,8 @@ void OffenesBlatt::Tippen(int row, int column, const QString& text)
 
 void OffenesBlatt::Leeren(int row)
 {
-    for (int column : {kStation, kWert1, kWert1 + 1, kWert1 + 2, kWert1 + 3, kWert1 + 4, kBemerkungen})
+    for (int column :
+         {kStation, kWert1, kWert1 + 1, kWert1 + 2, kWert1 + 3, kWert1 + 4, kBemerkungen})
         m_grid.SetItemTextMarked(row, column, QString());
     const AufmassKontext kontext = Kontext();
     AufmassZeile(kontext).RecalcRow(m_grid, row);
@@ -141,7 +143,8 @@ std::vector<int> OffenesBlatt::LeereMusterzeilen()
 {
     std::vector<int> rows;
     for (int row = m_grid.GetFixedRowCount(); row < Ende(); ++row) {
-        bool leer = !AufmassZeile::LoadedNumber(m_grid, row) && !AufmassZeile::IsObjectRow(m_grid, row)
+        bool leer = !AufmassZeile::LoadedNumber(m_grid, row)
+                    && !AufmassZeile::IsObjectRow(m_grid, row)
                     && !m_grid.GetItemText(row, kLage).isEmpty()
                     && m_grid.GetItemText(row, kBemerkungen).isEmpty()
                     && !AufmassZeile::ResolveStationText(m_grid, row).isEmpty();
