@@ -37,8 +37,8 @@
 //     measuring point before the step and that the area did not cover, ONE
 //     message was shown that names each such area by its new bounds; when
 //     no area took in such a point, no such message.
-// I8  each sheet of W opened and stored untouched writes nothing, leaves
-//     m_bModified false and shows no message.
+// I8  each sheet of W opened and stored untouched writes no row (so every
+//     table dumps as before), leaves m_bModified false and shows no message.
 // I9  W2's sheets, measurements, points and areas never change.
 // I10 every store, import and delete of a step succeeds and shows no other
 //     message; the archive gives back every sheet, measurement, point and
