@@ -153,17 +153,6 @@ std::optional<float> ReadNumber(const QString& text)
     return lfdNr;
 }
 
-// Nothing shows in the row's station, value and remark cells.
-bool IsEmptied(const GridAccess& grid, int row, const CMessung& messung)
-{
-    if (!grid.GetItemText(row, kStation).isEmpty() || !IstLeererName(messung.Bemerkungen))
-        return false;
-    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
-        if (!grid.GetItemText(row, kWert1 + i).isEmpty())
-            return false;
-    return true;
-}
-
 const QString kNichtGespeichert = QString::fromUtf8("\nDas Aufmaßblatt wurde nicht gespeichert.");
 const QString kSpalteBemerkungen = QStringLiteral("Bemerkungen");
 
@@ -254,6 +243,17 @@ void AufmassZeile::SetStoredNumbers(GridAccess& grid, const std::vector<int>& ro
     }
 }
 
+bool AufmassZeile::IsEmptied(const GridAccess& grid, int row)
+{
+    if (!grid.GetItemText(row, kStation).isEmpty()
+        || !IstLeererName(grid.GetItemText(row, kBemerkungen)))
+        return false;
+    for (int i = 0; i < CAufmassblatt::kSeries; ++i)
+        if (!grid.GetItemText(row, kWert1 + i).isEmpty())
+            return false;
+    return true;
+}
+
 QString AufmassZeile::ResolveStationText(const GridAccess& grid, int row)
 {
     const QString& own = grid.GetItemText(row, kStation);
@@ -319,7 +319,7 @@ bool AufmassZeile::GetRowMessung(const GridAccess& grid, int row, CMessung& mess
     // but a row the user emptied (station, values and remark) is none, also
     // where such values stay hidden in it, as in an inserted point's.
     entered = (entered || typed || untouched == CAufmassblatt::kSeries)
-              && !IsEmptied(grid, row, messung);
+              && !IsEmptied(grid, row);
     messung.LfdNr = 0;
     messung.m_geladenAls = LoadedNumber(grid, row);
     if (const std::optional<float> lfdNr = messung.m_geladenAls;

@@ -48,6 +48,10 @@ public:
     // The station text a row stands for: its own, or through ditto marks the
     // one above; an empty cell on the way up gives the row's hidden text.
     static QString ResolveStationText(const GridAccess& grid, int row);
+    // Nothing shows in the row's station, value and remark cells: the user
+    // emptied it, and it stands for no measurement and no station, also
+    // where stored values stay hidden in it.
+    static bool IsEmptied(const GridAccess& grid, int row);
 
     // Writes the five values and the computed thicknesses into the cells of
     // a new row. A value whose text does not give it back (more decimals,

@@ -17,10 +17,12 @@ struct Gehalten
     QString station;
 };
 
+// An emptied row keeps no station: given one, it would stand for a
+// measurement again.
 bool IsWatched(const GridAccess& grid, int row)
 {
     return row >= grid.GetFixedRowCount() && row < grid.GetRowCount()
-           && !AufmassZeilenStationen::IsBlankRow(grid, row);
+           && !AufmassZeilenStationen::IsBlankRow(grid, row) && !AufmassZeile::IsEmptied(grid, row);
 }
 
 Gehalten Watch(const GridAccess& grid, int row)

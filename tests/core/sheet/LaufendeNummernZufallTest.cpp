@@ -22,10 +22,12 @@
 // I3  road order: inside a sheet the whole points in number order follow the
 //     road as the sheet opens (MessungenNachStation in the work item's
 //     direction, by the position's index in the scheme).
-// I4  an inserted point (a number with a fraction) lies strictly between
-//     whole points of its own sheet: its whole part is its sheet's point
-//     before it (never another sheet's, never none), and the whole number
-//     above it is its sheet's unless it follows the sheet's last point.
+// I4  an inserted point (a number with a fraction) lies inside its own
+//     sheet's block: its whole part is its sheet's point before it, unless
+//     it stands before the sheet's first whole point (or the sheet has
+//     none), and the whole number above it is its sheet's unless it
+//     follows the sheet's last point; I2 keeps it apart from the sheets
+//     around it.
 // I5  areas: bounds ascending, or both 0 ("keine"); the evaluation of W
 //     restricted to an area selects exactly the whole points numbered from
 //     its lower to its upper bound, and its sums are theirs.

@@ -272,13 +272,14 @@ void NummernRegeln::Eingefuegte(const NummernStand& s)
         for (const NummernPunkt& q : s.punkte)
             if (q.blatt == p.blatt && IstGanz(q.lfdNr))
                 ganze.insert(q.lfdNr);
-        const bool untenFremd = !ganze.count(std::floor(p.lfdNr));
+        const bool vorErstem = ganze.empty() || p.lfdNr < *ganze.begin();
+        const bool untenFremd = !vorErstem && !ganze.count(std::floor(p.lfdNr));
         const bool obenFremd =
             !ganze.empty() && *ganze.rbegin() > p.lfdNr && !ganze.count(std::ceil(p.lfdNr));
         if (untenFremd || obenFremd)
             Befund("I4",
                    QStringLiteral(
-                       "inserted point %1 of sheet %2 lies not between its sheet's whole points")
+                       "inserted point %1 of sheet %2 lies outside its sheet's block")
                        .arg(PunktText(p))
                        .arg(p.blatt));
     }
