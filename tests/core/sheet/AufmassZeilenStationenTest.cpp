@@ -166,6 +166,23 @@ TEST_F(AufmassZeilenStationenTest, EveryMeasurementKeepsItsStation)
     }
 }
 
+// A row the user emptied (station, values and remark; values of 0 show
+// nothing but stay hidden in it) gets no station back when the row above it
+// goes: it stays no measurement.
+TEST_F(AufmassZeilenStationenTest, AnEmptiedRowStaysEmptiedWhenTheRowAboveGoes)
+{
+    Sql(QStringLiteral("UPDATE Messung SET Schicht1 = 0 WHERE LfdNr = 5"));
+    Load();
+    m_grid.SetItemTextMarked(7, kStation, QString());
+    ASSERT_TRUE(AufmassZeile::IsEmptied(m_grid, 7));
+    AufmassZeilenStationen::RemoveRows(m_grid, {6});
+    EXPECT_TRUE(AufmassZeile::IsEmptied(m_grid, 6));
+    ASSERT_TRUE(StoreGrid());
+    const QStringList texte = Contents(ReadMessungen());
+    EXPECT_EQ(texte.size(), 7);
+    EXPECT_FALSE(texte.join(u' ').contains(QStringLiteral("0.05 mi"))) << texte.join(u' ').toStdString();
+}
+
 // A deleted station row hands its text to the row below that showed the
 // ditto mark; a row that takes its station from above but keeps it shows
 // the mark still.
