@@ -225,6 +225,27 @@ std::optional<float> AufmassZeile::InsertedPointNumber(const GridAccess& grid, i
     return lfdNr;
 }
 
+GridRow AufmassZeile::NewRowAt(const GridCells& cells, int row, bool copy)
+{
+    GridRow inserted = cells.EmptyRow();
+    if (row >= cells.GetRowCount())
+        return inserted;
+    for (int column = 1; column < cells.GetColumnCount(); ++column) {
+        const GridCell& below = cells.Cell(row, column);
+        GridCell& cell = inserted[static_cast<size_t>(column)];
+        cell.readOnly = below.readOnly;
+        // A mark belongs to a text: an empty row shows none.
+        if (copy) {
+            cell.text = below.text;
+            cell.stored = below.stored;
+            cell.marked = below.marked;
+        }
+    }
+    if (copy && InsertedPointNumber(cells, row))
+        inserted[kNr].stored = cells.Cell(row, kNr).stored;
+    return inserted;
+}
+
 void AufmassZeile::SetStoredNumbers(GridAccess& grid, const std::vector<int>& rows,
                                     const std::vector<CMessung>& zeilen,
                                     const std::vector<float>& nummern)

@@ -38,6 +38,11 @@ public:
     // The number of an inserted point's row (one with a fraction); nothing in
     // any other row.
     static std::optional<float> InsertedPointNumber(const GridAccess& grid, int row);
+    // A row as the grid's row commands make it to go in above `row`: that
+    // row's states, with `copy` its texts as well; a copy of an inserted
+    // point is an inserted point too (its hidden number, for the store to
+    // give it a number of its own), any other row has no number yet.
+    static GridRow NewRowAt(const GridCells& cells, int row, bool copy);
     // After a store: the rows `rows` (grid rows, ascending, with the
     // measurements `zeilen` CollectRows read from them) carry the numbers
     // they were stored with; no other row carries one.

@@ -266,26 +266,7 @@ CJGridCtrl::RowRange CJGridCtrl::GetSelectedRowRange() const
 
 GridRow CJGridCtrl::NewRowAt(int row, bool copy) const
 {
-    const GridCells& cells = m_pModel->Cells();
-    GridRow inserted = cells.EmptyRow();
-    if (row < cells.GetRowCount()) {
-        for (int column = 1; column < cells.GetColumnCount(); ++column) {
-            const GridCell& below = cells.Cell(row, column);
-            GridCell& cell = inserted[static_cast<size_t>(column)];
-            cell.readOnly = below.readOnly;
-            // A mark belongs to a text: an empty row shows none.
-            if (copy) {
-                cell.text = below.text;
-                cell.stored = below.stored;
-                cell.marked = below.marked;
-            }
-        }
-        // A copy of an inserted point is an inserted point too; the store
-        // gives it a number of its own.
-        if (copy && AufmassZeile::InsertedPointNumber(cells, row))
-            inserted[AufmassSpalte::kNr].stored = cells.Cell(row, AufmassSpalte::kNr).stored;
-    }
-    return inserted;
+    return AufmassZeile::NewRowAt(m_pModel->Cells(), row, copy);
 }
 
 int CJGridCtrl::InsertRow(int row, GridRow cells)

@@ -10,33 +10,6 @@
 
 using namespace AufmassSpalte;
 
-namespace {
-
-// A row as the grid's row commands make it (CJGridCtrl::NewRowAt): the
-// states of the row it goes in above, with `kopie` that row's texts, and its
-// hidden number only where it is an inserted point.
-GridRow NeueZeile(const GridCells& cells, int row, bool kopie)
-{
-    GridRow neu = cells.EmptyRow();
-    if (row >= cells.GetRowCount())
-        return neu;
-    for (int column = 1; column < cells.GetColumnCount(); ++column) {
-        const GridCell& below = cells.Cell(row, column);
-        GridCell& cell = neu[static_cast<size_t>(column)];
-        cell.readOnly = below.readOnly;
-        if (kopie) {
-            cell.text = below.text;
-            cell.stored = below.stored;
-            cell.marked = below.marked;
-        }
-    }
-    if (kopie && AufmassZeile::InsertedPointNumber(cells, row))
-        neu[kNr].stored = cells.Cell(row, kNr).stored;
-    return neu;
-}
-
-} // namespace
-
 std::optional<OffenesBlatt> OffenesBlatt::Oeffnen(CDb& db, int32_t blattId)
 {
     OffenesBlatt o;
@@ -102,7 +75,7 @@ void OffenesBlatt::Leeren(int row)
 void OffenesBlatt::ZeileEinfuegen(int row, bool kopie)
 {
     // CJGridCtrl::InsertRow: the row goes in, a blank last row goes out.
-    AufmassZeilenStationen::InsertRows(m_grid, row, {NeueZeile(m_grid, row, kopie)});
+    AufmassZeilenStationen::InsertRows(m_grid, row, {AufmassZeile::NewRowAt(m_grid, row, kopie)});
     const int last = m_grid.GetRowCount() - 1;
     if (last > row && AufmassZeilenStationen::IsBlankRow(m_grid, last))
         AufmassZeilenStationen::RemoveRows(m_grid, {last});
