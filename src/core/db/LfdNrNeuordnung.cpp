@@ -16,30 +16,48 @@ namespace {
 
 constexpr const char* kQuelle = "LfdNrNeuordnung";
 
-// What a measurement holds beyond its keys.
+// What a measurement or a point holds beyond its keys.
 auto Inhalt(const Messung_Data& m)
 {
     return std::tie(m.Bemerkungen, m.Schicht1, m.Schicht2, m.Schicht3, m.Schicht4, m.Schicht5,
                     m.Hoehe3, m.HoeheDeckbuch, m.HoeheDecke, m.Hoehe4, m.Hoehe5, m.LageZurAchse);
 }
 
-// Binds the row's columns to ?1, ?2, ... in the table's order.
-void Binde(DaoStatement& stmt, const Messung_Data& m)
+auto Inhalt(const Messpunkt_Data& p)
 {
+    return std::tie(p.Station, p.LZA, p.Flaeche_BS, p.Flaeche_Decke, p.Flaeche_DS,
+                    p.Flaeche_Gesamt, p.Flaeche_TS, p.Flaeche_TS2, p.Bemerkungen);
+}
+
+// A row to write: what it holds, at its key (its sheet or work item and
+// its number), which go in its place.
+template <class Zeile>
+struct Eintrag
+{
+    const Zeile* inhalt;
+    int32_t schluessel;
+    float nummer;
+};
+
+// Binds the row's columns to ?1, ?2, ... in the table's order.
+void Binde(DaoStatement& stmt, const Eintrag<Messung_Data>& e)
+{
+    const Messung_Data& m = *e.inhalt;
     int i = 0;
     for (const DaoValue& wert :
-         {DaoValue(m.Aufmassblatt_ID), DaoValue(m.LfdNr), DaoValue(m.Bemerkungen),
+         {DaoValue(e.schluessel), DaoValue(e.nummer), DaoValue(m.Bemerkungen),
           DaoValue(m.Schicht1), DaoValue(m.Schicht2), DaoValue(m.Schicht3), DaoValue(m.Schicht4),
           DaoValue(m.Schicht5), DaoValue(m.Hoehe3), DaoValue(m.HoeheDeckbuch),
           DaoValue(m.HoeheDecke), DaoValue(m.Hoehe4), DaoValue(m.Hoehe5), DaoValue(m.LageZurAchse)})
         stmt.Bind(++i, wert);
 }
 
-void Binde(DaoStatement& stmt, const Messpunkt_Data& p)
+void Binde(DaoStatement& stmt, const Eintrag<Messpunkt_Data>& e)
 {
+    const Messpunkt_Data& p = *e.inhalt;
     int i = 0;
     for (const DaoValue& wert :
-         {DaoValue(p.Bauleistung_ID), DaoValue(p.LfdNr), DaoValue(p.Station), DaoValue(p.LZA),
+         {DaoValue(e.schluessel), DaoValue(e.nummer), DaoValue(p.Station), DaoValue(p.LZA),
           DaoValue(p.Flaeche_BS), DaoValue(p.Flaeche_Decke), DaoValue(p.Flaeche_DS),
           DaoValue(p.Flaeche_Gesamt), DaoValue(p.Flaeche_TS), DaoValue(p.Flaeche_TS2),
           DaoValue(p.Bemerkungen)})
@@ -47,8 +65,8 @@ void Binde(DaoStatement& stmt, const Messpunkt_Data& p)
 }
 
 // The parameter of a rewrite's row id, after the row's columns.
-constexpr int RowidParameter(const Messung_Data*) { return 15; }
-constexpr int RowidParameter(const Messpunkt_Data*) { return 12; }
+constexpr int RowidParameter(const Eintrag<Messung_Data>&) { return 15; }
+constexpr int RowidParameter(const Eintrag<Messpunkt_Data>&) { return 12; }
 
 // A move of a row's number.
 struct Umzug
@@ -66,8 +84,8 @@ struct Schreibliste
 {
     std::vector<int64_t> loeschen;
     std::vector<Umzug> umzuege;
-    std::vector<std::pair<int64_t, Zeile>> aendern;
-    std::vector<Zeile> einfuegen;
+    std::vector<std::pair<int64_t, Eintrag<Zeile>>> aendern;
+    std::vector<Eintrag<Zeile>> einfuegen;
 
     bool Leer() const
     {
@@ -155,18 +173,18 @@ void Ausfuehren(CDb& db, const Anweisungen& sql, const Schreibliste<Zeile>& list
     }
     if (!liste.aendern.empty()) {
         DaoStatement stmt = prepare(sql.aendern);
-        for (const auto& [rowid, zeile] : liste.aendern) {
+        for (const auto& [rowid, eintrag] : liste.aendern) {
             DaoStatementRun run(stmt);
-            Binde(stmt, zeile);
-            stmt.Bind(RowidParameter(&zeile), rowid);
+            Binde(stmt, eintrag);
+            stmt.Bind(RowidParameter(eintrag), rowid);
             stmt.Step();
         }
     }
     if (!liste.einfuegen.empty()) {
         DaoStatement stmt = prepare(sql.einfuegen);
-        for (const Zeile& zeile : liste.einfuegen) {
+        for (const Eintrag<Zeile>& eintrag : liste.einfuegen) {
             DaoStatementRun run(stmt);
-            Binde(stmt, zeile);
+            Binde(stmt, eintrag);
             stmt.Step();
         }
     }
@@ -306,17 +324,15 @@ bool LfdNrNeuordnung::SchreibeMessungen(const std::vector<Ziel>& ziele)
             continue;
         }
         // The sheet's rows are written where they now stand, over what stood there.
-        Messung_Data soll = ziel.neu->messung;
-        soll.Aufmassblatt_ID = ziel.blatt;
-        soll.LfdNr = ziel.nummer;
+        const Eintrag<Messung_Data> soll{&ziel.neu->messung, ziel.blatt, ziel.nummer};
         const LfdNrBestand::Messung* da = gesetzt ? MessungBei(*gesetzt, ziel.nummer) : nullptr;
         if (!da) {
-            liste.einfuegen.push_back(std::move(soll));
+            liste.einfuegen.push_back(soll);
             continue;
         }
         genutzt[static_cast<size_t>(da - gesetzt->messungen.data())] = true;
-        if (Inhalt(da->daten) != Inhalt(soll))
-            liste.aendern.emplace_back(da->rowid, std::move(soll));
+        if (Inhalt(da->daten) != Inhalt(ziel.neu->messung))
+            liste.aendern.emplace_back(da->rowid, soll);
     }
     for (size_t i = 0; i < genutzt.size(); ++i)
         if (!genutzt[i])
@@ -366,23 +382,19 @@ bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
                     liste.umzuege.push_back({punkt->rowid, punkt->daten.LfdNr, ziel.nummer});
                 continue;
             }
-            Messpunkt_Data kopie = punkt->daten;
-            kopie.LfdNr = ziel.nummer;
-            liste.einfuegen.push_back(std::move(kopie));
+            liste.einfuegen.push_back({&punkt->daten, m_nBauleistungID, ziel.nummer});
             continue;
         }
-        Messpunkt_Data soll = ziel.neu->punkt;
-        soll.Bauleistung_ID = m_nBauleistungID;
-        soll.LfdNr = ziel.nummer;
+        const Eintrag<Messpunkt_Data> soll{&ziel.neu->punkt, m_nBauleistungID, ziel.nummer};
         // The sheet's rows are written where they now stand, over the point
         // of the sheet's measurement there.
         const LfdNrBestand::Messung* da = gesetzt ? MessungBei(*gesetzt, ziel.nummer) : nullptr;
         if (da && da->punkt && nimm(da->punkt)) {
-            if (!(da->punkt->daten == soll))
-                liste.aendern.emplace_back(da->punkt->rowid, std::move(soll));
+            if (Inhalt(da->punkt->daten) != Inhalt(ziel.neu->punkt))
+                liste.aendern.emplace_back(da->punkt->rowid, soll);
             continue;
         }
-        liste.einfuegen.push_back(std::move(soll));
+        liste.einfuegen.push_back(soll);
     }
     // A point whose measurements are all gone goes; one no measurement had
     // stays, unless its number is needed. The order hands the numbers out
