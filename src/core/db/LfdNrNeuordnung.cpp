@@ -198,7 +198,6 @@ const LfdNrBestand::Messung* MessungBei(const LfdNrBestand::Blatt& blatt, float 
     return it != blatt.messungen.end() && it->daten.LfdNr == lfdNr ? &*it : nullptr;
 }
 
-
 } // namespace
 
 LfdNrNeuordnung::Zeile LfdNrNeuordnung::Zeile::Neu(const CMessung& messung)
@@ -259,6 +258,22 @@ std::vector<LfdNrNeuordnung::Ziel> LfdNrNeuordnung::ZieleDesBlatts(
     return ziele;
 }
 
+std::vector<OrdnungsZeile> LfdNrNeuordnung::Ordnung(const std::vector<Ziel>& blatt) const
+{
+    // A measurement without a point lies where the grid shows it: at 0,
+    // nowhere across.
+    const Messpunkt_Data ohnePunkt;
+    std::vector<OrdnungsZeile> zeilen;
+    zeilen.reserve(blatt.size());
+    for (const Ziel& ziel : blatt) {
+        const float eigene = ziel.neu ? ziel.neu->messung.LfdNr : ziel.alt->daten.LfdNr;
+        const LfdNrBestand::Punkt* punkt = ziel.alt ? ziel.alt->punkt : nullptr;
+        const Messpunkt_Data& ort = ziel.neu ? ziel.neu->punkt : punkt ? punkt->daten : ohnePunkt;
+        zeilen.push_back(OrdnungsZeile::An(ort.Station, ort.LZA, m_bestand.positionen, eigene));
+    }
+    return zeilen;
+}
+
 bool LfdNrNeuordnung::Nummeriere(std::vector<Ziel>& ziele) const
 {
     // The sheets by id; a new sheet set among them in its place.
@@ -272,16 +287,7 @@ bool LfdNrNeuordnung::Nummeriere(std::vector<Ziel>& ziele) const
     LfdNrVergabe vergabe;
     for (int32_t id : ids) {
         std::vector<Ziel> blatt = ZieleDesBlatts(m_bestand.BlattMit(id), id);
-        std::vector<OrdnungsZeile> zeilen;
-        zeilen.reserve(blatt.size());
-        for (const Ziel& ziel : blatt) {
-            const float eigene = ziel.neu ? ziel.neu->messung.LfdNr : ziel.alt->daten.LfdNr;
-            const LfdNrBestand::Punkt* punkt = ziel.alt ? ziel.alt->punkt : nullptr;
-            // A measurement without a point lies where the grid shows it: at 0, nowhere across.
-            const Messpunkt_Data ohnePunkt;
-            const Messpunkt_Data& ort = ziel.neu ? ziel.neu->punkt : punkt ? punkt->daten : ohnePunkt;
-            zeilen.push_back(OrdnungsZeile::An(ort.Station, ort.LZA, m_bestand.positionen, eigene));
-        }
+        const std::vector<OrdnungsZeile> zeilen = Ordnung(blatt);
         const std::vector<size_t> folge = Strassenfolge(zeilen, m_bestand.absteigend);
         std::vector<OrdnungsZeile> geordnet;
         geordnet.reserve(folge.size());

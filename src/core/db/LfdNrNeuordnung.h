@@ -13,6 +13,7 @@
 
 #include "core/db/AbrBereichHinweis.h"
 #include "core/db/LfdNrBestand.h"
+#include "core/db/LfdNrOrdnung.h"
 
 #include <cstdint>
 #include <optional>
@@ -73,8 +74,12 @@ private:
         const Zeile* neu = nullptr;                 // a row of the sheet set
     };
 
+    // Every row of the work item with its new number, sheet after sheet in
+    // the order they are numbered; false after the message of Melde.
     bool Nummeriere(std::vector<Ziel>& ziele) const;
     std::vector<Ziel> ZieleDesBlatts(const LfdNrBestand::Blatt* gespeichert, int32_t id) const;
+    // Where the rows of one sheet lie, for the order.
+    std::vector<OrdnungsZeile> Ordnung(const std::vector<Ziel>& blatt) const;
     void Melde(const Ziel& ziel) const;
     bool SchreibeMessungen(const std::vector<Ziel>& ziele);
     bool SchreibePunkte(const std::vector<Ziel>& ziele);
