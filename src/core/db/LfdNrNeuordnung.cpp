@@ -286,7 +286,8 @@ bool LfdNrNeuordnung::Nummeriere(std::vector<Ziel>& ziele) const
 
     LfdNrVergabe vergabe;
     for (int32_t id : ids) {
-        std::vector<Ziel> blatt = ZieleDesBlatts(m_bestand.BlattMit(id), id);
+        const LfdNrBestand::Blatt* gespeichert = m_bestand.BlattMit(id);
+        std::vector<Ziel> blatt = ZieleDesBlatts(gespeichert, id);
         const std::vector<OrdnungsZeile> zeilen = Ordnung(blatt);
         const std::vector<size_t> folge = Strassenfolge(zeilen, m_bestand.absteigend);
         std::vector<OrdnungsZeile> geordnet;
@@ -300,8 +301,11 @@ bool LfdNrNeuordnung::Nummeriere(std::vector<Ziel>& ziele) const
             return false;
         }
         for (size_t k = 0; k < folge.size(); ++k) {
-            blatt[folge[k]].nummer = (*nummern)[k];
-            ziele.push_back(blatt[folge[k]]);
+            Ziel& ziel = blatt[folge[k]];
+            ziel.nummer = (*nummern)[k];
+            if (ziel.neu && gespeichert)
+                ziel.da = MessungBei(*gespeichert, ziel.nummer);
+            ziele.push_back(ziel);
         }
     }
     return true;
@@ -331,14 +335,13 @@ bool LfdNrNeuordnung::SchreibeMessungen(const std::vector<Ziel>& ziele)
         }
         // The sheet's rows are written where they now stand, over what stood there.
         const Eintrag<Messung_Data> soll{&ziel.neu->messung, ziel.blatt, ziel.nummer};
-        const LfdNrBestand::Messung* da = gesetzt ? MessungBei(*gesetzt, ziel.nummer) : nullptr;
-        if (!da) {
+        if (!ziel.da) {
             liste.einfuegen.push_back(soll);
             continue;
         }
-        genutzt[static_cast<size_t>(da - gesetzt->messungen.data())] = true;
-        if (Inhalt(da->daten) != Inhalt(ziel.neu->messung))
-            liste.aendern.emplace_back(da->rowid, soll);
+        genutzt[static_cast<size_t>(ziel.da - gesetzt->messungen.data())] = true;
+        if (Inhalt(ziel.da->daten) != Inhalt(ziel.neu->messung))
+            liste.aendern.emplace_back(ziel.da->rowid, soll);
     }
     for (size_t i = 0; i < genutzt.size(); ++i)
         if (!genutzt[i])
@@ -358,7 +361,6 @@ bool LfdNrNeuordnung::SchreibeMessungen(const std::vector<Ziel>& ziele)
 bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
 {
     Schreibliste<Messpunkt_Data> liste;
-    const LfdNrBestand::Blatt* gesetzt = m_gesetzt ? m_bestand.BlattMit(*m_gesetzt) : nullptr;
     const std::vector<LfdNrBestand::Punkt>& punkte = m_bestand.punkte;
     const auto index = [&](const LfdNrBestand::Punkt* punkt) {
         return static_cast<size_t>(punkt - punkte.data());
@@ -394,10 +396,9 @@ bool LfdNrNeuordnung::SchreibePunkte(const std::vector<Ziel>& ziele)
         const Eintrag<Messpunkt_Data> soll{&ziel.neu->punkt, m_nBauleistungID, ziel.nummer};
         // The sheet's rows are written where they now stand, over the point
         // of the sheet's measurement there.
-        const LfdNrBestand::Messung* da = gesetzt ? MessungBei(*gesetzt, ziel.nummer) : nullptr;
-        if (da && da->punkt && nimm(da->punkt)) {
-            if (Inhalt(da->punkt->daten) != Inhalt(ziel.neu->punkt))
-                liste.aendern.emplace_back(da->punkt->rowid, soll);
+        if (ziel.da && ziel.da->punkt && nimm(ziel.da->punkt)) {
+            if (Inhalt(ziel.da->punkt->daten) != Inhalt(ziel.neu->punkt))
+                liste.aendern.emplace_back(ziel.da->punkt->rowid, soll);
             continue;
         }
         liste.einfuegen.push_back(soll);

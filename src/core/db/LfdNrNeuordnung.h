@@ -72,6 +72,9 @@ private:
         float nummer = 0.0f;
         const LfdNrBestand::Messung* alt = nullptr; // a stored row of another sheet
         const Zeile* neu = nullptr;                 // a row of the sheet set
+        // For a row of the sheet set: the sheet's stored measurement at its
+        // new number, which it is written over.
+        const LfdNrBestand::Messung* da = nullptr;
     };
 
     // Every row of the work item with its new number, sheet after sheet in

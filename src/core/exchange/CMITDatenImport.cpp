@@ -4,7 +4,6 @@
 #include "core/db/CDbTransaction.h"
 #include "core/db/AbrBereichHinweis.h"
 #include "core/db/LfdNrNeuordnung.h"
-#include "core/evaluation/CMessungIterator.h"
 #include "core/model/CArrayME.h"
 #include "core/model/CAufmassblatt.h"
 #include "core/model/CBLObjekt.h"

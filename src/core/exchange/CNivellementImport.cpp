@@ -5,7 +5,6 @@
 #include "core/db/AbrBereichHinweis.h"
 #include "core/db/LfdNrNeuordnung.h"
 #include "core/db/tables/CTable_Aufmassblatt.h"
-#include "core/evaluation/CMessungIterator.h"
 #include "core/exchange/d66Liste.h"
 #include "core/model/CAufmassblatt.h"
 #include "core/model/CBauleistung.h"
